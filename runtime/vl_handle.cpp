@@ -1,0 +1,196 @@
+// The "voidpointer" Tcl object type, handle texts and the live-object registry.
+#include "runtime/vl_handle.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+void dupVoidPointer(Tcl_Obj* src, Tcl_Obj* dup);
+void updateStringFromVoidPointer(Tcl_Obj* o);
+int setVoidPointerFromString(Tcl_Interp* interp, Tcl_Obj* o);
+
+Tcl_ObjType voidPointerType = {
+    const_cast<char*>("voidpointer"),
+    nullptr,  // the pointer is not owned: dropping the object frees nothing
+    dupVoidPointer,
+    updateStringFromVoidPointer,
+    setVoidPointerFromString,
+};
+
+void freeOldRep(Tcl_Obj* o)
+{
+    if (o->typePtr && o->typePtr->freeIntRepProc)
+        o->typePtr->freeIntRepProc(o);
+    o->typePtr = nullptr;
+}
+
+void dupVoidPointer(Tcl_Obj* src, Tcl_Obj* dup)
+{
+    dup->internalRep.otherValuePtr = src->internalRep.otherValuePtr;
+    dup->typePtr = &voidPointerType;
+}
+
+void updateStringFromVoidPointer(Tcl_Obj* o)
+{
+    std::string text = formatHandle(o->internalRep.otherValuePtr);
+    o->bytes = Tcl_Alloc(static_cast<unsigned>(text.size() + 1));
+    std::memcpy(o->bytes, text.c_str(), text.size() + 1);
+    o->length = static_cast<int>(text.size());
+}
+
+int setVoidPointerFromString(Tcl_Interp* interp, Tcl_Obj* o)
+{
+    char const* text = Tcl_GetString(o);
+    void* p = nullptr;
+    if (!parseHandle(text, &p)) {
+        if (interp)
+            Tcl_SetObjResult(interp,
+                Tcl_ObjPrintf("conversion to voidpointer type failed for '%s'", text));
+        return TCL_ERROR;
+    }
+    freeOldRep(o);
+    o->internalRep.otherValuePtr = p;
+    o->typePtr = &voidPointerType;
+    return TCL_OK;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string formatHandle(void const* p)
+{
+    std::uintptr_t v = reinterpret_cast<std::uintptr_t>(p);
+    char digits[2 * sizeof v + 1];
+    int n = 0;
+    do {
+        digits[n++] = "0123456789abcdef"[v & 0xf];
+        v >>= 4;
+    } while (v);
+    std::string text = "0x";
+    while (n > 0)
+        text += digits[--n];
+    return text;
+}
+
+bool parseHandle(char const* text, void** out)
+{
+    char const* s = text;
+    while (std::isspace(static_cast<unsigned char>(*s)))
+        ++s;
+    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && hexDigit(s[2]) >= 0)
+        s += 2;
+    if (hexDigit(*s) < 0)
+        return false;
+    while (*s == '0')
+        ++s;
+    std::uintptr_t v = 0;
+    int significant = 0;
+    for (int d; (d = hexDigit(*s)) >= 0; ++s) {
+        if (++significant > static_cast<int>(2 * sizeof v))
+            return false;  // does not fit in a pointer
+        v = (v << 4) | static_cast<std::uintptr_t>(d);
+    }
+    *out = reinterpret_cast<void*>(v);
+    return true;
+}
+
+Tcl_ObjType const* TclVP_voidPointerType() { return &voidPointerType; }
+
+Tcl_Obj* TclVP_NewVoidPointerObj(void* p)
+{
+    Tcl_Obj* o = Tcl_NewObj();
+    Tcl_InvalidateStringRep(o);
+    o->internalRep.otherValuePtr = p;
+    o->typePtr = &voidPointerType;
+    return o;
+}
+
+void TclVP_SetVoidPointerObj(Tcl_Obj* o, void* p)
+{
+    freeOldRep(o);
+    o->internalRep.otherValuePtr = p;
+    o->typePtr = &voidPointerType;
+    Tcl_InvalidateStringRep(o);
+}
+
+int TclVP_GetVoidPointerFromObj(Tcl_Interp* interp, Tcl_Obj* o, void** out)
+{
+    if (o->typePtr != &voidPointerType) {
+        int code = Tcl_ConvertToType(interp, o, &voidPointerType);
+        if (code != TCL_OK)
+            return code;
+    }
+    *out = o->internalRep.otherValuePtr;
+    return TCL_OK;
+}
+
+void TclVP_registerVoidPointerType() {}
+
+// ---- live-object registry --------------------------------------------------
+
+std::set<Tclinter_Object const*>& Tclinter_Object::registeredSet()
+{
+    // Made on first use and never destroyed, so objects constructed or
+    // destroyed during static initialisation or exit always find it.
+    static auto* set = new std::set<Tclinter_Object const*>;
+    return *set;
+}
+
+void Tclinter_Object::doRegister() { registeredSet().insert(this); }
+void Tclinter_Object::doUnregister() { registeredSet().erase(this); }
+
+bool Tclinter_Object::exists(Tclinter_Object const* p)
+{
+    return registeredSet().count(p) != 0;
+}
+
+// ---- VLVoidPointer, VLObjectPointer ----------------------------------------
+
+VLVoidPointer::VLVoidPointer(void* p) { setPtr(p); }
+
+void* VLVoidPointer::getPtr() const
+{
+    if (!m_val)
+        return nullptr;
+    void* p = nullptr;
+    if (TclVP_GetVoidPointerFromObj(nullptr, m_val, &p) != TCL_OK)
+        throw VLString(VLString("Invalid pointer value: "), VLString(m_val));
+    return p;
+}
+
+void VLVoidPointer::setPtr(void* p)
+{
+    unshare();
+    if (m_val)
+        TclVP_SetVoidPointerObj(m_val, p);
+    else
+        setObj(TclVP_NewVoidPointerObj(p));
+}
+
+VLObjectPointer::VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(static_cast<void*>(p)) {}
+
+void VLObjectPointer::check() const
+{
+    if (!isValid())
+        throw VLString(VLString("Not a valid object pointer: "), VLString(getObj()));
+}
+
+bool VLObjectPointer::isValid() const
+{
+    void* p = getPtr();
+    return p == nullptr || Tclinter_Object::exists(static_cast<Tclinter_Object*>(p));
+}
+
+Tclinter_Object* VLObjectPointer::getValue() const
+{
+    return static_cast<Tclinter_Object*>(getPtr());
+}

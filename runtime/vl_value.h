@@ -1,0 +1,204 @@
+// Value objects over Tcl objects: one counted reference per value, copies
+// share the object, a change first makes the object private. VLString is
+// also the exception type of the whole system.
+#ifndef WEBVL_RUNTIME_VL_VALUE_H
+#define WEBVL_RUNTIME_VL_VALUE_H
+
+#include <tcl.h>
+
+#include <cstddef>
+
+// The one interpreter of the process; set by Basictypes_Init.
+extern Tcl_Interp* TclInterp;
+// Set by the exit handler: from then on destroying a value releases nothing.
+extern int PROG_IS_EXITING;
+
+int Basictypes_Init(Tcl_Interp* interp);
+
+class VLObject {
+public:
+    virtual ~VLObject();
+};
+
+class VLValue : public VLObject {
+public:
+    VLValue() : m_val(nullptr) {}
+    VLValue(VLValue const& other);
+    VLValue(VLValue&& other) noexcept : m_val(other.m_val) { other.m_val = nullptr; }
+    VLValue(Tcl_Obj* obj);
+    VLValue(char const* text);
+    VLValue& operator=(VLValue const& other);
+    VLValue& operator=(VLValue&& other) noexcept;
+    ~VLValue() override;
+
+    // The held object without a reference taken; with none, a new empty
+    // object that this value does not keep (the caller takes it over).
+    virtual Tcl_Obj* getObj() const;
+    virtual void setObj(Tcl_Obj* obj);
+
+    char const* getStringRep() const;
+    bool isNull() const { return *getStringRep() == '\0'; }
+    void setCharPtr(char const* text);
+
+    // Evaluates the held script at global level; returns the interpreter's
+    // result (owned by the interpreter). Throws VLString
+    // "Error while executing command: " + the error message.
+    Tcl_Obj* eval() const;
+    void setResult() const;
+
+    // True when this value holds exactly the given object (tests, commands).
+    bool holds(Tcl_Obj const* obj) const { return m_val == obj; }
+
+protected:
+    void unshare();
+    void prepare_modify();
+    void release();
+
+    Tcl_Obj* m_val;
+};
+
+class VLLong : public VLValue {
+public:
+    VLLong(VLLong const&) = default;
+    VLLong(long v);
+    VLLong& operator=(VLLong const&) = default;
+    operator long() const { return getLong(); }
+    long getLong() const;
+    void setLong(long v);
+};
+
+class VLInt : public VLValue {
+public:
+    VLInt() = default;
+    VLInt(Tcl_Obj* obj) : VLValue(obj) {}
+    VLInt(VLValue const& v) : VLValue(v) {}
+    VLInt(VLInt const&) = default;
+    VLInt(int v);
+    VLInt& operator=(VLInt const&) = default;
+    operator int() const { return getInt(); }
+    int getInt() const;
+    void setInt(int v);
+    // Writes the value in argument form ("%d") into buffer; returns buffer.
+    virtual char* getValArgs(char* buffer, std::size_t size) const;
+};
+
+class VLBoolean : public VLValue {
+public:
+    VLBoolean();
+    VLBoolean(VLValue const& v) : VLValue(v) {}
+    VLBoolean(VLBoolean const&) = default;
+    VLBoolean(int truth);
+    VLBoolean& operator=(VLBoolean const&) = default;
+    operator int() const { return getBoolean(); }
+    int getBoolean() const;
+    void setBoolean(int truth);
+};
+
+class VLDouble : public VLValue {
+public:
+    VLDouble(VLValue const& v) : VLValue(v) {}
+    VLDouble(VLDouble const&) = default;
+    VLDouble(double v);
+    VLDouble& operator=(VLDouble const&) = default;
+    operator double() const { return getDouble(); }
+    double getDouble() const;
+    void setDouble(double v);
+};
+
+class VLString : public VLValue {
+public:
+    VLString() = default;
+    VLString(Tcl_Obj* obj) : VLValue(obj) {}
+    VLString(VLValue const& v) : VLValue(v) {}
+    VLString(VLString const&) = default;
+    VLString(VLString&&) noexcept = default;
+    VLString(char const* text) : VLValue(text) {}
+    VLString(int number);
+    // A new object holding the text of a followed by the text of b.
+    VLString(VLString const& a, VLString const& b);
+    VLString& operator=(VLString const&) = default;
+    VLString& operator=(VLString&&) noexcept = default;
+
+    // Newly allocated copies (malloc) that the caller frees.
+    operator char*() const { return getCharPtr(); }
+    char* getCharPtr() const;
+    // The object's own text, valid while the object lives unchanged.
+    char const* getTempCharPtr() const { return getStringRep(); }
+
+    bool equals(VLString const& other) const;
+    bool operator==(VLString const& other) const { return equals(other); }
+    VLString& append(char const* text);
+    int getLength() const;
+    VLString getSubstring(int from, int count) const;
+};
+
+class VLList : public VLValue {
+public:
+    VLList() = default;
+    VLList(Tcl_Obj* obj) : VLValue(obj) {}
+    VLList(VLValue const& v) : VLValue(v) {}
+    VLList(VLList const&) = default;
+    VLList(VLList&&) noexcept = default;
+    VLList(char const* text) : VLValue(text) {}
+    // A new list of x followed by the elements of v.
+    VLList(VLValue const& x, VLList const& v);
+    VLList& operator=(VLList const&) = default;
+    VLList& operator=(VLList&&) noexcept = default;
+
+    VLList& append(Tcl_Obj* obj);
+    VLList& append(int i);
+    VLList& append(char const* s);
+    VLList& append(double d);
+    VLList& append(VLValue const& v);
+    VLList& appendList(VLList const& other);
+    VLList& append(char const* name, int i);
+    VLList& append(char const* name, char const* s);
+    VLList& append(char const* name, double d);
+    VLList& append(char const* name, void* ptr);
+
+    int getLength() const;
+    VLValue getIndex(int i) const;
+    VLList getAppend(VLList const& v) const;
+};
+
+// The list of 0 to 12 values, each element sharing its argument's object:
+// a script call is vlList(command word, arguments...).eval().
+VLList vlListOf(Tcl_Obj* const* objs, int count);
+inline VLList vlList() { return VLList(); }
+template <typename... Values>
+VLList vlList(VLValue const& first, Values const&... rest)
+{
+    static_assert(sizeof...(rest) < 12, "vlList takes at most 12 values");
+    constexpr int n = 1 + static_cast<int>(sizeof...(rest));
+    VLValue const values[n] = {first, VLValue(rest)...};  // keeps each object alive
+    Tcl_Obj* objs[n];
+    for (int i = 0; i < n; ++i)
+        objs[i] = values[i].getObj();
+    return vlListOf(objs, n);
+}
+
+// Values under text keys; entries are never removed.
+class VLHashtable {
+public:
+    VLHashtable();
+    ~VLHashtable();
+    VLHashtable(VLHashtable const&) = delete;
+    VLHashtable& operator=(VLHashtable const&) = delete;
+
+    VLValue get(char const* key) const;
+    VLValue get(VLValue const& key) const { return get(key.getStringRep()); }
+    void set(char const* key, VLValue const& value);
+    void set(VLValue const& key, VLValue const& value) { set(key.getStringRep(), value); }
+    // Stores the larger of the stored integer (0 if absent) and i.
+    void setMax(VLValue const& key, int i);
+
+private:
+    mutable Tcl_HashTable table;
+};
+
+bool isEmptyString(char const* s);
+int vlAbs(int a);
+int vlMax(int a, int b);
+int vlSign(int s, int val);
+
+#endif

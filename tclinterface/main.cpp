@@ -1,0 +1,18 @@
+// Process entry: hands control to the toolkit, which runs "main.tcl"
+// beside the executable and then its event loop.
+#include "tclinterface/startup.h"
+
+#include <tk.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    std::atexit(myExitProc);
+    char** newArgv = buildToolkitArgv(argc, argv);
+    // Sets Tcl's executable name and with it the system encoding (UTF-8).
+    Tcl_FindExecutable(argv[0]);
+    Tcl_Interp* interp = Tcl_CreateInterp();
+    Tk_MainEx(argc + 2, newArgv, InitApplication, interp);
+    return 0;
+}

@@ -1,0 +1,117 @@
+# Recording stand-in for the editor's scripts: defines the script procedures
+# that the system calls, logs every call with its arguments and answers with
+# configurable results.
+#
+#   ::rec::reset                   empties the log (answers stay)
+#   ::rec::calls ?PATTERN?         the logged calls {name arg...} whose name
+#                                  matches the glob PATTERN (default: all)
+#   ::rec::answer NAME BODY        from now on a call of NAME evaluates BODY
+#                                  (a proc body; the arguments are in $args)
+#   ::rec::fail NAME MESSAGE       from now on a call of NAME fails with MESSAGE
+#   ::rec::define NAME ?BODY?      defines NAME as a recorded procedure
+# Defaults: measuring gives ::rec::charWidth x ::rec::charHeight per
+# character, properties live in ::rec::props, everything else answers "".
+namespace eval ::rec {
+    variable log {}
+    variable charWidth 7
+    variable charHeight 14
+    variable outputDirectory /tmp/webvl-out
+    variable props
+    array set props {}
+}
+
+proc ::rec::reset {} { set ::rec::log {} }
+
+proc ::rec::calls {{pattern *}} {
+    set out {}
+    foreach call $::rec::log {
+        if {[string match $pattern [lindex $call 0]]} { lappend out $call }
+    }
+    return $out
+}
+
+proc ::rec::define {name {body {return ""}}} {
+    set ns [namespace qualifiers $name]
+    if {$ns ne "" && ![namespace exists $ns]} { namespace eval $ns {} }
+    set ::rec::bodies($name) $body
+    proc $name args [format {
+        lappend ::rec::log [linsert $args 0 %s]
+        ::rec::_answer %s $args
+    } [list $name] [list $name]]
+}
+
+proc ::rec::_answer {name args_} {
+    apply [list args $::rec::bodies($name)] {*}$args_
+}
+
+proc ::rec::answer {name body} {
+    if {![info exists ::rec::bodies($name)]} { define $name $body }
+    set ::rec::bodies($name) $body
+}
+
+proc ::rec::fail {name message} {
+    answer $name [list error $message]
+}
+
+# Drawing procedures: answer nothing.
+foreach name {
+    ::vlDraw::createObject ::vlDraw::createText ::vlDraw::createKeyword
+    ::vlDraw::createRefText ::vlDraw::createSeparators ::vlDraw::createDragHandle
+    ::vlDraw::createInsertionLine ::vlDraw::createInsertionPoint
+    ::vlDraw::createInsertionRegion ::vlDraw::createResizer
+    ::vlDraw::createAttrReposition ::vlDraw::createObjectReposition
+    ::vlDraw::disableSelectionBorder
+    vlMessage::add log::error log::log copyFile
+} {
+    ::rec::define $name
+}
+
+# Measuring: a fixed size per character of the text (last argument).
+::rec::define ::vlDraw::measure {
+    set text [lindex $args end]
+    list [expr {[string length $text] * $::rec::charWidth}] $::rec::charHeight
+}
+::rec::define ::vlDraw::getTextRegion {
+    set text [lindex $args end]
+    list 0 0 [expr {[string length $text] * $::rec::charWidth}] $::rec::charHeight
+}
+::rec::define ::vlDraw::measureImage { list 16 16 }
+::rec::define ::vlDraw::getValidImage { lindex $args 0 }
+::rec::define ::vlDraw::getCfg { return "#0000ff" }
+::rec::define ::font::get { return "Helvetica 10" }
+::rec::define vlMessage::getErrorLevel { return 0 }
+
+# Properties: a store keyed by element handle and property name.
+::rec::define ::vlProperty::get {
+    lassign $args obj name
+    if {[info exists ::rec::props($obj,$name)]} { return $::rec::props($obj,$name) }
+    return ""
+}
+::rec::define ::vlProperty::set {
+    lassign $args obj name value
+    set ::rec::props($obj,$name) $value
+    return ""
+}
+
+# Editing goes back into the model.
+::rec::define edit::setValue {
+    ::c::setValue_internal {*}$args
+}
+
+# Model-access and naming procedures.
+foreach name {
+    c::getSubElement c::getAttr ::c::evalSimplePathExpression ::treePath::eval
+    ::vlDraw::getSimpleName ::vlDraw::getRelativeName ::vlDraw::getShortName
+    ::vlDraw::getFullName ::vlDraw::getNamespace vlAccess::getRootNode
+} {
+    ::rec::define $name
+}
+
+# Dialogs, images and code-generator queries.
+::rec::define ::outputDirectory::getOutputDirectory { return $::rec::outputDirectory }
+foreach name {
+    ::specialDialogView::renewCreate getAttributeList getImageId getSQLQuery
+    getErrorLink getRoleList getStyleSheetBlock getWebpageName isLimitDataSource
+} {
+    ::rec::define $name
+}

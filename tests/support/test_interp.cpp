@@ -1,0 +1,39 @@
+// The interpreter of the headless tests.
+#include "test_interp.h"
+
+#include "runtime/vl_value.h"
+#include "tclinterface/tclinter_init.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace vltest {
+
+Tcl_Interp* interpreter(char const* argv0)
+{
+    static Tcl_Interp* interp = nullptr;
+    if (interp)
+        return interp;
+    Tcl_FindExecutable(argv0);
+    interp = Tcl_CreateInterp();
+    if (Tcl_Init(interp) != TCL_OK || Basictypes_Init(interp) != TCL_OK
+        || Tclinter_Init(interp) != TCL_OK) {
+        std::fprintf(stderr, "test interpreter: %s\n", Tcl_GetStringResult(interp));
+        std::exit(2);
+    }
+    Tcl_SetVar(interp, "::testSupportDir", WEBVL_TEST_SUPPORT_DIR, TCL_GLOBAL_ONLY);
+    return interp;
+}
+
+char const* eval(char const* script)
+{
+    static std::string text;
+    Tcl_Interp* interp = interpreter();
+    int code = Tcl_EvalEx(interp, script, -1, TCL_EVAL_GLOBAL);
+    text = code == TCL_OK ? "" : "ERROR: ";
+    text += Tcl_GetStringResult(interp);
+    return text.c_str();
+}
+
+}  // namespace vltest

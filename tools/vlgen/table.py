@@ -1,0 +1,62 @@
+"""Reader of the project's declarative tables.
+
+A table file is text in UTF-8. Lines that are empty or whose first
+non-blank character is '#' are skipped. A line "[name]" opens a section;
+the next line is that section's header: column names separated by tabs.
+Every following line up to the next section is one row, its fields
+separated by tabs; a field "-" stands for the empty text. Rows with fewer
+fields than the header get empty texts for the missing ones; more fields
+than columns is an error. A file without any "[name]" line is one section
+named after the file (without its extension).
+"""
+from pathlib import Path
+
+
+class TableError(Exception):
+    pass
+
+
+class Table:
+    def __init__(self, path):
+        self.path = path
+        self.sections = {}   # name -> list of dict rows, in file order
+        self.columns = {}    # name -> list of column names
+
+    def rows(self, section):
+        if section not in self.sections:
+            raise TableError("%s: no section [%s]" % (self.path, section))
+        return self.sections[section]
+
+
+def read_table(path: Path) -> Table:
+    table = Table(path)
+    section = None
+    header = None
+    for lineno, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.rstrip("\r")
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        if line.startswith("[") and line.rstrip().endswith("]"):
+            section = line.strip()[1:-1]
+            header = None
+            if section in table.sections:
+                raise TableError("%s:%d: section [%s] twice" % (path, lineno, section))
+            table.sections[section] = []
+            continue
+        if section is None:
+            section = path.stem
+            table.sections[section] = []
+        fields = line.split("\t")
+        if header is None:
+            header = [f.strip() for f in fields]
+            table.columns[section] = header
+            continue
+        if len(fields) > len(header):
+            raise TableError("%s:%d: %d fields for %d columns"
+                             % (path, lineno, len(fields), len(header)))
+        fields = [("" if f.strip() == "-" else f.strip()) for f in fields]
+        fields += [""] * (len(header) - len(fields))
+        row = dict(zip(header, fields))
+        row["_line"] = lineno
+        table.sections[section].append(row)
+    return table
