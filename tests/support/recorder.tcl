@@ -31,10 +31,12 @@ proc ::rec::calls {{pattern *}} {
 }
 
 proc ::rec::define {name {body {return ""}}} {
-    set ns [namespace qualifiers $name]
+    # Names the system calls are resolved from the global namespace.
+    set full [expr {[string match ::* $name] ? $name : "::$name"}]
+    set ns [namespace qualifiers $full]
     if {$ns ne "" && ![namespace exists $ns]} { namespace eval $ns {} }
     set ::rec::bodies($name) $body
-    proc $name args [format {
+    proc $full args [format {
         lappend ::rec::log [linsert $args 0 %s]
         ::rec::_answer %s $args
     } [list $name] [list $name]]

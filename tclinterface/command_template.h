@@ -1,0 +1,56 @@
+// The common parts of every ::c command procedure: argument conversion,
+// result conversion and the fixed wording of failures. The procedures
+// themselves are generated from tclinterface/commands.tbl.
+#ifndef WEBVL_TCLINTERFACE_COMMAND_TEMPLATE_H
+#define WEBVL_TCLINTERFACE_COMMAND_TEMPLATE_H
+
+#include "runtime/vl_handle.h"
+#include "runtime/vl_value.h"
+
+#include <tcl.h>
+
+#include <string>
+
+namespace cmd {
+
+// "Function '<name>' needs <n> parameters." as a static result.
+int countError(Tcl_Interp* interp, char const* text);
+
+// "Parameter <errorpos> is invalid: " or "Error during function execution: "
+// followed by the thrown text.
+int failure(Tcl_Interp* interp, int errorpos, char const* message);
+
+// An object argument: a handle of a live object of class T (or derived).
+[[noreturn]] void invalidType(Tcl_Obj* arg);
+template <typename T>
+T* objectParam(Tcl_Obj* arg)
+{
+    VLObjectPointer handle(arg);
+    Tclinter_Object* object = handle.getValue();
+    T* typed = object ? dynamic_cast<T*>(object) : nullptr;
+    if (!typed)
+        invalidType(arg);
+    return typed;
+}
+
+// Result conversions.
+template <typename T>
+void handleResult(Tcl_Interp* interp, T* object)
+{
+    Tclinter_Object* base = object;  // the handle is the Tclinter_Object part
+    Tcl_SetObjResult(interp, TclVP_NewVoidPointerObj(base));
+}
+inline void booleanResult(Tcl_Interp* interp, bool b) { Tcl_SetObjResult(interp, Tcl_NewBooleanObj(b)); }
+inline void integerResult(Tcl_Interp* interp, int i) { Tcl_SetObjResult(interp, Tcl_NewIntObj(i)); }
+inline void stringResult(Tcl_Interp* interp, char const* s) { Tcl_SetObjResult(interp, Tcl_NewStringObj(s, -1)); }
+inline void stringResult(Tcl_Interp* interp, std::string const& s)
+{
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(s.data(), static_cast<int>(s.size())));
+}
+inline void stringResult(Tcl_Interp* interp, VLValue const& v) { stringResult(interp, v.getStringRep()); }
+// The returned value's own object, not a copy.
+inline void valueResult(Tcl_Interp* interp, VLValue const& v) { Tcl_SetObjResult(interp, v.getObj()); }
+
+}  // namespace cmd
+
+#endif
