@@ -1,0 +1,95 @@
+// VLPoint: one point as a vector; every operation returns a new point.
+// Sums are formed in 64 bits and clamped back to the coordinate range.
+#include "runtime/geometry.h"
+
+#include "runtime/coordinate.h"
+
+#include <cassert>
+#include <cmath>
+
+VLPoint::VLPoint(int aX, int aY)
+{
+    setXY(0, aX, aY);
+}
+
+VLPoint::VLPoint(int flip, int aX, int aY)
+{
+    if (flip)
+        setXY(0, aY, aX);
+    else
+        setXY(0, aX, aY);
+}
+
+VLPoint VLPoint::add(VLPoint const& p) const
+{
+    return add(p.getX(), p.getY());
+}
+
+VLPoint VLPoint::add(int dx, int dy) const
+{
+    return VLPoint(coordFromWide(static_cast<long long>(getX()) + dx),
+                   coordFromWide(static_cast<long long>(getY()) + dy));
+}
+
+VLPoint VLPoint::add(int flip, int dx, int dy) const
+{
+    return flip ? add(dy, dx) : add(dx, dy);
+}
+
+VLPoint VLPoint::sub(VLPoint const& p) const
+{
+    return VLPoint(coordFromWide(static_cast<long long>(getX()) - p.getX()),
+                   coordFromWide(static_cast<long long>(getY()) - p.getY()));
+}
+
+VLPoint VLPoint::neg() const
+{
+    return VLPoint(coordFromWide(-static_cast<long long>(getX())),
+                   coordFromWide(-static_cast<long long>(getY())));
+}
+
+VLPoint VLPoint::div(int f) const
+{
+    assert(f != 0);
+    return VLPoint(coordFromWide(static_cast<long long>(getX()) / f),
+                   coordFromWide(static_cast<long long>(getY()) / f));
+}
+
+VLPoint VLPoint::max(VLPoint const& p) const
+{
+    return VLPoint(vlMax(getX(), p.getX()), vlMax(getY(), p.getY()));
+}
+
+VLPoint VLPoint::scale(int length) const
+{
+    long long x = getX(), y = getY();
+    long long square = x * x + y * y;
+    if (square == 0)
+        return VLPoint(0, 0);  // no direction: the zero vector stays
+    double f = length / std::sqrt(static_cast<double>(square));
+    return VLPoint(coordFromDouble(static_cast<double>(x) * f + 0.5),
+                   coordFromDouble(static_cast<double>(y) * f + 0.5));
+}
+
+VLRegion VLPoint::getSquare(int size) const
+{
+    long long side = 2LL * size;
+    return VLRegion(VLPoint(coordFromWide(static_cast<long long>(getX()) - size),
+                            coordFromWide(static_cast<long long>(getY()) - size)),
+                    VLPoint(coordFromWide(side), coordFromWide(side)));
+}
+
+bool VLPoint::equals(VLPoint const& p) const
+{
+    return getX() == p.getX() && getY() == p.getY();
+}
+
+bool VLPoint::isZero() const
+{
+    return getX() == 0 && getY() == 0;
+}
+
+VLPoint vlMax(VLPoint const& a, VLPoint const& b)
+{
+    return a.max(b);
+}
