@@ -1,0 +1,280 @@
+"""The element classes of the model and the element-type registry.
+
+Table: model/model.tbl, sections [types] (type, abstract, supertype, family,
+views), [views] (view, root) and [attributes] (type, role, kind, class, mult,
+null, meaning); see the table's head comment.
+
+Writes
+  model/elements.gen.h            the classes ME<type>, supertypes first
+  model/elements_<family>.gen.cpp their members, one file per family
+  model/element_types.gen.cpp     Model_Init and the table of element types
+"""
+
+FAMILIES = ("structure", "content", "form", "param", "database", "style", "action")
+VALUE_CLASSES = ("VLString", "VLInt", "VLBoolean", "VLPoint")
+MULTIPLICITIES = "%!?*"
+FIELD_CLASS = {"value": "ObservedType", "reference": "ObservedRef", "list": "AggregateRelation"}
+
+
+class ModelError(Exception):
+    pass
+
+
+class Attribute:
+    def __init__(self, row, where):
+        self.owner = row["type"]
+        self.role = row["role"]
+        self.kind = row["kind"]
+        self.cls = row["class"]
+        self.mult = row["mult"]
+        self.null = row["null"]
+        self.where = where
+        if not self.role.isidentifier():
+            raise ModelError("%s: bad role %r" % (where, self.role))
+        if self.kind not in FIELD_CLASS:
+            raise ModelError("%s: bad kind %r" % (where, self.kind))
+        if self.kind == "list":
+            if len(self.mult) != 1 or self.mult not in MULTIPLICITIES or self.null:
+                raise ModelError("%s: a list needs a multiplicity and no null flag" % where)
+        else:
+            if self.mult or self.null not in ("0", "1"):
+                raise ModelError("%s: a value or reference needs a null flag 0/1 and no multiplicity"
+                                 % where)
+        if self.kind == "value" and self.cls not in VALUE_CLASSES:
+            raise ModelError("%s: bad value class %r" % (where, self.cls))
+        if self.kind == "reference" and self.cls:
+            raise ModelError("%s: a reference has no class" % where)
+
+    @property
+    def field_class(self):
+        return FIELD_CLASS[self.kind]
+
+    def construction(self):
+        null = "true" if self.null == "1" else "false"
+        if self.kind == "value":
+            return 'new ObservedType(this, "%s", %s, new %s())' % (self.role, null, self.cls)
+        if self.kind == "reference":
+            return ('new ObservedRef(this, "%s", %s, new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)))'
+                    % (self.role, null))
+        return "new AggregateRelation(this, \"%s\", ME%s::TYPE_ID, '%s')" % (self.role, self.cls, self.mult)
+
+
+class Type:
+    def __init__(self, row, where):
+        self.name = row["type"]
+        self.where = where
+        if not self.name.isidentifier():
+            raise ModelError("%s: bad type name %r" % (where, self.name))
+        if row["abstract"] not in ("yes", "no"):
+            raise ModelError("%s: abstract must be yes or no" % where)
+        self.abstract = row["abstract"] == "yes"
+        self.supertype = row["supertype"] or None
+        self.family = row["family"]
+        if self.family not in FAMILIES:
+            raise ModelError("%s: unknown family %r" % (where, self.family))
+        self.views = [v for v in row["views"].split(",") if v]
+        self.attributes = []   # own, in declaration order
+
+    @property
+    def cls(self):
+        return "ME" + self.name
+
+
+def read_model(tables):
+    types, views = {}, []
+    order = []
+    attribute_rows = []
+    for t in tables:
+        if "types" in t.sections:
+            for row in t.rows("types"):
+                where = "%s:%d" % (t.path.name, row["_line"])
+                ty = Type(row, where)
+                if ty.name in types:
+                    raise ModelError("%s: type %s stands twice" % (where, ty.name))
+                types[ty.name] = ty
+                order.append(ty)
+        if "views" in t.sections:
+            views += [(row["view"], row["root"], "%s:%d" % (t.path.name, row["_line"]))
+                      for row in t.rows("views")]
+        if "attributes" in t.sections:
+            attribute_rows += [(row, "%s:%d" % (t.path.name, row["_line"]))
+                               for row in t.rows("attributes")]
+    for ty in order:
+        if ty.supertype and ty.supertype not in types:
+            raise ModelError("%s: unknown supertype %s" % (ty.where, ty.supertype))
+    for row, where in attribute_rows:
+        a = Attribute(row, where)
+        if a.owner not in types:
+            raise ModelError("%s: unknown type %s" % (where, a.owner))
+        if a.kind == "list" and a.cls not in types:
+            raise ModelError("%s: unknown accepted type %s" % (where, a.cls))
+        types[a.owner].attributes.append(a)
+    for view, root, where in views:
+        if root not in types:
+            raise ModelError("%s: unknown root type %s" % (where, root))
+    # Supertype chains end, and no role stands twice in a full attribute list.
+    for ty in order:
+        seen, chain = set(), []
+        t = ty
+        while t:
+            if t.name in seen:
+                raise ModelError("%s: supertype cycle through %s" % (ty.where, t.name))
+            seen.add(t.name)
+            chain.append(t)
+            t = types[t.supertype] if t.supertype else None
+        roles = [a.role for t in reversed(chain) for a in t.attributes]
+        if len(set(roles)) != len(roles):
+            raise ModelError("%s: a role of %s stands twice in its attribute list" % (ty.where, ty.name))
+    return order, types
+
+
+def declaration_order(order, types):
+    """Table order, each type after its supertype."""
+    done, result = set(), []
+
+    def visit(ty):
+        if ty.name in done:
+            return
+        if ty.supertype:
+            visit(types[ty.supertype])
+        done.add(ty.name)
+        result.append(ty)
+
+    for ty in order:
+        visit(ty)
+    return result
+
+
+def class_declaration(ty):
+    bases = "public virtual GeneratedLanguageObject"
+    if ty.supertype:
+        bases += ", public virtual ME%s" % ty.supertype
+    lines = [
+        "// %s%s" % (ty.name, " (abstract)" if ty.abstract else ""),
+        "class %s : %s {" % (ty.cls, bases),
+        "public:",
+        "    %s();" % ty.cls,
+        "    ~%s() override;" % ty.cls,
+        "",
+        "    LanguageElementTypeDescriptor* getTypeId() const override;",
+        "    char const* getClassName() const override;",
+        "    VLList getSubElements() const override;",
+        "",
+        "    static LanguageElementTypeDescriptor* getStaticTypeId();",
+    ]
+    for a in ty.attributes:
+        lines.append("    %s* getAttr_%s() const { return attr_%s; }" % (a.field_class, a.role, a.role))
+    lines += ["", "    static LanguageElementTypeDescriptor* TYPE_ID;"]
+    if ty.attributes:
+        lines += ["", "protected:"]
+        for a in ty.attributes:
+            lines.append("    %s* attr_%s;" % (a.field_class, a.role))
+    lines += ["};", ""]
+    return "\n".join(lines)
+
+
+def class_definition(ty):
+    c = ty.cls
+    lines = ["// ---- %s %s" % (c, "-" * max(0, 66 - len(c))), "",
+             "LanguageElementTypeDescriptor* %s::TYPE_ID = nullptr;" % c, ""]
+    if ty.attributes:
+        lines.append("%s::%s()" % (c, c))
+        inits = ["attr_%s(%s)" % (a.role, a.construction()) for a in ty.attributes]
+        lines.append("    : " + ",\n      ".join(inits))
+        lines += ["{", "}"]
+    else:
+        lines.append("%s::%s() = default;" % (c, c))
+    lines += [
+        "",
+        "%s::~%s() = default;" % (c, c),
+        "",
+        "LanguageElementTypeDescriptor* %s::getTypeId() const { return TYPE_ID; }" % c,
+        "",
+        "LanguageElementTypeDescriptor* %s::getStaticTypeId() { return TYPE_ID; }" % c,
+        "",
+        'char const* %s::getClassName() const { return "%s"; }' % (c, ty.name),
+        "",
+        "VLList %s::getSubElements() const" % c,
+        "{",
+    ]
+    start = "ME%s::getSubElements()" % ty.supertype if ty.supertype else None
+    if ty.attributes:
+        lines.append("    VLList l = %s;" % start if start else "    VLList l;")
+        for a in ty.attributes:
+            lines.append("    l.append(VLObjectPointer(attr_%s));" % a.role)
+        lines.append("    return l;")
+    else:
+        lines.append("    return %s;" % (start or "VLList()"))
+    lines += ["}", ""]
+    return "\n".join(lines)
+
+
+def header(decl_order):
+    parts = [
+        "// The element classes ME<type>, one per element type; supertypes first.",
+        "#ifndef WEBVL_MODEL_ELEMENTS_GEN_H",
+        "#define WEBVL_MODEL_ELEMENTS_GEN_H",
+        "",
+        '#include "model/language_object.h"',
+        '#include "model/relation_object.h"',
+        '#include "model/type_descriptor.h"',
+        "",
+    ]
+    parts += [class_declaration(ty) for ty in decl_order]
+    parts += ["#endif", ""]
+    return "\n".join(parts)
+
+
+def family_source(family, order):
+    parts = [
+        "// Members of the element classes of the %s family." % family,
+        '#include "model/elements.gen.h"',
+        "",
+        '#include "runtime/geometry.h"',
+        "",
+    ]
+    parts += [class_definition(ty) for ty in order if ty.family == family]
+    return "\n".join(parts)
+
+
+def registry_source(order):
+    lines = [
+        "// Model_Init and the table of element types.",
+        '#include "model/element_types.h"',
+        '#include "model/elements.gen.h"',
+        "",
+        "namespace {",
+        "template <class T>",
+        "GeneratedLanguageObject* createElement()",
+        "{",
+        "    return new T();",
+        "}",
+        "}  // namespace",
+        "",
+        "void Model_Init()",
+        "{",
+        "    static bool done = false;",
+        "    if (done)",
+        "        return;",
+        "    done = true;",
+    ]
+    for ty in order:
+        lines.append('    %s::TYPE_ID = new LanguageElementTypeDescriptor("%s", %d);'
+                     % (ty.cls, ty.name, 1 if ty.abstract else 0))
+    for ty in order:
+        if ty.supertype:
+            lines.append("    %s::TYPE_ID->addParent(ME%s::TYPE_ID);" % (ty.cls, ty.supertype))
+    lines += ["}", "", "LanguageElementTypeEntry const languageElementTypes[] = {"]
+    for ty in order:
+        lines.append('    {"%s", &%s::getStaticTypeId, &createElement<%s>},' % (ty.name, ty.cls, ty.cls))
+    lines += ["};", "",
+              "int const languageElementTypeCount = %d;" % len(order), ""]
+    return "\n".join(lines)
+
+
+def generate(tables, out):
+    order, types = read_model(tables)
+    out.write("model/elements.gen.h", header(declaration_order(order, types)))
+    for family in FAMILIES:
+        out.write("model/elements_%s.gen.cpp" % family, family_source(family, order))
+    out.write("model/element_types.gen.cpp", registry_source(order))
