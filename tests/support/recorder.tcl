@@ -9,8 +9,15 @@
 #                                  (a proc body; the arguments are in $args)
 #   ::rec::fail NAME MESSAGE       from now on a call of NAME fails with MESSAGE
 #   ::rec::define NAME ?BODY?      defines NAME as a recorded procedure
+#   ::rec::spy NAME                logs the calls of the existing command NAME
+#                                  (one of the system's own, "c::getValue")
+#                                  and passes them on to it; a missing NAME
+#                                  is defined as a recorded procedure
+#   ::rec::unspy NAME              puts the spied command back as it was
 # Defaults: measuring gives ::rec::charWidth x ::rec::charHeight per
-# character, properties live in ::rec::props, everything else answers "".
+# character, properties live in ::rec::props and a missing one answers the
+# default passed in, "::vlDraw::createObject" answers 1, 2, 3 ... (in
+# ::rec::objectCount), everything else answers "".
 namespace eval ::rec {
     variable log {}
     variable charWidth 7
@@ -18,6 +25,10 @@ namespace eval ::rec {
     variable outputDirectory /tmp/webvl-out
     variable props
     array set props {}
+    variable objectCount 0
+    # spied NAME -> the renamed original command ("" when there was none)
+    variable spied
+    array set spied {}
 }
 
 proc ::rec::reset {} { set ::rec::log {} }
@@ -55,9 +66,38 @@ proc ::rec::fail {name message} {
     answer $name [list error $message]
 }
 
-# Drawing procedures: answer nothing.
+proc ::rec::_fullName {name} {
+    expr {[string match ::* $name] ? $name : "::$name"}
+}
+
+proc ::rec::spy {name} {
+    if {[info exists ::rec::spied($name)]} { return }
+    set full [_fullName $name]
+    if {[llength [info commands $full]]} {
+        namespace eval ::rec::orig {}
+        set saved ::rec::orig::[string map {:: __} $full]
+        rename $full $saved
+        set ::rec::spied($name) $saved
+        define $name "[list $saved] {*}\$args"
+    } else {
+        set ::rec::spied($name) ""
+        define $name
+    }
+}
+
+proc ::rec::unspy {name} {
+    if {![info exists ::rec::spied($name)]} { return }
+    set full [_fullName $name]
+    set saved $::rec::spied($name)
+    unset ::rec::spied($name) ::rec::bodies($name)
+    rename $full {}
+    if {$saved ne ""} { rename $saved $full }
+}
+
+# Drawing procedures: answer nothing, objects answer their number.
+::rec::define ::vlDraw::createObject { incr ::rec::objectCount }
 foreach name {
-    ::vlDraw::createObject ::vlDraw::createText ::vlDraw::createKeyword
+    ::vlDraw::createText ::vlDraw::createKeyword
     ::vlDraw::createRefText ::vlDraw::createSeparators ::vlDraw::createDragHandle
     ::vlDraw::createInsertionLine ::vlDraw::createInsertionPoint
     ::vlDraw::createInsertionRegion ::vlDraw::createResizer
@@ -85,9 +125,9 @@ foreach name {
 
 # Properties: a store keyed by element handle and property name.
 ::rec::define ::vlProperty::get {
-    lassign $args obj name
+    lassign $args obj name default
     if {[info exists ::rec::props($obj,$name)]} { return $::rec::props($obj,$name) }
-    return ""
+    return $default
 }
 ::rec::define ::vlProperty::set {
     lassign $args obj name value

@@ -1,0 +1,126 @@
+"""The plain script call-back wrappers of the view-processing core.
+
+Table: viewcore/callbacks.tbl, one section per module ([vlAccess], [vlDraw],
+[vlLog], [vlMessage], [vlProperty]) with the columns wrapper, params,
+result, command, args, ifnull, nullresult, orelse (see the table's head).
+
+Every wrapper builds the list of its command word and its arguments, one
+element each, evaluates it with VLValue::eval and wraps the interpreter's
+result in its result class. Writes viewcore/callbacks.gen.h (the
+declarations) and one viewcore/<module>.gen.cpp per section.
+"""
+
+MODULES = {
+    "vlAccess": "vl_access",
+    "vlDraw": "vl_draw",
+    "vlLog": "vl_log",
+    "vlMessage": "vl_message",
+    "vlProperty": "vl_property",
+}
+RESULTS = ("none", "int", "VLValue", "VLObjectPointer", "VLString", "VLList",
+           "VLInt", "VLPoint", "VLPointArray", "VLRegion")
+
+
+class Wrapper:
+    def __init__(self, row, where):
+        self.where = where
+        self.name = row["wrapper"]
+        self.params = row["params"]
+        self.result = row["result"]
+        self.command = row["command"]
+        self.args = [a.strip() for a in row["args"].split(";") if a.strip()]
+        self.ifnull = row["ifnull"]
+        self.nullresult = row["nullresult"]
+        self.orelse = row["orelse"]
+        if not self.name:
+            raise ValueError("%s: wrapper without a name" % where)
+        if self.result not in RESULTS:
+            raise ValueError("%s: bad result %r" % (where, self.result))
+        if not self.command and len(self.args) != 1:
+            raise ValueError("%s: a wrapper that evaluates nothing returns one expression" % where)
+        if self.ifnull and not self.nullresult and self.result != "none":
+            raise ValueError("%s: ifnull needs a nullresult" % where)
+        if self.orelse and self.result in ("none", "int"):
+            raise ValueError("%s: orelse needs a value result" % where)
+
+    def return_type(self):
+        return "void" if self.result == "none" else self.result
+
+    def signature(self):
+        return "%s %s(%s)" % (self.return_type(), self.name, self.params)
+
+    def call(self):
+        items = ['VLString("%s")' % self.command] + self.args
+        return "vlList(%s).eval()" % ", ".join(items)
+
+    def body(self):
+        if not self.command:
+            return ["    return %s;" % self.args[0]]
+        lines = []
+        if self.orelse:
+            value = "%s(%s)" % (self.result, self.call())
+            if self.ifnull:
+                value = "%s.isNull() ? %s(%s) : %s" % (self.ifnull, self.result,
+                                                       self.nullresult, value)
+            lines.append("    %s result = %s;" % (self.result, value))
+            lines.append("    return result.isNull() ? %s(%s) : result;" % (self.result, self.orelse))
+            return lines
+        if self.ifnull:
+            lines.append("    if (%s.isNull())" % self.ifnull)
+            lines.append("        return%s;" % ("" if self.result == "none" else " " + self.nullresult))
+        if self.result == "none":
+            lines.append("    %s;" % self.call())
+        elif self.result == "int":
+            lines.append("    return VLInt(%s).getInt();" % self.call())
+        else:
+            lines.append("    return %s(%s);" % (self.result, self.call()))
+        return lines
+
+
+def generate(tables, out):
+    sections = {}
+    for t in tables:
+        for name in t.sections:
+            if name not in MODULES:
+                raise ValueError("%s: unknown module section [%s]" % (t.path.name, name))
+            rows = sections.setdefault(name, [])
+            for row in t.rows(name):
+                rows.append(Wrapper(row, "%s:%d" % (t.path.name, row["_line"])))
+    missing = [m for m in MODULES if m not in sections]
+    if missing:
+        raise ValueError("no section for module(s) %s" % ", ".join(missing))
+
+    seen = set()
+    for rows in sections.values():
+        for w in rows:
+            key = (w.name, " ".join(w.params.split()))
+            if key in seen:
+                raise ValueError("%s: %s(%s) stands twice" % (w.where, w.name, w.params))
+            seen.add(key)
+
+    head = [
+        "// Declarations of the plain script call-back wrappers.",
+        "#ifndef WEBVL_VIEWCORE_CALLBACKS_GEN_H",
+        "#define WEBVL_VIEWCORE_CALLBACKS_GEN_H",
+        "",
+        '#include "runtime/geometry.h"',
+        '#include "runtime/vl_handle.h"',
+        '#include "runtime/vl_value.h"',
+        "",
+    ]
+    for module in MODULES:
+        head.append("// %s" % module)
+        head += ["%s;" % w.signature() for w in sections[module]]
+        head.append("")
+    head += ["#endif", ""]
+    out.write("viewcore/callbacks.gen.h", "\n".join(head))
+
+    for module, stem in MODULES.items():
+        text = ['#include "viewcore/callbacks.h"', ""]
+        for w in sections[module]:
+            text.append(w.signature())
+            text.append("{")
+            text += w.body()
+            text.append("}")
+            text.append("")
+        out.write("viewcore/%s.gen.cpp" % stem, "\n".join(text))
