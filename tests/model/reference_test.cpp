@@ -58,7 +58,6 @@ TEST_F(ReferenceTest, RefusedHandlesChangeNothing)
     ChangeHandler* handler = new ChangeHandler(VLValue("lappend ::trace changed"));
     role->addChangeHandler(handler);
     MEFrame* frame = new MEFrame();
-    std::string const unknown = formatHandle(reinterpret_cast<void*>(static_cast<std::uintptr_t>(0x10)));
     struct Case {
         char const* name;
         VLValue value;
@@ -72,7 +71,7 @@ TEST_F(ReferenceTest, RefusedHandlesChangeNothing)
         {"type descriptor", handleOf(MEWebRole::TYPE_ID), "Object pointer has invalid type (not LanguageObject)"},
         {"empty text", VLValue(""), "Invalid pointer value: "},
         {"no handle", VLValue("xyz"), "Invalid pointer value: xyz"},
-        {"dead address", VLValue(unknown.c_str()), "Not a valid object pointer: " + unknown},
+        {"no live object", VLValue("0x10"), "Not a valid object pointer: 0x10"},
     };
     for (Case const& c : cases) {
         tcl("set ::trace {}");
