@@ -169,6 +169,7 @@ VirtualLanguageObject* AggregateRelation::getPredecessor(LanguageObject* elem) c
 void AggregateRelation::checkType(LanguageObject* elem) const
 {
     LanguageElementTypeDescriptor* type = elem->getTypeId();
+    assert(type != nullptr);  // Model_Init has run
     if (!type->isSubtypeOf(acceptedType))
         throw VLString(VLString(VLString("Unexpected type: need "), VLString(acceptedType->getNameOfType())),
                        VLString(VLString(", got "), VLString(type->getNameOfType())));

@@ -90,7 +90,8 @@ TEST_F(ElementsTest, AttributeKindsAndInitialValues)
         {"integer", select->getAttr_size(), "VLInt", "", false},
         {"point", page->getAttr_position(), "VLPoint", "", true},
         {"reference", page->getAttr_styleSheetBlock(), "VLPointer", "0x0", true},
-        {"reference not null", checkbox->getAttr_pvalue(), "VLPointer", "0x0", true},
+        {"reference nullable", checkbox->getAttr_pvalue(), "VLPointer", "0x0", true},
+        {"reference not null", (new MEWebRoleRef())->getAttr_role(), "VLPointer", "0x0", false},
         {"text nullable", checkbox->getAttr_label(), "VLString", "", true},
     };
     for (Case const& c : cases) {

@@ -215,10 +215,10 @@ TEST_F(ListTest, MultiplicitiesAreDataOnly)
     Case const cases[] = {
         {'%', true, true, true}, {'!', true, false, true}, {'?', true, false, false}, {'*', false, false, false}};
     for (Case const& c : cases) {
-        AggregateRelation list(new MEFrame(), "x", MEComponent::TYPE_ID, c.kind);
-        EXPECT_EQ(list.maxMultiplicityIsOne(), c.maxOne) << c.kind;
-        EXPECT_EQ(list.minMultiplicityIsOne(), c.minOne) << c.kind;
-        EXPECT_EQ(list.minProcessorMultiplicityIsOne(), c.minProcessorOne) << c.kind;
+        AggregateRelation* list = new AggregateRelation(new MEFrame(), "x", MEComponent::TYPE_ID, c.kind);
+        EXPECT_EQ(list->maxMultiplicityIsOne(), c.maxOne) << c.kind;
+        EXPECT_EQ(list->minMultiplicityIsOne(), c.minOne) << c.kind;
+        EXPECT_EQ(list->minProcessorMultiplicityIsOne(), c.minProcessorOne) << c.kind;
     }
     // A '%' list takes a second member.
     MEWebPage* page = new MEWebPage();
