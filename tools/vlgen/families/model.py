@@ -1,8 +1,9 @@
 """The element classes of the model and the element-type registry.
 
 Table: model/model.tbl, sections [types] (type, abstract, supertype, family,
-views), [views] (view, root) and [attributes] (type, role, kind, class, mult,
-null, meaning); see the table's head comment.
+views) and [attributes] (type, role, kind, class, mult, null, meaning); see
+the table's head comment. A section [views] (view, root), when present, is
+checked against the types.
 
 Writes
   model/elements.gen.h            the classes ME<type>, supertypes first
