@@ -1,5 +1,6 @@
 // Process entry: hands control to the toolkit, which runs "main.tcl"
 // beside the executable and then its event loop.
+#include "model/model.h"
 #include "tclinterface/startup.h"
 
 #include <tk.h>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     std::atexit(myExitProc);
+    Model_Init();
     char** newArgv = buildToolkitArgv(argc, argv);
     // Sets Tcl's executable name and with it the system encoding (UTF-8).
     Tcl_FindExecutable(argv[0]);

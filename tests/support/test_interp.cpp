@@ -1,6 +1,7 @@
 // The interpreter of the headless tests.
 #include "test_interp.h"
 
+#include "model/model.h"
 #include "runtime/vl_value.h"
 #include "tclinterface/tclinter_init.h"
 
@@ -15,6 +16,7 @@ Tcl_Interp* interpreter(char const* argv0)
     static Tcl_Interp* interp = nullptr;
     if (interp)
         return interp;
+    Model_Init();
     Tcl_FindExecutable(argv0);
     interp = Tcl_CreateInterp();
     if (Tcl_Init(interp) != TCL_OK || Basictypes_Init(interp) != TCL_OK
