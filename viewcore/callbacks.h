@@ -7,6 +7,7 @@
 #ifndef WEBVL_VIEWCORE_CALLBACKS_H
 #define WEBVL_VIEWCORE_CALLBACKS_H
 
+#include "runtime/deftable.h"
 #include "runtime/geometry.h"
 #include "runtime/vl_handle.h"
 #include "runtime/vl_value.h"
@@ -27,5 +28,10 @@ VLPointArray vlCreateLine(VLObjectPointer treeContext, VLRegion fromRegion, VLRe
 // The text, or its longest prefix followed by ".." that fits maxSize, or
 // the empty text.
 VLString vlClipText(VLString text, VLString font, VLPoint maxSize);
+
+// The element's definition-table key: the one stored in its "KEY" property
+// when this process issued it, else a new key, stored there. Throws
+// "Invalid pointer value: " and the text when "KEY" holds no pointer text.
+DefTableKey vlKey(VLObjectPointer obj);
 
 #endif
