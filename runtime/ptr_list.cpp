@@ -1,0 +1,68 @@
+// Storage and failure reports shared by the pointer-list instances.
+#include "runtime/ptr_list.h"
+
+#include "runtime/message.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <obstack.h>
+#include <string>
+
+namespace {
+
+// The instance's name for the report of a chunk that cannot be had.
+struct SpaceRecord {
+    struct obstack obs;
+    char const* name;
+};
+
+void* chunkAlloc(void* arg, long size)
+{
+    void* p = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
+    if (!p)
+        ptrListFail("no space for ", static_cast<SpaceRecord*>(arg)->name, "");
+    return p;
+}
+
+void chunkFree(void*, void* p)
+{
+    std::free(p);
+}
+
+}  // namespace
+
+void* ptrListAllocate(PtrListSpace& space, char const* name, std::size_t size)
+{
+    if (!space.obs) {
+        auto* record = static_cast<SpaceRecord*>(std::malloc(sizeof(SpaceRecord)));
+        if (!record)
+            ptrListFail("no space for ", name, "");
+        record->name = name;
+        obstack_specify_allocation_with_arg(&record->obs, 0, 0, chunkAlloc, chunkFree, record);
+        space.obs = &record->obs;
+        space.base = obstack_alloc(space.obs, 0);
+    }
+    return obstack_alloc(space.obs, size);
+}
+
+void ptrListRelease(PtrListSpace& space)
+{
+    if (!space.obs)
+        return;
+    obstack_free(space.obs, space.base);
+    space.base = obstack_alloc(space.obs, 0);
+}
+
+void ptrListFail(char const* prefix, char const* name, char const* suffix)
+{
+    // The report keeps the text: give it storage for the rest of the process.
+    static std::string text;
+    text = std::string(prefix) + name + suffix;
+    message(DEADLY, text.c_str(), 0, nullptr);
+    std::abort();  // not reached: a deadly report ends the process
+}
+
+char const* ptrListRefSuffix(char const* name)
+{
+    return (new std::string(std::string(": no ") + name + " ref"))->c_str();
+}

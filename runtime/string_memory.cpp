@@ -1,0 +1,122 @@
+// The string memory and its table, concatenation, dump and snapshots.
+#include "runtime/string_memory.h"
+
+#include "runtime/obstack_save.h"
+#include "runtime/obstack_strings.h"
+
+#include <cassert>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <obstack.h>
+#include <vector>
+
+char* CsmStrPtr = nullptr;
+
+namespace {
+
+struct obstack Csm_obstk;
+bool begun = false;
+std::vector<char const*> strings;
+
+void* chunkAlloc(long size) { return std::malloc(static_cast<std::size_t>(size)); }
+void chunkFree(void* p) { std::free(p); }
+
+struct obstack* space()
+{
+    if (!begun) {
+        obstack_specify_allocation(&Csm_obstk, 0, 0, chunkAlloc, chunkFree);
+        begun = true;
+    }
+    return &Csm_obstk;
+}
+
+struct CsmSnapshot {
+    void* memory;
+    std::vector<char const*> table;
+    char* last;
+};
+
+}  // namespace
+
+int stostr(char const* s, int len)
+{
+    assert(len >= 0);
+    assert(strings.size() < static_cast<std::size_t>(INT_MAX));
+    if (s && s == CsmStrPtr)
+        strings.push_back(CsmStrPtr);
+    else
+        strings.push_back(static_cast<char*>(obstack_copy0(space(), s ? s : "", s ? len : 0)));
+    return static_cast<int>(strings.size() - 1);
+}
+
+char const* StringTable(int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < strings.size() ? strings[static_cast<std::size_t>(i)] : nullptr;
+}
+
+char* CatStrStr(char const* a, char const* b)
+{
+    obstack_strgrow(space(), a);
+    CsmStrPtr = obstack_strcpy(space(), b);
+    return CsmStrPtr;
+}
+
+int IndCatStrStr(char const* a, char const* b)
+{
+    char* text = CatStrStr(a, b);
+    return stostr(text, static_cast<int>(std::strlen(text)));
+}
+
+void dmpstr(FILE* f)
+{
+    if (strings.empty()) {
+        std::fputs("\n String Table is empty", f);
+    } else {
+        std::fputs("\n String Table Contents-\n", f);
+        for (char const* s : strings) {
+            std::fputs(" \"", f);
+            prtstcon(f, s);
+            std::fputs("\"\n", f);
+        }
+    }
+    std::fputs("\n\n", f);
+}
+
+void prtstcon(FILE* f, char const* s)
+{
+    for (; *s; ++s) {
+        unsigned char c = static_cast<unsigned char>(*s);
+        switch (c) {
+        case '\\': std::fputs("\\\\", f); break;
+        case '"': std::fputs("\\\"", f); break;
+        case '\n': std::fputs("\\n", f); break;
+        case '\t': std::fputs("\\t", f); break;
+        case '\b': std::fputs("\\b", f); break;
+        case '\r': std::fputs("\\r", f); break;
+        case '\f': std::fputs("\\f", f); break;
+        default:
+            if (c < 32)
+                std::fprintf(f, "\\%03o", c);
+            else if (c == 127)
+                std::fprintf(f, "\\%3o", c);
+            else
+                std::fputc(c, f);
+        }
+    }
+}
+
+void* SaveModuleCsm()
+{
+    struct obstack* obs = space();
+    void* top = obstack_alloc(obs, 0);
+    return new CsmSnapshot{SaveObstack(obs, top), strings, CsmStrPtr};
+}
+
+void RestoreModuleCsm(void* snapshot)
+{
+    auto* s = static_cast<CsmSnapshot*>(snapshot);
+    RestoreObstack(space(), s->memory);
+    strings = s->table;
+    CsmStrPtr = s->last;
+}
