@@ -48,15 +48,17 @@ void BM_BuildModel(benchmark::State& state)
 {
     Tcl_Interp* interp = vltest::interpreter();
     evalOrFail(state, interp,
-               "proc ::bench::build {n} {"
-               "  set zone [::c::RootWebZone_new]"
-               "  foreach a [::c::getSubElements $zone] {"
-               "    if {[::c::getRole $a] eq {webTargets}} { set eol [::c::getEOL $a] } }"
-               "  for {set i 0} {$i < $n} {incr i} {"
-               "    set p [::c::WebPage_new]"
-               "    ::c::insertBefore_internal $eol $p"
-               "    ::c::setValue_internal [lindex [::c::getSubElements $p] 1] page$i"
-               "  } }");
+               "proc ::bench::build {n} {\n"
+               "  set zone [::c::RootWebZone_new]\n"
+               "  foreach a [::c::getSubElements $zone] {\n"
+               "    if {[::c::getRole $a] eq {webTargets}} { set eol [::c::getEOL $a] }\n"
+               "  }\n"
+               "  for {set i 0} {$i < $n} {incr i} {\n"
+               "    set p [::c::WebPage_new]\n"
+               "    ::c::insertBefore_internal $eol $p\n"
+               "    ::c::setValue_internal [lindex [::c::getSubElements $p] 2] page$i\n"
+               "  }\n"
+               "}");
     std::string call = "::bench::build " + std::to_string(state.range(0));
     size_t bytes = 0;
     for (auto _ : state) {
