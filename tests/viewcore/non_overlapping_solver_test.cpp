@@ -168,6 +168,20 @@ TEST_F(SolverTest, FailingWriteBackKeepsEarlierWritesAndThrows)
     EXPECT_EQ(eval("llength [::rec::calls edit::setValue]"), "2");
 }
 
+TEST_F(SolverTest, WriteBackReachesTheModelThroughTheScripts)
+{
+    // The recorder's edit::setValue calls ::c::setValue_internal.
+    ASSERT_NO_FATAL_FAILURE(loadRecorder());
+    NonOverlappingSolver solver(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);
+    ObservedType* p1 = position(0, 0);
+    ObservedType* p2 = position(0, 0);
+    solver.addRegion(ref(p1), VLPoint(20, 40));
+    solver.addRegion(ref(p2), VLPoint(20, 40));
+    solver.solve();
+    EXPECT_STREQ(p2->getValue().getStringRep(), "30 0");
+    EXPECT_STREQ(p1->getValue().getStringRep(), "0 0");
+}
+
 TEST_F(SolverTest, PositionMustBeAValueAttribute)
 {
     NonOverlappingSolver solver(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);
