@@ -1,14 +1,7 @@
 // Layout vectors: the operations that need more than one line.
 #include "viewcore/vis_vectors.h"
 
-#include "runtime/geometry.h"
-
 #include <cmath>
-
-VisIntVector::operator VLPointArray*() const
-{
-    return new VLPointArray(x, y);
-}
 
 double VisFloatVector::length() const
 {

@@ -1,23 +1,7 @@
-// Plain integer and float vectors of the layout code: componentwise sums
-// and differences, scaling, length, unit vector and right normal.
+// The float vector of the layout code: componentwise sums and differences,
+// scaling, length, unit vector and right normal.
 #ifndef WEBVL_VIEWCORE_VIS_VECTORS_H
 #define WEBVL_VIEWCORE_VIS_VECTORS_H
-
-class VLPointArray;
-
-class VisIntVector {
-public:
-    VisIntVector() = default;
-    VisIntVector(int aX, int aY) : x(aX), y(aY) {}
-    // A new point array holding the one point (x, y); the caller owns it.
-    operator VLPointArray*() const;
-
-    int x = 0;
-    int y = 0;
-};
-
-inline VisIntVector operator+(VisIntVector a, VisIntVector b) { return VisIntVector(a.x + b.x, a.y + b.y); }
-inline VisIntVector operator-(VisIntVector a, VisIntVector b) { return VisIntVector(a.x - b.x, a.y - b.y); }
 
 class VisFloatVector {
 public:

@@ -20,6 +20,21 @@ void expectNear(V actual, V expected, float tolerance = 1e-3f)
     EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
+TEST(LineCoordinates, VectorOperations)
+{
+    V v(3, 4);
+    EXPECT_DOUBLE_EQ(v.length(), 5);
+    expectNear(v.norm(), V(0.6f, 0.8f), 1e-6f);
+    expectNear(v.rightnormal(), V(0.8f, -0.6f), 1e-6f);
+    EXPECT_FLOAT_EQ(scalprod(v, V(-4, 3)), 0);
+    expectNear(2.0f * v - v / 2, V(4.5f, 6));
+    // The zero vector has no direction: its unit vector and normal are zero.
+    expectNear(V(0, 0).norm(), V(0, 0), 0);
+    expectNear(V(0, 0).rightnormal(), V(0, 0), 0);
+    v.move(V(1, 1));
+    expectNear(v, V(4, 5), 0);
+}
+
 TEST(LineCoordinates, PointsRelativeToTheLine)
 {
     struct Case {
