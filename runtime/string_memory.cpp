@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <obstack.h>
 #include <vector>
 
@@ -17,7 +18,12 @@ namespace {
 
 struct obstack Csm_obstk;
 bool begun = false;
-std::vector<char const*> strings;
+// Made on first use, so that static initialisation may already store texts.
+std::vector<char const*>& table()
+{
+    static auto* strings = new std::vector<char const*>;
+    return *strings;
+}
 
 void* chunkAlloc(long size) { return std::malloc(static_cast<std::size_t>(size)); }
 void chunkFree(void* p) { std::free(p); }
@@ -37,22 +43,29 @@ struct CsmSnapshot {
     char* last;
 };
 
+// Snapshots live for the rest of the process.
+std::deque<CsmSnapshot>& snapshots()
+{
+    static auto* all = new std::deque<CsmSnapshot>;
+    return *all;
+}
+
 }  // namespace
 
 int stostr(char const* s, int len)
 {
     assert(len >= 0);
-    assert(strings.size() < static_cast<std::size_t>(INT_MAX));
+    assert(table().size() < static_cast<std::size_t>(INT_MAX));
     if (s && s == CsmStrPtr)
-        strings.push_back(CsmStrPtr);
+        table().push_back(CsmStrPtr);
     else
-        strings.push_back(static_cast<char*>(obstack_copy0(space(), s ? s : "", s ? len : 0)));
-    return static_cast<int>(strings.size() - 1);
+        table().push_back(static_cast<char*>(obstack_copy0(space(), s ? s : "", s ? len : 0)));
+    return static_cast<int>(table().size() - 1);
 }
 
 char const* StringTable(int i)
 {
-    return i >= 0 && static_cast<std::size_t>(i) < strings.size() ? strings[static_cast<std::size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < table().size() ? table()[static_cast<std::size_t>(i)] : nullptr;
 }
 
 char* CatStrStr(char const* a, char const* b)
@@ -70,11 +83,11 @@ int IndCatStrStr(char const* a, char const* b)
 
 void dmpstr(FILE* f)
 {
-    if (strings.empty()) {
+    if (table().empty()) {
         std::fputs("\n String Table is empty", f);
     } else {
         std::fputs("\n String Table Contents-\n", f);
-        for (char const* s : strings) {
+        for (char const* s : table()) {
             std::fputs(" \"", f);
             prtstcon(f, s);
             std::fputs("\"\n", f);
@@ -110,13 +123,14 @@ void* SaveModuleCsm()
 {
     struct obstack* obs = space();
     void* top = obstack_alloc(obs, 0);
-    return new CsmSnapshot{SaveObstack(obs, top), strings, CsmStrPtr};
+    snapshots().push_back(CsmSnapshot{SaveObstack(obs, top), table(), CsmStrPtr});
+    return &snapshots().back();
 }
 
 void RestoreModuleCsm(void* snapshot)
 {
     auto* s = static_cast<CsmSnapshot*>(snapshot);
     RestoreObstack(space(), s->memory);
-    strings = s->table;
+    table() = s->table;
     CsmStrPtr = s->last;
 }
