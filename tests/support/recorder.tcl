@@ -14,9 +14,9 @@
 #                                  and passes them on to it; a missing NAME
 #                                  is defined as a recorded procedure
 #   ::rec::unspy NAME              puts the spied command back as it was
-# Defaults: measuring gives ::rec::charWidth x ::rec::charHeight per
-# character, properties live in ::rec::props and a missing one answers the
-# default passed in, "::vlDraw::createObject" answers 1, 2, 3 ... (in
+# Defaults: measuring (text first, then font) gives ::rec::charWidth x
+# ::rec::charHeight per character, properties live in ::rec::props and a
+# missing one answers the default passed in, "::vlDraw::createObject" answers 1, 2, 3 ... (in
 # ::rec::objectCount), everything else answers "".
 namespace eval ::rec {
     variable log {}
@@ -110,7 +110,7 @@ foreach name {
 
 # Measuring: a fixed size per character of the text (last argument).
 ::rec::define ::vlDraw::measure {
-    set text [lindex $args end]
+    set text [lindex $args 0]
     list [expr {[string length $text] * $::rec::charWidth}] $::rec::charHeight
 }
 ::rec::define ::vlDraw::getTextRegion {

@@ -6,7 +6,7 @@ source [file join $::testSupportDir recorder.tcl]
     ::vlDraw::createText a "b c"
     ::rec::calls ::vlDraw::*
 } {{::vlDraw::createText a {b c}}}
-::t::check "recorder measures per character" {::vlDraw::measure font abc} {21 14}
+::t::check "recorder measures per character" {::vlDraw::measure abc font} {21 14}
 ::t::error "recorder fails on request" {
     ::rec::fail log::error boom
     log::error x
