@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <obstack.h>
 #include <string>
 
@@ -64,5 +65,7 @@ void ptrListFail(char const* prefix, char const* name, char const* suffix)
 
 char const* ptrListRefSuffix(char const* name)
 {
-    return (new std::string(std::string(": no ") + name + " ref"))->c_str();
+    static auto* kept = new std::deque<std::string>;  // element addresses stay
+    kept->push_back(std::string(": no ") + name + " ref");
+    return kept->back().c_str();
 }
