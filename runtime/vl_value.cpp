@@ -397,7 +397,10 @@ void VLHashtable::setMax(VLValue const& key, int i)
 
 // ---- small integer helpers ---------------------------------------------------
 
+// Negation in unsigned arithmetic: INT_MIN stays INT_MIN instead of overflowing.
+static int negate(int a) { return static_cast<int>(0u - static_cast<unsigned>(a)); }
+
 bool isEmptyString(char const* s) { return *s == '\0'; }
-int vlAbs(int a) { return a < 0 ? -a : a; }
+int vlAbs(int a) { return a < 0 ? negate(a) : a; }
 int vlMax(int a, int b) { return a > b ? a : b; }
-int vlSign(int s, int val) { return s < 0 ? -val : val; }
+int vlSign(int s, int val) { return s < 0 ? negate(val) : val; }

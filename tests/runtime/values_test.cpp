@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -219,6 +220,8 @@ TEST(Values, SmallIntegerHelpers)
     EXPECT_EQ(vlMax(2, 5), 5);
     EXPECT_EQ(vlSign(-1, 4), -4);
     EXPECT_EQ(vlSign(0, 4), 4);
+    EXPECT_EQ(vlAbs(INT_MIN), INT_MIN);  // defined, no overflow
+    EXPECT_EQ(vlSign(-1, INT_MIN), INT_MIN);
     EXPECT_TRUE(isEmptyString(""));
     EXPECT_FALSE(isEmptyString(" "));
     char buf[16];
