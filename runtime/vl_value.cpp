@@ -285,9 +285,11 @@ VLList::VLList(VLValue const& x, VLList const& v)
 
 VLList& VLList::append(Tcl_Obj* obj)
 {
-    prepare_modify();
-    // Hold the element while appending so a refused append frees it.
+    // Hold the element while appending so a refused append frees it. Taken
+    // before prepare_modify: a list appended to itself is then shared and
+    // gets its private copy, the element being the list's old value.
     Tcl_IncrRefCount(obj);
+    prepare_modify();
     Tcl_ListObjAppendElement(nullptr, m_val, obj);
     Tcl_DecrRefCount(obj);
     return *this;

@@ -118,6 +118,10 @@ TEST(Values, ListIndexingAndAppending)
     EXPECT_EQ(copy.getLength(), 6);
     EXPECT_EQ(l.getLength(), 3);
 
+    VLList self("a b");
+    self.append(self);  // the element is the list's old value
+    EXPECT_STREQ(self.getStringRep(), "a b {a b}");
+
     VLList joined = l.getAppend(VLList("x y"));
     EXPECT_EQ(joined.getLength(), 5);
     EXPECT_EQ(l.getLength(), 3);
