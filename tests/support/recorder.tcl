@@ -15,9 +15,13 @@
 #                                  is defined as a recorded procedure
 #   ::rec::unspy NAME              puts the spied command back as it was
 # Defaults: measuring (text first, then font) gives ::rec::charWidth x
-# ::rec::charHeight per character, properties live in ::rec::props and a
-# missing one answers the default passed in, "::vlDraw::createObject" answers 1, 2, 3 ... (in
-# ::rec::objectCount), everything else answers "".
+# ::rec::charHeight per character; "::vlDraw::getTextRegion" answers the
+# region between two flow states (see below); properties live in
+# ::rec::props and a missing one answers the default passed in;
+# "::vlDraw::createObject" answers 1, 2, 3 ... (in ::rec::objectCount);
+# procedures whose answer is a handle answer the null handle 0x0; images,
+# configuration, fonts and the error level have fixed answers; everything
+# else answers "".
 namespace eval ::rec {
     variable log {}
     variable charWidth 7
@@ -108,14 +112,27 @@ foreach name {
     ::rec::define $name
 }
 
-# Measuring: a fixed size per character of the text (last argument).
+# Measuring: a fixed size per character of the text (first argument).
 ::rec::define ::vlDraw::measure {
     set text [lindex $args 0]
     list [expr {[string length $text] * $::rec::charWidth}] $::rec::charHeight
 }
+# Text flow: a flow state begins with the pen position x y, the top of the
+# current line (a state that does not is at 0 0). The region covered between
+# two states runs from the first state's position to the second's, one line
+# (::rec::charHeight) further down: x1 y1 x2 y2+charHeight.
+proc ::rec::flowPos {state} {
+    if {[catch {lrange $state 0 1} pos] || [llength $pos] != 2
+            || ![string is double -strict [lindex $pos 0]]
+            || ![string is double -strict [lindex $pos 1]]} {
+        return {0 0}
+    }
+    return $pos
+}
 ::rec::define ::vlDraw::getTextRegion {
-    set text [lindex $args end]
-    list 0 0 [expr {[string length $text] * $::rec::charWidth}] $::rec::charHeight
+    lassign [::rec::flowPos [lindex $args 0]] x1 y1
+    lassign [::rec::flowPos [lindex $args 1]] x2 y2
+    list $x1 $y1 $x2 [expr {$y2 + $::rec::charHeight}]
 }
 ::rec::define ::vlDraw::measureImage { list 16 16 }
 ::rec::define ::vlDraw::getValidImage { lindex $args 0 }
@@ -140,13 +157,17 @@ foreach name {
     ::c::setValue_internal {*}$args
 }
 
-# Model-access and naming procedures.
+# Model-access and naming procedures; the two that answer a handle answer
+# the null handle.
 foreach name {
-    c::getSubElement c::getAttr ::c::evalSimplePathExpression ::treePath::eval
+    c::getAttr ::c::evalSimplePathExpression ::treePath::eval
     ::vlDraw::getSimpleName ::vlDraw::getRelativeName ::vlDraw::getShortName
-    ::vlDraw::getFullName ::vlDraw::getNamespace vlAccess::getRootNode
+    ::vlDraw::getFullName vlAccess::getRootNode
 } {
     ::rec::define $name
+}
+foreach name {c::getSubElement ::vlDraw::getNamespace} {
+    ::rec::define $name { return 0x0 }
 }
 
 # Dialogs, images and code-generator queries.

@@ -28,3 +28,12 @@ set root [::c::Root_new]
 ::t::check "objects answer their number" {
     list [::vlDraw::createObject 0x0 line {0 0 1 1} {} {}] [::vlDraw::createObject 0x0 line {} {} {}]
 } {1 2}
+::t::cases "the region covered between two flow states" {
+    {::vlDraw::getTextRegion {10 20} {45 20}}           ok {10 20 45 34}
+    {::vlDraw::getTextRegion {10 20 extra} {5 48 more}} ok {10 20 5 62}
+    {::vlDraw::getTextRegion {} {}}                     ok {0 0 0 14}
+    {::vlDraw::getTextRegion "\{" {abc def}}            ok {0 0 0 14}
+}
+::t::check "model procedures that answer a handle answer the null handle" {
+    list [c::getSubElement 0x0 title] [::vlDraw::getNamespace 0x0]
+} {0x0 0x0}
