@@ -3,6 +3,7 @@
 #include "model_test_util.h"
 
 #include <functional>
+#include <map>
 
 using namespace modeltest;
 
@@ -110,6 +111,43 @@ TEST_F(ElementsTest, AttributeKindsAndInitialValues)
     EXPECT_EQ(text(frame->getInfo()), "AggregateRelation:Frame");
     EXPECT_STREQ(frame->getClassName(), "AggregateRelation");
     EXPECT_STREQ(frame->getRole(), "frame");
+
+    // Every attribute of every type starts as its kind prescribes: values
+    // without value (a boolean false), references at "0x0", lists empty with
+    // their own registered marker; point values allow null.
+    std::map<std::string, std::string> const initial = {
+        {"VLString", ""}, {"VLInt", ""}, {"VLPoint", ""}, {"VLBoolean", "0"}, {"VLPointer", "0x0"}};
+    for (int i = 0; i < languageElementTypeCount; ++i) {
+        LanguageElementTypeEntry const& e = languageElementTypes[i];
+        GeneratedLanguageObject* elem = e.create();
+        for (StructureObject* a : nodes(elem->getSubElements())) {
+            auto* rel = dynamic_cast<RelationObject*>(a);
+            ASSERT_NE(rel, nullptr) << e.name;
+            std::string where = std::string(e.name) + "." + rel->getRole();
+            EXPECT_EQ(a->getParent(), elem) << where;
+            EXPECT_TRUE(Tclinter_Object::exists(a)) << where;
+            EXPECT_EQ(a->getSubElements().getLength(), 0) << where;
+            if (auto* list = dynamic_cast<AggregateRelation*>(a)) {
+                EXPECT_EQ(list->getFirst(), list->getEOL()) << where;
+                EXPECT_EQ(list->getEOL()->getParent(), list) << where;
+                EXPECT_TRUE(Tclinter_Object::exists(list->getEOL())) << where;
+                EXPECT_EQ(text(list->getInfo()),
+                          std::string("AggregateRelation:") + list->getAcceptedType()->getNameOfType())
+                    << where;
+                continue;
+            }
+            auto* value = dynamic_cast<ObservedType*>(a);
+            ASSERT_NE(value, nullptr) << where;
+            std::string typeName = text(value->getTypeName());
+            ASSERT_EQ(initial.count(typeName), 1u) << where << " " << typeName;
+            EXPECT_EQ(text(value->getValue()), initial.at(typeName)) << where;
+            EXPECT_EQ(dynamic_cast<ObservedRef*>(a) != nullptr, typeName == "VLPointer") << where;
+            EXPECT_EQ(text(value->getInfo()), "ObservedType:" + typeName) << where;
+            if (typeName == "VLPoint") {
+                EXPECT_TRUE(value->getNullAllowed()) << where;
+            }
+        }
+    }
 }
 
 TEST_F(ElementsTest, NodeKindPredicates)
