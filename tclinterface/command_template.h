@@ -9,8 +9,6 @@
 
 #include <tcl.h>
 
-#include <string>
-
 namespace cmd {
 
 // "Function '<name>' needs <n> parameters." as a static result.
@@ -43,10 +41,6 @@ void handleResult(Tcl_Interp* interp, T* object)
 inline void booleanResult(Tcl_Interp* interp, bool b) { Tcl_SetObjResult(interp, Tcl_NewBooleanObj(b)); }
 inline void integerResult(Tcl_Interp* interp, int i) { Tcl_SetObjResult(interp, Tcl_NewIntObj(i)); }
 inline void stringResult(Tcl_Interp* interp, char const* s) { Tcl_SetObjResult(interp, Tcl_NewStringObj(s, -1)); }
-inline void stringResult(Tcl_Interp* interp, std::string const& s)
-{
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(s.data(), static_cast<int>(s.size())));
-}
 inline void stringResult(Tcl_Interp* interp, VLValue const& v) { stringResult(interp, v.getStringRep()); }
 // The returned value's own object, not a copy.
 inline void valueResult(Tcl_Interp* interp, VLValue const& v) { Tcl_SetObjResult(interp, v.getObj()); }
