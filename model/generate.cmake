@@ -9,4 +9,6 @@ vl_generate(FAMILY model TABLES model.tbl
           model/elements_database.gen.cpp
           model/elements_style.gen.cpp
           model/elements_action.gen.cpp
-          model/element_types.gen.cpp)
+          model/element_types.gen.cpp
+          model/view_builders.gen.h
+          model/view_builders.gen.cpp)

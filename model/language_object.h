@@ -4,6 +4,7 @@
 #define WEBVL_MODEL_LANGUAGE_OBJECT_H
 
 #include "model/structure_object.h"
+#include "model/view_builders.gen.h"
 
 #include <set>
 
@@ -90,6 +91,10 @@ class GeneratedLanguageObject : public LanguageObject {
 public:
     GeneratedLanguageObject();
     ~GeneratedLanguageObject() override;
+
+    // The element's view tree, one builder per view; these defaults throw a
+    // VLString naming the element's type and the view.
+    VL_DEFAULT_VIEW_BUILDERS
 };
 
 #endif

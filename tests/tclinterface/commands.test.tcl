@@ -265,4 +265,4 @@ set lone2 [::c::WebPage_new]
     {llength [::c::abscoord2linecoord abc {1 2 3} {} {Inf NaN}]} ok 2
 }
 
-::t::check "every command is registered" {llength [info commands ::c::*]} 259
+::t::check "every command is registered" {llength [info commands ::c::*]} 270

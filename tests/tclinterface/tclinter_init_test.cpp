@@ -19,7 +19,7 @@ TEST(TclinterInit, RegistersEveryCommand)
     Tcl_Interp* interp = Tcl_CreateInterp();
     ASSERT_EQ(Tclinter_Init(interp), TCL_OK);
     EXPECT_EQ(countCommands(interp), COMMAND_COUNT);
-    EXPECT_EQ(COMMAND_COUNT, 41 + 2 * 109);
+    EXPECT_EQ(COMMAND_COUNT, 41 + 2 * 109 + 11);
     Tcl_DeleteInterp(interp);
 }
 

@@ -126,7 +126,40 @@ def read_model(tables):
         roles = [a.role for t in reversed(chain) for a in t.attributes]
         if len(set(roles)) != len(roles):
             raise ModelError("%s: a role of %s stands twice in its attribute list" % (ty.where, ty.name))
+    known = {v for v, _, _ in views}
+    for ty in order:
+        for v in ty.views:
+            if views and v not in known:
+                raise ModelError("%s: unknown view %s" % (ty.where, v))
+    read_model.views = [(v, root) for v, root, _ in views]
     return order, types
+
+
+def view_builders_header(views):
+    lines = ["// The default view-tree builders of GeneratedLanguageObject, one per view.",
+             "#ifndef WEBVL_MODEL_VIEW_BUILDERS_GEN_H", "#define WEBVL_MODEL_VIEW_BUILDERS_GEN_H", "",
+             '#include "runtime/node_ptr.h"', "", "#define VL_DEFAULT_VIEW_BUILDERS \\"]
+    names = sorted(v for v, _ in views)
+    for i, v in enumerate(names):
+        lines.append("    virtual NODEPTR getTreeNode_%s();%s" % (v, " \\" if i + 1 < len(names) else ""))
+    lines += ["", "#endif", ""]
+    return "\n".join(lines)
+
+
+def view_builders_source(views):
+    lines = ["// The default view-tree builders: reached for an element whose type has no",
+             "// tree in the view (an abstract type in a list).",
+             '#include "model/language_object.h"', "", '#include "runtime/vl_value.h"', "",
+             "#include <string>", "",
+             "namespace {", "",
+             "[[noreturn]] void noTree(GeneratedLanguageObject const* e, char const* view)", "{",
+             '    throw VLString((std::string("No view tree for an element of type ") + e->getClassName() +',
+             '                    " in the view " + view).c_str());',
+             "}", "", "}  // namespace", ""]
+    for v in sorted(v for v, _ in views):
+        lines.append('NODEPTR GeneratedLanguageObject::getTreeNode_%s() { noTree(this, "%s"); }' % (v, v))
+    lines.append("")
+    return "\n".join(lines)
 
 
 def declaration_order(order, types):
@@ -146,7 +179,7 @@ def declaration_order(order, types):
     return result
 
 
-def class_declaration(ty):
+def class_declaration(ty, views):
     bases = "public virtual GeneratedLanguageObject"
     if ty.supertype:
         bases += ", public virtual ME%s" % ty.supertype
@@ -165,6 +198,13 @@ def class_declaration(ty):
     ]
     for a in ty.attributes:
         lines.append("    %s* getAttr_%s() const { return attr_%s; }" % (a.field_class, a.role, a.role))
+    if ty.views:
+        lines.append("")
+    for v in sorted(ty.views):
+        lines.append("    NODEPTR getTreeNode_%s() override;" % v)
+    for v, root in views:
+        if root == ty.name:
+            lines.append("    void startProcessor_%s();" % v)
     lines += ["", "    static LanguageElementTypeDescriptor* TYPE_ID;"]
     if ty.attributes:
         lines += ["", "protected:"]
@@ -210,7 +250,7 @@ def class_definition(ty):
     return "\n".join(lines)
 
 
-def header(decl_order):
+def header(decl_order, views):
     parts = [
         "// The element classes ME<type>, one per element type; supertypes first.",
         "#ifndef WEBVL_MODEL_ELEMENTS_GEN_H",
@@ -219,9 +259,10 @@ def header(decl_order):
         '#include "model/language_object.h"',
         '#include "model/relation_object.h"',
         '#include "model/type_descriptor.h"',
+        '#include "runtime/node_ptr.h"',
         "",
     ]
-    parts += [class_declaration(ty) for ty in decl_order]
+    parts += [class_declaration(ty, views) for ty in decl_order]
     parts += ["#endif", ""]
     return "\n".join(parts)
 
@@ -275,7 +316,10 @@ def registry_source(order):
 
 def generate(tables, out):
     order, types = read_model(tables)
-    out.write("model/elements.gen.h", header(declaration_order(order, types)))
+    views = read_model.views
+    out.write("model/elements.gen.h", header(declaration_order(order, types), views))
+    out.write("model/view_builders.gen.h", view_builders_header(views))
+    out.write("model/view_builders.gen.cpp", view_builders_source(views))
     for family in FAMILIES:
         out.write("model/elements_%s.gen.cpp" % family, family_source(family, order))
     out.write("model/element_types.gen.cpp", registry_source(order))

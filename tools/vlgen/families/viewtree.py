@@ -1,0 +1,573 @@
+"""The view trees: node types, named constructors, the shared grammar
+tables, the visit tables and the element classes' view-tree builders.
+
+Tables:
+  viewcore/grammar.tbl      the shared symbol VIEWROOT and the empty rule
+  <folder>/grammar.tbl      one per view: [symbols] (code, name) and
+                            [rules] (no, name, kind, lhs, rhs, attrs)
+  model/model.tbl           [types], [attributes], [views] and [builders]
+
+Every constructor family is written once in viewcore/constructors.h; what
+is generated here is names, numbers and tables.
+
+Writes
+  viewcore/grammar_tables.gen.cpp   LHSMAP, RULES, SYMBOL_NAMES, UNIT_RULES,
+                                    LISTS, VS1MAP..VS4MAP
+  <folder>/nodes.gen.h              rule and symbol numbers, _TS/_TP types
+  <folder>/constructors.gen.h/.cpp  the view's named constructors
+  model/builders_<view>.gen.cpp     getTreeNode_<view> of every class with a
+                                    builder for the view, and the start method
+"""
+from pathlib import Path
+
+from families.model import read_model
+
+REPO = Path(__file__).resolve().parents[3]
+RULE_COUNT = 1752
+SYMBOL_COUNT = 1276
+BOUNDS = {1: RULE_COUNT, 2: 804, 3: 235, 4: 19}
+KINDS = ("element", "leaf", "grouped", "owner", "chain", "cell", "end", "root", "empty")
+VALUE_TYPES = {
+    "int": None, "VLPoint": "runtime/geometry.h", "VLRegion": "runtime/geometry.h",
+    "VLPointArray": "runtime/geometry.h", "VLString": "runtime/vl_value.h",
+    "VLList": "runtime/vl_value.h", "VLBoolean": "runtime/vl_value.h", "VLInt": "runtime/vl_value.h",
+    "VLObjectPointer": "runtime/vl_handle.h", "VisIntVector": "viewcore/vis_vectors.h",
+    "VisFloatVector": "viewcore/vis_vectors.h",
+}
+POINTER_CLASSES = ("ObservedType", "VLRegion", "VisContainerInterface2", "VisContainerPosition2",
+                   "VisDrawingTrafo", "NonOverlappingSolver", "AggregateRelation", "VLObjectPointer",
+                   "VLPoint", "VLString", "VLList", "VLBoolean")
+
+
+class GrammarError(Exception):
+    pass
+
+
+def visits_of(no):
+    return 4 if no < 19 else 3 if no < 235 else 2 if no < 804 else 1
+
+
+class Rule:
+    def __init__(self, row, where, view):
+        self.where = where
+        self.view = view
+        try:
+            self.no = int(row["no"])
+        except ValueError:
+            raise GrammarError("%s: bad rule number" % where)
+        self.name = row["name"]
+        self.kind = row["kind"]
+        if self.kind not in KINDS:
+            raise GrammarError("%s: bad kind %r" % (where, self.kind))
+        self.lhs = row["lhs"]
+        self.rhs = row["rhs"].split() if row["rhs"] else []
+        self.attrs = []
+        for item in row["attrs"].split():
+            name, _, ty = item.partition(":")
+            if not name or not ty:
+                raise GrammarError("%s: bad attribute %r" % (where, item))
+            self.attrs.append((name, ty))
+        if not 0 <= self.no < RULE_COUNT:
+            raise GrammarError("%s: rule number out of range" % where)
+        self.list = -1
+
+    @property
+    def cls(self):
+        """The element class of an element rule."""
+        prefix = "p%s_" % self.view
+        if self.kind != "element" or not self.name.startswith(prefix):
+            raise GrammarError("%s: ME* on a rule that is not an element rule" % self.where)
+        return self.name[len(prefix):]
+
+    @property
+    def visits(self):
+        return visits_of(self.no)
+
+
+class Grammar:
+    """One table's symbols and rules; view is None for the shared table."""
+
+    def __init__(self, table):
+        self.path = table.path
+        self.symbols = {}
+        self.rules = []
+        for row in table.rows("symbols"):
+            where = "%s:%d" % (table.path.name, row["_line"])
+            code = int(row["code"])
+            if row["name"] in self.symbols:
+                raise GrammarError("%s: symbol %s twice" % (where, row["name"]))
+            self.symbols[row["name"]] = code
+        roots = [r for r in table.rows("rules") if r["kind"] == "root"]
+        self.view = roots[0]["name"][len("pVIEWROOT_"):] if roots else None
+        if len(roots) > 1:
+            raise GrammarError("%s: more than one view root" % table.path)
+        for row in table.rows("rules"):
+            where = "%s:%d" % (table.path.name, row["_line"])
+            self.rules.append(Rule(row, where, self.view))
+        rel = table.path.resolve().parent.relative_to(REPO)
+        self.folder = str(rel).replace("\\", "/")
+
+
+def c_type(rule, ty):
+    if ty == "ME*":
+        return "ME%s*" % rule.cls
+    if ty in VALUE_TYPES:
+        return ty
+    if ty.endswith("*") and (ty[:-1] in POINTER_CLASSES or ty[:-1] == "_SZAT0"):
+        return ty
+    raise GrammarError("%s: unknown attribute type %s" % (rule.where, ty))
+
+
+class World:
+    def __init__(self, tables):
+        self.grammars = []
+        self.model = None
+        for t in tables:
+            if "rules" in t.sections:
+                self.grammars.append(Grammar(t))
+            if "types" in t.sections:
+                self.model = t
+        if self.model is None:
+            raise GrammarError("the model's table is missing")
+        self.order, self.types = read_model([self.model])
+        self.views = [(r["view"], r["root"]) for r in self.model.rows("views")]
+        self.builder_rows = self.model.rows("builders") if "builders" in self.model.sections else []
+        self.symbol_name = {}
+        self.symbol_code = {}
+        for g in self.grammars:
+            for name, code in g.symbols.items():
+                if not 0 <= code < SYMBOL_COUNT:
+                    raise GrammarError("%s: symbol %s code out of range" % (g.path.name, name))
+                if code in self.symbol_name:
+                    raise GrammarError("%s: symbol code %d of %s is taken by %s"
+                                       % (g.path.name, code, name, self.symbol_name[code]))
+                if name in self.symbol_code:
+                    raise GrammarError("%s: symbol %s stands twice" % (g.path.name, name))
+                self.symbol_name[code] = name
+                self.symbol_code[name] = code
+        self.rule_by_no = {}
+        self.rule_by_name = {}
+        for g in self.grammars:
+            for r in g.rules:
+                if r.no in self.rule_by_no:
+                    raise GrammarError("%s: rule number %d taken by %s" % (r.where, r.no, self.rule_by_no[r.no].name))
+                if r.name in self.rule_by_name:
+                    raise GrammarError("%s: rule %s stands twice" % (r.where, r.name))
+                for s in [r.lhs] + r.rhs:
+                    if s not in self.symbol_code:
+                        raise GrammarError("%s: unknown symbol %s" % (r.where, s))
+                self.rule_by_no[r.no] = r
+                self.rule_by_name[r.name] = r
+        self.check_kinds()
+        self.check_symbols()
+        self.build_lists()
+
+    def check_kinds(self):
+        for r in self.rule_by_no.values():
+            n = len(r.rhs)
+            ok = {"element": True, "leaf": n == 0, "grouped": 1 <= n <= 3, "owner": n == 1,
+                  "chain": n == 1, "cell": n == 2 and r.rhs[1] == r.lhs, "end": n == 0,
+                  "root": n == 1 and r.lhs == "VIEWROOT", "empty": n == 0}[r.kind]
+            if not ok or n > 16:
+                raise GrammarError("%s: right-hand side does not fit a %s rule" % (r.where, r.kind))
+
+    def check_symbols(self):
+        by_lhs = {}
+        for r in self.rule_by_no.values():
+            by_lhs.setdefault(r.lhs, []).append(r)
+        for sym, rules in by_lhs.items():
+            if sym == "VIEWROOT":
+                continue
+            if len({tuple(r.attrs) for r in rules}) != 1:
+                raise GrammarError("%s: the rules of %s differ in their attributes" % (rules[0].where, sym))
+            if len({r.visits for r in rules}) != 1:
+                raise GrammarError("%s: the rules of %s differ in their visits" % (rules[0].where, sym))
+        self.by_lhs = by_lhs
+
+    def build_lists(self):
+        """Lists by owner rule: the list symbol, its end and its cells."""
+        self.lists = []
+        for r in sorted(self.rule_by_no.values(), key=lambda r: r.no):
+            if r.kind != "owner":
+                continue
+            sym = r.rhs[0]
+            members = self.by_lhs.get(sym, [])
+            ends = [m for m in members if m.kind == "end"]
+            cells = sorted([m for m in members if m.kind == "cell"], key=lambda m: m.no)
+            if len(ends) != 1 or len(ends) + len(cells) != len(members) or not cells:
+                raise GrammarError("%s: list %s needs one end and its cells" % (r.where, sym))
+            r.list = len(self.lists)
+            for m in members:
+                m.list = r.list
+            self.lists.append((r, sym, ends[0], cells))
+
+    def unit_rules(self, sym):
+        return sorted([r for r in self.by_lhs.get(sym, [])
+                       if r.kind in ("chain", "root") or (r.kind == "grouped" and len(r.rhs) == 1)],
+                      key=lambda r: r.no)
+
+
+# ---- node types -------------------------------------------------------------
+
+def node_type(rule):
+    return "_TP" + rule.name
+
+
+def descs(rule):
+    return ["_desc%d" % (i + 1) for i in range(len(rule.rhs))]
+
+
+def nodes_header(world, g):
+    guard = "WEBVL_%s_NODES_GEN_H" % g.folder.upper().replace("/", "_")
+    includes = {"viewcore/constructors.h"}
+    forwards = set()
+    for r in g.rules:
+        for _, ty in r.attrs:
+            ct = c_type(r, ty)
+            if ct in VALUE_TYPES and VALUE_TYPES[ct]:
+                includes.add(VALUE_TYPES[ct])
+            elif ct.endswith("*"):
+                base = ct[:-1]
+                if base == "_SZAT0":
+                    includes.add("runtime/zat_node.h")
+                elif base not in VALUE_TYPES:
+                    forwards.add(base)
+    lines = ["// Rule and symbol numbers and node types of the %s view." % (g.view or "shared"),
+             "#ifndef " + guard, "#define " + guard, ""]
+    lines += ['#include "%s"' % i for i in sorted(includes)]
+    lines += ["", "#include <cstdint>", ""]
+    lines += ["class %s;" % f for f in sorted(forwards)]
+    lines.append("")
+    for name, code in sorted(g.symbols.items(), key=lambda x: x[1]):
+        lines.append("constexpr int SYM_%s = %d;" % (name, code))
+    lines.append("")
+    for r in sorted(g.rules, key=lambda r: r.no):
+        lines.append("constexpr int RULE_%s = %d;" % (r.name, r.no))
+    lines.append("")
+    # Symbol records: the attributes every rule of the symbol shares.
+    done = set()
+    for r in sorted(g.rules, key=lambda r: r.no):
+        if r.lhs in done or r.lhs == "VIEWROOT" or r.kind in ("cell", "end"):
+            continue
+        done.add(r.lhs)
+        lines.append("struct _TS%s : NODEPTR_struct {" % r.lhs)
+        for name, ty in r.attrs:
+            ct = c_type(r, ty)
+            init = "{static_cast<Tclinter_Object*>(nullptr)}" if ct == "VLObjectPointer" else ""
+            lines.append("    %s _AT%s%s;" % (ct, name, init))
+        lines += ["};", "typedef _TS%s* _TSP%s;" % (r.lhs, r.lhs), ""]
+    for r in sorted(g.rules, key=lambda r: r.no):
+        t = node_type(r)
+        if r.kind in ("cell", "end"):
+            lines.append("typedef vt::ListNode %s;" % t)
+            continue
+        base = "NODEPTR_struct" if r.lhs == "VIEWROOT" else "_TS" + r.lhs
+        fields = ["    NODEPTR %s;" % d for d in descs(r)]
+        if r.kind == "element":
+            fields.append("    std::intptr_t _ATTERM_1;")
+        if fields:
+            lines += ["struct %s : %s {" % (t, base)] + fields + ["};"]
+        else:
+            lines.append("struct %s : %s {};" % (t, base))
+    lines += ["", "#endif", ""]
+    return "\n".join(lines)
+
+
+# ---- constructors -----------------------------------------------------------
+
+def ctor_name(r):
+    return "Mk" + r.name
+
+
+def list_names(world, owner):
+    """Names of a list's join, cell and element constructors."""
+    return "Mk2" + owner.name, "_Elem" + owner.name
+
+
+def cell_ctor_name(cell):
+    # LST_<view>_<Elem>p<view>_<Owner>_<list> -> _Mk<view>_<Elem>p<view>_<Owner>_<list>
+    return "_Mk" + cell.name[len("LST_"):]
+
+
+def coercion_name(sym):
+    return "Mk" + sym
+
+
+def constructor_decls(world, g):
+    lines = []
+    view_syms = sorted(g.symbols.items(), key=lambda x: x[1])
+    for r in sorted(g.rules, key=lambda r: r.no):
+        if r.kind == "element":
+            args = ["POSITION* pos", "std::intptr_t term"] + ["NODEPTR c%d" % (i + 1) for i in range(len(r.rhs))]
+        elif r.kind == "grouped":
+            args = ["POSITION* pos"] + ["NODEPTR c%d" % (i + 1) for i in range(len(r.rhs))]
+        elif r.kind in ("leaf", "empty"):
+            args = ["POSITION* pos"]
+        elif r.kind in ("chain", "root"):
+            args = ["POSITION* pos", "NODEPTR n"]
+        elif r.kind == "owner":
+            args = ["POSITION* pos", "NODEPTR l"]
+        else:
+            continue
+        lines.append("NODEPTR %s(%s);" % (ctor_name(r), ", ".join(args)))
+        if r.kind == "owner":
+            join, elem = list_names(world, r)
+            lines.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r);" % join)
+            lines.append("NODEPTR %s(POSITION* pos, NODEPTR n);" % elem)
+        if r.kind == "cell":
+            pass
+    for r in sorted(g.rules, key=lambda r: r.no):
+        if r.kind == "cell":
+            lines.append("NODEPTR %s(POSITION* pos, NODEPTR e);" % cell_ctor_name(r))
+    lines.append("")
+    lines.append("// Coercions: the node where the symbol is required, or null.")
+    for name, code in view_syms:
+        lines.append("inline NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::coerce(pos, n, %d); }"
+                     % (coercion_name(name), code))
+    return lines
+
+
+def constructors_header(world, g):
+    guard = "WEBVL_%s_CONSTRUCTORS_GEN_H" % g.folder.upper().replace("/", "_")
+    lines = ["// The named node constructors and coercions of the %s view." % (g.view or "shared"),
+             "#ifndef " + guard, "#define " + guard, "",
+             '#include "viewcore/constructors.h"', "", "#include <cstdint>", ""]
+    lines += constructor_decls(world, g)
+    lines += ["", "#endif", ""]
+    return "\n".join(lines)
+
+
+def constructor_defs(world, g):
+    lines = ["// The named node constructors of the %s view: instances of the shared"
+             % (g.view or "shared"), "// constructor families.",
+             '#include "%s/constructors.gen.h"' % g.folder,
+             '#include "%s/nodes.gen.h"' % g.folder, ""]
+    for r in sorted(g.rules, key=lambda r: r.no):
+        t = node_type(r)
+        members = "".join(", &%s::%s" % (t, d) for d in descs(r))
+        cs = ", ".join("c%d" % (i + 1) for i in range(len(r.rhs)))
+        if r.kind == "element":
+            params = ", ".join(["POSITION* pos", "std::intptr_t term"] + ["NODEPTR c%d" % (i + 1) for i in range(len(r.rhs))])
+            call = "vt::mkClass<%s%s>(pos, %d, term%s)" % (t, members, r.no, (", " + cs) if cs else "")
+        elif r.kind == "grouped":
+            params = ", ".join(["POSITION* pos"] + ["NODEPTR c%d" % (i + 1) for i in range(len(r.rhs))])
+            call = "vt::mkGrouped<%s%s>(pos, %d, %s)" % (t, members, r.no, cs)
+        elif r.kind in ("leaf", "empty"):
+            params, call = "POSITION* pos", "vt::mkLeaf<%s>(pos, %d)" % (t, r.no)
+        elif r.kind in ("chain", "root"):
+            params, call = "POSITION* pos, NODEPTR n", "vt::mkUnit<%s>(pos, %d, n)" % (t, r.no)
+        elif r.kind == "owner":
+            params, call = "POSITION* pos, NODEPTR l", "vt::mkOwner<%s>(pos, %d, %d, l)" % (t, r.no, r.list)
+            join, elem = list_names(world, r)
+            lines.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r) { return vt::listJoin(pos, %d, l, r); }"
+                         % (join, r.list))
+            lines.append("NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::listElement(pos, %d, n); }"
+                         % (elem, r.list))
+        elif r.kind == "cell":
+            params, call = "POSITION* pos, NODEPTR e", "vt::listCell(pos, %d, e)" % r.no
+            lines.append("NODEPTR %s(%s) { return %s; }" % (cell_ctor_name(r), params, call))
+            continue
+        else:
+            continue
+        lines.append("NODEPTR %s(%s) { return %s; }" % (ctor_name(r), params, call))
+    lines.append("")
+    return "\n".join(lines)
+
+
+# ---- shared tables -----------------------------------------------------------
+
+def visit_entry(r, k):
+    if r.kind == "root" and k == 1:
+        return "_VS1pVIEWROOT_codeGen"
+    if r.kind in ("end", "empty"):
+        return "_VS0Empty"
+    return "_VSwalk%d" % k
+
+
+def tables_source(world):
+    lines = ["// The grammar tables that all views share.",
+             '#include "viewcore/evaluator.h"', '#include "viewcore/grammar.h"', ""]
+    for g in world.grammars:
+        lines.append('#include "%s/constructors.gen.h"' % g.folder)
+        lines.append('#include "%s/nodes.gen.h"' % g.folder)
+    lines += ["", "int const LHSMAP[RULE_COUNT] = {"]
+    for no in range(RULE_COUNT):
+        r = world.rule_by_no.get(no)
+        lines.append("    %d,%s" % (world.symbol_code[r.lhs] if r else 0, "  // " + r.name if r else ""))
+    lines += ["};", "", "namespace vt {", "", "namespace {", ""]
+    for no in sorted(world.rule_by_no):
+        r = world.rule_by_no[no]
+        if r.rhs:
+            lines.append("int const rhs%d[] = {%s};" % (no, ", ".join(str(world.symbol_code[s]) for s in r.rhs)))
+    lines.append("")
+    for i, (owner, sym, end, cells) in enumerate(world.lists):
+        kinds = ", ".join("{%d, %d}" % (world.symbol_code[c.rhs[0]], c.no) for c in cells)
+        lines.append("ListKind const kinds%d[] = {%s};" % (i, kinds))
+    lines.append("")
+    unit_syms = []
+    for code in sorted(world.symbol_name):
+        units = world.unit_rules(world.symbol_name[code])
+        if units:
+            unit_syms.append(code)
+            lines.append("UnitRule const units%d[] = {%s};" % (code, ", ".join(
+                "{%d, &%s}" % (world.symbol_code[u.rhs[0]], ctor_name(u)) for u in units)))
+    lines += ["", "}  // namespace", "", "RuleInfo const RULES[RULE_COUNT] = {"]
+    for no in range(RULE_COUNT):
+        r = world.rule_by_no.get(no)
+        if not r:
+            lines.append('    {"", RuleKind::unused, 0, nullptr, nullptr, -1},')
+            continue
+        t = node_type(r)
+        if r.rhs:
+            members = "".join(", &%s::%s" % (t, d) for d in descs(r))
+            children = "&childrenOf<%s%s>" % (t, members)
+            rhs = "rhs%d" % no
+        else:
+            children, rhs = "nullptr", "nullptr"
+        lines.append('    {"%s", RuleKind::%s, %d, %s, %s, %d},' % (r.name, r.kind, len(r.rhs), rhs, children, r.list))
+    lines += ["};", "", "char const* const SYMBOL_NAMES[SYMBOL_COUNT] = {"]
+    for code in range(SYMBOL_COUNT):
+        lines.append('    "%s",' % world.symbol_name.get(code, ""))
+    lines += ["};", "", "UnitRules const UNIT_RULES[SYMBOL_COUNT] = {"]
+    for code in range(SYMBOL_COUNT):
+        lines.append("    {units%d, %d}," % (code, len(world.unit_rules(world.symbol_name[code])))
+                     if code in unit_syms else "    {nullptr, 0},")
+    lines += ["};", "", "ListInfo const LISTS[] = {"]
+    for i, (owner, sym, end, cells) in enumerate(world.lists):
+        lines.append("    {%d, %d, %d, kinds%d, %d},  // %s" % (owner.no, world.symbol_code[sym], end.no, i,
+                                                             len(cells), owner.name))
+    lines += ["};", "int const LIST_COUNT = %d;" % len(world.lists), "", "}  // namespace vt", ""]
+    for k in (1, 2, 3, 4):
+        lines.append("VisitProc const VS%dMAP[%d] = {" % (k, BOUNDS[k]))
+        for no in range(BOUNDS[k]):
+            r = world.rule_by_no.get(no)
+            lines.append("    &%s," % (visit_entry(r, k) if r else "_VS0Empty"))
+        lines += ["};", ""]
+    return "\n".join(lines)
+
+
+# ---- builders -----------------------------------------------------------------
+
+def full_attributes(world, ty):
+    chain = []
+    t = ty
+    while t:
+        chain.append(t)
+        t = world.types[t.supertype] if t.supertype else None
+    return [a for t in reversed(chain) for a in t.attributes]
+
+
+def builder_children(world, ty, view, spec):
+    """(slot name, how) per child: how is leaf, keyword, required or list."""
+    attrs = {a.role: a for a in full_attributes(world, ty)}
+    if spec is None:
+        items = [a.role for a in full_attributes(world, ty)]
+    else:
+        items = spec
+    children = []
+    for item in items:
+        name, _, mark = item.partition(":")
+        if mark == "keyword":
+            children.append((name, "keyword", None))
+            continue
+        if mark or name not in attrs:
+            raise GrammarError("builder of %s in %s: unknown child %r" % (ty.name, view, item))
+        a = attrs[name]
+        if a.kind != "list":
+            children.append((name, "leaf", a))
+        elif a.mult == "%" or (a.mult == "!" and view == "codeGen"):
+            children.append((name, "required", a))
+        else:
+            children.append((name, "list", a))
+    return children
+
+
+def builder(world, g, ty, spec):
+    view = g.view
+    rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
+    if rule is None or rule.kind != "element":
+        raise GrammarError("%s: no element rule p%s_%s for the builder" % (g.path.name, view, ty.name))
+    children = builder_children(world, ty, view, spec)
+    expect = ["%s_%s_%s" % (view, ty.name, name) for name, _, _ in children]
+    if expect != rule.rhs:
+        raise GrammarError("%s: builder of %s makes %s, the rule wants %s"
+                           % (rule.where, ty.name, " ".join(expect), " ".join(rule.rhs)))
+    tree = "&GeneratedLanguageObject::getTreeNode_%s" % view
+    lines = ["NODEPTR %s::getTreeNode_%s()" % (ty.cls, view), "{"]
+    for i, (name, how, a) in enumerate(children, 1):
+        slot = "p%s_%s_%s" % (view, ty.name, name)
+        sym = "%s_%s_%s" % (view, ty.name, name)
+        slot_rule = world.rule_by_name.get(slot)
+        if how in ("leaf", "keyword"):
+            if not slot_rule or slot_rule.kind != "leaf":
+                raise GrammarError("%s: %s must be a leaf rule" % (g.path.name, slot))
+            expr = "Mk%s(nullptr)" % slot
+        elif how == "required":
+            if slot_rule or not world.unit_rules(sym):
+                raise GrammarError("%s: %s must be held by chain rules" % (g.path.name, sym))
+            expr = "vt::buildRequired(getAttr_%s(), %s)" % (name, tree)
+        else:
+            if not slot_rule or slot_rule.kind != "owner":
+                raise GrammarError("%s: %s must be a list owner" % (g.path.name, slot))
+            expr = "vt::buildList(getAttr_%s(), %s, &Mk2%s, &Mk%s)" % (name, tree, slot, slot)
+        lines.append("    NODEPTR c%d = %s;" % (i, expr))
+    args = ["nullptr", "vt::termOf(this)"] + ["c%d" % i for i in range(1, len(children) + 1)]
+    lines += ["    return Mk%s(%s);" % (rule.name, ", ".join(args)), "}", ""]
+    return "\n".join(lines)
+
+
+def builders_source(world, view, root, g):
+    lines = ["// The view-tree builders of the %s view and its start method." % view,
+             '#include "model/elements.gen.h"', '#include "model/tree_builders.h"',
+             '#include "viewcore/view_run.h"']
+    if g:
+        lines.append('#include "%s/constructors.gen.h"' % g.folder)
+    lines.append("")
+    specs = {}
+    for row in world.builder_rows:
+        if row["view"] == view:
+            specs[row["type"]] = row["children"].split() if row["children"] else []
+    for name in specs:
+        if name not in world.types or view not in world.types[name].views:
+            raise GrammarError("model.tbl: builder of %s in %s for a class without one" % (name, view))
+    covered = set()
+    for ty in world.order:
+        if view not in ty.views:
+            continue
+        if g:
+            lines.append(builder(world, g, ty, specs.get(ty.name)))
+            covered.add(ty.name)
+        else:
+            # The view's tree is not available yet: the default builder answers.
+            lines += ["NODEPTR %s::getTreeNode_%s() { return GeneratedLanguageObject::getTreeNode_%s(); }"
+                      % (ty.cls, view, view), ""]
+    if g:
+        for r in g.rules:
+            if r.kind == "element" and r.cls not in covered:
+                raise GrammarError("%s: element rule %s has no builder in the model" % (r.where, r.name))
+    lines += ["void ME%s::startProcessor_%s()" % (root, view), "{"]
+    if g:
+        lines.append('    vt::runView("%s", [this] { return getTreeNode_%s(); }, &MkpVIEWROOT_%s);'
+                     % (view, view, view))
+    else:
+        lines.append('    vt::runView("%s", [this] { return getTreeNode_%s(); }, nullptr);' % (view, view))
+    lines += ["}", ""]
+    return "\n".join(lines)
+
+
+def generate(tables, out):
+    world = World(tables)
+    out.write("viewcore/grammar_tables.gen.cpp", tables_source(world))
+    by_view = {}
+    for g in world.grammars:
+        if g.view is None:
+            continue
+        if g.view not in [v for v, _ in world.views]:
+            raise GrammarError("%s: view %s is not in the model's [views]" % (g.path.name, g.view))
+        by_view[g.view] = g
+    for g in world.grammars:
+        out.write("%s/nodes.gen.h" % g.folder, nodes_header(world, g))
+        out.write("%s/constructors.gen.h" % g.folder, constructors_header(world, g))
+        out.write("%s/constructors.gen.cpp" % g.folder, constructor_defs(world, g))
+    for view, root in world.views:
+        out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view.get(view)))
