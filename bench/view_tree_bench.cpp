@@ -1,0 +1,135 @@
+// Building and walking the rootView and codeGen trees of a generated model
+// with 1 000 and 10 000 pages (each page with a formal parameter and a frame
+// holding a heading and a paragraph of two fragments): time and store bytes
+// per node, and the growth from the smaller to the larger model in the same
+// run (1.0 = linear). A run is the start method: release the previous tree,
+// build, put the view root on top, walk every visit of every node; the
+// previous tree is released before the clock starts.
+#include "model/model.h"
+#include "viewcore/grammar.h"
+#include "viewcore/tree_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+
+namespace {
+
+template <class T>
+T* add(AggregateRelation* list, T* e)
+{
+    list->insertAtEnd(e);
+    return e;
+}
+
+MERoot* makeModel(long pages)
+{
+    Model_Init();
+    auto* root = new MERoot();
+    auto* app = add(root->getAttr_webApp(), new MEWebApplication());
+    auto* zone = add(app->getAttr_webZone(), new MERootWebZone());
+    add(app->getAttr_navigationBar(), new MENavigationBar());
+    add(app->getAttr_styleSheet(), new MEStyleSheet());
+    add(app->getAttr_meta(), new MEMetaInformation());
+    add(app->getAttr_database(), new MEDataBase());
+    for (long i = 0; i < pages; ++i) {
+        auto* page = add(zone->getAttr_webTargets(), new MEWebPage());
+        auto* param = add(page->getAttr_formalParameter(), new MEWebNodeFormalParam());
+        add(param->getAttr_type(), new MEDBInteger());
+        auto* frame = add(page->getAttr_frame(), new MEFrame());
+        add(frame->getAttr_components(), new MEHeading());
+        auto* para = add(frame->getAttr_components(), new MEParagraph());
+        add(para->getAttr_fragments(), new METextFragment());
+        add(para->getAttr_fragments(), new METextFragment());
+    }
+    return root;
+}
+
+MERoot* model(long pages)
+{
+    static std::map<long, MERoot*> models;
+    MERoot*& m = models[pages];
+    if (!m)
+        m = makeModel(pages);
+    return m;
+}
+
+long countNodes(NODEPTR n)
+{
+    if (!n)
+        return 0;
+    vt::RuleInfo const& info = vt::RULES[n->_prod];
+    long count = 1;
+    if (info.children && info.kind != vt::RuleKind::end) {
+        NODEPTR children[16];
+        int k = info.children(n, children);
+        for (int i = 0; i < k; ++i)
+            count += countNodes(children[i]);
+    }
+    return count;
+}
+
+struct Run {
+    double seconds;
+    long nodes;
+    double bytes;
+};
+
+Run run(bool codeGen, long pages)
+{
+    MERoot* root = model(pages);
+    FreeTree();  // the previous tree is released outside the timed part
+    auto const start = std::chrono::steady_clock::now();
+    if (codeGen)
+        root->startProcessor_codeGen();
+    else
+        root->startProcessor_rootView();
+    auto const end = std::chrono::steady_clock::now();
+    double bytes = static_cast<double>(vt::treeStoreBytes());
+    // Count the tree's nodes outside the timed part.
+    NODEPTR tree = codeGen ? root->getTreeNode_codeGen() : root->getTreeNode_rootView();
+    return {std::chrono::duration<double>(end - start).count(), countNodes(tree), bytes};
+}
+
+void BM_ViewTreeBuildAndWalk(benchmark::State& state)
+{
+    bool const codeGen = state.range(0) != 0;
+    long const pages = state.range(1);
+    double seconds = 0, nodes = 0, bytes = 0;
+    for (auto _ : state) {
+        Run r = run(codeGen, pages);
+        seconds += r.seconds;
+        nodes += r.nodes;
+        bytes += r.bytes;
+    }
+    state.SetLabel(codeGen ? "codeGen" : "rootView");
+    state.counters["ns_per_node"] = seconds * 1e9 / nodes;
+    state.counters["bytes_per_node"] = bytes / nodes;
+    state.counters["nodes"] = nodes / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ViewTreeBuildAndWalk)
+    ->Args({0, 1000})
+    ->Args({0, 10000})
+    ->Args({1, 1000})
+    ->Args({1, 10000})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Per-node time of the 10 000-page run over that of the 1 000-page run.
+void BM_ViewTreeGrowth(benchmark::State& state)
+{
+    bool const codeGen = state.range(0) != 0;
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        Run s = run(codeGen, 1000);
+        Run l = run(codeGen, 10000);
+        small += s.seconds / s.nodes;
+        large += l.seconds / l.nodes;
+    }
+    state.SetLabel(codeGen ? "codeGen" : "rootView");
+    state.counters["time_ratio_per_node"] = large / small;
+}
+BENCHMARK(BM_ViewTreeGrowth)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
