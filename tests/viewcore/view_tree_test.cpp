@@ -229,6 +229,28 @@ TEST(ConstructorDeathTest, WrongTreesEndTheProcess)
          "a prootView_Frame_components list element node can not be generated "},
         {"wrong single member", [] { close(textFragment()); },
          "a prootView_Frame_components list element node can not be generated "},
+        {"a frame as success page",
+         [] {
+             NODEPTR frame = MkprootView_Frame(nullptr, 0, close(nullptr), MkprootView_Frame_styleSheetBlock(nullptr));
+             MkprootView_WebAction(nullptr, 0, MkprootView_WebAction_name(nullptr),
+                                   MkprootView_WebAction_formalParameter(nullptr, nullptr), frame, nullptr, nullptr);
+         },
+         "RULE prootView_WebAction: root of subtree no. 3 can not be made a rootView_WebAction_successpage node "},
+        {"a leaf in the wrong slot",
+         [] {
+             MkpcodeGen_DataBase(nullptr, 0, MkpcodeGen_DataBase_name(nullptr), MkpcodeGen_DataBase_name(nullptr), nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         },
+         "RULE pcodeGen_DataBase: root of subtree no. 2 can not be made a codeGen_DataBase_userName node "},
+        {"a null child", [] { MkpcodeGen_DBColumn(nullptr, 0, MkpcodeGen_DBColumn_name(nullptr), nullptr); },
+         "RULE pcodeGen_DBColumn: root of subtree no. 2 can not be made a codeGen_DBColumn_type node "},
+        {"a page as form element",
+         [] {
+             auto* page = new MEWebPage();
+             page->getAttr_frame()->insertAtEnd(new MEFrame());
+             _ElempcodeGen_Formular_elements(nullptr, page->getTreeNode_codeGen());
+         },
+         "a pcodeGen_Formular_elements list element node can not be generated "},
     };
     for (auto const& c : cases)
         EXPECT_EXIT(c.make(), testing::ExitedWithCode(1), anchored(c.text)) << c.what;
