@@ -12,14 +12,19 @@ vl_generate(FAMILY callbacks TABLES callbacks.tbl
 # builders and start methods, from the grammars and the model's table.
 set(VIEWTREE_VIEWS dataBaseView fcDlg codeGen rootView webPageView globalFrameView
     navigationBarView metaInformation stylesheetView sspDlg webActionView)
-set(VIEWTREE_FOLDERS viewcore views/root codegen)
+# Each grammar as <folder>/<view>: its table is <folder>/<view>_grammar.tbl.
+set(VIEWTREE_GRAMMARS views/root/rootView codegen/codeGen)
+set(VIEWTREE_TABLES grammar.tbl ../model/model.tbl)
 set(VIEWTREE_OUTPUTS viewcore/grammar_tables.gen.cpp)
-foreach(f IN LISTS VIEWTREE_FOLDERS)
-  list(APPEND VIEWTREE_OUTPUTS ${f}/nodes.gen.h ${f}/constructors.gen.h ${f}/constructors.gen.cpp)
+foreach(g IN ITEMS viewcore/shared ${VIEWTREE_GRAMMARS})
+  list(APPEND VIEWTREE_OUTPUTS ${g}_nodes.gen.h ${g}_constructors.gen.h ${g}_constructors.gen.cpp)
+endforeach()
+foreach(g IN LISTS VIEWTREE_GRAMMARS)
+  list(APPEND VIEWTREE_TABLES ../${g}_grammar.tbl)
 endforeach()
 foreach(v IN LISTS VIEWTREE_VIEWS)
   list(APPEND VIEWTREE_OUTPUTS model/builders_${v}.gen.cpp)
 endforeach()
 vl_generate(FAMILY viewtree
-  TABLES grammar.tbl ../model/model.tbl ../views/root/grammar.tbl ../codegen/grammar.tbl
+  TABLES ${VIEWTREE_TABLES}
   OUTPUTS ${VIEWTREE_OUTPUTS})

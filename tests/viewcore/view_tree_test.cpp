@@ -2,15 +2,15 @@
 // coercion families on the real grammars, the deadly reports, trees built
 // from models (with the builders' departures), the store across runs and
 // the guard against a start during a run.
-#include "codegen/constructors.gen.h"
-#include "codegen/nodes.gen.h"
+#include "codegen/codeGen_constructors.gen.h"
+#include "codegen/codeGen_nodes.gen.h"
 #include "model/elements.gen.h"
 #include "tree_dump.h"
-#include "viewcore/constructors.gen.h"
+#include "viewcore/shared_constructors.gen.h"
 #include "viewcore/evaluator.h"
 #include "viewcore/view_run.h"
-#include "views/root/constructors.gen.h"
-#include "views/root/nodes.gen.h"
+#include "views/root/rootView_constructors.gen.h"
+#include "views/root/rootView_nodes.gen.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@ tables, the visit tables and the element classes' view-tree builders.
 
 Tables:
   viewcore/grammar.tbl      the shared symbol VIEWROOT and the empty rule
-  <folder>/grammar.tbl      one per view: [symbols] (code, name) and
+  <folder>/<view>_grammar.tbl
+                            one per view: [symbols] (code, name) and
                             [rules] (no, name, kind, lhs, rhs, attrs)
   model/model.tbl           [types], [attributes], [views] and [builders]
 
@@ -13,8 +14,10 @@ is generated here is names, numbers and tables.
 Writes
   viewcore/grammar_tables.gen.cpp   LHSMAP, RULES, SYMBOL_NAMES, UNIT_RULES,
                                     LISTS, VS1MAP..VS4MAP
-  <folder>/nodes.gen.h              rule and symbol numbers, _TS/_TP types
-  <folder>/constructors.gen.h/.cpp  the view's named constructors
+  <folder>/<view>_nodes.gen.h       rule and symbol numbers, _TS/_TP types
+  <folder>/<view>_constructors.gen.h/.cpp
+                                    the view's named constructors
+  (the shared table's files are viewcore/shared_*.gen.*)
   model/builders_<view>.gen.cpp     getTreeNode_<view> of every class with a
                                     builder for the view, and the start method
 """
@@ -106,6 +109,7 @@ class Grammar:
             self.rules.append(Rule(row, where, self.view))
         rel = table.path.resolve().parent.relative_to(REPO)
         self.folder = str(rel).replace("\\", "/")
+        self.stem = "%s/%s" % (self.folder, self.view or "shared")
 
 
 def c_type(rule, ty):
@@ -218,7 +222,7 @@ def descs(rule):
 
 
 def nodes_header(world, g):
-    guard = "WEBVL_%s_NODES_GEN_H" % g.folder.upper().replace("/", "_")
+    guard = "WEBVL_%s_NODES_GEN_H" % g.stem.upper().replace("/", "_")
     includes = {"viewcore/constructors.h"}
     forwards = set()
     for r in g.rules:
@@ -328,7 +332,7 @@ def constructor_decls(world, g):
 
 
 def constructors_header(world, g):
-    guard = "WEBVL_%s_CONSTRUCTORS_GEN_H" % g.folder.upper().replace("/", "_")
+    guard = "WEBVL_%s_CONSTRUCTORS_GEN_H" % g.stem.upper().replace("/", "_")
     lines = ["// The named node constructors and coercions of the %s view." % (g.view or "shared"),
              "#ifndef " + guard, "#define " + guard, "",
              '#include "viewcore/constructors.h"', "", "#include <cstdint>", ""]
@@ -340,8 +344,8 @@ def constructors_header(world, g):
 def constructor_defs(world, g):
     lines = ["// The named node constructors of the %s view: instances of the shared"
              % (g.view or "shared"), "// constructor families.",
-             '#include "%s/constructors.gen.h"' % g.folder,
-             '#include "%s/nodes.gen.h"' % g.folder, ""]
+             '#include "%s_constructors.gen.h"' % g.stem,
+             '#include "%s_nodes.gen.h"' % g.stem, ""]
     for r in sorted(g.rules, key=lambda r: r.no):
         t = node_type(r)
         members = "".join(", &%s::%s" % (t, d) for d in descs(r))
@@ -388,8 +392,8 @@ def tables_source(world):
     lines = ["// The grammar tables that all views share.",
              '#include "viewcore/evaluator.h"', '#include "viewcore/grammar.h"', ""]
     for g in world.grammars:
-        lines.append('#include "%s/constructors.gen.h"' % g.folder)
-        lines.append('#include "%s/nodes.gen.h"' % g.folder)
+        lines.append('#include "%s_constructors.gen.h"' % g.stem)
+        lines.append('#include "%s_nodes.gen.h"' % g.stem)
     lines += ["", "int const LHSMAP[RULE_COUNT] = {"]
     for no in range(RULE_COUNT):
         r = world.rule_by_no.get(no)
@@ -458,14 +462,16 @@ def full_attributes(world, ty):
 
 
 def builder_children(world, ty, view, spec):
-    """(slot name, how) per child: how is leaf, keyword, required or list."""
+    """(slot name, how, detail) per child: how is leaf, keyword, required,
+    list (detail: the attribute) or grouped (detail: its own children)."""
     attrs = {a.role: a for a in full_attributes(world, ty)}
-    if spec is None:
-        items = [a.role for a in full_attributes(world, ty)]
-    else:
-        items = spec
+    items = [a.role for a in full_attributes(world, ty)] if spec is None else spec
     children = []
     for item in items:
+        if item.endswith(")") and "(" in item:
+            name, _, inner = item[:-1].partition("(")
+            children.append((name, "grouped", builder_children(world, ty, view, inner.split(","))))
+            continue
         name, _, mark = item.partition(":")
         if mark == "keyword":
             children.append((name, "keyword", None))
@@ -482,19 +488,13 @@ def builder_children(world, ty, view, spec):
     return children
 
 
-def builder(world, g, ty, spec):
+def child_code(world, g, ty, children, lines, prefix):
+    """Lines that make the children in order; returns their variables."""
     view = g.view
-    rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
-    if rule is None or rule.kind != "element":
-        raise GrammarError("%s: no element rule p%s_%s for the builder" % (g.path.name, view, ty.name))
-    children = builder_children(world, ty, view, spec)
-    expect = ["%s_%s_%s" % (view, ty.name, name) for name, _, _ in children]
-    if expect != rule.rhs:
-        raise GrammarError("%s: builder of %s makes %s, the rule wants %s"
-                           % (rule.where, ty.name, " ".join(expect), " ".join(rule.rhs)))
     tree = "&GeneratedLanguageObject::getTreeNode_%s" % view
-    lines = ["NODEPTR %s::getTreeNode_%s()" % (ty.cls, view), "{"]
-    for i, (name, how, a) in enumerate(children, 1):
+    names = []
+    for i, (name, how, detail) in enumerate(children, 1):
+        var = "%s%d" % (prefix, i)
         slot = "p%s_%s_%s" % (view, ty.name, name)
         sym = "%s_%s_%s" % (view, ty.name, name)
         slot_rule = world.rule_by_name.get(slot)
@@ -506,12 +506,37 @@ def builder(world, g, ty, spec):
             if slot_rule or not world.unit_rules(sym):
                 raise GrammarError("%s: %s must be held by chain rules" % (g.path.name, sym))
             expr = "vt::buildRequired(getAttr_%s(), %s)" % (name, tree)
-        else:
+        elif how == "list":
             if not slot_rule or slot_rule.kind != "owner":
                 raise GrammarError("%s: %s must be a list owner" % (g.path.name, slot))
             expr = "vt::buildList(getAttr_%s(), %s, &Mk2%s, &Mk%s)" % (name, tree, slot, slot)
-        lines.append("    NODEPTR c%d = %s;" % (i, expr))
-    args = ["nullptr", "vt::termOf(this)"] + ["c%d" % i for i in range(1, len(children) + 1)]
+        else:
+            if not slot_rule or slot_rule.kind != "grouped":
+                raise GrammarError("%s: %s must be a grouped slot" % (g.path.name, slot))
+            expect = ["%s_%s_%s" % (view, ty.name, n) for n, _, _ in detail]
+            if expect != slot_rule.rhs:
+                raise GrammarError("%s: grouped slot %s makes %s, the rule wants %s"
+                                   % (slot_rule.where, slot, " ".join(expect), " ".join(slot_rule.rhs)))
+            inner = child_code(world, g, ty, detail, lines, var + "_")
+            expr = "Mk%s(nullptr, %s)" % (slot, ", ".join(inner))
+        lines.append("    NODEPTR %s = %s;" % (var, expr))
+        names.append(var)
+    return names
+
+
+def builder(world, g, ty, spec):
+    view = g.view
+    rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
+    if rule is None or rule.kind != "element":
+        raise GrammarError("%s: no element rule p%s_%s for the builder" % (g.path.name, view, ty.name))
+    children = builder_children(world, ty, view, spec)
+    expect = ["%s_%s_%s" % (view, ty.name, name) for name, _, _ in children]
+    if expect != rule.rhs:
+        raise GrammarError("%s: builder of %s makes %s, the rule wants %s"
+                           % (rule.where, ty.name, " ".join(expect), " ".join(rule.rhs)))
+    lines = ["NODEPTR %s::getTreeNode_%s()" % (ty.cls, view), "{"]
+    names = child_code(world, g, ty, children, lines, "c")
+    args = ["nullptr", "vt::termOf(this)"] + names
     lines += ["    return Mk%s(%s);" % (rule.name, ", ".join(args)), "}", ""]
     return "\n".join(lines)
 
@@ -521,7 +546,7 @@ def builders_source(world, view, root, g):
              '#include "model/elements.gen.h"', '#include "model/tree_builders.h"',
              '#include "viewcore/view_run.h"']
     if g:
-        lines.append('#include "%s/constructors.gen.h"' % g.folder)
+        lines.append('#include "%s_constructors.gen.h"' % g.stem)
     lines.append("")
     specs = {}
     for row in world.builder_rows:
@@ -566,8 +591,8 @@ def generate(tables, out):
             raise GrammarError("%s: view %s is not in the model's [views]" % (g.path.name, g.view))
         by_view[g.view] = g
     for g in world.grammars:
-        out.write("%s/nodes.gen.h" % g.folder, nodes_header(world, g))
-        out.write("%s/constructors.gen.h" % g.folder, constructors_header(world, g))
-        out.write("%s/constructors.gen.cpp" % g.folder, constructor_defs(world, g))
+        out.write("%s_nodes.gen.h" % g.stem, nodes_header(world, g))
+        out.write("%s_constructors.gen.h" % g.stem, constructors_header(world, g))
+        out.write("%s_constructors.gen.cpp" % g.stem, constructor_defs(world, g))
     for view, root in world.views:
         out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view.get(view)))
