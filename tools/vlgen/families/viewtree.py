@@ -7,6 +7,10 @@ Tables:
                             one per view: [symbols] (code, name) and
                             [rules] (no, name, kind, lhs, rhs, attrs)
   model/model.tbl           [types], [attributes], [views] and [builders]
+  <folder>/<view>_visits.tbl
+                            optional, a view's visit procedures: [visits]
+                            (rule, visit, proc); proc "-" names the
+                            procedure _VS<visit><rule>, defined by the view
 
 Every constructor family is written once in viewcore/constructors.h; what
 is generated here is names, numbers and tables.
@@ -126,11 +130,14 @@ class World:
     def __init__(self, tables):
         self.grammars = []
         self.model = None
+        visit_rows = []
         for t in tables:
             if "rules" in t.sections:
                 self.grammars.append(Grammar(t))
             if "types" in t.sections:
                 self.model = t
+            if "visits" in t.sections:
+                visit_rows += [(row, "%s:%d" % (t.path.name, row["_line"])) for row in t.rows("visits")]
         if self.model is None:
             raise GrammarError("the model's table is missing")
         self.order, self.types = read_model([self.model])
@@ -165,6 +172,17 @@ class World:
         self.check_kinds()
         self.check_symbols()
         self.build_lists()
+        self.visits = {}
+        for row, where in visit_rows:
+            r = self.rule_by_name.get(row["rule"])
+            if r is None:
+                raise GrammarError("%s: unknown rule %s" % (where, row["rule"]))
+            k = int(row["visit"])
+            if not 1 <= k <= r.visits:
+                raise GrammarError("%s: %s has no visit %d" % (where, r.name, k))
+            if (r.no, k) in self.visits:
+                raise GrammarError("%s: visit %d of %s stands twice" % (where, k, r.name))
+            self.visits[(r.no, k)] = row["proc"] or "_VS%d%s" % (k, r.name)
 
     def check_kinds(self):
         for r in self.rule_by_no.values():
@@ -380,7 +398,9 @@ def constructor_defs(world, g):
 
 # ---- shared tables -----------------------------------------------------------
 
-def visit_entry(r, k):
+def visit_entry(world, r, k):
+    if (r.no, k) in world.visits:
+        return world.visits[(r.no, k)]
     if r.kind == "root" and k == 1:
         return "_VS1pVIEWROOT_codeGen"
     if r.kind in ("end", "empty"):
@@ -441,11 +461,21 @@ def tables_source(world):
         lines.append("    {%d, %d, %d, kinds%d, %d},  // %s" % (owner.no, world.symbol_code[sym], end.no, i,
                                                              len(cells), owner.name))
     lines += ["};", "int const LIST_COUNT = %d;" % len(world.lists), "", "}  // namespace vt", ""]
+    shared = {"_VS0Empty", "_VS1pVIEWROOT_codeGen", "_VS2pcodeGen_RootWebZone_webTargets",
+              "_VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications",
+              "_VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames",
+              "_VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets",
+              "_VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements"}
+    own = sorted(set(world.visits.values()) - shared)
+    if own:
+        lines.append("// The views' own visit procedures.")
+        lines += ["void %s(NODEPTR node, void* ctx);" % p for p in own]
+        lines.append("")
     for k in (1, 2, 3, 4):
         lines.append("VisitProc const VS%dMAP[%d] = {" % (k, BOUNDS[k]))
         for no in range(BOUNDS[k]):
             r = world.rule_by_no.get(no)
-            lines.append("    &%s," % (visit_entry(r, k) if r else "_VS0Empty"))
+            lines.append("    &%s," % (visit_entry(world, r, k) if r else "_VS0Empty"))
         lines += ["};", ""]
     return "\n".join(lines)
 
