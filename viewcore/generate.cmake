@@ -13,7 +13,10 @@ vl_generate(FAMILY callbacks TABLES callbacks.tbl
 set(VIEWTREE_VIEWS dataBaseView fcDlg codeGen rootView webPageView globalFrameView
     navigationBarView metaInformation stylesheetView sspDlg webActionView)
 # Each grammar as <folder>/<view>: its table is <folder>/<view>_grammar.tbl.
-set(VIEWTREE_GRAMMARS views/root/rootView codegen/codeGen)
+set(VIEWTREE_GRAMMARS views/root/rootView codegen/codeGen views/action/webActionView
+    views/database/dataBaseView views/style/stylesheetView views/style/sspDlg views/style/fcDlg
+    views/style/metaInformation views/style/navigationBarView views/page/webPageView
+    views/page/globalFrameView)
 set(VIEWTREE_TABLES grammar.tbl ../model/model.tbl)
 set(VIEWTREE_OUTPUTS viewcore/grammar_tables.gen.cpp)
 foreach(g IN ITEMS viewcore/shared ${VIEWTREE_GRAMMARS})

@@ -1,7 +1,6 @@
-# Starting the view processors: the root view and the code generator build
-# and walk their trees without calling the scripts, a missing required child
-# or an abstract element stops the run, the other views have no tree yet,
-# and every start command checks its element's class.
+# Starting the view processors: every view builds and walks its tree
+# without calling the scripts, a missing required child or an abstract
+# element stops the run, and every start command checks its element's class.
 source [file join $::testSupportDir recorder.tcl]
 
 set missing {Error during function execution: Required subelement is missing}
@@ -179,8 +178,9 @@ set r4 [dict get $m root]
     {run codeGen $r1} ok {ok {} {}}
 }]
 
-# 4. Start commands on the wrong class, on the null handle, and the views
-# without a tree on their own root class: {view root-type wrong-type}.
+# 4. Start commands on the wrong class and on the null handle, and each view
+# on a new element of its own root class: {view root-type wrong-type}. A new
+# root has no application, a new page no frame, a new action no success page.
 set views {
     dataBaseView      DataBase          DataSourceDB
     fcDlg             FormularCondition FormularConditionDefinition
@@ -201,10 +201,68 @@ foreach {view type wrong} $views {
         lappend rows "run $view $h" ok \
             [list error "Parameter 1 is invalid: Object pointer has invalid type: $h" {}]
     }
-    if {$view ni {rootView codeGen}} {
-        lappend rows "run $view \[::c::${type}_new\]" ok [list error [noTree $type $view] {}]
-    }
+    set fresh [expr {$type in {WebPage WebAction Root} ? [list error $missing {}] : {ok {} {}}}]
+    lappend rows "run $view \[::c::${type}_new\]" ok $fresh
 }
 ::t::cases "start commands" $rows
 ::t::check "eleven start commands" {llength [info commands ::c::startProcessor_*]} 11
 
+# 5. The views on parts of the model: {what view element expected}, the
+# element made by a script. A '!' list is required in codeGen only.
+proc page {} { lindex [dict get [model] pages] 0 }
+proc pageFrame {p} { ::c::getFirst [attr $p frame] }
+proc globalFrame {} { ::c::GlobalFrame_new }
+set ok {ok {} {}}
+set fail [list error $missing {}]
+set ntComponent [noTree Component webPageView]
+set ntDataSource [noTree DataSource dataBaseView]
+set cases [subst -nocommands {
+    {complete page} webPageView {page} {$ok}
+    {page with a text element without condition} webPageView
+        {set p [page]; add [add [pageFrame \$p] components [::c::Formular_new]] elements [::c::FormularTextElement_new]; set p}
+        {$fail}
+    {page with a select element without options} webPageView
+        {set p [page]; add [add [pageFrame \$p] components [::c::Formular_new]] elements [withCondition [::c::FormularSelectElement_new]]; set p}
+        {$ok}
+    {page with a parameter without type} webPageView
+        {set p [page]; add \$p formalParameter [::c::WebNodeFormalParam_new]; set p}
+        {$ok}
+    {page with a table cell without content} webPageView
+        {set p [page]; add [add [add [pageFrame \$p] components [::c::Table_new]] rows [::c::TableRow_new]] cells [::c::TableCell_new]; set p}
+        {$fail}
+    {page with a component of abstract type} webPageView
+        {set p [page]; add [pageFrame \$p] components [::c::Component_new]; set p}
+        {error {$ntComponent} {}}
+    {global frame with a checkbox without condition} globalFrameView
+        {set f [globalFrame]; add [add \$f components [::c::Formular_new]] elements [::c::FormularCheckboxElement_new]; set f}
+        {$fail}
+    {global frame with a heading and a frame reference} globalFrameView
+        {set f [globalFrame]; add \$f components [::c::Heading_new]; add \$f components [::c::FrameRef_new]; set f}
+        {$ok}
+    {action with a success page and an operation} webActionView
+        {set a [::c::WebAction_new]; add \$a successpage [::c::ActionHandler_new]; add \$a operations [::c::PHPOperation_new]; set a}
+        {$ok}
+    {database with a filter without condition and a limit without bounds} dataBaseView
+        {set d [::c::DataBase_new]; add \$d dataSources [::c::DataSourceProjectionFilter_new]; add \$d dataSources [::c::LimitDataSource_new]; set d}
+        {$ok}
+    {database with a data source of abstract type} dataBaseView
+        {set d [::c::DataBase_new]; add \$d dataSources [::c::DataSource_new]; set d}
+        {error {$ntDataSource} {}}
+    {style sheet pair without value} sspDlg {::c::StyleSheetPair_new} {$ok}
+    {style sheet with a block holding a pair} stylesheetView
+        {set s [::c::StyleSheet_new]; add [add \$s custom [::c::CustomStyleSheetBlock_new]] pairs [::c::StyleSheetPair_new]; set s}
+        {$ok}
+    {form condition with a parameter} fcDlg
+        {set c [::c::FormularCondition_new]; add \$c params [::c::FormularConditionActualParam_new]; set c}
+        {$ok}
+    {navigation bar with an entry} navigationBarView
+        {set b [::c::NavigationBar_new]; add \$b elements [::c::NavigationBarElement_new]; set b}
+        {$ok}
+    {meta information with a pair} metaInformation
+        {set i [::c::MetaInformation_new]; add \$i elements [::c::MetaInformationElement_new]; set i}
+        {$ok}
+}]
+foreach {what view script expected} $cases {
+    set e [uplevel #0 $script]
+    ::t::check "$what: $view" {run $view $e} $expected
+}

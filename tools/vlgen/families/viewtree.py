@@ -39,11 +39,11 @@ VALUE_TYPES = {
     "VLPointArray": "runtime/geometry.h", "VLString": "runtime/vl_value.h",
     "VLList": "runtime/vl_value.h", "VLBoolean": "runtime/vl_value.h", "VLInt": "runtime/vl_value.h",
     "VLObjectPointer": "runtime/vl_handle.h", "VisIntVector": "viewcore/vis_vectors.h",
-    "VisFloatVector": "viewcore/vis_vectors.h",
+    "VisFloatVector": "viewcore/vis_vectors.h", "DefTableKey": "runtime/deftable.h",
 }
 POINTER_CLASSES = ("ObservedType", "VLRegion", "VisContainerInterface2", "VisContainerPosition2",
                    "VisDrawingTrafo", "NonOverlappingSolver", "AggregateRelation", "VLObjectPointer",
-                   "VLPoint", "VLString", "VLList", "VLBoolean")
+                   "VLPoint", "VLString", "VLList", "VLBoolean", "VLHashtable")
 
 
 class GrammarError(Exception):
@@ -574,39 +574,27 @@ def builder(world, g, ty, spec):
 def builders_source(world, view, root, g):
     lines = ["// The view-tree builders of the %s view and its start method." % view,
              '#include "model/elements.gen.h"', '#include "model/tree_builders.h"',
-             '#include "viewcore/view_run.h"']
-    if g:
-        lines.append('#include "%s_constructors.gen.h"' % g.stem)
-    lines.append("")
+             '#include "viewcore/view_run.h"', '#include "%s_constructors.gen.h"' % g.stem, ""]
     specs = {}
     for row in world.builder_rows:
         if row["view"] == view:
+            if row["type"] in specs:
+                raise GrammarError("model.tbl: builder of %s in %s stands twice" % (row["type"], view))
             specs[row["type"]] = row["children"].split() if row["children"] else []
     for name in specs:
         if name not in world.types or view not in world.types[name].views:
             raise GrammarError("model.tbl: builder of %s in %s for a class without one" % (name, view))
     covered = set()
     for ty in world.order:
-        if view not in ty.views:
-            continue
-        if g:
+        if view in ty.views:
             lines.append(builder(world, g, ty, specs.get(ty.name)))
             covered.add(ty.name)
-        else:
-            # The view's tree is not available yet: the default builder answers.
-            lines += ["NODEPTR %s::getTreeNode_%s() { return GeneratedLanguageObject::getTreeNode_%s(); }"
-                      % (ty.cls, view, view), ""]
-    if g:
-        for r in g.rules:
-            if r.kind == "element" and r.cls not in covered:
-                raise GrammarError("%s: element rule %s has no builder in the model" % (r.where, r.name))
-    lines += ["void ME%s::startProcessor_%s()" % (root, view), "{"]
-    if g:
-        lines.append('    vt::runView("%s", [this] { return getTreeNode_%s(); }, &MkpVIEWROOT_%s);'
-                     % (view, view, view))
-    else:
-        lines.append('    vt::runView("%s", [this] { return getTreeNode_%s(); }, nullptr);' % (view, view))
-    lines += ["}", ""]
+    for r in g.rules:
+        if r.kind == "element" and r.cls not in covered:
+            raise GrammarError("%s: element rule %s has no builder in the model" % (r.where, r.name))
+    lines += ["void ME%s::startProcessor_%s()" % (root, view), "{",
+              '    vt::runView("%s", [this] { return getTreeNode_%s(); }, &MkpVIEWROOT_%s);' % (view, view, view),
+              "}", ""]
     return "\n".join(lines)
 
 
@@ -625,4 +613,6 @@ def generate(tables, out):
         out.write("%s_constructors.gen.h" % g.stem, constructors_header(world, g))
         out.write("%s_constructors.gen.cpp" % g.stem, constructor_defs(world, g))
     for view, root in world.views:
-        out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view.get(view)))
+        if view not in by_view:
+            raise GrammarError("view %s has no grammar table" % view)
+        out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view[view]))
