@@ -63,22 +63,45 @@ Totals totalsOf(std::string const& view)
     return t;
 }
 
-TEST(GrammarTest, RootViewTotals)
+TEST(GrammarTest, TotalsOfEveryView)
 {
-    Totals t = totalsOf("rootView");
-    std::map<std::string, int> expected = {{"element", 74}, {"leaf", 130}, {"owner", 42}, {"chain", 15},
-                                           {"cell", 85},    {"end", 42},   {"root", 1}};
-    EXPECT_EQ(t.rules, expected);
-    EXPECT_EQ(t.symbols, 303);
+    using Kinds = std::map<std::string, int>;
+    struct {
+        char const* view;
+        Kinds rules;
+        int symbols;
+    } const cases[] = {
+        {"rootView", {{"element", 74}, {"leaf", 130}, {"owner", 42}, {"chain", 15}, {"cell", 85}, {"end", 42}, {"root", 1}}, 303},
+        {"codeGen", {{"element", 92}, {"leaf", 165}, {"owner", 48}, {"chain", 122}, {"cell", 76}, {"end", 48}, {"root", 1}}, 385},
+        {"webPageView",
+         {{"element", 41}, {"leaf", 78}, {"owner", 16}, {"grouped", 1}, {"chain", 7}, {"cell", 42}, {"end", 16}, {"root", 1}},
+         159},
+        {"globalFrameView",
+         {{"element", 31}, {"leaf", 65}, {"owner", 15}, {"grouped", 1}, {"chain", 6}, {"cell", 38}, {"end", 15}, {"root", 1}},
+         133},
+        {"dataBaseView", {{"element", 28}, {"leaf", 66}, {"owner", 22}, {"grouped", 8}, {"cell", 89}, {"end", 22}, {"root", 1}}, 146},
+        {"webActionView", {{"element", 19}, {"leaf", 25}, {"owner", 9}, {"chain", 1}, {"cell", 22}, {"end", 9}, {"root", 1}}, 63},
+        {"stylesheetView", {{"element", 12}, {"leaf", 15}, {"owner", 5}, {"cell", 12}, {"end", 5}, {"root", 1}}, 37},
+        {"sspDlg", {{"element", 9}, {"leaf", 12}, {"owner", 1}, {"cell", 8}, {"end", 1}, {"root", 1}}, 23},
+        {"fcDlg", {{"element", 2}, {"leaf", 3}, {"owner", 1}, {"cell", 1}, {"end", 1}, {"root", 1}}, 7},
+        {"metaInformation", {{"element", 2}, {"leaf", 8}, {"owner", 1}, {"cell", 1}, {"end", 1}, {"root", 1}}, 12},
+        {"navigationBarView", {{"element", 2}, {"leaf", 3}, {"owner", 1}, {"cell", 1}, {"end", 1}, {"root", 1}}, 7},
+    };
+    for (auto const& c : cases) {
+        Totals t = totalsOf(c.view);
+        EXPECT_EQ(t.rules, c.rules) << c.view;
+        EXPECT_EQ(t.symbols, c.symbols) << c.view;
+    }
 }
 
-TEST(GrammarTest, CodeGenTotals)
+// All views together fill the numbering: every rule and every symbol
+// number is used, each by exactly one view (names are unique by generation).
+TEST(GrammarTest, ViewsFillTheSharedNumbering)
 {
-    Totals t = totalsOf("codeGen");
-    std::map<std::string, int> expected = {{"element", 92}, {"leaf", 165}, {"owner", 48}, {"chain", 122},
-                                           {"cell", 76},    {"end", 48},   {"root", 1}};
-    EXPECT_EQ(t.rules, expected);
-    EXPECT_EQ(t.symbols, 385);
+    for (int r = 0; r < RULE_COUNT; ++r)
+        EXPECT_NE(vt::RULES[r].kind, vt::RuleKind::unused) << "rule " << r;
+    for (int s = 0; s < SYMBOL_COUNT; ++s)
+        EXPECT_STRNE(vt::SYMBOL_NAMES[s], "") << "symbol " << s;
 }
 
 TEST(GrammarTest, FixedNumbers)
