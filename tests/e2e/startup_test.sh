@@ -40,5 +40,39 @@ rm -f "$work/seen.txt"
 check "no display: the script runs without the ::c namespace" "ns 0 geometry none" "$(sed -n 2p "$work/seen.txt" 2>/dev/null)"
 check "no display: the toolkit reports the failed initialisation" 1 "$(grep -c 'application-specific initialization failed' "$work/err.txt")"
 
+# The view processors run inside the real process: a complete small model
+# through rootView and codeGen, and a page without frame refused.
+cat > "$work/main.tcl" <<'TCL'
+proc attr {elem role} {
+    foreach a [::c::getSubElements $elem] { if {[::c::getRole $a] eq $role} { return $a } }
+}
+proc add {elem role type} {
+    set child [::c::${type}_new]
+    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
+    return $child
+}
+set root [::c::Root_new]
+set app [add $root webApp WebApplication]
+foreach {role type} {webZone RootWebZone navigationBar NavigationBar styleSheet StyleSheet
+        meta MetaInformation database DataBase} { set part($role) [add $app $role $type] }
+add [add $part(webZone) webTargets WebPage] frame Frame
+set out [open [file join [file dirname [info script]] seen.txt] w]
+foreach view {rootView codeGen rootView} {
+    puts $out [list $view [catch {::c::startProcessor_$view $root} msg] $msg]
+}
+add $part(webZone) webTargets WebPage
+puts $out [list rootView [catch {::c::startProcessor_rootView $root} msg] $msg]
+close $out
+exit 0
+TCL
+rc=$(run)
+check "views: exit status" 0 "$rc"
+check "views: rootView runs" "rootView 0 {}" "$(sed -n 1p "$work/seen.txt" 2>/dev/null)"
+check "views: codeGen runs" "codeGen 0 {}" "$(sed -n 2p "$work/seen.txt" 2>/dev/null)"
+check "views: rootView runs again" "rootView 0 {}" "$(sed -n 3p "$work/seen.txt" 2>/dev/null)"
+check "views: a page without frame is refused" \
+    "rootView 1 {Error during function execution: Required subelement is missing}" \
+    "$(sed -n 4p "$work/seen.txt" 2>/dev/null)"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
