@@ -27,3 +27,8 @@ float scalprod(VisFloatVector a, VisFloatVector b)
 {
     return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y);
 }
+
+int roundToInt(double d)
+{
+    return coordFromDouble(std::rint(d));  // the default mode rounds halves to even
+}

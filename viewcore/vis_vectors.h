@@ -1,7 +1,32 @@
-// The float vector of the layout code: componentwise sums and differences,
-// scaling, length, unit vector and right normal.
+// The layout vectors: the integer vector of sizes and positions, the float
+// vector with length, unit vector and right normal, and the rounding of shares.
 #ifndef WEBVL_VIEWCORE_VIS_VECTORS_H
 #define WEBVL_VIEWCORE_VIS_VECTORS_H
+
+#include "runtime/coordinate.h"
+#include "runtime/geometry.h"
+
+// A position, size or point in canvas units.
+class VisIntVector {
+public:
+    VisIntVector() = default;
+    VisIntVector(int aX, int aY) : x(aX), y(aY) {}
+    // The point array holding the one point (x, y).
+    operator VLPointArray() const { return VLPointArray(x, y); }
+
+    int x = 0;
+    int y = 0;
+};
+
+// Componentwise, clamped to the coordinate range.
+inline VisIntVector operator+(VisIntVector a, VisIntVector b)
+{
+    return VisIntVector(coordFromWide(0LL + a.x + b.x), coordFromWide(0LL + a.y + b.y));
+}
+inline VisIntVector operator-(VisIntVector a, VisIntVector b)
+{
+    return VisIntVector(coordFromWide(0LL + a.x - b.x), coordFromWide(0LL + a.y - b.y));
+}
 
 class VisFloatVector {
 public:
@@ -34,5 +59,9 @@ inline VisFloatVector operator*(float f, VisFloatVector v) { return VisFloatVect
 // v / f; f is never 0 in the layout code.
 inline VisFloatVector operator/(VisFloatVector v, float f) { return VisFloatVector(v.x / f, v.y / f); }
 float scalprod(VisFloatVector a, VisFloatVector b);
+
+// d rounded to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2); NaN gives 0 and values beyond the int range its nearer limit.
+int roundToInt(double d);
 
 #endif
