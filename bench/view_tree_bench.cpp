@@ -6,6 +6,7 @@
 // build, put the view root on top, walk every visit of every node; the
 // previous tree is released before the clock starts.
 #include "model/model.h"
+#include "test_interp.h"
 #include "viewcore/grammar.h"
 #include "viewcore/tree_store.h"
 
@@ -76,9 +77,29 @@ struct Run {
     double bytes;
 };
 
+// The code generator's walk asks the scripts: stand-ins that name no output
+// directory, so that no file is written.
+void defineScripts()
+{
+    static bool defined = false;
+    if (defined)
+        return;
+    defined = true;
+    vltest::eval(
+        "namespace eval ::outputDirectory { proc getOutputDirectory {} { return {} } }\n"
+        "namespace eval ::vlProperty {}\n"
+        "proc ::vlProperty::get {o n d} { if {[info exists ::vtbench($o,$n)]} { return $::vtbench($o,$n) }; return $d }\n"
+        "proc ::vlProperty::set {o n v} { ::set ::vtbench($o,$n) $v }\n"
+        "foreach p {::getErrorLink ::getRoleList ::getStyleSheetBlock ::copyFile ::c::evalSimplePathExpression} {\n"
+        "    proc $p args { return {} }\n"
+        "}");
+}
+
 Run run(bool codeGen, long pages)
 {
     MERoot* root = model(pages);
+    if (codeGen)
+        defineScripts();
     FreeTree();  // the previous tree is released outside the timed part
     auto const start = std::chrono::steady_clock::now();
     if (codeGen)

@@ -56,6 +56,11 @@ set app [add $root webApp WebApplication]
 foreach {role type} {webZone RootWebZone navigationBar NavigationBar styleSheet StyleSheet
         meta MetaInformation database DataBase} { set part($role) [add $app $role $type] }
 add [add $part(webZone) webTargets WebPage] frame Frame
+# The code generator's questions to the scripts: no output directory, so no
+# file is written.
+namespace eval ::outputDirectory { proc getOutputDirectory {} { return "" } }
+namespace eval ::vlProperty { proc get {o n d} { return $d }; proc set {o n v} {} }
+foreach p {::getErrorLink ::getRoleList ::getStyleSheetBlock ::c::evalSimplePathExpression} { proc $p args { return "" } }
 set out [open [file join [file dirname [info script]] seen.txt] w]
 foreach view {rootView codeGen rootView} {
     puts $out [list $view [catch {::c::startProcessor_$view $root} msg] $msg]

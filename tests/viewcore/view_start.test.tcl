@@ -62,10 +62,14 @@ proc tableCell {m} {
 }
 # Runs a view on an element: {ok result calls} or {error message calls},
 # calls being the script calls the run made.
+# The code generator asks the scripts for its output directory, error pages,
+# role lists and keys (tests/codegen checks those calls); here it gets no
+# directory, so it writes nothing, and its calls are left out.
+set ::rec::outputDirectory ""
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]
-    list [expr {$code ? "error" : "ok"}] $result [::rec::calls]
+    list [expr {$code ? "error" : "ok"}] $result [expr {$view eq "codeGen" ? {} : [::rec::calls]}]
 }
 
 # 1. Complete models.

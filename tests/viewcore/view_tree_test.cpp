@@ -5,6 +5,7 @@
 #include "codegen/codeGen_constructors.gen.h"
 #include "codegen/codeGen_nodes.gen.h"
 #include "model/elements.gen.h"
+#include "test_interp.h"
 #include "tree_dump.h"
 #include "viewcore/shared_constructors.gen.h"
 #include "viewcore/evaluator.h"
@@ -377,6 +378,9 @@ MERoot* completeModel()
 
 TEST(ViewRunTest, StoreCarriesOverRunsOfEveryView)
 {
+    // The code generator asks the scripts; with no output directory it
+    // writes nothing.
+    ASSERT_STREQ(vltest::eval("source [file join $::testSupportDir recorder.tcl]; set ::rec::outputDirectory {}"), "");
     MERoot* root = completeModel();
     root->startProcessor_rootView();
     std::size_t rootBytes = vt::treeStoreBytes();

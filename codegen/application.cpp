@@ -1,0 +1,68 @@
+// The web application's two passes, its roles (the array of globals.php)
+// and its external links.
+#include "codegen/visit_support.h"
+
+namespace {
+
+_TPpcodeGen_WebApplication_roles* rolesSlot(_TPpcodeGen_WebApplication* n)
+{
+    return static_cast<_TPpcodeGen_WebApplication_roles*>(n->_desc8);
+}
+
+}  // namespace
+
+void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
+    cg::bindElement<MEWebApplication>(n);
+    cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
+    cg::visit(1, n->_desc2, c);  // every target's file name and link properties
+    cg::visit(1, n->_desc3, c);  // navigationbar.php
+    cg::visit(1, n->_desc4, c);  // the style sheet's file and class names
+    VLString styleSheetFile = c.out.fileName;
+    cg::visit(1, n->_desc5, c);  // the global frames' file name
+    cg::visit(1, n->_desc6, c);  // the meta information's file
+    VLString metaFile = c.out.fileName;
+    cg::visit(1, n->_desc7, c);  // dbinit.php and connect.php
+    cg::visit(1, n->_desc8, c);
+    rolesSlot(n)->_AT_const35 = c.list.code;
+    cg::visit(1, n->_desc9, c);  // external links
+    // Pages print the style sheet's name in an attribute, the meta file's
+    // in an include statement's literal.
+    n->_ATstyleSheetFileName = ZATAsIs(htmlAttr(styleSheetFile.getTempCharPtr()));
+    n->_ATmetaFileName = ZATAsIs(phpSingle(metaFile.getTempCharPtr()));
+    cg::setProperty(c, MetaFileName, n->_ATobjId, n->_ATmetaFileName);
+    cg::setProperty(c, StyleSheetFileName, n->_ATobjId, n->_ATstyleSheetFileName);
+}
+
+void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
+    cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
+    n->_ATimagePath = cg::textOf(n->_ATobjPtr->getAttr_imagePath());
+    cg::visit(2, n->_desc2, c);  // page contents, images copied
+    cg::visit(2, n->_desc5, c);  // global frames' contents, GlobalFrame.php
+    cg::visit(3, n->_desc2, c);  // page and action files
+    _SZAT0* code = ZATPHPGlobals(ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_AT_const35));
+    cg::writeFile(c, VLString("globals.php"), code);
+}
+
+void _VS1pcodeGen_WebRole(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebRole*>(node);
+    MEWebRole* e = cg::bindElement<MEWebRole>(n);
+    VLString name = cg::textOf(e->getAttr_name());
+    c.out.code = ZATApostroph(ZATAsIs(phpSingle(name.getTempCharPtr())));
+}
+
+void _VS1pcodeGen_LinkTargetExtern(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_LinkTargetExtern*>(node);
+    MELinkTargetExtern* e = cg::bindElement<MELinkTargetExtern>(n);
+    VLString url = cg::textOf(e->getAttr_url());
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(url.getTempCharPtr())));
+}

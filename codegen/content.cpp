@@ -1,0 +1,78 @@
+// Page content: paragraphs of text, image and output fragments (links to
+// targets, copies of images) and headings.
+#include "codegen/visit_support.h"
+
+#include "tclinterface/script_callbacks.h"
+#include "viewcore/callbacks.h"
+
+namespace {
+
+// The fragment's code, wrapped in a link to its target when it has one.
+_SZAT0* linked(cg::Context& c, VLObjectPointer const& link, _SZAT0* code)
+{
+    if (link.isNull())
+        return code;
+    return ZATRef(cg::property(c, TargetFileName, link, _ZATNULL), code);
+}
+
+_SZAT0* classOf(cg::Context& c, ObservedRef* block)
+{
+    return cg::property(c, StyleClassName, cg::refOf(block), ZATAsIs(""));
+}
+
+}  // namespace
+
+void _VS1pcodeGen_Paragraph(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_Paragraph*>(node);
+    MEParagraph* e = cg::bindElement<MEParagraph>(n);
+    cg::visit(1, n->_desc2, c);
+    _SZAT0* fragments = c.list.code;
+    c.out.code = ZATParagraph(classOf(c, e->getAttr_styleSheetBlock()), fragments);
+}
+
+void _VS1pcodeGen_TextFragment(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_TextFragment*>(node);
+    METextFragment* e = cg::bindElement<METextFragment>(n);
+    VLObjectPointer link = cg::refOf(e->getAttr_link());
+    VLString value = cg::textOf(e->getAttr_value());
+    c.out.code = linked(c, link, ZATHtmlString(value.getTempCharPtr()));
+}
+
+void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_ImageFragment*>(node);
+    MEImageFragment* e = cg::bindElement<MEImageFragment>(n);
+    VLObjectPointer link = cg::refOf(e->getAttr_link());
+    VLString alt = cg::textOf(e->getAttr_text());
+    VLString imageName = cg::textOf(e->getAttr_imageName());
+    _SZAT0* image = ZATImageFragment(ZATAsIs(htmlAttr(imageName.getTempCharPtr())),
+                                     ZATAsIs(htmlAttr(alt.getTempCharPtr())),
+                                     ZATNumb(cg::intOf(e->getAttr_width())), ZATNumb(cg::intOf(e->getAttr_height())));
+    // The image goes next to the pages, also when no directory was chosen.
+    vlCopyFile(joinPath(c.app->_ATimagePath, imageName), c.outputDirectory());
+    c.out.code = linked(c, link, image);
+}
+
+void _VS1pcodeGen_OutputElement(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_OutputElement*>(node);
+    MEOutputElement* e = cg::bindElement<MEOutputElement>(n);
+    VLString name(vlGet(cg::refOf(e->getAttr_content()), VLString("THIS.name.VALUE")));
+    c.out.code = ZATOutputElement(ZATAsIs(phpVariableName(name.getTempCharPtr())));
+}
+
+void _VS1pcodeGen_Heading(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_Heading*>(node);
+    MEHeading* e = cg::bindElement<MEHeading>(n);
+    VLString text = cg::textOf(e->getAttr_text());
+    c.out.code = ZATHeading(classOf(c, e->getAttr_styleSheetBlock()), ZATNumb(cg::intOf(e->getAttr_level())),
+                            ZATAsIs(""), ZATHtmlString(text.getTempCharPtr()));
+}

@@ -1,0 +1,71 @@
+// The working values of one code-generator run: the nodes that offer values
+// to the nodes below them, the results handed up, and the run's element keys.
+#ifndef WEBVL_CODEGEN_CONTEXT_H
+#define WEBVL_CODEGEN_CONTEXT_H
+
+#include "codegen/codeGen_nodes.gen.h"
+#include "codegen/object_pointer_list.h"
+#include "codegen/zat.h"
+#include "runtime/deftable.h"
+
+#include <unordered_map>
+
+namespace cg {
+
+// What an element's visit hands to the list cell or owner that ran it; the
+// cell gives every element fresh results.
+struct ElementResult {
+    _SZAT0* code = _ZATNULL;
+    _SZAT0* code2 = _ZATNULL;   // a frame's content, a table's script, an expression's argument text
+    _SZAT0* check = _ZATNULL;   // a form element's check call
+    VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
+    VLString fileName;          // the style sheet's and the meta information's file
+};
+
+// The results of the list visited last, valid until the next list visit.
+struct ListResult {
+    _SZAT0* code = _ZATNULL;
+    _SZAT0* check = _ZATNULL;
+    VLObjectPointerPtrList defs = nullptr;
+    int count = 0;
+};
+
+struct Context {
+    // The nearest enclosing nodes of their kind (null outside them).
+    _TPpcodeGen_Root* root = nullptr;
+    _TPpcodeGen_WebApplication* app = nullptr;
+    _TPpcodeGen_WebPage* page = nullptr;
+
+    ElementResult out;
+    ListResult list;
+    int navigationEntries = 0;  // the navigation bar's entry counter
+
+    // The definition-table key of an element, asked of the scripts once per
+    // run; null for the null handle, which has no properties.
+    DefTableKey key(VLObjectPointer const& element);
+    VLString const& outputDirectory() const { return root->_AToutputDirectory; }
+
+private:
+    std::unordered_map<Tclinter_Object const*, DefTableKey> keys;
+};
+
+inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
+
+// Makes a node the nearest of its kind while it lives, then restores the
+// previous one.
+template <class T>
+class Offer {
+public:
+    Offer(T*& slot, T* node) : slot(slot), saved(slot) { slot = node; }
+    ~Offer() { slot = saved; }
+    Offer(Offer const&) = delete;
+    Offer& operator=(Offer const&) = delete;
+
+private:
+    T*& slot;
+    T* saved;
+};
+
+}  // namespace cg
+
+#endif

@@ -1,0 +1,98 @@
+// The database set-up files: dbinit.php with the tables' script, connect.php,
+// and every table's query function as its DataSourceFunction property.
+#include "codegen/visit_support.h"
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+char const* text(VLString const& s) { return s.getTempCharPtr(); }
+
+// A table's name as the generated code uses it: its query function's name
+// and its name in the SQL text, so it must be a PHP name.
+VLString tableName(MEDataSourceDB* e)
+{
+    VLString name = cg::textOf(e->getAttr_name());
+    if (isPhpName(text(name)))
+        return name;
+    std::string s(text(name));
+    for (char& ch : s)
+        if (!(ch == '_' || (ch & 0x80) || std::isalnum(static_cast<unsigned char>(ch))))
+            ch = '_';
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
+        s = "_" + s;
+    return VLString(s.c_str());
+}
+
+}  // namespace
+
+void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DataBase*>(node);
+    MEDataBase* e = cg::bindElement<MEDataBase>(n);
+    cg::visit(1, n->_desc7, c);  // the data sources: their functions, the tables' script
+    int number = c.list.count;
+    _SZAT0* script = c.list.code;
+    cg::visit(1, n->_desc8, c);  // the modifications
+    // Each text stands in a "..." literal and, but for the password, in a
+    // comment of the file's head as well.
+    auto both = [](ObservedType* a) { return ZATAsIs(phpDoubleLine(text(cg::textOf(a)))); };
+    _SZAT0* name = both(e->getAttr_name());
+    _SZAT0* host = both(e->getAttr_hostName());
+    _SZAT0* port = ZATNumb(cg::intOf(e->getAttr_port()));
+    _SZAT0* type = ZATAsIs(phpComment(text(cg::textOf(e->getAttr_dataBaseType()))));
+    _SZAT0* user = both(e->getAttr_userName());
+    _SZAT0* password = ZATAsIs(phpDouble(text(cg::textOf(e->getAttr_userPassword()))));
+    if (number != 0)
+        cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
+    _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>") : ZATDBConnect(name, host, port, type, user, password);
+    cg::writeFile(c, VLString("connect.php"), connect);
+}
+
+void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DataSourceDB*>(node);
+    MEDataSourceDB* e = cg::bindElement<MEDataSourceDB>(n);
+    cg::visit(1, n->_desc3, c);
+    _SZAT0* columns = c.list.code;
+    VLString name = tableName(e);
+    char* table = cg::keep(name);
+    cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATOnce(table, ZATDataSourceDBFunction(table)));
+    c.out = cg::ElementResult{};
+    c.out.code2 = ZATDataSourceDB(ZATAsIs(table), columns);
+}
+
+void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DBColumn*>(node);
+    MEDBColumn* e = cg::bindElement<MEDBColumn>(n);
+    cg::visit(1, n->_desc2, c);  // the type's SQL text
+    _SZAT0* type = c.out.code;
+    VLString name = cg::textOf(e->getAttr_name());
+    c.out.code = ZATDBColumn(ZATAsIs(phpDouble(text(name))), type);
+}
+
+namespace {
+
+template <class Node>
+void columnType(NODEPTR node, void* ctx, char const* sql)
+{
+    cg::bindHandle(static_cast<Node*>(node));
+    cg::ctxOf(ctx).out.code = ZATAsIs(sql);
+}
+
+}  // namespace
+
+void _VS1pcodeGen_DBString(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBString>(n, c, "char(255)"); }
+void _VS1pcodeGen_DBInteger(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBInteger>(n, c, "Int"); }
+void _VS1pcodeGen_DBFloat(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBFloat>(n, c, "Float"); }
+void _VS1pcodeGen_DBDouble(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBDouble>(n, c, "Double"); }
+void _VS1pcodeGen_DBBigInt(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBigInt>(n, c, "BigInt"); }
+void _VS1pcodeGen_DBDate(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBDate>(n, c, "Date"); }
+void _VS1pcodeGen_DBTimeStamp(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBTimeStamp>(n, c, "Timestamp"); }
+void _VS1pcodeGen_DBBoolean(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBoolean>(n, c, "Bit"); }
+void _VS1pcodeGen_DBBlob(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBlob>(n, c, "MEDIUMBLOB"); }

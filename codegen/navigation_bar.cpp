@@ -1,0 +1,53 @@
+// navigationbar.php: the entries numbered in list order, each with the
+// target's file, title and role list, and the bar's role check.
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+namespace {
+
+// A text from the model placed in a "..." literal whose value the bar
+// echoes into markup.
+_SZAT0* echoed(VLString const& s, char* (*markupEscape)(char const*))
+{
+    return ZATAsIs(phpDouble(markupEscape(s.getTempCharPtr())));
+}
+
+}  // namespace
+
+void _VS1pcodeGen_NavigationBar(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_NavigationBar*>(node);
+    MENavigationBar* e = cg::bindElement<MENavigationBar>(n);
+    c.navigationEntries = 0;
+    cg::visit(1, n->_desc2, c);  // numbers the entries
+    n->_ATVPNumberedList_elementCount = c.navigationEntries;
+    cg::visit(2, n->_desc2, c);  // the entries' code
+    _SZAT0* entries = c.list.code;
+    VLString alignment = cg::textOf(e->getAttr_alignment());
+    VLString linkClass = vlGetStyleSheetBlock(n->_ATobjId);
+    _SZAT0* code = ZATNavigationBar(entries, echoed(alignment, htmlAttr), echoed(linkClass, htmlAttr));
+    cg::writeFile(c, VLString("navigationbar.php"), code);
+}
+
+void _VS1pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
+{
+    static_cast<_TPpcodeGen_NavigationBarElement*>(node)->_ATVPNumberedElement_number =
+        cg::ctxOf(ctx).navigationEntries++;
+}
+
+void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_NavigationBarElement*>(node);
+    MENavigationBarElement* e = cg::bindElement<MENavigationBarElement>(n);
+    VLObjectPointer target = cg::refOf(e->getAttr_target());
+    VLString file(VLString(vlGet(target, VLString("THIS.name.VALUE"))), VLString(".php"));
+    VLString title(vlGet(target, VLString("THIS.title.VALUE")));
+    VLString roles = vlGetRoleList(vlGet(n->_ATobjId, VLString("THIS.target.VALUE")));
+    c.out.code = ZATNavigationBarElement(ZATNumb(n->_ATVPNumberedElement_number),
+                                         phpDouble(htmlAttr(file.getTempCharPtr())),
+                                         phpDouble(htmlText(title.getTempCharPtr())),
+                                         ZATAsIs(phpDouble(roles.getTempCharPtr())));
+}

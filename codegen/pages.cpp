@@ -1,0 +1,55 @@
+// A web page: its link properties in the first pass, its frame's code in the
+// second, and its file (access check, head, body) in the third.
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
+    MEWebPage* e = cg::bindElement<MEWebPage>(n);
+    cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
+    cg::visit(1, n->_desc2, c);  // formal parameters
+    cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
+    n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
+    char const* file = n->_ATfileName.getTempCharPtr();
+    // Links print the file in an attribute; the redirect in a "..." literal.
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(file)));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpDouble(file))));
+}
+
+void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
+    cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
+    cg::visit(1, n->_desc4, c);  // the frame: the page's content
+}
+
+// The frame's code, kept in the chain node until the page's file is made.
+void _VS1rule_113(NODEPTR node, void* ctx)
+{
+    auto* n = static_cast<_TPrule_113*>(node);
+    vt::visit(1, n->_desc1, ctx);
+    n->_AT_const38 = cg::ctxOf(ctx).out.code;
+}
+
+void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
+    MEWebPage* e = n->_ATobjPtr;
+    cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
+    VLString errorPage(vlGetErrorLink(n->_ATobjId), VLString(".php"));
+    VLString roles = vlGetRoleList(n->_ATobjId);
+    VLString title = cg::textOf(e->getAttr_title());
+    _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
+    _SZAT0* body = ZATWebPageBody(static_cast<_TPrule_113*>(n->_desc4)->_AT_const38, cls);
+    _SZAT0* header = ZATWebPageProtector(ZATAsIs(phpSingle(roles.getTempCharPtr())),
+                                         ZATAsIs(phpSingle(errorPage.getTempCharPtr())), ZATWebPageHeader());
+    _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
+                              c.app->_ATmetaFileName, body, header,
+                              cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
+    cg::writeFile(c, n->_ATfileName, code);
+}

@@ -1,0 +1,21 @@
+// The run plan: the root's visit 1 is the whole code-generator run, the
+// application's first pass, the libraries, then the application's second pass.
+#include "codegen/visit_support.h"
+
+#include "tclinterface/script_callbacks.h"
+
+void _VS1pcodeGen_Root(NODEPTR node, void*)
+{
+    auto* n = static_cast<_TPpcodeGen_Root*>(node);
+    cg::Context c;
+    cg::beginRun();
+    cg::bindElement<MERoot>(n);
+    cg::Offer<_TPpcodeGen_Root> root(c.root, n);
+    n->_AToutputDirectory = getOutputDirectory();
+    cg::visit(1, n->_desc1, c);  // names, link properties, the files that depend on nothing else
+    cg::visit(1, n->_desc2, c);  // the library: condition functions before any form
+    n->_ATdummy = VLString("");
+    cg::visit(2, n->_desc1, c);  // contents, global frames, page and action files, globals.php
+}
+
+void _VS2rule_107(NODEPTR n, void* c) { vt::visit(2, static_cast<_TPrule_107*>(n)->_desc1, c); }

@@ -1,0 +1,90 @@
+// The run's keys and the generator's properties (cleared at each run's
+// start), and the one place where a file of the generated site is written.
+#include "codegen/visit_support.h"
+
+#include "codegen/indent.h"
+#include "codegen/zat_output.h"
+#include "tclinterface/script_callbacks.h"
+#include "viewcore/callbacks.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Every (key, id) the generator ever stored, so that a run can clear them.
+struct Stored {
+    std::vector<std::pair<DefTableKey, int>> list;
+    std::unordered_set<std::uintptr_t> seen;
+};
+
+Stored& stored()
+{
+    static auto* s = new Stored;
+    return *s;
+}
+
+bool leavesDirectory(VLString const& name)
+{
+    char const* s = name.getTempCharPtr();
+    return s[0] == '/' || s[0] == '~' || std::strchr(s, '/') || std::strchr(s, '\\') ||
+           std::strcmp(s, "..") == 0 || std::strstr(s, "\xC0\x80");  // Tcl's form of NUL
+}
+
+}  // namespace
+
+namespace cg {
+
+DefTableKey Context::key(VLObjectPointer const& element)
+{
+    Tclinter_Object const* e = element.getValue();
+    if (!e)
+        return nullptr;
+    auto it = keys.find(e);
+    if (it != keys.end())
+        return it->second;
+    DefTableKey k = vlKey(element);
+    keys.emplace(e, k);
+    return k;
+}
+
+_SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt)
+{
+    DefTableKey k = c.key(element);
+    _SZAT0* node = GetZATNode(id, k, nullptr);
+    return node ? node : deflt;
+}
+
+void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node)
+{
+    assert(node && "a property holds a pattern node");
+    DefTableKey k = c.key(element);
+    if (!k)
+        return;
+    ResetZATNode(id, k, node);
+    Stored& s = stored();
+    if (s.seen.insert(reinterpret_cast<std::uintptr_t>(k) * 16 + static_cast<std::uintptr_t>(id)).second)
+        s.list.emplace_back(k, id);
+}
+
+void beginRun()
+{
+    curind = 0;
+    for (auto const& [k, id] : stored().list)
+        ResetZATNode(id, k, nullptr);
+}
+
+void writeFile(Context& c, VLString const& name, _SZAT0* code)
+{
+    VLString const& dir = c.outputDirectory();
+    if (isEmptyString(dir.getTempCharPtr()))
+        return;
+    if (leavesDirectory(name))
+        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+    VLString path = joinPath(dir, name);
+    ZATOutFile(path.getTempCharPtr(), code);
+}
+
+}  // namespace cg

@@ -1,0 +1,66 @@
+// What every codeGen visit uses: its node's model element, attribute values
+// as texts, the generator's properties, and writing a file of the site.
+#ifndef WEBVL_CODEGEN_VISIT_SUPPORT_H
+#define WEBVL_CODEGEN_VISIT_SUPPORT_H
+
+#include "codegen/context.h"
+#include "codegen/escape.h"
+#include "codegen/templates.gen.h"
+#include "model/elements.gen.h"
+#include "viewcore/evaluator.h"
+
+#include <cassert>
+#include <cstdint>
+
+namespace cg {
+
+inline Tclinter_Object* elementOf(std::intptr_t term) { return reinterpret_cast<Tclinter_Object*>(term); }
+
+// Sets the node's objPtr and objId from its element and returns the element.
+template <class ME, class Node>
+ME* bindElement(Node* n)
+{
+    Tclinter_Object* t = elementOf(n->_ATTERM_1);
+    auto* e = dynamic_cast<ME*>(t);
+    assert(e && "the node's element is of its rule's class");
+    n->_ATobjPtr = e;
+    n->_ATobjId = VLObjectPointer(t);
+    return e;
+}
+
+// The same for the nodes that keep only the handle.
+template <class Node>
+void bindHandle(Node* n)
+{
+    n->_ATobjId = VLObjectPointer(elementOf(n->_ATTERM_1));
+}
+
+// Attribute values, converted as the attribute's type asks.
+inline VLString textOf(ObservedType* a) { return VLString(a->getValue()); }
+inline VLObjectPointer refOf(ObservedType* a) { return VLObjectPointer(a->getValue()); }
+inline int intOf(ObservedType* a) { return VLInt(a->getValue()); }
+
+// A copy of the text that lives as long as the pattern nodes.
+inline char* keep(VLString const& s) { return ZATStrdup(s.getTempCharPtr()); }
+inline _SZAT0* asIs(VLString const& s) { return ZATAsIs(keep(s)); }
+
+inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
+
+// The generator's properties (ids 2 to 12) under an element's key: the node
+// stored, else deflt (also for the null handle).
+_SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt);
+void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node);
+
+// Starts a run from the same state as every other: indentation 0 and none
+// of the properties that earlier runs stored.
+void beginRun();
+
+// Writes code as the file name in the output directory; nothing when the
+// directory is the empty text. Throws "file name '<name>' leaves the output
+// directory" for a name that is absolute, holds "/", "\" or NUL, is ".."
+// or begins with "~"; the errors of ZATOutFile otherwise.
+void writeFile(Context& c, VLString const& name, _SZAT0* code);
+
+}  // namespace cg
+
+#endif

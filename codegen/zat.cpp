@@ -1,0 +1,219 @@
+// The pattern store, the empty node, ZATProcess and the nine basic patterns,
+// with the once-per-printing guard that keeps generated functions unique.
+#include "codegen/zat.h"
+
+#include "codegen/zat_output.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <obstack.h>
+#include <string>
+#include <unordered_set>
+
+#define obstack_chunk_alloc std::malloc
+#define obstack_chunk_free std::free
+
+ZatFilePtr f = nullptr;
+
+namespace {
+
+struct obstack _ZATObstack;
+void* _ZATFirstObj = nullptr;
+
+void printNothing(_SZAT0*) {}
+
+// The keys met in the current printing.
+std::unordered_set<std::string>& onceKeys()
+{
+    static auto* keys = new std::unordered_set<std::string>;
+    return *keys;
+}
+
+struct _SZATText : _SZAT0 {
+    char const* p1;
+};
+struct _SZATInt : _SZAT0 {
+    int p1;
+};
+struct _SZATPair : _SZAT0 {
+    _SZAT0* p1;
+    _SZAT0* p2;
+};
+struct _SZATOnce : _SZAT0 {
+    char const* p1;
+    _SZAT0* p2;
+};
+
+void _PrZATAsIs(_SZAT0* n) { f->PrintString(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATNumb(_SZAT0* n) { f->PrintInt(f, static_cast<_SZATInt*>(n)->p1); }
+void _PrZATCString(_SZAT0* n) { CZatOutstr(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATCChar(_SZAT0* n) { CZatOutchar(f, static_cast<_SZATInt*>(n)->p1); }
+void _PrZATPString(_SZAT0* n) { PZatOutstr(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATId(_SZAT0* n) { ZatOutId(f, static_cast<_SZATInt*>(n)->p1); }
+
+void _PrZATAddNL(_SZAT0* n)
+{
+    _SZAT0* p = static_cast<_SZATPair*>(n)->p1;
+    p->_print(p);
+    f->PrintString(f, "\n");
+}
+
+void _PrZATSeq(_SZAT0* n)
+{
+    auto* s = static_cast<_SZATPair*>(n);
+    s->p1->_print(s->p1);
+    s->p2->_print(s->p2);
+}
+
+void _PrZATCommaSeq(_SZAT0* n)
+{
+    auto* s = static_cast<_SZATPair*>(n);
+    s->p1->_print(s->p1);
+    if (s->p1 != _ZATNULL && s->p2 != _ZATNULL)
+        f->PrintString(f, ", ");
+    s->p2->_print(s->p2);
+}
+
+void _PrZATOnce(_SZAT0* n)
+{
+    auto* o = static_cast<_SZATOnce*>(n);
+    if (onceKeys().insert(o->p1).second)
+        o->p2->_print(o->p2);
+}
+
+template <class R>
+R* node(void (*print)(_SZAT0*))
+{
+    auto* n = static_cast<R*>(MALLOC(sizeof(R)));
+    n->_print = print;
+    return n;
+}
+
+_SZAT0* textNode(void (*print)(_SZAT0*), char const* text)
+{
+    auto* n = node<_SZATText>(print);
+    n->p1 = text;
+    return n;
+}
+
+_SZAT0* intNode(void (*print)(_SZAT0*), int v)
+{
+    auto* n = node<_SZATInt>(print);
+    n->p1 = v;
+    return n;
+}
+
+_SZAT0* pairNode(void (*print)(_SZAT0*), _SZAT0* p1, _SZAT0* p2)
+{
+    auto* n = node<_SZATPair>(print);
+    n->p1 = p1;
+    n->p2 = p2;
+    return n;
+}
+
+char numberBuffer[40];
+
+}  // namespace
+
+_SZAT0 _szatNULL = {&printNothing};
+
+void _ZATInit()
+{
+    if (_ZATFirstObj)
+        return;
+    // Chunks of 64 KiB: a site's nodes are many and small.
+    obstack_begin(&_ZATObstack, 64 * 1024 - 64);
+    _ZATFirstObj = obstack_alloc(&_ZATObstack, 0);
+}
+
+void* MALLOC(int size)
+{
+    if (!_ZATFirstObj)
+        _ZATInit();
+    return obstack_alloc(&_ZATObstack, size);
+}
+
+void ZATFree()
+{
+    if (!_ZATFirstObj)
+        return;
+    obstack_free(&_ZATObstack, _ZATFirstObj);
+    _ZATFirstObj = obstack_alloc(&_ZATObstack, 0);
+}
+
+char* ZATStrdup(char const* text)
+{
+    std::size_t n = std::strlen(text);
+    auto* copy = static_cast<char*>(MALLOC(static_cast<int>(n + 1)));
+    std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+_SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root)
+{
+    f = sink;
+    onceKeys().clear();
+    if (root)
+        root->_print(root);
+    return root;
+}
+
+_SZAT0* ZATAsIs(char const* text) { return textNode(&_PrZATAsIs, text); }
+_SZAT0* ZATNumb(int number) { return intNode(&_PrZATNumb, number); }
+_SZAT0* ZATCString(char const* text) { return textNode(&_PrZATCString, text); }
+_SZAT0* ZATCChar(int character) { return intNode(&_PrZATCChar, character); }
+_SZAT0* ZATPString(char const* text) { return textNode(&_PrZATPString, text); }
+_SZAT0* ZATId(int identifier) { return intNode(&_PrZATId, identifier); }
+_SZAT0* ZATAddNL(_SZAT0* p) { return pairNode(&_PrZATAddNL, p, _ZATNULL); }
+
+_SZAT0* ZATSeq(_SZAT0* p1, _SZAT0* p2)
+{
+    if (p1 == _ZATNULL && p2 == _ZATNULL)
+        return _ZATNULL;
+    return pairNode(&_PrZATSeq, p1, p2);
+}
+
+_SZAT0* ZATCommaSeq(_SZAT0* p1, _SZAT0* p2)
+{
+    if (p1 == _ZATNULL && p2 == _ZATNULL)
+        return _ZATNULL;
+    return pairNode(&_PrZATCommaSeq, p1, p2);
+}
+
+_SZAT0* ZATOnce(char const* key, _SZAT0* body)
+{
+    std::string folded(key);
+    for (char& c : folded)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto* n = node<_SZATOnce>(&_PrZATOnce);
+    n->p1 = ZATStrdup(folded.c_str());
+    n->p2 = body;
+    return n;
+}
+
+void _ZATPrintInt(ZatFilePtr sink, int v)
+{
+    std::snprintf(numberBuffer, sizeof numberBuffer, "%d", v);
+    sink->PrintString(sink, numberBuffer);
+}
+
+void _ZATPrintLong(ZatFilePtr sink, long v)
+{
+    std::snprintf(numberBuffer, sizeof numberBuffer, "%ld", v);
+    sink->PrintString(sink, numberBuffer);
+}
+
+void _ZATPrintDouble(ZatFilePtr sink, double v)
+{
+    std::snprintf(numberBuffer, sizeof numberBuffer, "%g", v);
+    sink->PrintString(sink, numberBuffer);
+}
+
+void _ZATPrintChar(ZatFilePtr sink, char v)
+{
+    numberBuffer[0] = v;
+    numberBuffer[1] = '\0';
+    sink->PrintString(sink, numberBuffer);
+}

@@ -1,0 +1,61 @@
+// Text-pattern nodes: the immutable nodes every generated text is built of,
+// their store, the empty node, printing through the current sink and the basic patterns.
+#ifndef WEBVL_CODEGEN_ZAT_H
+#define WEBVL_CODEGEN_ZAT_H
+
+#include "runtime/zat_node.h"
+
+struct ZatFile_s;
+typedef ZatFile_s* ZatFilePtr;
+
+// A pattern node: its print operation, called with the node itself.
+struct _SZAT0 {
+    void (*_print)(_SZAT0* self);
+};
+
+// The node that prints nothing: the only representation of no text. The
+// joins test for it by identity.
+extern _SZAT0 _szatNULL;
+inline _SZAT0* const _ZATNULL = &_szatNULL;
+
+// The sink every printer prints through; set by ZATProcess.
+extern ZatFilePtr f;
+
+// The store: one obstack for every node of the process, begun on first use
+// and never released (ZATFree exists; nothing calls it).
+void _ZATInit();
+void* MALLOC(int size);
+void ZATFree();
+// A copy of the text in the store; nodes keep such copies for good.
+char* ZATStrdup(char const* text);
+
+// Makes the sink current and prints the root unless it is null; returns
+// the root. Every printing starts here.
+_SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root);
+
+// The basic patterns.
+_SZAT0* ZATAsIs(char const* text);
+_SZAT0* ZATNumb(int number);
+_SZAT0* ZATCString(char const* text);
+_SZAT0* ZATCChar(int character);
+_SZAT0* ZATPString(char const* text);
+_SZAT0* ZATId(int identifier);
+_SZAT0* ZATAddNL(_SZAT0* p);
+// p1 then p2; _ZATNULL itself when both are _ZATNULL.
+_SZAT0* ZATSeq(_SZAT0* p1, _SZAT0* p2);
+// p1, ", " when neither is _ZATNULL, p2; _ZATNULL itself when both are.
+_SZAT0* ZATCommaSeq(_SZAT0* p1, _SZAT0* p2);
+
+// Prints body only the first time key is met within one printing (one
+// ZATProcess): a PHP function is defined at most once per generated file.
+// Keys compare without regard to ASCII case, as PHP function names do.
+_SZAT0* ZATOnce(char const* key, _SZAT0* body);
+
+// Number printers of the unit: the value formatted into one static buffer,
+// printed through the sink's PrintString.
+void _ZATPrintInt(ZatFilePtr sink, int v);
+void _ZATPrintLong(ZatFilePtr sink, long v);
+void _ZATPrintDouble(ZatFilePtr sink, double v);
+void _ZATPrintChar(ZatFilePtr sink, char v);
+
+#endif

@@ -1,0 +1,149 @@
+// The sink record with its default and stream printers, the file entry
+// ZATOutFile that writes every generated file, and the escaping printers.
+#include "codegen/zat_output.h"
+
+#include "runtime/string_memory.h"
+#include "runtime/vl_value.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+char buffer[40];
+
+// The stream belongs to one printing at a time: the unlocked forms suffice.
+void ZatFPtrPrintString(ZatFilePtr s, char const* text) { fputs_unlocked(text, static_cast<std::FILE*>(s->destinfo)); }
+void ZatFPtrPrintInt(ZatFilePtr s, int v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%d", v); }
+void ZatFPtrPrintShort(ZatFilePtr s, short v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%d", v); }
+void ZatFPtrPrintLong(ZatFilePtr s, long v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%ld", v); }
+void ZatFPtrPrintChar(ZatFilePtr s, char c) { putc_unlocked(c, static_cast<std::FILE*>(s->destinfo)); }
+void ZatFPtrPrintFloat(ZatFilePtr s, float v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%g", static_cast<double>(v)); }
+void ZatFPtrPrintDouble(ZatFilePtr s, double v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%g", v); }
+
+// One byte of a C literal whose own quote character is quote.
+void cByte(ZatFilePtr sink, unsigned char b, char quote)
+{
+    static char const letters[] = {'b', 't', 'n', 0, 'f', 'r'};  // 8, 9, 10, 12, 13
+    char octal[8];
+    if (b >= 127 || (b < 32 && !(b >= 8 && b <= 13 && b != 11))) {
+        std::snprintf(octal, sizeof octal, "\\%03o", b);
+        sink->PrintString(sink, octal);
+    } else if (b < 32) {
+        sink->PrintChar(sink, '\\');
+        sink->PrintChar(sink, letters[b - 8]);
+    } else if (b == '\\' || b == static_cast<unsigned char>(quote)) {
+        sink->PrintChar(sink, '\\');
+        sink->PrintChar(sink, static_cast<char>(b));
+    } else {
+        sink->PrintChar(sink, static_cast<char>(b));
+    }
+}
+
+std::string fileError(char const* name, char const* what)
+{
+    return std::string("output file '") + name + "' can't be " + what + ".";
+}
+
+}  // namespace
+
+void _ZATPrintint(ZatFilePtr s, int v)
+{
+    std::snprintf(buffer, sizeof buffer, "%d", v);
+    s->PrintString(s, buffer);
+}
+void _ZATPrintshort(ZatFilePtr s, short v) { _ZATPrintint(s, v); }
+void _ZATPrintlong(ZatFilePtr s, long v)
+{
+    std::snprintf(buffer, sizeof buffer, "%ld", v);
+    s->PrintString(s, buffer);
+}
+void _ZATPrintchar(ZatFilePtr s, char v)
+{
+    std::snprintf(buffer, sizeof buffer, "%c", v);
+    s->PrintString(s, buffer);
+}
+void _ZATPrintfloat(ZatFilePtr s, float v) { _ZATPrintdouble(s, static_cast<double>(v)); }
+void _ZATPrintdouble(ZatFilePtr s, double v)
+{
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    s->PrintString(s, buffer);
+}
+
+ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*))
+{
+    auto* s = static_cast<ZatFile_s*>(std::malloc(sizeof(ZatFile_s)));
+    if (!s) {
+        std::fputs("DEADLY: Out of Memory.\n", stderr);
+        std::exit(1);
+    }
+    *s = {printString, &_ZATPrintint, &_ZATPrintlong, &_ZATPrintshort, &_ZATPrintchar,
+          &_ZATPrintfloat, &_ZATPrintdouble, destinfo};
+    return s;
+}
+
+void FreeZatFile(ZatFile_s* sink) { std::free(sink); }
+
+_SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root)
+{
+    ZatFile_s* s = NewZatFile(stream, &ZatFPtrPrintString);
+    *s = {&ZatFPtrPrintString, &ZatFPtrPrintInt, &ZatFPtrPrintLong, &ZatFPtrPrintShort,
+          &ZatFPtrPrintChar, &ZatFPtrPrintFloat, &ZatFPtrPrintDouble, stream};
+    ZATProcess(s, root);
+    FreeZatFile(s);
+    return root;
+}
+
+_SZAT0* ZATOut(_SZAT0* root) { return ZATOutFPtr(stdout, root); }
+
+_SZAT0* ZATOutFile(char const* name, _SZAT0* root)
+{
+    std::FILE* stream = std::fopen(name, "w");
+    if (!stream)
+        throw VLString(fileError(name, "opened").c_str());
+    static char buffer[64 * 1024];  // a page file is written with one or two writes
+    std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
+    ZATOutFPtr(stream, root);
+    bool failed = std::ferror(stream) != 0;
+    if (std::fclose(stream) != 0 || failed)
+        throw VLString(fileError(name, "written").c_str());
+    return root;
+}
+
+void CZatOutstr(ZatFilePtr sink, char const* text)
+{
+    sink->PrintChar(sink, '"');
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
+        cByte(sink, *p, '"');
+    sink->PrintChar(sink, '"');
+}
+
+void CZatOutchar(ZatFilePtr sink, int c)
+{
+    sink->PrintChar(sink, '\'');
+    auto b = static_cast<unsigned char>(c % 256);
+    if (b != 0)
+        cByte(sink, b, '\'');
+    sink->PrintChar(sink, '\'');
+}
+
+void PZatOutstr(ZatFilePtr sink, char const* text)
+{
+    sink->PrintChar(sink, '\'');
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text);; ++p) {
+        char c = static_cast<char>(*p & 0x7f);
+        if (c == '\0')
+            break;
+        if (c == '\'')
+            sink->PrintString(sink, "''");
+        else
+            sink->PrintChar(sink, c);
+    }
+    sink->PrintChar(sink, '\'');
+}
+
+void ZatOutId(ZatFilePtr sink, int index)
+{
+    char const* text = StringTable(index);
+    sink->PrintString(sink, text ? text : "");
+}

@@ -1,0 +1,53 @@
+// Output sinks: the record of print operations a pattern tree is printed
+// through, the stream sink and its file entry, and the escaping printers.
+#ifndef WEBVL_CODEGEN_ZAT_OUTPUT_H
+#define WEBVL_CODEGEN_ZAT_OUTPUT_H
+
+#include "codegen/zat.h"
+
+#include <cstdio>
+
+// Every operation takes the sink first, so one set serves any number of sinks.
+struct ZatFile_s {
+    void (*PrintString)(ZatFilePtr sink, char const* text);
+    void (*PrintInt)(ZatFilePtr sink, int v);
+    void (*PrintLong)(ZatFilePtr sink, long v);
+    void (*PrintShort)(ZatFilePtr sink, short v);
+    void (*PrintChar)(ZatFilePtr sink, char v);
+    void (*PrintFloat)(ZatFilePtr sink, float v);
+    void (*PrintDouble)(ZatFilePtr sink, double v);
+    void* destinfo;  // the stream, or the window sink's pending line
+};
+
+// A heap sink printing texts with printString and numbers through it.
+ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*));
+void FreeZatFile(ZatFile_s* sink);
+
+// The default number printers: formatted into one static buffer, printed
+// through the sink's own PrintString.
+void _ZATPrintint(ZatFilePtr sink, int v);
+void _ZATPrintshort(ZatFilePtr sink, short v);
+void _ZATPrintlong(ZatFilePtr sink, long v);
+void _ZATPrintchar(ZatFilePtr sink, char v);
+void _ZATPrintfloat(ZatFilePtr sink, float v);
+void _ZATPrintdouble(ZatFilePtr sink, double v);
+
+// Prints the tree into the open stream; the stream stays open.
+_SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
+// ZATOutFPtr on the standard output stream.
+_SZAT0* ZATOut(_SZAT0* root);
+// Writes the tree as the whole content of the named file. Throws VLString
+// "output file '<name>' can't be opened." when the file cannot be opened
+// and "... can't be written." when writing or closing it fails.
+_SZAT0* ZATOutFile(char const* name, _SZAT0* root);
+
+// The text as a double-quoted literal with backslash escapes.
+void CZatOutstr(ZatFilePtr sink, char const* text);
+// The character as a single-quoted literal with backslash escapes.
+void CZatOutchar(ZatFilePtr sink, int c);
+// The text as a single-quoted literal with doubled quotes.
+void PZatOutstr(ZatFilePtr sink, char const* text);
+// The text under the index in the runtime's string table.
+void ZatOutId(ZatFilePtr sink, int index);
+
+#endif

@@ -1,0 +1,79 @@
+// The zones carry the three passes to their targets in list order, a
+// sub-zone's targets at its place; in the third a web action writes its file.
+#include "codegen/visit_support.h"
+
+namespace {
+
+template <class Node, class ME>
+Node* zone(NODEPTR node)
+{
+    auto* n = static_cast<Node*>(node);
+    cg::bindElement<ME>(n);
+    return n;
+}
+
+// Visit 3 of a target cell: the element's visit (a page's or sub-zone's
+// third, an action's second), then the rest's third.
+template <int ElementVisit>
+void targetsPass3(NODEPTR node, void* c)
+{
+    auto* cell = static_cast<vt::ListNode*>(node);
+    vt::visit(ElementVisit, cell->_desc1, c);
+    vt::visit(3, cell->_desc2, c);
+}
+
+}  // namespace
+
+void _VS1pcodeGen_RootWebZone(NODEPTR node, void* c)
+{
+    vt::visit(1, zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node)->_desc1, c);
+}
+
+void _VS2pcodeGen_RootWebZone(NODEPTR node, void* c)
+{
+    vt::visit(2, zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node)->_desc1, c);
+}
+
+void _VS3pcodeGen_RootWebZone(NODEPTR node, void* c)
+{
+    auto* n = zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node);
+    vt::visit(3, n->_desc1, c);  // the targets' files
+    vt::visit(1, n->_desc3, c);  // the role references
+}
+
+void _VS1pcodeGen_SubWebZone(NODEPTR node, void* c)
+{
+    vt::visit(1, zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node)->_desc2, c);
+}
+
+void _VS2pcodeGen_SubWebZone(NODEPTR node, void* c)
+{
+    vt::visit(2, zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node)->_desc2, c);
+}
+
+void _VS3pcodeGen_SubWebZone(NODEPTR node, void* c)
+{
+    auto* n = zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node);
+    vt::visit(3, n->_desc2, c);  // the targets' files
+    vt::visit(1, n->_desc4, c);  // global parameters
+    vt::visit(1, n->_desc5, c);  // role references
+}
+
+void _VS3rule_108(NODEPTR n, void* c) { vt::visit(3, static_cast<_TPrule_108*>(n)->_desc1, c); }
+
+void _VS3pcodeGen_RootWebZone_webTargets(NODEPTR n, void* c)
+{
+    vt::visit(3, static_cast<_TPpcodeGen_RootWebZone_webTargets*>(n)->_desc1, c);
+}
+
+void _VS3pcodeGen_SubWebZone_webTargets(NODEPTR n, void* c)
+{
+    vt::visit(3, static_cast<_TPpcodeGen_SubWebZone_webTargets*>(n)->_desc1, c);
+}
+
+void _VS3LST_codeGen_WebPagepcodeGen_RootWebZone_webTargets(NODEPTR n, void* c) { targetsPass3<3>(n, c); }
+void _VS3LST_codeGen_SubWebZonepcodeGen_RootWebZone_webTargets(NODEPTR n, void* c) { targetsPass3<3>(n, c); }
+void _VS3LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets(NODEPTR n, void* c) { targetsPass3<2>(n, c); }
+void _VS3LST_codeGen_WebPagepcodeGen_SubWebZone_webTargets(NODEPTR n, void* c) { targetsPass3<3>(n, c); }
+void _VS3LST_codeGen_SubWebZonepcodeGen_SubWebZone_webTargets(NODEPTR n, void* c) { targetsPass3<3>(n, c); }
+void _VS3LST_codeGen_WebActionpcodeGen_SubWebZone_webTargets(NODEPTR n, void* c) { targetsPass3<2>(n, c); }

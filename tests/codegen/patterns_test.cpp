@@ -1,0 +1,183 @@
+// The pattern layer: the basic patterns and their joins with the empty
+// node, the escaping printers and escapers, indentation, and file output.
+#include "codegen/escape.h"
+#include "codegen/templates.gen.h"
+#include "runtime/vl_value.h"
+#include "string_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+_SZAT0* s(char const* t) { return ZATAsIs(t); }
+
+struct Case {
+    char const* what;
+    std::function<_SZAT0*()> make;
+    std::string expected;
+};
+
+TEST(PatternTest, BasicPatternsPrint)
+{
+    Case const cases[] = {
+        {"AsIs", [] { return s("a b"); }, "a b"},
+        {"Numb", [] { return ZATNumb(-42); }, "-42"},
+        {"Seq", [] { return ZATSeq(s("a"), s("b")); }, "ab"},
+        {"Seq with empty", [] { return ZATSeq(_ZATNULL, s("b")); }, "b"},
+        {"CommaSeq", [] { return ZATCommaSeq(s("a"), s("b")); }, "a, b"},
+        {"CommaSeq, empty right", [] { return ZATCommaSeq(s("a"), _ZATNULL); }, "a"},
+        {"CommaSeq, empty left", [] { return ZATCommaSeq(_ZATNULL, s("b")); }, "b"},
+        {"CommaSeq tests identity, not text", [] { return ZATCommaSeq(s(""), s("b")); }, ", b"},
+        {"CommaSeq of three, middle empty", [] { return ZATCommaSeq(s("a"), ZATCommaSeq(_ZATNULL, s("c"))); }, "a, c"},
+        {"CString", [] { return ZATCString("a\"\\\t\310"); }, "\"a\\\"\\\\\\t\\310\""},
+        {"CString controls", [] { return ZATCString("\b\n\f\r\001\177"); }, "\"\\b\\n\\f\\r\\001\\177\""},
+        {"CChar 0", [] { return ZATCChar(0); }, "''"},
+        {"CChar quote", [] { return ZATCChar('\''); }, "'\\''"},
+        {"CChar double quote", [] { return ZATCChar('"'); }, "'\"'"},
+        {"PString", [] { return ZATPString("it's"); }, "'it''s'"},
+        {"AddNL ignores indentation", [] { return ZATAddNL(s("x")); }, "x\n"},
+        {"HtmlString", [] { return ZATHtmlString("a<b & \"c\""); }, "a&lt;b &amp; &quot;c&quot;"},
+        {"HtmlString keeps quote", [] { return ZATHtmlString("it's"); }, "it's"},
+        {"HtmlString escapes entities again", [] { return ZATHtmlString("&amp;"); }, "&amp;amp;"},
+        {"NewLine prints its break next to empty parts", [] { return ZATNewLine(_ZATNULL, _ZATNULL); }, "\n      "},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(printed(c.make(), 6), c.expected) << c.what;
+}
+
+TEST(PatternTest, EmptyJoinsAreTheEmptyNodeItself)
+{
+    EXPECT_EQ(ZATSeq(_ZATNULL, _ZATNULL), _ZATNULL);
+    EXPECT_EQ(ZATCommaSeq(_ZATNULL, _ZATNULL), _ZATNULL);
+    EXPECT_NE(ZATSeq(s("a"), _ZATNULL), _ZATNULL);
+    EXPECT_NE(ZATHtmlString(""), _ZATNULL);
+    EXPECT_EQ(printed(ZATHtmlString("")), "");
+    EXPECT_EQ(printed(ZATCommaSeq(_ZATNULL, _ZATNULL)), "");
+    EXPECT_EQ(ZATProcess(nullptr, nullptr), nullptr);
+}
+
+TEST(PatternTest, IndentationIsOneValueForEveryPrinting)
+{
+    // NL at 6; three steps out go below zero and print no blanks; two steps
+    // in then count up from -3.
+    _SZAT0* nl = ZATNewLine(s("a"), _ZATNULL);
+    int after = 0;
+    EXPECT_EQ(printed(nl, 6), "a\n      ");
+    EXPECT_EQ(printed(nl, -3), "a\n");
+    curind = -3;
+    IndentIncr(nullptr);
+    IndentIncr(nullptr);
+    EXPECT_EQ(printed(nl, curind, &after), "a\n   ");
+    EXPECT_EQ(after, 3);
+}
+
+TEST(PatternTest, OnceKeepsTheFirstDefinitionOfAPrinting)
+{
+    _SZAT0* f1 = ZATOnce("cheap", s("function cheap(){}"));
+    _SZAT0* f2 = ZATOnce("Cheap", s("function Cheap(){ }"));
+    _SZAT0* other = ZATOnce("dear", s("function dear(){}"));
+    _SZAT0* all = ZATSeq(f1, ZATSeq(other, ZATSeq(f2, f1)));
+    EXPECT_EQ(printed(all), "function cheap(){}function dear(){}");
+    EXPECT_EQ(printed(f2), "function Cheap(){ }");  // a new printing starts afresh
+}
+
+TEST(PatternTest, StaticTemplatesAreOneNode)
+{
+    EXPECT_EQ(ZATWebPageHeader(), ZATWebPageHeader());
+    EXPECT_EQ(ZATWebApplication(), ZATWebApplication());
+}
+
+TEST(PatternTest, TemplatesThatVanishOnEmptyArguments)
+{
+    EXPECT_EQ(ZATHrSeq(_ZATNULL, _ZATNULL), _ZATNULL);
+    EXPECT_EQ(ZATBatchSeparator(_ZATNULL, _ZATNULL), _ZATNULL);
+    EXPECT_EQ(ZATWebNodeVariableExpression2(_ZATNULL), _ZATNULL);
+    Case const cases[] = {
+        {"HrSeq, one side", [] { return ZATHrSeq(s("a"), _ZATNULL); }, "a"},
+        {"HrSeq, both", [] { return ZATHrSeq(s("a"), s("b")); }, "a\n\n<hr>\n\nb"},
+        {"BatchSeparator, one side", [] { return ZATBatchSeparator(_ZATNULL, s("b")); }, "b"},
+        {"BatchSeparator of three", [] { return ZATBatchSeparator(s("a"), ZATBatchSeparator(s("b"), s("c"))); }, "a;b;c"},
+        {"a text element without preset",
+         [] { return ZATFormularTextElement(s("L"), s("n"), _ZATNULL, s("d")); },
+         "<tr><td><label for='n'>L</label></td>\n<td><input id='n' type='text' name='n' value=''></input></td>\n"
+         "<td>d</td></tr>\n"},
+        {"a filter function without parameters",
+         [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, "cheap"); },
+         "function cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
+         "   if (! $result) { trigger_error(mysql_error(), E_USER_ERROR); }\n   return $result;\n}"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(printed(c.make()), c.expected) << c.what;
+}
+
+TEST(EscapeTest, EachPlaceItsEscape)
+{
+    struct Row {
+        char* (*escape)(char const*);
+        char const* in;
+        char const* out;
+    } const rows[] = {
+        {htmlText, "<a href='x'>&\"", "&lt;a href='x'&gt;&amp;&quot;"},
+        {htmlAttr, "it's <b>", "it&#039;s &lt;b&gt;"},
+        {phpSingle, "O'Neil \\ $x \"", "O\\'Neil \\\\ $x \""},
+        {phpDouble, "a\"b\\c$d'e", "a\\\"b\\\\c\\$d'e"},
+        {phpDoubleLine, "x?>y\nz", "x?\\x3ey\\nz"},
+        {phpComment, "x?>y\nz", "x? >y z"},
+        {phpVariableName, "total", "total"},
+        {phpVariableName, "my var's", "{'my var\\'s'}"},
+        {phpVariableName, "", "{''}"},
+        {phpVariableName, "1st", "{'1st'}"},
+    };
+    for (Row const& r : rows)
+        EXPECT_STREQ(r.escape(r.in), r.out) << r.in;
+}
+
+std::string fileText(char const* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(OutputFileTest, WritesTheTreeAsTheWholeFile)
+{
+    char dir[] = "/tmp/cg-file-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string path = std::string(dir) + "/a.php";
+    std::ofstream(path) << "older and longer content";
+    ZATOutFile(path.c_str(), ZATNewLine(s("x"), s("y")));
+    EXPECT_EQ(fileText(path.c_str()), "x\ny");
+    ZATOutFile(path.c_str(), _ZATNULL);
+    EXPECT_EQ(fileText(path.c_str()), "");
+    std::remove(path.c_str());
+    rmdir(dir);
+}
+
+TEST(OutputFileTest, AFileThatCannotBeOpenedIsAnError)
+{
+    try {
+        ZATOutFile("/nonexistent-dir/x.php", s("x"));
+        FAIL() << "no error";
+    } catch (VLString const& e) {
+        EXPECT_STREQ(e.getTempCharPtr(), "output file '/nonexistent-dir/x.php' can't be opened.");
+    }
+}
+
+TEST(OutputFileTest, AFileThatCannotBeWrittenIsAnError)
+{
+    try {
+        ZATOutFile("/dev/full", ZATNewLine(s("x"), s("y")));
+        FAIL() << "no error";
+    } catch (VLString const& e) {
+        EXPECT_STREQ(e.getTempCharPtr(), "output file '/dev/full' can't be written.");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+# The files of the generated site, byte for byte: globals.php, one page's
+# file, a style sheet and a meta information, the navigation bar's entries,
+# global frames, and a rich site with every kind of page content.
+source [file join [file dirname [info script]] cglib.tcl]
+
+# 1. globals.php with no, one and two roles, and a name with a quote.
+proc globals {roles} {
+    set s [::cg::site]
+    foreach r $roles { ::cg::add [dict get $s app] roles [::cg::new WebRole name $r] }
+    set dir [::cg::freshDir]
+    ::cg::run [dict get $s root] $dir
+    ::cg::read [file join $dir globals.php]
+}
+::t::cases "globals.php" {
+    {globals {}}           ok "<?php\n\$WebRolle_Array = Array();\n?>\n"
+    {globals Admin}        ok "<?php\n\$WebRolle_Array = Array('Admin');\n?>\n"
+    {globals {Admin Gast}} ok "<?php\n\$WebRolle_Array = Array('Admin', 'Gast');\n?>\n"
+    {globals {O'Neil}}     ok "<?php\n\$WebRolle_Array = Array('O\\'Neil');\n?>\n"
+}
+
+# 2. The page start: title Willkommen, the style sheet site.css, the meta
+# information meta.dat, role list Admin, error page login, body class main.
+set s [::cg::site]
+set page [::cg::page [dict get $s zone] start Willkommen]
+::cg::setv $page styleSheetBlock [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock name main]]
+::rec::answer getRoleList { return Admin }
+set dir [::cg::freshDir]
+# The command sets no result of its own: it answers what the last script
+# left, here the path that "file join" made for globals.php.
+::t::check "start.php: the command succeeds" {::cg::run [dict get $s root] $dir} [list ok [file join $dir globals.php]]
+::t::check "start.php, line for line" {
+    expr {[::cg::read $dir/start.php] eq [::cg::read [file join $::cg::here expected start start.php]]}
+} 1
+::t::check "the site's files" {::cg::files $dir} {connect.php globals.php meta.dat navigationbar.php site.css start.php}
+::t::check "connect.php without data sources" {::cg::read $dir/connect.php} {<?php // not used ?>}
+::cg::answers
+
+# 3. A style sheet with both kinds of block, a meta information with two tags.
+set s [::cg::site]
+set sheet [dict get $s sheet]
+set title [::cg::add $sheet custom [::cg::new CustomStyleSheetBlock name title]]
+::cg::add [::cg::add $title pairs [::cg::new StyleSheetPair category Color attribute color]] value \
+    [::cg::new ColorValue color #000080]
+::cg::add [::cg::add $title pairs [::cg::new StyleSheetPair category Font attribute font-size]] value \
+    [::cg::new SizeValue value 14 measure pt]
+set body [::cg::add $sheet default [::cg::new HtmlStyleSheetBlock name body]]
+::cg::add [::cg::add $body pairs [::cg::new StyleSheetPair category Font attribute font-family]] value \
+    [::cg::new FamilyValue family Arial]
+set meta [dict get $s meta]
+::cg::setv $meta name site
+::cg::add $meta elements [::cg::new MetaInformationElement property keywords value shop]
+::cg::add $meta elements [::cg::new MetaInformationElement property author value me]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+foreach name {site.css site.dat} {
+    ::t::check "$name, line for line" {
+        expr {[::cg::read $dir/$name] eq [::cg::read [file join $::cg::here expected style $name]]}
+    } 1
+}
+# Empty parts: no blocks, no elements, empty names.
+set s [::cg::site]
+::cg::setv [dict get $s sheet] name ""
+::cg::setv [dict get $s meta] name ""
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::cases "a style sheet without blocks, a meta information without elements" {
+    {::cg::read $dir/.css} ok "\n\n"
+    {::cg::read $dir/.dat} ok "\n"
+}
+
+# 4. Navigation bar entries: numbered in list order, file, title, roles.
+set s [::cg::site]
+foreach {name title} {Home Start b B c C} {
+    ::cg::add [dict get $s bar] elements [::cg::new NavigationBarElement target [::cg::page [dict get $s zone] $name $title]]
+}
+::rec::answer getRoleList { expr {[::cg::path [lindex $args 0] THIS.name.VALUE] eq "Home" ? "Admin Gast" : ""} }
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+set bar [split [::cg::read $dir/navigationbar.php] \n]
+::t::check "entries" {lrange $bar 13 25} [list {$navelementsarr[0]="Home.php";} {$navelementsarrname[0]="Start";} \
+    {$navelementsarruserlist[0]="Admin Gast";} {} {$navelementsarr[1]="b.php";} {$navelementsarrname[1]="B";} \
+    {$navelementsarruserlist[1]="";} {} {$navelementsarr[2]="c.php";} {$navelementsarrname[2]="C";} \
+    {$navelementsarruserlist[2]="";} {} {}]
+set calls [lmap c [::rec::calls] {
+    if {[lindex $c 0] ni {::c::evalSimplePathExpression getRoleList getStyleSheetBlock}} continue
+    lreplace $c 1 1
+}]
+set expected {}
+foreach i {0 1 2} {
+    lappend expected {::c::evalSimplePathExpression THIS.name.VALUE} {::c::evalSimplePathExpression THIS.title.VALUE} \
+        {::c::evalSimplePathExpression THIS.target.VALUE} getRoleList
+}
+::t::check "the bar's calls: per entry name, title, target, role list; then the link class" {
+    lrange $calls 0 [lsearch $calls getStyleSheetBlock]
+} [linsert $expected end getStyleSheetBlock]
+::cg::answers
+
+# 5. Global frames: each writes GlobalFrame.php in turn, the last one stays.
+set s [::cg::site]
+::cg::add [dict get $s app] frames [::cg::new GlobalFrame name empty]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::check "a global frame without components" {::cg::read $dir/GlobalFrame.php} "<div class='' >\n\n</div>\n"
+set second [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name second]]
+::cg::add $second components [::cg::new Heading text last level 1]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::check "two global frames: the file holds the second" {::cg::read $dir/GlobalFrame.php} \
+    "<div class='' >\n<h1 class='' align=''>last</h1>\n\n\n</div>\n"
+
+# 6. The rich site: paragraphs, links, images, headings, nested tables,
+# frame references, two global frames, a database table, and model texts
+# escaped for every place they take.
+set s [::cg::richSite]
+set dir [::cg::freshDir]
+::t::check "rich site: runs" {::cg::run [dict get $s root] $dir} [list ok [file join $dir globals.php]]
+::t::check "rich site: every file as expected" {::cg::compare $dir rich} {}
+::t::check "rich site: one copy per image, from the image directory to the output directory" {
+    ::rec::calls copyFile
+} [list [list copyFile /img/lo'go.png $dir]]
+::cg::answers
+
+::cg::cleanup

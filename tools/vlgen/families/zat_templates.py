@@ -1,0 +1,307 @@
+"""The code generator's text templates: one pattern record, constructor and
+printer per template.
+
+Table: codegen/templates.tbl.
+  [templates]  name, args, make, balance
+      args     the arguments in order, separated by blanks; a pattern unless
+               marked name:text (a text printed unchanged) or name:int
+      make     node (a new node on every call), static (no arguments: one
+               shared node) or nullIfAllNull (the empty pattern when every
+               pattern argument is the empty pattern)
+      balance  the indentation steps the template leaves behind; checked here
+               against the pieces and kept in the catalogue
+  [pieces]     template, text: the pieces in printing order, row after row;
+               a row's text stands between bars. «arg» prints an argument,
+               «NL» a line break with the current indentation, «+I» / «-I»
+               one indentation step deeper or shallower, «LF» / «TAB» a bare
+               line feed or tab, and the pieces between «[» and «]» are
+               printed only when no pattern argument is the empty pattern.
+
+Writes codegen/templates.gen.h (the constructors ZAT<name> and the
+catalogue ZAT_TEMPLATES) and codegen/templates.gen.cpp (the records
+_SZAT<name> with fields p1, p2, ... by argument position, the printers
+_PrZAT<name>, the constructors and the catalogue). An argument that no piece
+prints is accepted and not kept.
+"""
+import re
+
+MARK = re.compile(r"«([^«»]+)»")
+KINDS = {"pattern": ("_SZAT0*", "p"), "text": ("char const*", "t"), "int": ("int", "i")}
+MAKES = ("node", "static", "nullIfAllNull")
+KEYWORDS = {"class", "default", "delete", "new", "operator", "template", "this", "union", "register"}
+
+
+def cname(arg):
+    """The C++ parameter name of an argument."""
+    return arg + "_" if arg in KEYWORDS else arg
+
+
+class TemplateError(Exception):
+    pass
+
+
+class Template:
+    def __init__(self, row, where):
+        self.where = where
+        self.name = row["name"]
+        if not re.match(r"^[A-Z][A-Za-z0-9]*$", self.name):
+            raise TemplateError("%s: bad template name %r" % (where, self.name))
+        self.args = []
+        for item in row["args"].split():
+            name, _, kind = item.partition(":")
+            kind = kind or "pattern"
+            if kind not in KINDS or not re.match(r"^[A-Za-z][A-Za-z0-9]*$", name):
+                raise TemplateError("%s: bad argument %r" % (where, item))
+            if name in [a for a, _ in self.args]:
+                raise TemplateError("%s: argument %s twice" % (where, name))
+            self.args.append((name, kind))
+        self.make = row["make"] or "node"
+        if self.make not in MAKES:
+            raise TemplateError("%s: bad make %r" % (where, self.make))
+        if self.make == "static" and self.args:
+            raise TemplateError("%s: a static template takes no arguments" % where)
+        try:
+            self.balance = int(row["balance"] or "0")
+        except ValueError:
+            raise TemplateError("%s: bad balance %r" % (where, row["balance"]))
+        self.pieces = []
+
+    def add_row(self, text, where):
+        if len(text) < 2 or text[0] != "|" or text[-1] != "|":
+            raise TemplateError("%s: a row's text stands between bars" % where)
+        text = text[1:-1]
+        names = [a for a, _ in self.args]
+        pos = 0
+        for m in MARK.finditer(text):
+            if m.start() > pos:
+                self.pieces.append(("lit", text[pos:m.start()]))
+            word = m.group(1)
+            if word == "LF":
+                self.pieces.append(("lit", "\n"))
+            elif word == "TAB":
+                self.pieces.append(("lit", "\t"))
+            elif word in ("NL", "+I", "-I", "[", "]"):
+                self.pieces.append((word,))
+            elif word in names:
+                self.pieces.append(("arg", word))
+            else:
+                raise TemplateError("%s: %s has no argument %s" % (where, self.name, word))
+            pos = m.end()
+        if pos < len(text):
+            self.pieces.append(("lit", text[pos:]))
+
+    def check(self):
+        depth, steps = 0, 0
+        for p in self.pieces:
+            if p[0] == "[":
+                depth += 1
+            elif p[0] == "]":
+                depth -= 1
+            elif p[0] == "+I":
+                steps += 1
+            elif p[0] == "-I":
+                steps -= 1
+            if depth not in (0, 1):
+                raise TemplateError("%s: «[» and «]» of %s do not pair" % (self.where, self.name))
+            if depth and p[0] in ("+I", "-I"):
+                raise TemplateError("%s: %s changes the indentation inside «[» «]»" % (self.where, self.name))
+        if depth:
+            raise TemplateError("%s: «[» of %s is not closed" % (self.where, self.name))
+        if steps != self.balance:
+            raise TemplateError("%s: %s leaves %+d steps, the table says %+d"
+                                % (self.where, self.name, steps, self.balance))
+        if not self.pieces:
+            raise TemplateError("%s: %s has no pieces" % (self.where, self.name))
+        used = {p[1] for p in self.pieces if p[0] == "arg"}
+        self.kept = [(i, a, k) for i, (a, k) in enumerate(self.args, 1) if a in used]
+        if self.make == "nullIfAllNull" and not any(k == "pattern" for _, k in self.args):
+            raise TemplateError("%s: nullIfAllNull needs a pattern argument" % self.where)
+
+    def field(self, name):
+        for i, a, _ in self.kept:
+            if a == name:
+                return "p%d" % i
+        raise AssertionError(name)
+
+
+def c_string(text):
+    out = []
+    for b in text.encode("utf-8"):
+        c = chr(b)
+        if c == '"' or c == "\\":
+            out.append("\\" + c)
+        elif 32 <= b < 127:
+            out.append(c)
+        else:
+            out.append("\\%03o" % b)
+    return '"' + "".join(out) + '"'
+
+
+def params(t):
+    return ", ".join("%s %s" % (KINDS[k][0], cname(a)) for a, k in t.args)
+
+
+def record(t):
+    if t.make == "static":
+        return []
+    lines = ["struct _SZAT%s : _SZAT0 {" % t.name]
+    for i, a, k in t.kept:
+        lines.append("    %s p%d;  // %s" % (KINDS[k][0], i, a))
+    return lines + ["};", ""]
+
+
+def printer(t):
+    lines = ["void _PrZAT%s(_SZAT0* node)" % t.name, "{"]
+    if t.make != "static" and t.kept:
+        lines.append("    auto* n = static_cast<_SZAT%s*>(node);" % t.name)
+    else:
+        lines.append("    (void)node;")
+    pattern_fields = ["n->%s" % t.field(a) for _, a, k in t.kept if k == "pattern"]
+    indent = "    "
+    lit = []
+
+    def flush():
+        if lit:
+            lines.append("%sf->PrintString(f, %s);" % (indent, c_string("".join(lit))))
+            del lit[:]
+
+    for p in t.pieces:
+        if p[0] == "lit":
+            lit.append(p[1])
+            continue
+        flush()
+        if p[0] == "arg":
+            kind = dict(t.args)[p[1]]
+            fld = "n->" + t.field(p[1])
+            if kind == "pattern":
+                lines.append("%s%s->_print(%s);" % (indent, fld, fld))
+            elif kind == "text":
+                lines.append("%sf->PrintString(f, %s);" % (indent, fld))
+            else:
+                lines.append("%sf->PrintInt(f, %s);" % (indent, fld))
+        elif p[0] == "NL":
+            lines.append("%sIndentNewLine(f);" % indent)
+        elif p[0] == "+I":
+            lines.append("%sIndentIncr(f);" % indent)
+        elif p[0] == "-I":
+            lines.append("%sIndentDecr(f);" % indent)
+        elif p[0] == "[":
+            cond = " && ".join("%s != _ZATNULL" % x for x in pattern_fields) or "true"
+            lines.append("%sif (%s) {" % (indent, cond))
+            indent = "        "
+        elif p[0] == "]":
+            indent = "    "
+            lines.append("    }")
+    flush()
+    return lines + ["}", ""]
+
+
+def constructor(t):
+    lines = ["_SZAT0* ZAT%s(%s)" % (t.name, params(t)), "{"]
+    if t.make == "static":
+        lines += ["    return &_szat%s;" % t.name, "}", ""]
+        return lines
+    if t.make == "nullIfAllNull":
+        cond = " && ".join("%s == _ZATNULL" % cname(a) for a, k in t.args if k == "pattern")
+        lines.append("    if (%s)" % cond)
+        lines.append("        return _ZATNULL;")
+    for a, k in t.args:
+        if a not in [x for _, x, _ in t.kept]:
+            lines.append("    (void)%s;" % cname(a))
+    lines.append("    auto* n = static_cast<_SZAT%s*>(MALLOC(sizeof(_SZAT%s)));" % (t.name, t.name))
+    lines.append("    n->_print = &_PrZAT%s;" % t.name)
+    for i, a, _ in t.kept:
+        lines.append("    n->p%d = %s;" % (i, cname(a)))
+    lines += ["    return n;", "}", ""]
+    return lines
+
+
+def maker(t):
+    args = []
+    for i, (a, k) in enumerate(t.args):
+        args.append("a[%d].%s" % (i, KINDS[k][1]))
+    return ["_SZAT0* make%s(ZatArg const* a)" % t.name, "{",
+            "    (void)a;", "    return ZAT%s(%s);" % (t.name, ", ".join(args)), "}", ""]
+
+
+def read(tables):
+    templates = {}
+    order = []
+    for table in tables:
+        for row in table.rows("templates"):
+            t = Template(row, "%s:%d" % (table.path.name, row["_line"]))
+            if t.name in templates:
+                raise TemplateError("%s: template %s twice" % (t.where, t.name))
+            templates[t.name] = t
+            order.append(t)
+        for row in table.rows("pieces"):
+            where = "%s:%d" % (table.path.name, row["_line"])
+            t = templates.get(row["template"])
+            if t is None:
+                raise TemplateError("%s: unknown template %s" % (where, row["template"]))
+            t.add_row(row["text"], where)
+    for t in order:
+        t.check()
+    return order
+
+
+def generate(tables, out):
+    order = read(tables)
+    h = ["// The code generator's templates: one constructor per template of",
+         "// codegen/templates.tbl, and their catalogue.",
+         "#ifndef WEBVL_CODEGEN_TEMPLATES_GEN_H", "#define WEBVL_CODEGEN_TEMPLATES_GEN_H", "",
+         '#include "codegen/zat.h"', ""]
+    for t in order:
+        h.append("_SZAT0* ZAT%s(%s);" % (t.name, params(t)))
+    h += ["",
+          "// One argument of a template in the catalogue.",
+          "union ZatArg {",
+          "    _SZAT0* p;",
+          "    char const* t;",
+          "    int i;",
+          "};",
+          "",
+          "// A template as data: its name, its arguments' names and kinds ('p'",
+          "// pattern, 't' text, 'i' int), the indentation steps it leaves behind and",
+          "// its constructor over an argument array.",
+          "struct ZatTemplateInfo {",
+          "    char const* name;",
+          "    int argc;",
+          "    char const* const* argNames;",
+          "    char const* kinds;",
+          "    int balance;",
+          "    _SZAT0* (*make)(ZatArg const* args);",
+          "};",
+          "extern ZatTemplateInfo const ZAT_TEMPLATES[];",
+          "extern int const ZAT_TEMPLATE_COUNT;",
+          "", "#endif", ""]
+    out.write("codegen/templates.gen.h", "\n".join(h))
+
+    c = ['#include "codegen/templates.gen.h"', "", '#include "codegen/indent.h"',
+         '#include "codegen/zat_output.h"', "", "namespace {", ""]
+    for t in order:
+        c += record(t)
+    c += ["}  // namespace", ""]
+    for t in order:
+        c.append("void _PrZAT%s(_SZAT0* node);" % t.name)
+    c.append("")
+    for t in order:
+        if t.make == "static":
+            c += ["static _SZAT0 _szat%s = {&_PrZAT%s};" % (t.name, t.name)]
+    c.append("")
+    for t in order:
+        c += printer(t)
+        c += constructor(t)
+    c += ["namespace {", ""]
+    for t in order:
+        c += maker(t)
+        names = ", ".join('"%s"' % a for a, _ in t.args) or "nullptr"
+        c.append("char const* const names%s[] = {%s};" % (t.name, names))
+        c.append("")
+    c += ["}  // namespace", "", "ZatTemplateInfo const ZAT_TEMPLATES[] = {"]
+    for t in order:
+        kinds = "".join(KINDS[k][1] for _, k in t.args)
+        c.append('    {"%s", %d, names%s, "%s", %d, &make%s},'
+                 % (t.name, len(t.args), t.name, kinds, t.balance, t.name))
+    c += ["};", "int const ZAT_TEMPLATE_COUNT = %d;" % len(order), ""]
+    out.write("codegen/templates.gen.cpp", "\n".join(c))
