@@ -4,8 +4,8 @@ Table: viewcore/callbacks.tbl, one section per module ([vlAccess], [vlDraw],
 [vlLog], [vlMessage], [vlProperty]) with the columns wrapper, params,
 result, command, args, ifnull, nullresult, orelse (see the table's head).
 
-Every wrapper builds the list of its command word and its arguments, one
-element each, evaluates it with VLValue::eval and wraps the interpreter's
+Every wrapper builds the list of its command word (one Tcl object per
+wrapper, kept for the process) and its arguments, one element each, evaluates it with VLValue::eval and wraps the interpreter's
 result in its result class. Writes viewcore/callbacks.gen.h (the
 declarations) and one viewcore/<module>.gen.cpp per section.
 """
@@ -50,13 +50,15 @@ class Wrapper:
         return "%s %s(%s)" % (self.return_type(), self.name, self.params)
 
     def call(self):
-        items = ['VLString("%s")' % self.command] + self.args
+        items = ["VLString(word)"] + self.args
         return "vlList(%s).eval()" % ", ".join(items)
 
     def body(self):
         if not self.command:
             return ["    return %s;" % self.args[0]]
-        lines = []
+        # One command word per wrapper for the process: the interpreter keeps
+        # the command's lookup in it from call to call.
+        lines = ['    static Tcl_Obj* const word = vlCommandWord("%s");' % self.command]
         if self.orelse:
             value = "%s(%s)" % (self.result, self.call())
             if self.ifnull:
