@@ -34,3 +34,4 @@ endforeach()
 vl_generate(FAMILY viewtree
   TABLES ${VIEWTREE_TABLES}
   OUTPUTS ${VIEWTREE_OUTPUTS})
+include(${CMAKE_CURRENT_LIST_DIR}/drawings.cmake)

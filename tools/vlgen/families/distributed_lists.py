@@ -1,0 +1,82 @@
+"""The distributed list slots of the drawing views.
+
+Table: viewcore/distributed_lists.tbl, section [lists] with the columns
+view, owner, direction, elementDistance, minWidth, container, alignX,
+alignY, separator (see the table's head).
+
+Writes viewcore/distributed_lists.gen.h (one constant VPListSlot
+vpList_<view>_<owner> per row and the list of all of them, in table order)
+and viewcore/distributed_lists.gen.cpp (their values).
+"""
+import re
+
+ALIGN_X = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
+           "": "ALIGN_SCALE", "caller": "VP_BY_VIEW"}
+ALIGN_Y = {"top": "ALIGN_TOP", "center": "ALIGN_CENTER", "bottom": "ALIGN_BOTTOM", "scale": "ALIGN_SCALE",
+           "": "ALIGN_SCALE", "caller": "VP_BY_VIEW"}
+DIRECTIONS = {"1": "1", "2": "2", "caller": "VP_BY_VIEW"}
+IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
+def literal(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def number(text, at, what):
+    if not re.match(r"^[0-9]+$", text):
+        raise ValueError("%s: %s %r is no count" % (at, what, text))
+    return int(text)
+
+
+def rows(table):
+    out = []
+    seen = set()
+    for row in table.rows("lists"):
+        at = "%s:%d" % (table.path.name, row["_line"])
+        view, owner = row["view"], row["owner"]
+        if not IDENT.match(view) or not IDENT.match(owner):
+            raise ValueError("%s: view and owner are names" % at)
+        if (view, owner) in seen:
+            raise ValueError("%s: %s %s twice" % (at, view, owner))
+        seen.add((view, owner))
+        if row["direction"] not in DIRECTIONS:
+            raise ValueError("%s: direction %r" % (at, row["direction"]))
+        if row["alignX"] not in ALIGN_X or row["alignY"] not in ALIGN_Y:
+            raise ValueError("%s: alignment %r/%r" % (at, row["alignX"], row["alignY"]))
+        values = [literal(view), literal(owner), DIRECTIONS[row["direction"]],
+                  str(number(row["elementDistance"], at, "elementDistance")),
+                  str(number(row["minWidth"], at, "minWidth")), literal(row["container"]),
+                  ALIGN_X[row["alignX"]], ALIGN_Y[row["alignY"]], literal(row["separator"])]
+        out.append(("vpList_%s_%s" % (view, owner), values))
+    return out
+
+
+def generate(tables, out):
+    if len(tables) != 1:
+        raise ValueError("the list slots come from one table")
+    slots = rows(tables[0])
+    head = [
+        "// The distributed list slots of the drawing views, one constant each.",
+        "#ifndef WEBVL_VIEWCORE_DISTRIBUTED_LISTS_GEN_H",
+        "#define WEBVL_VIEWCORE_DISTRIBUTED_LISTS_GEN_H",
+        "",
+        '#include "viewcore/vp_list_slot.h"',
+        "",
+    ]
+    head += ["extern VPListSlot const %s;" % name for name, _ in slots]
+    head += [
+        "",
+        "inline constexpr int vpListSlotCount = %d;" % len(slots),
+        "extern VPListSlot const* const vpListSlots[vpListSlotCount];",
+        "",
+        "#endif",
+        "",
+    ]
+    out.write("viewcore/distributed_lists.gen.h", "\n".join(head))
+    text = ['#include "viewcore/distributed_lists.gen.h"', "", '#include "runtime/geometry.h"', ""]
+    for name, values in slots:
+        text.append("VPListSlot const %s = {%s};" % (name, ", ".join(values)))
+    text += ["", "VPListSlot const* const vpListSlots[vpListSlotCount] = {"]
+    text += ["    &%s," % name for name, _ in slots]
+    text += ["};", ""]
+    out.write("viewcore/distributed_lists.gen.cpp", "\n".join(text))
