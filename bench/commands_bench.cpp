@@ -1,11 +1,17 @@
 // Cost of the ::c command template against a no-op object command called
-// the same way, and building a model through ::c commands from a script.
+// the same way, also with a million live objects in the registry, and
+// building a model through ::c commands from a script.
+#include "bench_support.h"
 #include "test_interp.h"
 
-#include <benchmark/benchmark.h>
-#include <malloc.h>
+#include "runtime/vl_handle.h"
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,8 +29,9 @@ void evalOrFail(benchmark::State& state, Tcl_Interp* interp, char const* script)
         state.SkipWithError(Tcl_GetStringResult(interp));
 }
 
-// One call per iteration of a compiled Tcl loop body: cmd $x.
-void runCalls(benchmark::State& state, char const* command)
+// One call per iteration of a compiled Tcl loop body: cmd $x. Returns the
+// seconds per call.
+double runCalls(benchmark::State& state, char const* command)
 {
     Tcl_Interp* interp = vltest::interpreter();
     Tcl_CreateObjCommand(interp, "::bench::noop", noopCommand, nullptr, nullptr);
@@ -32,22 +39,48 @@ void runCalls(benchmark::State& state, char const* command)
     std::string body = std::string("proc ::bench::calls {n} { set e $::benchElem;"
                                    " for {set i 0} {$i < $n} {incr i} { ") + command + " $e } }";
     evalOrFail(state, interp, body.c_str());
-    for (auto _ : state)
+    double seconds = 0;
+    for (auto _ : state) {
+        auto const start = std::chrono::steady_clock::now();
         evalOrFail(state, interp, "::bench::calls 1000");
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     state.SetItemsProcessed(state.iterations() * 1000);
+    return seconds / (static_cast<double>(state.iterations()) * 1000);
 }
 
-void BM_NoopCommand(benchmark::State& state) { runCalls(state, "::bench::noop"); }
-void BM_GetParent(benchmark::State& state) { runCalls(state, "::c::getParent"); }
+void BM_NoopCommand(benchmark::State& state) { bench::noopSecondsPerCall() = runCalls(state, "::bench::noop"); }
 BENCHMARK(BM_NoopCommand);
-BENCHMARK(BM_GetParent);
 
-// Builds a model of n pages through ::c commands: a zone whose webTargets
-// list receives n pages, each with its title set.
+// A live object that only fills the registry; heap blocks of the size of a
+// small model node.
+struct Filler : Tclinter_Object {
+    char payload[40] = {};
+};
+
+// getParent with at least range(0) live objects: fillers make up the
+// difference and are destroyed afterwards, so later benchmarks see the
+// registry as before. Fixed iterations: the fillers are made once.
+void BM_GetParent(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<Filler>> fillers;
+    auto const live = static_cast<std::size_t>(state.range(0));
+    while (Tclinter_Object::registeredSet().size() < live)
+        fillers.push_back(std::make_unique<Filler>());
+    double const perCall = runCalls(state, "::c::getParent");
+    state.counters["live_objects"] = static_cast<double>(Tclinter_Object::registeredSet().size());
+    bench::reportInNoopCalls(state, "noop_ratio", perCall);
+}
+BENCHMARK(BM_GetParent)->ArgName("live")->Arg(0)->Arg(1000000)->Iterations(5000);
+
+// Builds a model of range(0) pages through ::c commands: a zone whose
+// webTargets list receives the pages, each with its title set; range(1) 1
+// for a warm heap (bench_support.h).
 void BM_BuildModel(benchmark::State& state)
 {
     Tcl_Interp* interp = vltest::interpreter();
     evalOrFail(state, interp,
+               "namespace eval ::bench {}\n"
                "proc ::bench::build {n} {\n"
                "  set zone [::c::RootWebZone_new]\n"
                "  foreach a [::c::getSubElements $zone] {\n"
@@ -59,17 +92,40 @@ void BM_BuildModel(benchmark::State& state)
                "    ::c::setValue_internal [lindex [::c::getSubElements $p] 2] page$i\n"
                "  }\n"
                "}");
-    std::string call = "::bench::build " + std::to_string(state.range(0));
-    size_t bytes = 0;
+    long const n = state.range(0);
+    bool const warm = state.range(1) != 0;
+    std::string call = "::bench::build " + std::to_string(n);
+    double bytes = 0, seconds = 0, faults = 0;
     for (auto _ : state) {
-        size_t before = mallinfo2().uordblks;
+        if (warm) {
+            state.PauseTiming();
+            bench::warmHeap(static_cast<std::size_t>(n) * 2048);
+            state.ResumeTiming();
+        }
+        std::size_t const before = bench::heapInUse();
+        long const faultsBefore = bench::minorFaults();
+        auto const start = std::chrono::steady_clock::now();
         evalOrFail(state, interp, call.c_str());
-        bytes = mallinfo2().uordblks - before;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        faults += static_cast<double>(bench::minorFaults() - faultsBefore);
+        bytes += static_cast<double>(bench::heapInUse() - before);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    double const elements = static_cast<double>(state.iterations()) * static_cast<double>(n);
+    state.SetItemsProcessed(state.iterations() * n);
     // Model nodes live for the process: each iteration's memory stays in use.
-    state.counters["bytes_per_element"] = static_cast<double>(bytes) / static_cast<double>(state.range(0));
+    state.counters["bytes_per_element"] = bytes / elements;
+    state.counters["ns_per_element"] = seconds * 1e9 / elements;
+    state.counters["faults_per_element"] = faults / elements;
+    bench::reportInNoopCalls(state, "noop_calls_per_element", seconds / elements);
 }
-BENCHMARK(BM_BuildModel)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildModel)
+    ->ArgNames({"n", "warm"})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_BuildModel)->ArgNames({"n", "warm"})->Args({1000000, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -69,9 +69,10 @@ void LanguageObject::removeReferer(ObservedRef* ref) { referer.erase(ref); }
 
 VLList LanguageObject::getRefererList() const
 {
+    // In ascending order of address, as the list always came.
     VLList l;
-    for (ObservedRef* ref : referer)
-        l.append(VLObjectPointer(ref));
+    for (void const* ref : referer.sorted())
+        l.append(VLObjectPointer(static_cast<ObservedRef*>(const_cast<void*>(ref))));
     return l;
 }
 

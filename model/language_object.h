@@ -5,8 +5,7 @@
 
 #include "model/structure_object.h"
 #include "model/view_builders.gen.h"
-
-#include <set>
+#include "runtime/address_set.h"
 
 class AggregateRelation;
 class LanguageElementTypeDescriptor;
@@ -53,7 +52,8 @@ public:
     void removeReferer(ObservedRef* ref);
     // Handles of the reference attributes that name this element, each once.
     VLList getRefererList() const;
-    std::set<ObservedRef*> const& getReferers() const { return referer; }
+    // The referer set: addresses of ObservedRef objects.
+    AddressSet const& getReferers() const { return referer; }
 
 private:
     friend class AggregateRelation;
@@ -62,7 +62,7 @@ private:
     // Stores the parent; only the list attribute sets it.
     void setParent(StructureObject* aParent) { setParentNode(aParent); }
 
-    std::set<ObservedRef*> referer;
+    AddressSet referer;  // one pointer while at most one reference names the element
     // Neighbours in the list the element stands in (kept by that list).
     LanguageObject* prevMember = nullptr;
     LanguageObject* nextMember = nullptr;

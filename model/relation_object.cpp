@@ -4,6 +4,7 @@
 
 #include "model/type_descriptor.h"
 #include "runtime/geometry.h"
+#include "runtime/memo_cast.h"
 
 #include <cassert>
 
@@ -22,13 +23,51 @@ char const* RelationObject::getRole() const { return role; }
 
 // ---- ObservedType ------------------------------------------------------
 
-ObservedType::ObservedType(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr)
-    : RelationObject(aParent, role), valuePtr(aValuePtr), nullAllowed(aNullAllowed)
+ObservedType::ObservedType(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue const& aInitial,
+                           ValueClass aValueClass)
+    : RelationObject(aParent, role), valueObj(keepObj(aInitial)), nullAllowed(aNullAllowed), valueClass(aValueClass)
 {
-    assert(aValuePtr != nullptr);
 }
 
-ObservedType::~ObservedType() = default;
+Tcl_Obj* ObservedType::keepObj(VLValue const& v)
+{
+    if (v.holds(nullptr))
+        return nullptr;
+    Tcl_Obj* obj = v.getObj();
+    Tcl_IncrRefCount(obj);
+    return obj;
+}
+
+ObservedType::ValueClass ObservedType::classOf(VLValue const* v)
+{
+    if (dynamic_cast<VLObjectPointer const*>(v))
+        return ValueClass::Pointer;
+    if (dynamic_cast<VLPoint const*>(v))
+        return ValueClass::Point;
+    if (dynamic_cast<VLBoolean const*>(v))
+        return ValueClass::Boolean;
+    if (dynamic_cast<VLInt const*>(v))
+        return ValueClass::Int;
+    if (dynamic_cast<VLString const*>(v))
+        return ValueClass::String;
+    return ValueClass::Other;
+}
+
+ObservedType::ObservedType(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr)
+    : RelationObject(aParent, role), valueObj(nullptr), nullAllowed(aNullAllowed), valueClass(ValueClass::Other)
+{
+    assert(aValuePtr != nullptr);
+    valueClass = classOf(aValuePtr);
+    valueObj = keepObj(*aValuePtr);
+    delete aValuePtr;
+}
+
+ObservedType::~ObservedType()
+{
+    // As a value object: nothing is released once the process exits.
+    if (valueObj && !PROG_IS_EXITING)
+        Tcl_DecrRefCount(valueObj);
+}
 
 bool ObservedType::isAggregate() const { return false; }
 
@@ -39,32 +78,41 @@ VLString ObservedType::getInfo() const
     return VLString(VLString(getClassName()), VLString(VLString(":"), getTypeName()));
 }
 
-VLValue ObservedType::getValue() const { return *valuePtr; }
+VLValue ObservedType::getValue() const { return VLValue(valueObj); }
 
 void ObservedType::setValue(VLValue aValue)
 {
-    // The value object keeps its class; it only takes over the Tcl object.
-    valuePtr->setObj(aValue.getObj());
+    // The value object keeps its class; it only takes over the Tcl object
+    // (a value without one gives a new empty object, as VLValue::getObj).
+    Tcl_Obj* obj = aValue.getObj();
+    if (obj != valueObj) {
+        Tcl_IncrRefCount(obj);
+        if (valueObj)
+            Tcl_DecrRefCount(valueObj);
+        valueObj = obj;
+    }
     propagateChange();
 }
 
 VLString ObservedType::getTypeName() const
 {
-    VLValue const* v = valuePtr.get();
-    if (dynamic_cast<VLObjectPointer const*>(v))
-        return VLString("VLPointer");
-    if (dynamic_cast<VLPoint const*>(v))
-        return VLString("VLPoint");
-    if (dynamic_cast<VLBoolean const*>(v))
-        return VLString("VLBoolean");
-    if (dynamic_cast<VLInt const*>(v))
-        return VLString("VLInt");
-    if (dynamic_cast<VLString const*>(v))
-        return VLString("VLString");
+    switch (valueClass) {
+    case ValueClass::Pointer: return VLString("VLPointer");
+    case ValueClass::Point: return VLString("VLPoint");
+    case ValueClass::Boolean: return VLString("VLBoolean");
+    case ValueClass::Int: return VLString("VLInt");
+    case ValueClass::String: return VLString("VLString");
+    case ValueClass::Other: break;
+    }
     return VLString("VLValue");
 }
 
 // ---- ObservedRef -------------------------------------------------------
+
+ObservedRef::ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed)
+    : ObservedType(aParent, role, aNullAllowed, VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)))
+{
+}
 
 ObservedRef::ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr)
     : ObservedType(aParent, role, aNullAllowed, aValuePtr)
@@ -81,7 +129,7 @@ LanguageObject* ObservedRef::castToPtr(VLValue aValue)
     Tclinter_Object* target = handle.getValue();
     if (!target)
         return nullptr;
-    LanguageObject* elem = dynamic_cast<LanguageObject*>(target);
+    LanguageObject* elem = memoDynamicCast<LanguageObject>(target);
     if (!elem)
         throw VLString("Object pointer has invalid type (not LanguageObject)");
     return elem;
@@ -92,7 +140,7 @@ void ObservedRef::setValue(VLValue aValue)
     setRefValue(castToPtr(aValue));
 }
 
-LanguageObject* ObservedRef::getRefValue() const { return castToPtr(*getValuePtr()); }
+LanguageObject* ObservedRef::getRefValue() const { return castToPtr(VLValue(getValueObj())); }
 
 void ObservedRef::setRefValue(LanguageObject* obj)
 {
@@ -109,7 +157,7 @@ AggregateRelation::AggregateRelation(StructureObject* aParent, char const* role,
                                      LanguageElementTypeDescriptor* aAcceptedType, char aMultiplicityKind)
     : RelationObject(aParent, role),
       acceptedType(aAcceptedType),
-      eolObject(new EOLObject(this)),
+      eolObject(this),
       multiplicityKind(aMultiplicityKind)
 {
     // Lists are made after Model_Init has created the descriptors.
@@ -139,7 +187,7 @@ VirtualLanguageObject* AggregateRelation::getFirst() const
 {
     if (first)
         return first;
-    return eolObject;
+    return &eolObject;
 }
 
 LanguageObject* AggregateRelation::find(LanguageObject* reference) const
@@ -155,7 +203,7 @@ VirtualLanguageObject* AggregateRelation::getSuccessor(LanguageObject* elem) con
     LanguageObject* m = find(elem);
     if (m->nextMember)
         return m->nextMember;
-    return eolObject;
+    return &eolObject;
 }
 
 VirtualLanguageObject* AggregateRelation::getPredecessor(LanguageObject* elem) const
@@ -163,7 +211,7 @@ VirtualLanguageObject* AggregateRelation::getPredecessor(LanguageObject* elem) c
     LanguageObject* m = find(elem);
     if (m->prevMember)
         return m->prevMember;
-    return eolObject;
+    return &eolObject;
 }
 
 void AggregateRelation::checkType(LanguageObject* elem) const

@@ -5,8 +5,10 @@
 
 #include "model/language_object.h"
 #include "model/structure_object.h"
+#include "runtime/geometry.h"
+#include "runtime/vl_handle.h"
 
-#include <memory>
+#include <type_traits>
 
 class LanguageElementTypeDescriptor;
 
@@ -24,10 +26,19 @@ private:
     char const* role;
 };
 
-// A value attribute: one value object of the attribute's value class.
+// A value attribute: one value object of the attribute's value class, held
+// in the attribute itself.
 class ObservedType : public RelationObject {
 public:
-    // Takes ownership of the value object.
+    // The value object is a V (VLString, VLInt, VLBoolean, VLPoint;
+    // VLObjectPointer for a reference) starting as aInitial.
+    template <class V, class = std::enable_if_t<std::is_base_of<VLValue, V>::value>>
+    ObservedType(StructureObject* aParent, char const* role, bool aNullAllowed, V aInitial)
+        : ObservedType(aParent, role, aNullAllowed, aInitial, valueClassOf<V>())
+    {
+        static_assert(sizeof(V) == sizeof(VLValue), "a value class adds no data to VLValue");
+    }
+    // Takes ownership of the value object (its class and its Tcl object).
     ObservedType(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr);
     ~ObservedType() override;
 
@@ -45,16 +56,44 @@ public:
     VLString getTypeName() const;
 
 protected:
-    VLValue* getValuePtr() const { return valuePtr.get(); }
+    // The stored Tcl object, null for none.
+    Tcl_Obj* getValueObj() const { return valueObj; }
 
 private:
-    std::unique_ptr<VLValue> valuePtr;
+    // The value classes that getTypeName names; the value object keeps the
+    // class it was made with.
+    enum class ValueClass : unsigned char { Pointer, Point, Boolean, Int, String, Other };
+    template <class V>
+    static constexpr ValueClass valueClassOf()
+    {
+        // The first of these classes that V is or derives from.
+        return std::is_base_of<VLObjectPointer, V>::value ? ValueClass::Pointer
+               : std::is_base_of<VLPoint, V>::value       ? ValueClass::Point
+               : std::is_base_of<VLBoolean, V>::value     ? ValueClass::Boolean
+               : std::is_base_of<VLInt, V>::value         ? ValueClass::Int
+               : std::is_base_of<VLString, V>::value      ? ValueClass::String
+                                                          : ValueClass::Other;
+    }
+    // The same for a value object handed over by pointer.
+    static ValueClass classOf(VLValue const* v);
+    // A counted reference to v's Tcl object, null for none.
+    static Tcl_Obj* keepObj(VLValue const& v);
+    ObservedType(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue const& aInitial,
+                 ValueClass aValueClass);
+
+    // The value classes add no data to VLValue, so the attribute keeps the
+    // value object as its two parts: the Tcl object (one counted reference,
+    // null for none) and the class.
+    Tcl_Obj* valueObj;
     bool nullAllowed;
+    ValueClass valueClass;
 };
 
 // A reference attribute: the handle of any element, or none.
 class ObservedRef : public ObservedType {
 public:
+    // The value object is a VLObjectPointer holding the null pointer.
+    ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed);
     // aValuePtr is a VLObjectPointer holding the null pointer.
     ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr);
     ~ObservedRef() override;
@@ -86,7 +125,7 @@ public:
     VLList getSubElements() const override;
 
     LanguageElementTypeDescriptor* getAcceptedType() const { return acceptedType; }
-    EOLObject* getEOL() const { return eolObject; }
+    EOLObject* getEOL() const { return &eolObject; }
     char getMultiplicityKind() const { return multiplicityKind; }
     // The first member, or the marker when the list is empty.
     VirtualLanguageObject* getFirst() const;
@@ -115,7 +154,9 @@ private:
     LanguageObject* first = nullptr;  // members form a chain through
     LanguageObject* last = nullptr;   // prevMember/nextMember
     LanguageElementTypeDescriptor* acceptedType;
-    EOLObject* eolObject;
+    // The marker, part of the list; mutable as the const accessors hand it
+    // out like the list's other nodes.
+    mutable EOLObject eolObject;
     char multiplicityKind;
 };
 

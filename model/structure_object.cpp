@@ -5,8 +5,21 @@
 
 #include <cassert>
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 
 namespace {
+
+using HandlerList = std::vector<ChangeHandler*>;
+
+// The handler lists of the nodes that have one. Each list is a heap object
+// of its own, so that it stays where it is while the table grows (a running
+// walk holds it). Made on first use and never destroyed.
+std::unordered_map<StructureObject const*, std::unique_ptr<HandlerList>>& handlerLists()
+{
+    static auto* lists = new std::unordered_map<StructureObject const*, std::unique_ptr<HandlerList>>;
+    return *lists;
+}
 
 // One running walk over a node's handler list: the index of the next
 // handler to run. Walks nest (a handler's script may change the model and
@@ -40,11 +53,36 @@ private:
 
 }  // namespace
 
-StructureObject::StructureObject() : parent(nullptr) {}
+StructureObject::StructureObject() : parentAndFlag(0) {}
 
-StructureObject::StructureObject(StructureObject* aParent) : parent(aParent) {}
+StructureObject::StructureObject(StructureObject* aParent)
+    : parentAndFlag(reinterpret_cast<std::uintptr_t>(aParent))
+{
+}
 
-StructureObject::~StructureObject() = default;
+StructureObject::~StructureObject()
+{
+    if (parentAndFlag & hasHandlerList)
+        handlerLists().erase(this);
+}
+
+std::vector<ChangeHandler*> const& StructureObject::getChangeHandlers() const
+{
+    static HandlerList const none;
+    if (!(parentAndFlag & hasHandlerList))
+        return none;
+    return *handlerLists().find(this)->second;
+}
+
+std::vector<ChangeHandler*>& StructureObject::ownHandlerList()
+{
+    std::unique_ptr<HandlerList>& list = handlerLists()[this];
+    if (!list) {
+        list = std::make_unique<HandlerList>();
+        parentAndFlag |= hasHandlerList;
+    }
+    return *list;
+}
 
 bool StructureObject::isVirtualLanguageObject() const { return false; }
 bool StructureObject::isRelationObject() const { return false; }
@@ -53,7 +91,10 @@ bool StructureObject::isEOLObject() const { return false; }
 
 VLList StructureObject::getSubElements() const { return VLList(); }
 
-StructureObject* StructureObject::getParent() const { return parent; }
+StructureObject* StructureObject::getParent() const
+{
+    return reinterpret_cast<StructureObject*>(parentAndFlag & ~hasHandlerList);
+}
 
 VLString StructureObject::getInfo() const { return VLString("not implemented"); }
 
@@ -83,12 +124,15 @@ void StructureObject::propagateChange()
 
 void StructureObject::runOwnChangeHandlers()
 {
+    if (!(parentAndFlag & hasHandlerList))
+        return;
+    HandlerList const& handlers = ownHandlerList();
     HandlerWalk walk{this, 0};
     WalkScope scope(&walk);
     // The length is read anew before each step: a handler appended by a
     // running script runs in this pass.
-    while (walk.next < changeHandler.size()) {
-        ChangeHandler* h = changeHandler[walk.next];
+    while (walk.next < handlers.size()) {
+        ChangeHandler* h = handlers[walk.next];
         ++walk.next;
         h->invoke();
     }
@@ -96,16 +140,19 @@ void StructureObject::runOwnChangeHandlers()
 
 void StructureObject::addChangeHandler(ChangeHandler* h)
 {
-    changeHandler.push_back(h);
+    ownHandlerList().push_back(h);
 }
 
 void StructureObject::removeChangeHandler(ChangeHandler* h)
 {
+    if (!(parentAndFlag & hasHandlerList))
+        return;
+    HandlerList& handlers = ownHandlerList();
     // From the back, so the indices of the entries before j stay valid.
-    for (std::size_t j = changeHandler.size(); j-- > 0;) {
-        if (changeHandler[j] != h)
+    for (std::size_t j = handlers.size(); j-- > 0;) {
+        if (handlers[j] != h)
             continue;
-        changeHandler.erase(changeHandler.begin() + static_cast<std::ptrdiff_t>(j));
+        handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(j));
         for (HandlerWalk* w : activeWalks())
             if (w->node == this && w->next > j)
                 --w->next;

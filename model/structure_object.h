@@ -6,6 +6,7 @@
 #include "runtime/vl_handle.h"
 #include "runtime/vl_value.h"
 
+#include <cstdint>
 #include <vector>
 
 class ChangeHandler;
@@ -41,16 +42,25 @@ public:
     // Removes every occurrence of the handler; a walk running over this
     // node's handlers goes on with those that still follow.
     void removeChangeHandler(ChangeHandler* h);
-    std::vector<ChangeHandler*> const& getChangeHandlers() const { return changeHandler; }
+    std::vector<ChangeHandler*> const& getChangeHandlers() const;
 
 protected:
-    void setParentNode(StructureObject* aParent) { parent = aParent; }
+    void setParentNode(StructureObject* aParent)
+    {
+        parentAndFlag = reinterpret_cast<std::uintptr_t>(aParent) | (parentAndFlag & hasHandlerList);
+    }
 
 private:
     void runOwnChangeHandlers();
+    // The node's handler list, made on first use.
+    std::vector<ChangeHandler*>& ownHandlerList();
 
-    std::vector<ChangeHandler*> changeHandler;  // not owned
-    StructureObject* parent;
+    // The parent's address; bit 0 (hasHandlerList) set once the node has a
+    // handler list. The lists (of handlers not owned) are kept outside the
+    // nodes, made by the first addChangeHandler and kept from then on: most
+    // nodes never have a handler, and so they cost nothing for it.
+    static constexpr std::uintptr_t hasHandlerList = 1;
+    std::uintptr_t parentAndFlag;
 };
 
 #endif

@@ -1,20 +1,21 @@
 // The second registry of live objects.
 #include "runtime/tclinter_object_base.h"
 
-std::set<void const*>& Tclinter_ObjectBase::registeredSet()
+AddressSet& Tclinter_ObjectBase::registeredSet()
 {
-    static std::set<void const*>* set = new std::set<void const*>;  // outlives every object
+    static auto* set = new AddressSet;  // outlives every object
     return *set;
 }
 
 bool Tclinter_ObjectBase::exists(void const* p)
 {
-    return registeredSet().count(p) != 0;
+    return registeredSet().contains(p);
 }
 
 void Tclinter_ObjectBase::doRegister()
 {
     registeredSet().insert(static_cast<void const*>(this));
+    markReachable(this);
 }
 
 void Tclinter_ObjectBase::doUnregister()

@@ -3,7 +3,7 @@
 #ifndef WEBVL_RUNTIME_TCLINTER_OBJECT_BASE_H
 #define WEBVL_RUNTIME_TCLINTER_OBJECT_BASE_H
 
-#include <set>
+#include "runtime/address_set.h"
 
 class Tclinter_ObjectBase {
 public:
@@ -12,8 +12,10 @@ public:
     Tclinter_ObjectBase& operator=(Tclinter_ObjectBase const&) { return *this; }
     virtual ~Tclinter_ObjectBase() { doUnregister(); }
 
+    // True when p is a live object, in constant time; any address may be
+    // asked.
     static bool exists(void const* p);
-    static std::set<void const*>& registeredSet();
+    static AddressSet& registeredSet();
 
 private:
     void doRegister();

@@ -137,23 +137,41 @@ void TclVP_registerVoidPointerType() {}
 
 // ---- live-object registry --------------------------------------------------
 
-std::set<Tclinter_Object const*>& Tclinter_Object::registeredSet()
+AddressSet& Tclinter_Object::registeredSet()
 {
     // Made on first use and never destroyed, so objects constructed or
     // destroyed during static initialisation or exit always find it.
-    static auto* set = new std::set<Tclinter_Object const*>;
+    static auto* set = new AddressSet;
     return *set;
 }
 
-void Tclinter_Object::doRegister() { registeredSet().insert(this); }
+void Tclinter_Object::doRegister()
+{
+    registeredSet().insert(this);
+    markReachable(this);
+}
 void Tclinter_Object::doUnregister() { registeredSet().erase(this); }
 
 bool Tclinter_Object::exists(Tclinter_Object const* p)
 {
-    return registeredSet().count(p) != 0;
+    return registeredSet().contains(p);
 }
 
 // ---- VLVoidPointer, VLObjectPointer ----------------------------------------
+
+namespace {
+
+[[noreturn]] void invalidPointer(Tcl_Obj* o)
+{
+    throw VLString(VLString("Invalid pointer value: "), VLString(o));
+}
+
+[[noreturn]] void notAnObject(Tcl_Obj* o)
+{
+    throw VLString(VLString("Not a valid object pointer: "), VLString(o));
+}
+
+}  // namespace
 
 VLVoidPointer::VLVoidPointer(void* p) { setPtr(p); }
 
@@ -163,7 +181,7 @@ void* VLVoidPointer::getPtr() const
         return nullptr;
     void* p = nullptr;
     if (TclVP_GetVoidPointerFromObj(nullptr, m_val, &p) != TCL_OK)
-        throw VLString(VLString("Invalid pointer value: "), VLString(m_val));
+        invalidPointer(m_val);
     return p;
 }
 
@@ -181,7 +199,7 @@ VLObjectPointer::VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(static_cast
 void VLObjectPointer::check() const
 {
     if (!isValid())
-        throw VLString(VLString("Not a valid object pointer: "), VLString(getObj()));
+        notAnObject(getObj());
 }
 
 bool VLObjectPointer::isValid() const
@@ -193,4 +211,17 @@ bool VLObjectPointer::isValid() const
 Tclinter_Object* VLObjectPointer::getValue() const
 {
     return static_cast<Tclinter_Object*>(getPtr());
+}
+
+Tclinter_Object* VLObjectPointer::liveObject(Tcl_Obj* obj)
+{
+    if (!obj)
+        return nullptr;
+    void* p = nullptr;
+    if (TclVP_GetVoidPointerFromObj(nullptr, obj, &p) != TCL_OK)
+        invalidPointer(obj);
+    auto* object = static_cast<Tclinter_Object*>(p);
+    if (object && !Tclinter_Object::exists(object))
+        notAnObject(obj);
+    return object;
 }

@@ -4,9 +4,9 @@
 #ifndef WEBVL_RUNTIME_VL_HANDLE_H
 #define WEBVL_RUNTIME_VL_HANDLE_H
 
+#include "runtime/address_set.h"
 #include "runtime/vl_value.h"
 
-#include <set>
 #include <string>
 
 // The "voidpointer" Tcl object type.
@@ -30,9 +30,11 @@ public:
     Tclinter_Object& operator=(Tclinter_Object const&) { return *this; }
     virtual ~Tclinter_Object() { doUnregister(); }
 
+    // True when p is a live object, in constant time; any address may be
+    // asked.
     static bool exists(Tclinter_Object const* p);
-    // Addresses of all live objects, ordered by address.
-    static std::set<Tclinter_Object const*>& registeredSet();
+    // Addresses of all live objects, each once.
+    static AddressSet& registeredSet();
 
 private:
     void doRegister();
@@ -66,6 +68,10 @@ public:
     void check() const;
     bool isValid() const;
     Tclinter_Object* getValue() const;
+
+    // VLObjectPointer(obj).getValue() with the same checks and failures,
+    // without making the value (the command layer's argument reading).
+    static Tclinter_Object* liveObject(Tcl_Obj* obj);
 };
 
 #endif

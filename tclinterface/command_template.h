@@ -4,6 +4,7 @@
 #ifndef WEBVL_TCLINTERFACE_COMMAND_TEMPLATE_H
 #define WEBVL_TCLINTERFACE_COMMAND_TEMPLATE_H
 
+#include "runtime/memo_cast.h"
 #include "runtime/vl_handle.h"
 #include "runtime/vl_value.h"
 
@@ -23,20 +24,19 @@ int failure(Tcl_Interp* interp, int errorpos, char const* message);
 template <typename T>
 T* objectParam(Tcl_Obj* arg)
 {
-    VLObjectPointer handle(arg);
-    Tclinter_Object* object = handle.getValue();
-    T* typed = object ? dynamic_cast<T*>(object) : nullptr;
+    Tclinter_Object* object = VLObjectPointer::liveObject(arg);
+    T* typed = memoDynamicCast<T>(object);
     if (!typed)
         invalidType(arg);
     return typed;
 }
 
 // Result conversions.
+void pointerResult(Tcl_Interp* interp, Tclinter_Object* object);
 template <typename T>
 void handleResult(Tcl_Interp* interp, T* object)
 {
-    Tclinter_Object* base = object;  // the handle is the Tclinter_Object part
-    Tcl_SetObjResult(interp, TclVP_NewVoidPointerObj(base));
+    pointerResult(interp, object);  // the handle is the Tclinter_Object part
 }
 inline void booleanResult(Tcl_Interp* interp, bool b) { Tcl_SetObjResult(interp, Tcl_NewBooleanObj(b)); }
 inline void integerResult(Tcl_Interp* interp, int i) { Tcl_SetObjResult(interp, Tcl_NewIntObj(i)); }

@@ -150,6 +150,49 @@ TEST_F(ElementsTest, AttributeKindsAndInitialValues)
     }
 }
 
+// A value object handed over by pointer gives the attribute that a value
+// of its class gives: the same class name and text, kept through changes.
+TEST_F(ElementsTest, ValueObjectsByPointerOrByValue)
+{
+    MEFrame* owner = new MEFrame();
+    struct Case {
+        char const* name;
+        VLValue* byPointer;
+        ObservedType* byValue;
+        char const* typeName;
+        char const* text;
+    };
+    Case const cases[] = {
+        {"text", new VLString(), new ObservedType(owner, "x", false, VLString()), "VLString", ""},
+        {"integer", new VLInt(7), new ObservedType(owner, "x", false, VLInt(7)), "VLInt", "7"},
+        {"boolean", new VLBoolean(), new ObservedType(owner, "x", false, VLBoolean()), "VLBoolean", "0"},
+        {"point", new VLPoint(3, 4), new ObservedType(owner, "x", true, VLPoint(3, 4)), "VLPoint", "3 4"},
+        {"pointer", new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)),
+         new ObservedRef(owner, "x", true), "VLPointer", "0x0"},
+        {"other", new VLList("a b"), new ObservedType(owner, "x", false, VLList("a b")), "VLValue", "a b"},
+    };
+    for (Case const& c : cases) {
+        ObservedType* byPointer = new ObservedType(owner, "x", c.byValue->getNullAllowed(), c.byPointer);
+        for (ObservedType* attr : {byPointer, c.byValue}) {
+            EXPECT_EQ(text(attr->getTypeName()), c.typeName) << c.name;
+            EXPECT_EQ(text(attr->getInfo()), std::string("ObservedType:") + c.typeName) << c.name;
+            EXPECT_EQ(text(attr->getValue()), c.text) << c.name;
+            EXPECT_EQ(attr->getParent(), owner) << c.name;
+        }
+        byPointer->setValue(VLValue("changed"));
+        EXPECT_EQ(text(byPointer->getTypeName()), c.typeName) << c.name;
+        EXPECT_EQ(text(byPointer->getValue()), "changed") << c.name;
+        // The stored object is shared, not copied; a value without one
+        // stores a new empty object.
+        VLValue v("shared");
+        byPointer->setValue(v);
+        EXPECT_TRUE(byPointer->getValue().holds(v.getObj())) << c.name;
+        byPointer->setValue(VLValue());
+        EXPECT_FALSE(byPointer->getValue().holds(nullptr)) << c.name;
+        EXPECT_EQ(text(byPointer->getValue()), "") << c.name;
+    }
+}
+
 TEST_F(ElementsTest, NodeKindPredicates)
 {
     MEFrame* frame = new MEFrame();

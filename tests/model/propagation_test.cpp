@@ -135,3 +135,36 @@ TEST_F(PropagationTest, NestedPropagationRunsInsideTheOuterOne)
     EXPECT_EQ(trace(), "outer text outer");
     EXPECT_EQ(text(heading->getAttr_text()->getValue()), "inner");
 }
+
+TEST_F(PropagationTest, WalkGoesOnWhileManyNodesGetTheirFirstHandler)
+{
+    // A handler's script gives thousands of other nodes their first handler
+    // (the handler lists of all nodes grow meanwhile) and appends one more
+    // to the running node: the walk runs the rest of its list and the new
+    // one, and every node keeps its own list.
+    static MEFrame* frame;
+    static std::vector<MEHeading*> others;
+    static ChangeHandler* late;
+    frame = new MEFrame();
+    others.clear();
+    for (int i = 0; i < 5000; ++i)
+        others.push_back(new MEHeading());
+    late = handler("lappend ::trace late");
+    auto command = [](ClientData, Tcl_Interp*, int, Tcl_Obj* const*) -> int {
+        for (MEHeading* h : others)
+            h->addChangeHandler(late);
+        frame->addChangeHandler(late);
+        return TCL_OK;
+    };
+    Tcl_CreateObjCommand(TclInterp, "::modeltest::spread", command, nullptr, nullptr);
+    frame->addChangeHandler(handler("lappend ::trace a; ::modeltest::spread"));
+    frame->addChangeHandler(handler("lappend ::trace b"));
+    frame->propagateChange();
+    EXPECT_EQ(trace(), "a b late");
+    EXPECT_EQ(frame->getChangeHandlers().size(), 3u);
+    for (MEHeading* h : others)
+        ASSERT_EQ(h->getChangeHandlers(), std::vector<ChangeHandler*>{late});
+    tcl("set ::trace {}");
+    others.back()->propagateChange();
+    EXPECT_EQ(trace(), "late");
+}

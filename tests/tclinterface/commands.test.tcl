@@ -265,4 +265,17 @@ set lone2 [::c::WebPage_new]
     {llength [::c::abscoord2linecoord abc {1 2 3} {} {Inf NaN}]} ok 2
 }
 
+# A handle result goes into the interpreter's result object when nothing
+# else holds that object: results kept in variables, lists or a loop's
+# accumulator keep their values while later commands return other handles.
+::t::check "handle results kept while later ones come" {
+    set p [::c::WebPage_new]
+    set f [attr $p frame]
+    set a [::c::getTypeId $p]
+    set b [::c::getTypeId [::c::Frame_new]]
+    set l {}
+    foreach n [list [::c::getEOL $f] $f] { lappend l [::c::getParent $n] }
+    list [::c::getNameOfType $a] [::c::getNameOfType $b] [expr {$l eq [list $f $p]}]
+} {WebPage Frame 1}
+
 ::t::check "every command is registered" {llength [info commands ::c::*]} 270

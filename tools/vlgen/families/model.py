@@ -51,13 +51,13 @@ class Attribute:
         return FIELD_CLASS[self.kind]
 
     def construction(self):
+        """The constructor arguments of the attribute object."""
         null = "true" if self.null == "1" else "false"
         if self.kind == "value":
-            return 'new ObservedType(this, "%s", %s, new %s())' % (self.role, null, self.cls)
+            return 'this, "%s", %s, %s()' % (self.role, null, self.cls)
         if self.kind == "reference":
-            return ('new ObservedRef(this, "%s", %s, new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)))'
-                    % (self.role, null))
-        return "new AggregateRelation(this, \"%s\", ME%s::TYPE_ID, '%s')" % (self.role, self.cls, self.mult)
+            return 'this, "%s", %s' % (self.role, null)
+        return "this, \"%s\", ME%s::TYPE_ID, '%s'" % (self.role, self.cls, self.mult)
 
 
 class Type:
@@ -197,7 +197,7 @@ def class_declaration(ty, views):
         "    static LanguageElementTypeDescriptor* getStaticTypeId();",
     ]
     for a in ty.attributes:
-        lines.append("    %s* getAttr_%s() const { return attr_%s; }" % (a.field_class, a.role, a.role))
+        lines.append("    %s* getAttr_%s() const { return &attr_%s; }" % (a.field_class, a.role, a.role))
     if ty.views:
         lines.append("")
     for v in sorted(ty.views):
@@ -207,9 +207,11 @@ def class_declaration(ty, views):
             lines.append("    void startProcessor_%s();" % v)
     lines += ["", "    static LanguageElementTypeDescriptor* TYPE_ID;"]
     if ty.attributes:
+        # The attribute objects are parts of the element; mutable as the
+        # const accessors hand them out like separate nodes.
         lines += ["", "protected:"]
         for a in ty.attributes:
-            lines.append("    %s* attr_%s;" % (a.field_class, a.role))
+            lines.append("    mutable %s attr_%s;" % (a.field_class, a.role))
     lines += ["};", ""]
     return "\n".join(lines)
 
@@ -242,7 +244,7 @@ def class_definition(ty):
     if ty.attributes:
         lines.append("    VLList l = %s;" % start if start else "    VLList l;")
         for a in ty.attributes:
-            lines.append("    l.append(VLObjectPointer(attr_%s));" % a.role)
+            lines.append("    l.append(VLObjectPointer(&attr_%s));" % a.role)
         lines.append("    return l;")
     else:
         lines.append("    return %s;" % (start or "VLList()"))

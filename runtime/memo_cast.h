@@ -1,0 +1,44 @@
+// dynamic_cast<T*> with a memo of its outcomes. The outcome of a cast
+// depends only on the most-derived class of the object and on the base
+// subobject the pointer designates (its offset from the start of the
+// object): the same pair always gives the same offset to the T part, or
+// always fails. The memo keeps that outcome per pair, so the walk over the
+// class hierarchy (costly for the element classes with their chains of
+// virtual bases) runs once per class and not on every cast.
+//
+// For objects whose construction has ended and whose destruction has not
+// begun: inside a constructor or destructor the object has the dynamic
+// class being built, laid out as part of a larger object.
+#ifndef WEBVL_RUNTIME_MEMO_CAST_H
+#define WEBVL_RUNTIME_MEMO_CAST_H
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <typeinfo>
+
+template <class T, class B>
+T* memoDynamicCast(B* p)
+{
+    struct Outcome {
+        std::type_info const* type;  // most-derived class; null for an empty slot
+        std::ptrdiff_t base;         // offset of *p in the whole object
+        std::ptrdiff_t delta;        // offset from *p to the T part
+        bool found;
+    };
+    static Outcome memo[64];  // by the address of the type_info; a clash only costs a walk
+
+    if (!p)
+        return nullptr;
+    std::type_info const* type = &typeid(*p);
+    auto const* self = reinterpret_cast<char const*>(p);
+    std::ptrdiff_t const base = self - static_cast<char const*>(dynamic_cast<void const*>(p));
+    Outcome& o = memo[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+    if (o.type == type && o.base == base)
+        return o.found ? std::launder(reinterpret_cast<T*>(const_cast<char*>(self) + o.delta)) : nullptr;
+    T* result = dynamic_cast<T*>(p);
+    o = Outcome{type, base, result ? reinterpret_cast<char const*>(result) - self : 0, result != nullptr};
+    return result;
+}
+
+#endif
