@@ -2,6 +2,7 @@
 // slots, keyword leaves, left-out and reordered attributes, the checkbox's
 // grouped type slot, and the differences between the page and frame views.
 #include "model/elements.gen.h"
+#include "model_fixture.h"
 #include "tree_dump.h"
 #include "views/page/webPageView_constructors.gen.h"
 
@@ -9,16 +10,10 @@
 
 #include <string>
 
+using viewtest::add;
 using viewtest::dump;
 
 namespace {
-
-template <class T>
-T* add(AggregateRelation* list, T* e)
-{
-    list->insertAtEnd(e);
-    return e;
-}
 
 TEST(BuilderDepartureTest, GroupedSlotsOfALimitedDataSource)
 {

@@ -6,6 +6,7 @@
 #include "codegen/codeGen_nodes.gen.h"
 #include "model/elements.gen.h"
 #include "test_interp.h"
+#include "model_fixture.h"
 #include "tree_dump.h"
 #include "viewcore/shared_constructors.gen.h"
 #include "viewcore/evaluator.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <string>
 
+using viewtest::add;
 using viewtest::dump;
 
 namespace {
@@ -281,13 +283,6 @@ TEST(ConstructorDeathTest, WrongTreesEndTheProcess)
 }
 
 // ---- trees from models ---------------------------------------------------
-
-template <class T>
-T* add(AggregateRelation* list, T* e)
-{
-    list->insertAtEnd(e);
-    return e;
-}
 
 TEST(BuilderTest, FormalParameterHasItsKeywordBetweenTheAttributes)
 {
