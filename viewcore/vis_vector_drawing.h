@@ -28,9 +28,9 @@ struct VisVectorDrawingContainerProp {
     VisAlignmentAdvice alignY;
 };
 
-// Every concrete specification derives from this class and writes itself
+// Every concrete drawing derives from this class and declares itself
 // in draw() with the primitives below, which only append. The engine
-// relies on what every specification obeys: a figure is followed by its
+// relies on what every drawing obeys: a figure is followed by its
 // points; the intervals of an axis ascend, do not overlap and have left <
 // right; each container has x1 < x2, y1 < y2 and overlaps an interval on
 // each axis; priorities are not negative, quanta positive; names unique.
@@ -42,10 +42,10 @@ public:
     VisVectorDrawing(VisVectorDrawing const&) = delete;
     VisVectorDrawing& operator=(VisVectorDrawing const&) = delete;
 
-    // The first call writes and prepares the specification; every call
-    // returns a new transformation of it.
+    // The first call declares and prepares the drawing; every call returns
+    // a new transformation of it.
     std::unique_ptr<VisDrawingTrafo> getDrawingTrafo() override;
-    // Writes the specification; empty here.
+    // Declares the drawing's figures, containers and intervals; empty here.
     virtual void draw() {}
 
     // A figure whose points are the next `points` calls of point.

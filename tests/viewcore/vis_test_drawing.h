@@ -1,4 +1,4 @@
-// Drawings written by a test: a specification whose draw() runs the given
+// Drawings written by a test: a drawing whose draw() runs the given
 // declarations, and the coordinate lists as text ("10 70").
 #ifndef WEBVL_TESTS_VIEWCORE_VIS_TEST_DRAWING_H
 #define WEBVL_TESTS_VIEWCORE_VIS_TEST_DRAWING_H

@@ -301,7 +301,7 @@ def ctor_name(r):
     return "Mk" + r.name
 
 
-def list_names(world, owner):
+def list_names(owner):
     """Names of a list's join, cell and element constructors."""
     return "Mk2" + owner.name, "_Elem" + owner.name
 
@@ -333,11 +333,9 @@ def constructor_decls(world, g):
             continue
         lines.append("NODEPTR %s(%s);" % (ctor_name(r), ", ".join(args)))
         if r.kind == "owner":
-            join, elem = list_names(world, r)
+            join, elem = list_names(r)
             lines.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r);" % join)
             lines.append("NODEPTR %s(POSITION* pos, NODEPTR n);" % elem)
-        if r.kind == "cell":
-            pass
     for r in sorted(g.rules, key=lambda r: r.no):
         if r.kind == "cell":
             lines.append("NODEPTR %s(POSITION* pos, NODEPTR e);" % cell_ctor_name(r))
@@ -380,7 +378,7 @@ def constructor_defs(world, g):
             params, call = "POSITION* pos, NODEPTR n", "vt::mkUnit<%s>(pos, %d, n)" % (t, r.no)
         elif r.kind == "owner":
             params, call = "POSITION* pos, NODEPTR l", "vt::mkOwner<%s>(pos, %d, %d, l)" % (t, r.no, r.list)
-            join, elem = list_names(world, r)
+            join, elem = list_names(r)
             lines.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r) { return vt::listJoin(pos, %d, l, r); }"
                          % (join, r.list))
             lines.append("NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::listElement(pos, %d, n); }"
@@ -491,11 +489,11 @@ def full_attributes(world, ty):
     return [a for t in reversed(chain) for a in t.attributes]
 
 
-def builder_children(world, ty, view, spec):
+def builder_children(world, ty, view, departure):
     """(slot name, how, detail) per child: how is leaf, keyword, required,
     list (detail: the attribute) or grouped (detail: its own children)."""
     attrs = {a.role: a for a in full_attributes(world, ty)}
-    items = [a.role for a in full_attributes(world, ty)] if spec is None else spec
+    items = [a.role for a in full_attributes(world, ty)] if departure is None else departure
     children = []
     for item in items:
         if item.endswith(")") and "(" in item:
@@ -554,12 +552,12 @@ def child_code(world, g, ty, children, lines, prefix):
     return names
 
 
-def builder(world, g, ty, spec):
+def builder(world, g, ty, departure):
     view = g.view
     rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
     if rule is None or rule.kind != "element":
         raise GrammarError("%s: no element rule p%s_%s for the builder" % (g.path.name, view, ty.name))
-    children = builder_children(world, ty, view, spec)
+    children = builder_children(world, ty, view, departure)
     expect = ["%s_%s_%s" % (view, ty.name, name) for name, _, _ in children]
     if expect != rule.rhs:
         raise GrammarError("%s: builder of %s makes %s, the rule wants %s"
@@ -575,19 +573,19 @@ def builders_source(world, view, root, g):
     lines = ["// The view-tree builders of the %s view and its start method." % view,
              '#include "model/elements.gen.h"', '#include "model/tree_builders.h"',
              '#include "viewcore/view_run.h"', '#include "%s_constructors.gen.h"' % g.stem, ""]
-    specs = {}
+    departures = {}
     for row in world.builder_rows:
         if row["view"] == view:
-            if row["type"] in specs:
+            if row["type"] in departures:
                 raise GrammarError("model.tbl: builder of %s in %s stands twice" % (row["type"], view))
-            specs[row["type"]] = row["children"].split() if row["children"] else []
-    for name in specs:
+            departures[row["type"]] = row["children"].split() if row["children"] else []
+    for name in departures:
         if name not in world.types or view not in world.types[name].views:
             raise GrammarError("model.tbl: builder of %s in %s for a class without one" % (name, view))
     covered = set()
     for ty in world.order:
         if view in ty.views:
-            lines.append(builder(world, g, ty, specs.get(ty.name)))
+            lines.append(builder(world, g, ty, departures.get(ty.name)))
             covered.add(ty.name)
     for r in g.rules:
         if r.kind == "element" and r.cls not in covered:
