@@ -2,7 +2,11 @@
 // floor of that work: writing the same bytes and replaying the same script
 // calls, in the same run. Each page has a frame with a heading and a
 // paragraph of two text fragments, one linked to the next page; every tenth
-// page has a navigation-bar entry. The scripts are small Tcl stand-ins.
+// page has a navigation-bar entry. In the site with data each page also
+// has a form (a checked text field and a select from a table) that sends
+// to one of a hundred actions, which insert through a modification, and a
+// list output of a filter, every other one paged. The scripts are small
+// Tcl stand-ins.
 #include "model/model.h"
 #include "test_interp.h"
 
@@ -29,7 +33,63 @@ T* add(AggregateRelation* list, T* e)
 
 void setText(ObservedType* a, std::string const& text) { a->setValue(VLString(text.c_str())); }
 
-MERoot* makeSite(long pages)
+// The database, the library, the forms, the actions and the list outputs
+// of the site with data.
+void addData(MERoot* root, MEDataBase* base, MERootWebZone* zone, std::vector<MEWebPage*> const& pages,
+             std::vector<MEFrame*> const& frames)
+{
+    auto* table = add(base->getAttr_dataSources(), new MEDataSourceDB());
+    setText(table->getAttr_name(), "person");
+    auto* column = add(table->getAttr_columns(), new MEDBColumn());
+    setText(column->getAttr_name(), "name");
+    add(column->getAttr_type(), new MEDBString());
+    auto* filter = add(base->getAttr_dataSources(), new MEDataSourceProjectionFilter());
+    setText(filter->getAttr_name(), "byName");
+    add(add(filter->getAttr_condition(), new MEConstantExpression())->getAttr_type(), new MEDBInteger());
+    auto* formal = add(filter->getAttr_formalParameters(), new MEDataSourceFormalParam());
+    setText(formal->getAttr_name(), "name");
+    add(formal->getAttr_type(), new MEDBString());
+    auto* insert = add(base->getAttr_dataSourceModifications(), new MEDataSourceInsert());
+    setText(insert->getAttr_name(), "addPerson");
+    auto* library = add(root->getAttr_library(), new MELibrary());
+    auto* check = add(library->getAttr_formularconditions(), new MEFormularConditionDefinition());
+    setText(check->getAttr_name(), "notEmpty");
+    setText(check->getAttr_body(), "if ($fieldValue == '') { $error = 'leer'; }");
+    auto* pager = add(library->getAttr_navigationElement(), new MENavigationElement());
+    setText(pager->getAttr_code(), "echo $forward;");
+    std::vector<MEWebAction*> actions;
+    for (int i = 0; i < 100; ++i) {
+        auto* action = add(zone->getAttr_webTargets(), new MEWebAction());
+        setText(action->getAttr_name(), "action" + std::to_string(i));
+        add(action->getAttr_successpage(), new MEActionHandler())
+            ->getAttr_targetpage()
+            ->setValue(VLObjectPointer(pages[i % pages.size()]));
+        auto* op = add(action->getAttr_operations(), new MEDataBaseOperation());
+        op->getAttr_filter()->setValue(VLObjectPointer(insert));
+        actions.push_back(action);
+    }
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        MEFrame* frame = frames[i];
+        auto* form = add(frame->getAttr_components(), new MEFormular());
+        form->getAttr_action()->setValue(VLObjectPointer(actions[i % actions.size()]));
+        auto* text = add(form->getAttr_elements(), new MEFormularTextElement());
+        setText(text->getAttr_name(), "name");
+        add(text->getAttr_condition(), new MEFormularCondition())->getAttr_condition()->setValue(VLObjectPointer(check));
+        auto* select = add(form->getAttr_elements(), new MEFormularSelectElement());
+        setText(select->getAttr_name(), "city");
+        add(select->getAttr_condition(), new MEFormularCondition());
+        add(select->getAttr_options(), new MEFormularDataSourceSelectOption())
+            ->getAttr_values()
+            ->setValue(VLObjectPointer(table));
+        auto* list = add(frame->getAttr_components(), new MEListOutputElement());
+        list->getAttr_dataSource()->setValue(VLObjectPointer(filter));
+        list->getAttr_navigationElement()->setValue(VLObjectPointer(pager));
+        auto* argument = add(list->getAttr_dataSourceActualParams(), new MEDataSourceActualParam());
+        setText(add(argument->getAttr_expressions(), new MEWebNodeConstantExpression())->getAttr_value(), "Anna");
+    }
+}
+
+MERoot* makeSite(long pages, bool data)
 {
     auto* root = new MERoot();
     auto* app = add(root->getAttr_webApp(), new MEWebApplication());
@@ -43,7 +103,7 @@ MERoot* makeSite(long pages)
     auto* block = add(sheet->getAttr_custom(), new MECustomStyleSheetBlock());
     setText(block->getAttr_name(), "main");
     setText(add(app->getAttr_meta(), new MEMetaInformation())->getAttr_name(), "meta");
-    add(app->getAttr_database(), new MEDataBase());
+    auto* db = add(app->getAttr_database(), new MEDataBase());
     std::vector<MEWebPage*> all;
     for (long i = 0; i < pages; ++i) {
         auto* page = add(zone->getAttr_webTargets(), new MEWebPage());
@@ -52,8 +112,10 @@ MERoot* makeSite(long pages)
         page->getAttr_styleSheetBlock()->setValue(VLObjectPointer(block));
         all.push_back(page);
     }
+    std::vector<MEFrame*> frames;
     for (long i = 0; i < pages; ++i) {
         auto* frame = add(all[i]->getAttr_frame(), new MEFrame());
+        frames.push_back(frame);
         setText(add(frame->getAttr_components(), new MEHeading())->getAttr_text(), "Heading & more");
         auto* para = add(frame->getAttr_components(), new MEParagraph());
         setText(add(para->getAttr_fragments(), new METextFragment())->getAttr_value(), "Some text");
@@ -65,6 +127,8 @@ MERoot* makeSite(long pages)
                 ->getAttr_target()
                 ->setValue(VLObjectPointer(all[i]));
     }
+    if (data)
+        addData(root, db, zone, all, frames);
     return root;
 }
 
@@ -85,6 +149,9 @@ proc ::getErrorLink {x} { ::cgbench::call ::getErrorLink $x; return login }
 proc ::getRoleList {x} { ::cgbench::call ::getRoleList $x; return {Admin Gast} }
 proc ::getStyleSheetBlock {x} { ::cgbench::call ::getStyleSheetBlock $x; return nav }
 proc ::copyFile {a b} { ::cgbench::call ::copyFile $a $b }
+proc ::getSQLQuery {x} { ::cgbench::call ::getSQLQuery $x; return {select name from person where name = '$name'} }
+proc ::isLimitDataSource {x} { ::cgbench::call ::isLimitDataSource $x; expr {[incr ::cgbench::lists] % 2} }
+proc ::getWebpageName {x} { ::cgbench::call ::getWebpageName $x; return page0 }
 namespace eval ::c {}
 proc ::c::evalSimplePathExpression {obj path} { ::cgbench::call ::c::evalSimplePathExpression $obj $path; return $obj }
 # The generator joins every file's path with Tcl's file command.
@@ -124,6 +191,14 @@ struct Site {
     std::map<std::string, std::string> files;  // and its files
 };
 
+std::size_t bytes(Site const& s)
+{
+    std::size_t n = 0;
+    for (auto const& [name, text] : s.files)
+        n += text.size();
+    return n;
+}
+
 // One run of the generator into the site's directory.
 void generate(Site const& s)
 {
@@ -132,10 +207,10 @@ void generate(Site const& s)
 }
 
 // Removes the sites' directories when the program ends.
-struct Sites : std::map<long, Site> {
+struct Sites : std::map<std::pair<long, bool>, Site> {
     ~Sites()
     {
-        for (auto const& [pages, s] : *this) {
+        for (auto const& [key, s] : *this) {
             for (auto const& [name, bytes] : s.files)
                 std::remove((s.dir + "/" + name).c_str());
             rmdir(s.dir.c_str());
@@ -143,12 +218,12 @@ struct Sites : std::map<long, Site> {
     }
 };
 
-Site& site(long pages)
+Site& site(long pages, bool data)
 {
     static Sites sites;
     static bool standIns = (vltest::eval(STAND_INS), true);
     (void)standIns;
-    auto it = sites.find(pages);
+    auto it = sites.find({pages, data});
     if (it != sites.end())
         return it->second;
     // Memory-backed when the system has it: the file system's noise is not
@@ -159,7 +234,7 @@ Site& site(long pages)
         if (!mkdtemp(dir))
             std::abort();
     }
-    Site s{makeSite(pages), dir, {}, {}};
+    Site s{makeSite(pages, data), dir, {}, {}};
     generate(s);  // the first run stores the elements' keys
     vltest::eval("set ::cgbench::log {}; set ::cgbench::recording 1");
     generate(s);
@@ -173,7 +248,7 @@ Site& site(long pages)
         s.calls.push_back(items[i]);
     }
     s.files = filesOf(dir);
-    return sites.emplace(pages, std::move(s)).first->second;
+    return sites.emplace(std::make_pair(pages, data), std::move(s)).first->second;
 }
 
 // The floor: the same script calls, then the same bytes into the same files.
@@ -191,7 +266,7 @@ void replay(Site const& s)
 void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
-    Site& s = site(pages);
+    Site& s = site(pages, state.range(1) != 0);
     double gen = 0, floor = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -208,25 +283,41 @@ void BM_CodeGenSite(benchmark::State& state)
     state.counters["us_per_page"] = gen * 1e6 / n / static_cast<double>(pages);
     state.counters["script_calls"] = static_cast<double>(s.calls.size());
     state.counters["files"] = static_cast<double>(s.files.size());
+    state.counters["MB"] = static_cast<double>(bytes(s)) / 1e6;
 }
-BENCHMARK(BM_CodeGenSite)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+// The second argument: 1 for the site with data. Every form leaves the
+// indentation one step deeper for all the text after it, in its file and
+// in the files written later, so that site's bytes grow with the square of
+// its pages: it is measured at 1 000 and 2 000 pages.
+BENCHMARK(BM_CodeGenSite)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
-// Time per page of the 10 000-page site over that of the 1 000-page site.
+// Time per page and per byte written of the larger site over those of the
+// smaller: 10 000 and 1 000 pages, or with data (argument 1) 2 000 and 1 000.
 void BM_CodeGenGrowth(benchmark::State& state)
 {
-    Site& small = site(1000);
-    Site& large = site(10000);
+    bool const data = state.range(0) != 0;
+    long const smallPages = 1000, largePages = data ? 2000 : 10000;
+    Site& small = site(smallPages, data);
+    Site& large = site(largePages, data);
     double a = 0, b = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         generate(small);
-        a += seconds(t0) / 1000;
+        a += seconds(t0);
         auto t1 = std::chrono::steady_clock::now();
         generate(large);
-        b += seconds(t1) / 10000;
+        b += seconds(t1);
     }
-    state.counters["time_ratio_per_page"] = b / a;
+    state.counters["time_ratio_per_page"] = (b / largePages) / (a / smallPages);
+    state.counters["time_ratio_per_byte"] =
+        (b / static_cast<double>(bytes(large))) / (a / static_cast<double>(bytes(small)));
 }
-BENCHMARK(BM_CodeGenGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodeGenGrowth)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

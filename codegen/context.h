@@ -8,7 +8,9 @@
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace cg {
 
@@ -17,6 +19,7 @@ namespace cg {
 struct ElementResult {
     _SZAT0* code = _ZATNULL;
     _SZAT0* code2 = _ZATNULL;   // a frame's content, a table's script, an expression's argument text
+    bool code2IsValue = false;  // the argument text is a PHP value (a constant), not a variable's name
     _SZAT0* check = _ZATNULL;   // a form element's check call
     VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
     VLString fileName;          // the style sheet's and the meta information's file
@@ -30,11 +33,22 @@ struct ListResult {
     int count = 0;
 };
 
+// What a form element offers its condition: its label and name as the
+// model holds them; the condition escapes each for its PHP literal.
+struct FormField {
+    VLString label;
+    VLString name;
+};
+
 struct Context {
     // The nearest enclosing nodes of their kind (null outside them).
     _TPpcodeGen_Root* root = nullptr;
     _TPpcodeGen_WebApplication* app = nullptr;
     _TPpcodeGen_WebPage* page = nullptr;
+    _TPpcodeGen_FormularRadioGroupElement* radioGroup = nullptr;
+    FormField* field = nullptr;
+    // The parameter names of the function whose parameter list is walked.
+    std::vector<std::string>* parameters = nullptr;
 
     ElementResult out;
     ListResult list;

@@ -2,28 +2,9 @@
 // and every table's query function as its DataSourceFunction property.
 #include "codegen/visit_support.h"
 
-#include <cctype>
-#include <string>
-
 namespace {
 
 char const* text(VLString const& s) { return s.getTempCharPtr(); }
-
-// A table's name as the generated code uses it: its query function's name
-// and its name in the SQL text, so it must be a PHP name.
-VLString tableName(MEDataSourceDB* e)
-{
-    VLString name = cg::textOf(e->getAttr_name());
-    if (isPhpName(text(name)))
-        return name;
-    std::string s(text(name));
-    for (char& ch : s)
-        if (!(ch == '_' || (ch & 0x80) || std::isalnum(static_cast<unsigned char>(ch))))
-            ch = '_';
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
-        s = "_" + s;
-    return VLString(s.c_str());
-}
 
 }  // namespace
 
@@ -58,9 +39,12 @@ void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
     MEDataSourceDB* e = cg::bindElement<MEDataSourceDB>(n);
     cg::visit(1, n->_desc3, c);
     _SZAT0* columns = c.list.code;
-    VLString name = tableName(e);
-    char* table = cg::keep(name);
-    cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATOnce(table, ZATDataSourceDBFunction(table)));
+    // The table's name in SQL text is a PHP name, so that it fits in the
+    // query function's literal; the function is named as all generated ones.
+    VLString name = cg::textOf(e->getAttr_name());
+    char* table = phpName(text(name));
+    char* function = phpFunctionName(text(name));
+    cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATOnce(function, ZATDataSourceDBFunction(function, table)));
     c.out = cg::ElementResult{};
     c.out.code2 = ZATDataSourceDB(ZATAsIs(table), columns);
 }

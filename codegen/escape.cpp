@@ -2,9 +2,12 @@
 // may keep it for good; nothing is ever unescaped.
 #include "codegen/escape.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -101,15 +104,76 @@ char* phpComment(char const* text)
     return ZATStrdup(out.c_str());
 }
 
+char* phpDoubleSql(char const* text)
+{
+    return escaped(text, [](char c) -> char const* { return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : nullptr; });
+}
+
+char* phpStringLiteral(char const* text)
+{
+    std::string out = "\"";
+    for (char const* p = text; *p; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '$': out += "\\$"; break;
+        case 9: out += "\\t"; break;
+        case 10: out += "\\n"; break;
+        case 12: out += "\\f"; break;
+        case 13: out += "\\r"; break;
+        default:
+            if (c >= 32 && c < 127) {
+                out += static_cast<char>(c);
+            } else {
+                char octal[8];
+                std::snprintf(octal, sizeof octal, "\\%03o", c);
+                out += octal;
+            }
+        }
+    }
+    out += '"';
+    return ZATStrdup(out.c_str());
+}
+
+namespace {
+
+bool nameByte(unsigned char c, bool first)
+{
+    return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
+}
+
+// Names a script may read but not assign.
+bool unassignable(std::string const& name) { return name == "this" || name == "GLOBALS"; }
+
+std::string sanitized(char const* text)
+{
+    std::string s(text);
+    for (char& ch : s)
+        if (!nameByte(static_cast<unsigned char>(ch), false))
+            ch = '_';
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
+        s = "_" + s;
+    return s;
+}
+
+bool taken(std::string const& name)
+{
+    std::string lower(name);
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return std::binary_search(PHP_TAKEN_NAMES, PHP_TAKEN_NAMES + PHP_TAKEN_NAME_COUNT, lower,
+                              [](auto const& a, auto const& b) { return std::string_view(a) < std::string_view(b); });
+}
+
+}  // namespace
+
 bool isPhpName(char const* text)
 {
-    auto ok = [](unsigned char c, bool first) {
-        return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
-    };
     if (!*text)
         return false;
     for (char const* p = text; *p; ++p)
-        if (!ok(static_cast<unsigned char>(*p), p == text))
+        if (!nameByte(static_cast<unsigned char>(*p), p == text))
             return false;
     return true;
 }
@@ -117,6 +181,27 @@ bool isPhpName(char const* text)
 char* phpVariableName(char const* text)
 {
     if (isPhpName(text))
-        return ZATStrdup(text);
+        return ZATStrdup(unassignable(text) ? (std::string(text) + "_").c_str() : text);
     return ZATStrdup((std::string("{'") + phpSingle(text) + "'}").c_str());
+}
+
+char* phpName(char const* text) { return ZATStrdup(sanitized(text).c_str()); }
+
+char* phpFunctionName(char const* text)
+{
+    std::string name = sanitized(text);
+    while (taken(name))
+        name += '_';
+    return ZATStrdup(name.c_str());
+}
+
+char* phpParameter(char const* text, std::vector<std::string>& names)
+{
+    std::string name = sanitized(text);
+    if (unassignable(name))
+        name += '_';
+    while (std::find(names.begin(), names.end(), name) != names.end())
+        name += '_';
+    names.push_back(name);
+    return ZATStrdup(("$" + name).c_str());
 }

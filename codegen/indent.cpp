@@ -1,5 +1,6 @@
 // The indentation operations behind NL, +I and -I; the blanks appear at
-// the next line break, printed one character at a time through the sink.
+// the next line break, printed through the sink in runs of blanks (forms
+// leave the indentation deeper, so lines of a large site start far in).
 #include "codegen/indent.h"
 
 #include "codegen/zat_output.h"
@@ -13,9 +14,12 @@ void IndentDecr(ZatFilePtr) { curind -= indstep; }
 
 void IndentNewLine(ZatFilePtr sink)
 {
+    static char const blanks[] = "                                                                "
+                                 "                                                                ";
+    constexpr int run = sizeof blanks - 1;
     sink->PrintChar(sink, '\n');
-    for (int i = 0; i < curind; ++i)
-        sink->PrintChar(sink, ' ');
+    for (int left = curind; left > 0; left -= run)
+        sink->PrintString(sink, left >= run ? blanks : blanks + run - left);
 }
 
 void IndentSetStep(int step) { indstep = step; }

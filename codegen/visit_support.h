@@ -8,32 +8,16 @@
 #include "codegen/templates.gen.h"
 #include "model/elements.gen.h"
 #include "viewcore/evaluator.h"
+#include "viewcore/node_binding.h"
 
 #include <cassert>
 #include <cstdint>
 
 namespace cg {
 
-inline Tclinter_Object* elementOf(std::intptr_t term) { return reinterpret_cast<Tclinter_Object*>(term); }
-
-// Sets the node's objPtr and objId from its element and returns the element.
-template <class ME, class Node>
-ME* bindElement(Node* n)
-{
-    Tclinter_Object* t = elementOf(n->_ATTERM_1);
-    auto* e = dynamic_cast<ME*>(t);
-    assert(e && "the node's element is of its rule's class");
-    n->_ATobjPtr = e;
-    n->_ATobjId = VLObjectPointer(t);
-    return e;
-}
-
-// The same for the nodes that keep only the handle.
-template <class Node>
-void bindHandle(Node* n)
-{
-    n->_ATobjId = VLObjectPointer(elementOf(n->_ATTERM_1));
-}
+using vt::bindElement;
+using vt::bindHandle;
+using vt::elementOf;
 
 // Attribute values, converted as the attribute's type asks.
 inline VLString textOf(ObservedType* a) { return VLString(a->getValue()); }
@@ -50,6 +34,10 @@ inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
 // stored, else deflt (also for the null handle).
 _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt);
 void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node);
+
+// A form's check library: the ConditionFunction of every distinct condition
+// definition in definitions, each after a line break.
+_SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 
 // Starts a run from the same state as every other: indentation 0 and none
 // of the properties that earlier runs stored.

@@ -44,6 +44,7 @@ struct _SZATPair : _SZAT0 {
 struct _SZATOnce : _SZAT0 {
     char const* p1;
     _SZAT0* p2;
+    _SZAT0* p3;
 };
 
 void _PrZATAsIs(_SZAT0* n) { f->PrintString(f, static_cast<_SZATText*>(n)->p1); }
@@ -79,8 +80,8 @@ void _PrZATCommaSeq(_SZAT0* n)
 void _PrZATOnce(_SZAT0* n)
 {
     auto* o = static_cast<_SZATOnce*>(n);
-    if (onceKeys().insert(o->p1).second)
-        o->p2->_print(o->p2);
+    _SZAT0* p = onceKeys().insert(o->p1).second ? o->p2 : o->p3;
+    p->_print(p);
 }
 
 template <class R>
@@ -182,7 +183,7 @@ _SZAT0* ZATCommaSeq(_SZAT0* p1, _SZAT0* p2)
     return pairNode(&_PrZATCommaSeq, p1, p2);
 }
 
-_SZAT0* ZATOnce(char const* key, _SZAT0* body)
+_SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise)
 {
     std::string folded(key);
     for (char& c : folded)
@@ -190,6 +191,7 @@ _SZAT0* ZATOnce(char const* key, _SZAT0* body)
     auto* n = node<_SZATOnce>(&_PrZATOnce);
     n->p1 = ZATStrdup(folded.c_str());
     n->p2 = body;
+    n->p3 = otherwise;
     return n;
 }
 

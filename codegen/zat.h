@@ -47,9 +47,10 @@ _SZAT0* ZATSeq(_SZAT0* p1, _SZAT0* p2);
 _SZAT0* ZATCommaSeq(_SZAT0* p1, _SZAT0* p2);
 
 // Prints body only the first time key is met within one printing (one
-// ZATProcess): a PHP function is defined at most once per generated file.
-// Keys compare without regard to ASCII case, as PHP function names do.
-_SZAT0* ZATOnce(char const* key, _SZAT0* body);
+// ZATProcess), otherwise at every later meeting: a PHP function is defined
+// at most once per generated file. Keys compare without regard to ASCII
+// case, as PHP function names do.
+_SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise = _ZATNULL);
 
 // Number printers of the unit: the value formatted into one static buffer,
 // printed through the sink's PrintString.

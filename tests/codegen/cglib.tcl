@@ -48,17 +48,79 @@ proc ::cg::page {zone name {title ""}} {
 }
 proc ::cg::frameOf {page} { ::c::getFirst [attr $page frame] }
 
+# The single children the tree needs: a column type, an expression.
+proc ::cg::typed {elem {type DBString}} { add $elem type [::c::${type}_new]; return $elem }
+proc ::cg::constant {owner role {value 1}} {
+    typed [add $owner $role [new ConstantExpression value $value]] DBInteger
+}
+# A formal parameter of a data source or modification (role formalParameters
+# or formalParams), of a web node (formalParameter), answered.
+proc ::cg::dsFormal {owner role name} { typed [add $owner $role [new DataSourceFormalParam name $name]] }
+proc ::cg::webFormal {node name} { typed [add $node formalParameter [new WebNodeFormalParam name $name]] }
+# An actual parameter (DataSourceActualParam or WebNodeActualParam) added
+# to owner's list role, with the expression of kind Variable, Constant or
+# Column; value is the variable's target, the constant's text or the column.
+proc ::cg::actual {type owner role formal kind value} {
+    set p [add $owner $role [new $type formalParam $formal]]
+    set r [dict get {Variable content Constant value Column content} $kind]
+    add $p expressions [new WebNode${kind}Expression $r $value]
+    return $p
+}
+# A form element of type with its condition naming definition (or none)
+# with the further values.
+proc ::cg::field {form type args} {
+    set defn ""
+    set values {}
+    if {[dict exists $args -check]} { set defn [dict get $args -check]; dict unset args -check }
+    if {[dict exists $args -values]} { set values [dict get $args -values]; dict unset args -values }
+    set el [add $form elements [new $type {*}$args]]
+    set cond [add $el condition [new FormularCondition]]
+    if {$defn ne ""} { setv $cond condition $defn }
+    foreach v $values { add $cond params [new FormularConditionActualParam value $v] }
+    return $el
+}
+# A library of root (made on first use); answers it.
+proc ::cg::library {root} {
+    set l [::c::getFirst [attr $root library]]
+    if {[::c::getClassName $l] ne "Library"} { set l [add $root library [new Library name lib]] }
+    return $l
+}
+proc ::cg::definition {root name body args} {
+    set d [add [library $root] formularconditions [new FormularConditionDefinition name $name body $body]]
+    foreach p $args { add $d params [new FormularConditionFormalParam name $p] }
+    return $d
+}
+# A web action in zone with its success page; answers the action.
+proc ::cg::action {zone name success} {
+    set a [add $zone webTargets [new WebAction name $name]]
+    add $a successpage [new ActionHandler targetpage $success]
+    return $a
+}
+
 # The scripts' answers: path expressions THIS.<role>.VALUE read the model.
 proc ::cg::path {obj path} {
     if {$obj eq "0x0" || $obj eq ""} { return "" }
     ::c::getValue [attr $obj [lindex [split $path .] 1]]
 }
+# getSQLQuery answers the text in ::cg::sql under the element's name, else
+# "select 1"; a list output is limited when its data source is a limit.
 proc ::cg::answers {} {
     ::rec::answer ::c::evalSimplePathExpression { ::cg::path {*}$args }
     ::rec::answer getErrorLink { return login }
     ::rec::answer getRoleList { return "" }
     ::rec::answer getStyleSheetBlock { return nav }
+    ::rec::answer getSQLQuery {
+        set name [::c::getValue [::cg::attr [lindex $args 0] name]]
+        if {[dict exists $::cg::sql $name]} { return [dict get $::cg::sql $name] }
+        return "select 1"
+    }
+    ::rec::answer isLimitDataSource {
+        set source [::c::getValue [::cg::attr [lindex $args 0] dataSource]]
+        expr {$source ne "0x0" && [::c::getClassName $source] eq "LimitDataSource"}
+    }
+    ::rec::answer getWebpageName { return list }
 }
+set ::cg::sql {}
 ::cg::answers
 
 # A new empty output directory.
@@ -187,5 +249,280 @@ proc ::cg::richSite {} {
     dict set s p1 $p1
     dict set s p2 $p2
     dict set s p3 $p3
+    return $s
+}
+
+# Two tables with the nine column types, one named after a PHP function,
+# and a join; the page all lists the second table and the join.
+proc ::cg::tablesSite {} {
+    set s [site]
+    set db [dict get $s db]
+    foreach {role value} {name shop hostName db.example.org port 3306 dataBaseType MySQL userName shop
+        userPassword secret} { setv $db $role $value }
+    set person [add $db dataSources [new DataSourceDB name person]]
+    foreach {name type} {id DBInteger name DBString born DBDate} {
+        typed [add $person columns [new DBColumn name $name]] $type
+    }
+    add $db dataSources [new DataSourceJoin name both]
+    set count [add $db dataSources [new DataSourceDB name count]]
+    foreach {name type} {big DBBigInt f DBFloat d DBDouble stamp DBTimeStamp flag DBBoolean data DBBlob} {
+        typed [add $count columns [new DBColumn name $name]] $type
+    }
+    set frame [frameOf [page [dict get $s zone] all]]
+    foreach source [list $count [lindex [::c::getSubElements [attr $db dataSources]] 1]] {
+        add $frame components [new ListOutputElement dataSource $source]
+    }
+    return $s
+}
+
+# A filter and a limit with parameters shown by list outputs on the page
+# list, an insert and an update without parameters; the SQL texts in
+# ::cg::sql.
+proc ::cg::querySite {} {
+    set s [site]
+    set db [dict get $s db]
+    set person [add $db dataSources [new DataSourceDB name person]]
+    typed [add $person columns [new DBColumn name name]]
+    set filter [add $db dataSources [new DataSourceProjectionFilter name byCity sourceDataSource $person]]
+    set e [add $filter condition [new BinaryExpression operator =]]
+    add $e leftOperand [new ColumnValueExpression]
+    constant $e rightOperand
+    set city [dsFormal $filter formalParameters city]
+    set min [dsFormal $filter formalParameters min]
+    add $filter projectionColumns [new ColumnProjection]
+    set limit [add $db dataSources [new LimitDataSource name personPage sourceDataSouce $person]]
+    constant $limit minRow 0
+    constant $limit maxRow 10
+    dsFormal $limit formalParameters from
+    dsFormal $limit formalParameters to
+    set insert [add $db dataSourceModifications [new DataSourceInsert name addPerson targetDataSource $person]]
+    dsFormal $insert formalParams name
+    constant [add $insert values [new DataSourceValue]] expression
+    set update [add $db dataSourceModifications [new DataSourceUpdate name touch]]
+    constant $update conditions
+    set ::cg::sql {
+        byCity {select name from person where city = '$city' and "age" > $min}
+        personPage {select name from person limit $from, 2}
+        addPerson {insert into person (name) values ('$name')}
+        touch {update person set name = name}
+    }
+    set page [page [dict get $s zone] list Liste]
+    set frame [frameOf $page]
+    set nav [add [library [dict get $s root]] navigationElement [new NavigationElement name pager \
+        code {echo "<a href='$website.php?offset=$forward'>weiter</a>";}]]
+    set all [add $frame components [new ListOutputElement dataSource $filter]]
+    actual DataSourceActualParam $all dataSourceActualParams $city Constant {Ber"lin $x}
+    actual DataSourceActualParam $all dataSourceActualParams $min Column 0x0
+    add $frame components [new ListOutputElement dataSource $limit maxNumberOfElements 2 navigationElement $nav]
+    add $frame components [new ListOutputElement dataSource $person]
+    dict set s filter $filter
+    dict set s limit $limit
+    return $s
+}
+
+# The page order with a form of every element kind: two checkboxes, a
+# radio group of three, a select of each option source; the conditions
+# name the definitions P, Q, P and none in turn; the form passes four
+# parameters to the page thanks, which shows them.
+proc ::cg::formSite {} {
+    set s [site]
+    set root [dict get $s root]
+    set zone [dict get $s zone]
+    set db [dict get $s db]
+    set cities [add $db dataSources [new DataSourceProjectionFilter name cities]]
+    constant $cities condition
+    set country [dsFormal $cities formalParameters country]
+    set ::cg::sql {cities {select name from city where country = '$country'}}
+    set p [definition $root notEmpty {if (trim($fieldValue) == '') { $error = 'leer'; }}]
+    set q [definition $root maxLength {if (strlen($fieldValue) > $max) { $error = "zu lang"; }} max]
+    definition $root unused {$error = 'nie';}
+    set order [page $zone order Bestellung]
+    set thanks [page $zone thanks Danke]
+    foreach name {who note} { webFormal $thanks $name }
+    set block [add [dict get $s sheet] custom [new CustomStyleSheetBlock name form]]
+    set form [add [frameOf $order] components [new Formular action $thanks styleSheetBlock $block]]
+    set who [field $form FormularTextElement name who label {Name <you>} description {your name} -check $p]
+    field $form FormularTextAreaElement name note label Notiz pvalue [lindex [::c::getSubElements [attr $thanks formalParameter]] 0] -check $q -values 80
+    field $form FormularPasswordElement name pw label Passwort -check $p
+    field $form FormularCheckboxElement name news label News value yes
+    field $form FormularCheckboxElement name terms label {AGB's} value ok checked 1
+    set group [field $form FormularRadioGroupElement name pay label Zahlung]
+    foreach {value label} {card Karte bill Rechnung cash Bar} {
+        add $group elements [new FormularRadioElement name $value value $value label $label]
+    }
+    set colour [field $form FormularSelectElement name colour label Farbe size 1]
+    add $colour options [new FormularConstantSelectOption values {'rot', 'blau'}]
+    set city [field $form FormularSelectElement name city label Stadt size 3 multiple 1 description Ort]
+    set option [add $city options [new FormularDataSourceSelectOption values $cities]]
+    actual DataSourceActualParam $option params $country Constant DE
+    set size [field $form FormularSelectElement name size label Gr\u00f6\u00dfe size 1]
+    add $size options [new FormularPHPScriptSelectOption script {$values = range(36, 46, 2);}]
+    set formals [::c::getSubElements [attr $thanks formalParameter]]
+    foreach {kind value} [list Variable $who Constant "Say \"hi\"\t\$now" Column 0x0 Variable 0x0] formal [concat $formals $formals] {
+        actual WebNodeActualParam $form actualParams $formal $kind $value
+    }
+    dict set s order $order
+    dict set s thanks $thanks
+    return $s
+}
+
+# The action save, sent by the form of the page start with two parameters:
+# two database operations of one modification and a PHP operation with
+# three error handlers, two of them for one page; the action empty has no
+# operation and no form.
+proc ::cg::actionSite {} {
+    set s [site]
+    set zone [dict get $s zone]
+    set db [dict get $s db]
+    set person [add $db dataSources [new DataSourceDB name person]]
+    typed [add $person columns [new DBColumn name name]]
+    set insert [add $db dataSourceModifications [new DataSourceInsert name addPerson targetDataSource $person]]
+    set fname [dsFormal $insert formalParams name]
+    set fcity [dsFormal $insert formalParams city]
+    set ::cg::sql {addPerson {insert into person (name, city) values ('$name', '$city')}}
+    set start [page $zone start Start]
+    set done [page $zone done Fertig]
+    set oops [page $zone oops Fehler]
+    set later [page $zone later Sp\u00e4ter]
+    set save [action $zone save $done]
+    set name [webFormal $save name]
+    set city [webFormal $save city]
+    set form [add [frameOf $start] components [new Formular action $save]]
+    set who [field $form FormularTextElement name who label Name]
+    actual WebNodeActualParam $form actualParams $name Variable $who
+    actual WebNodeActualParam $form actualParams $city Constant Berlin
+    foreach _ {1 2} {
+        set op [add $save operations [new DataBaseOperation filter $insert]]
+        actual DataSourceActualParam $op params $fname Variable $name
+        actual DataSourceActualParam $op params $fcity Variable $city
+        add $op errorhandler [new ActionHandler targetpage $oops]
+    }
+    set php [add $save operations [new PHPOperation content "error_log(\"saved \$name\");\n\$count = 1; ?>"]]
+    foreach target [list $oops $later $oops] { add $php errorhandler [new ActionHandler targetpage $target] }
+    action $zone empty $done
+    dict set s save $save
+    dict set s form $form
+    dict set s start $start
+    return $s
+}
+
+# The shop that the site test runs on PHP and MariaDB: the page form adds a
+# person through the action save, which goes on to the page list of all
+# persons; the page paged lists them two at a time; the page secret is for
+# Admin only, a visitor refused goes to denied; the action login stores
+# the roles of its request in the session. The answers of the scripts for
+# it are ::cg::shopAnswers.
+proc ::cg::shopSite {} {
+    set s [site]
+    set root [dict get $s root]
+    set zone [dict get $s zone]
+    set db [dict get $s db]
+    foreach {role value} {name shop hostName localhost userName root dataBaseType MySQL} { setv $db $role $value }
+    set person [add $db dataSources [new DataSourceDB name person]]
+    foreach name {name city} { typed [add $person columns [new DBColumn name $name]] }
+    set city [add $db dataSources [new DataSourceDB name city]]
+    typed [add $city columns [new DBColumn name name]]
+    set paging [add $db dataSources [new LimitDataSource name personPage sourceDataSouce $person]]
+    constant $paging minRow 0
+    constant $paging maxRow 2
+    dsFormal $paging formalParameters from
+    dsFormal $paging formalParameters to
+    set insert [add $db dataSourceModifications [new DataSourceInsert name addPerson targetDataSource $person]]
+    set fname [dsFormal $insert formalParams name]
+    set fcity [dsFormal $insert formalParams city]
+    set ::cg::sql {
+        personPage {select name, city from person order by name limit $from, 2}
+        addPerson {insert into person (name, city) values ('$name', '$city')}
+    }
+    set check [definition $root notEmpty {if (trim($fieldValue) == '') { $error = 'leer'; }}]
+    set pager [add [library $root] navigationElement [new NavigationElement name pager \
+        code {echo "<a href='$website.php?offset=$forward'>weiter</a>";}]]
+    set form [page $zone form Neu]
+    set list [page $zone list Alle]
+    set paged [page $zone paged Seiten]
+    set secret [page $zone secret Geheim]
+    page $zone denied Abgewiesen
+    set save [action $zone save $list]
+    set name [webFormal $save name]
+    set town [webFormal $save city]
+    set f [add [frameOf $form] components [new Formular action $save]]
+    set who [field $f FormularTextElement name name label Name -check $check]
+    set where [field $f FormularSelectElement name city label Stadt size 1]
+    add $where options [new FormularDataSourceSelectOption values $city]
+    actual WebNodeActualParam $f actualParams $name Variable $who
+    actual WebNodeActualParam $f actualParams $town Variable $where
+    set op [add $save operations [new DataBaseOperation filter $insert]]
+    actual DataSourceActualParam $op params $fname Variable $name
+    actual DataSourceActualParam $op params $fcity Variable $town
+    add [frameOf $list] components [new ListOutputElement dataSource $person]
+    add [frameOf $paged] components [new ListOutputElement dataSource $paging maxNumberOfElements 2 navigationElement $pager]
+    add [frameOf $secret] components [new Heading text "Nur f\u00fcr Admin" level 1]
+    set login [action $zone login $secret]
+    add $login operations [new PHPOperation content \
+        {session_start(); $_SESSION['user_nickname'] = 'tester'; $_SESSION['Rollen_liste'] = $_REQUEST['roles'];}]
+    return $s
+}
+proc ::cg::shopAnswers {} {
+    answers
+    ::rec::answer getErrorLink { return denied }
+    ::rec::answer getRoleList { expr {[::cg::path [lindex $args 0] THIS.name.VALUE] eq "secret" ? "Admin" : ""} }
+    ::rec::answer getWebpageName { return paged }
+}
+
+# Names and texts that PHP would not take where the generator puts them:
+# functions named after PHP's own (count, list, _ and a keyword), one
+# function name twice in a file, parameters named this, twice or not at
+# all, quotes, "$" and line breaks in literals, a join's missing function,
+# unset references and empty values.
+proc ::cg::hostileSite {} {
+    set s [site]
+    set root [dict get $s root]
+    set zone [dict get $s zone]
+    set db [dict get $s db]
+    setv $db userPassword "a'b\"c\$d\\"
+    set count [add $db dataSources [new DataSourceDB name count]]
+    typed [add $count columns [new DBColumn name {a "b"}]]
+    set join [add $db dataSources [new DataSourceJoin name {}]]
+    set list [add $db dataSources [new DataSourceProjectionFilter name list]]
+    constant $list condition
+    foreach p {this x x {} {1a} GLOBALS} { dsFormal $list formalParameters $p }
+    set upd [add $db dataSourceModifications [new DataSourceUpdate name function]]
+    constant $upd conditions
+    dsFormal $upd formalParams {$this}
+    add $db dataSourceModifications [new DataSourceDelete name _]
+    constant [lindex [::c::getSubElements [attr $db dataSourceModifications]] end] conditions
+    set ::cg::sql [list list "select \"\\\\\" from x where a='\$x'" function {update t set "a" = 1}]
+    definition $root count {$error = "";} fieldName {$fieldValue} this
+    definition $root count {$error = "x";}
+    definition $root {} {}
+    set page [page $zone {my "page's" $x}]
+    set this [webFormal $page this]
+    set globals [webFormal $page GLOBALS]
+    set frame [frameOf $page]
+    foreach source [list $count $count $join $list 0x0] {
+        set l [add $frame components [new ListOutputElement dataSource $source maxNumberOfElements x2]]
+        actual DataSourceActualParam $l dataSourceActualParams 0x0 Variable 0x0
+        actual DataSourceActualParam $l dataSourceActualParams 0x0 Constant "\"\$\\\n\t\x08"
+    }
+    foreach d [lmap d [::c::getSubElements [attr [library $root] formularconditions]] { set d }] {
+        set form [add $frame components [new Formular action $page]]
+        set t [field $form FormularTextElement name this label {it's "<b>"} pvalue $this -check $d -values {{} {$x}}]
+        field $form FormularPasswordElement name {} pvalue $t
+        set sel [field $form FormularSelectElement name {a b} size x multiple no]
+        add $sel options [new FormularDataSourceSelectOption values $count]
+        set sel [field $form FormularSelectElement name GLOBALS size 2]
+        add $sel options [new FormularDataSourceSelectOption values $join]
+        actual WebNodeActualParam $form actualParams 0x0 Variable 0x0
+        actual WebNodeActualParam $form actualParams $this Column 0x0
+        actual WebNodeActualParam $form actualParams $globals Constant "\$GLOBALS"
+    }
+    set act [action $zone {act'ion} $page]
+    foreach target [list $page $page 0x0] {
+        set op [add $act operations [new PHPOperation content {}]]
+        add $op errorhandler [new ActionHandler targetpage $target]
+        add $act operations [new DataBaseOperation filter $upd]
+    }
+    add $act operations [new DataBaseOperation]
+    add [frameOf [page $zone other]] components [new Formular action $act]
     return $s
 }

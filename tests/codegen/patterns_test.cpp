@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,9 @@ TEST(PatternTest, OnceKeepsTheFirstDefinitionOfAPrinting)
     _SZAT0* all = ZATSeq(f1, ZATSeq(other, ZATSeq(f2, f1)));
     EXPECT_EQ(printed(all), "function cheap(){}function dear(){}");
     EXPECT_EQ(printed(f2), "function Cheap(){ }");  // a new printing starts afresh
+    // A later meeting prints what stands in for the definition.
+    _SZAT0* g = ZATOnce("h", s("function h(){}use h;"), s("use h;"));
+    EXPECT_EQ(printed(ZATSeq(g, ZATSeq(g, g))), "function h(){}use h;use h;use h;");
 }
 
 TEST(PatternTest, StaticTemplatesAreOneNode)
@@ -133,9 +137,46 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpVariableName, "my var's", "{'my var\\'s'}"},
         {phpVariableName, "", "{''}"},
         {phpVariableName, "1st", "{'1st'}"},
+        {phpVariableName, "this", "this_"},
+        {phpVariableName, "GLOBALS", "GLOBALS_"},
+        {phpDoubleSql, "a = '$x' and \"b\" \\", "a = '$x' and \\\"b\\\" \\\\"},
+        {phpStringLiteral, "a\"\\\t\xc8", "\"a\\\"\\\\\\t\\310\""},
+        {phpStringLiteral, "$x\b\n\r\f\x01", "\"\\$x\\010\\n\\r\\f\\001\""},
+        {phpStringLiteral, "", "\"\""},
+        {phpName, "person list", "person_list"},
+        {phpName, "9lives", "_9lives"},
+        {phpName, "", "_"},
+        // Names that PHP has taken, in any case, get a "_" more.
+        {phpFunctionName, "cheapArticles", "cheapArticles"},
+        {phpFunctionName, "count", "count_"},
+        {phpFunctionName, "Count", "Count_"},
+        {phpFunctionName, "list", "list_"},
+        {phpFunctionName, "_", "__"},
+        {phpFunctionName, "connect", "connect_"},
+        {phpFunctionName, "mysql_query", "mysql_query_"},
+        {phpFunctionName, "my page", "my_page"},
     };
     for (Row const& r : rows)
         EXPECT_STREQ(r.escape(r.in), r.out) << r.in;
+}
+
+TEST(EscapeTest, ParametersAreNamesOfTheirOwn)
+{
+    std::vector<std::string> names{"fieldName"};
+    std::vector<std::string> got;
+    for (char const* p : {"min", "min", "this", "a b", "fieldName", "", "GLOBALS"})
+        got.push_back(phpParameter(p, names));
+    EXPECT_EQ(got, (std::vector<std::string>{"$min", "$min_", "$this_", "$a_b", "$fieldName_", "$_", "$GLOBALS_"}));
+}
+
+TEST(EscapeTest, TheTakenNamesAreSortedAndLowerCase)
+{
+    ASSERT_GT(PHP_TAKEN_NAME_COUNT, 1000);
+    for (int i = 1; i < PHP_TAKEN_NAME_COUNT; ++i)
+        EXPECT_LT(std::string(PHP_TAKEN_NAMES[i - 1]), std::string(PHP_TAKEN_NAMES[i]));
+    for (int i = 0; i < PHP_TAKEN_NAME_COUNT; ++i)
+        for (char const* c = PHP_TAKEN_NAMES[i]; *c; ++c)
+            EXPECT_FALSE(*c >= 'A' && *c <= 'Z') << PHP_TAKEN_NAMES[i];
 }
 
 std::string fileText(char const* path)

@@ -1,0 +1,101 @@
+// Web actions: the link properties of an action in the first pass, and its
+// file in the third: the form's mapping, the operations, the success redirect.
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+#include <string>
+
+namespace {
+
+char const* text(VLString const& s) { return s.getTempCharPtr(); }
+
+VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
+
+}  // namespace
+
+// Children: name, formal parameters, success page, operations, position;
+// the operations wait for the action's file.
+void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebAction*>(node);
+    MEWebAction* e = cg::bindElement<MEWebAction>(n);
+    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->_desc3, c);
+    n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
+    cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(text(n->_ATfileName))));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(text(n->_ATfileName)))));
+}
+
+void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebAction*>(node);
+    cg::visit(1, n->_desc4, c);  // the operations
+    _SZAT0* operations = c.list.code;
+    _SZAT0* mapping = cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL);
+    _SZAT0* success = static_cast<_TPrule_122*>(n->_desc3)->_AT_const47;
+    cg::writeFile(c, n->_ATfileName, ZATWebAction(mapping, operations, success));
+}
+
+// The success page's redirect, kept in the chain node until the file.
+void _VS1rule_122(NODEPTR node, void* ctx)
+{
+    auto* n = static_cast<_TPrule_122*>(node);
+    vt::visit(1, n->_desc1, ctx);
+    n->_AT_const47 = cg::ctxOf(ctx).out.code2;
+}
+
+// A handler's two forms: the redirect to its page (code2, the success
+// page's), and an error handler function that sends there (code, an
+// operation's). A file defines the function once; a later handler of
+// the same page only activates it.
+void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_ActionHandler*>(node);
+    MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
+    cg::visit(1, n->_desc2, c);  // the parameters: nothing of them reaches the file
+    VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
+    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpDouble(text(nameOf(target)))));
+    VLString page = nameOf(target);
+    char* handler = phpFunctionName((std::string(text(page)) + "ErrorHandler").c_str());
+    _SZAT0* activation =
+        ZATNewLine(ZATAsIs("/* Aktivieren des ErrorHandlers */"),
+                   ZATNewLine(ZATAsIs(ZATStrdup((std::string("set_error_handler(\"") + handler + "\");").c_str())),
+                              ZATNewLine(_ZATNULL, _ZATNULL)));
+    c.out = cg::ElementResult{};
+    c.out.code = ZATOnce(handler, ZATActionHandler2(ZATAsIs(phpDouble(text(page))), ZATAsIs(handler)), activation);
+    c.out.code2 = redirect;
+}
+
+// The user's PHP code as it stands, after the error handlers it names.
+void _VS1pcodeGen_PHPOperation(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_PHPOperation*>(node);
+    MEPHPOperation* e = cg::bindElement<MEPHPOperation>(n);
+    cg::visit(1, n->_desc1, c);  // the error handlers
+    _SZAT0* handlers = c.list.code;
+    VLString content = cg::textOf(e->getAttr_content());
+    c.out = cg::ElementResult{};
+    c.out.code = ZATPHPOperation(cg::asIs(content), handlers);
+}
+
+// The modification's function and its call with the arguments.
+void _VS1pcodeGen_DataBaseOperation(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DataBaseOperation*>(node);
+    MEDataBaseOperation* e = cg::bindElement<MEDataBaseOperation>(n);
+    cg::visit(1, n->_desc1, c);  // the error handlers: nothing of them reaches the file
+    cg::visit(1, n->_desc3, c);  // the arguments
+    _SZAT0* arguments = c.list.code;
+    VLObjectPointer modification = cg::refOf(e->getAttr_filter());
+    _SZAT0* function = cg::property(c, OperationFunction, modification, _ZATNULL);
+    VLString name = nameOf(modification);
+    c.out = cg::ElementResult{};
+    c.out.code = ZATDataBaseOperation(function, ZATAsIs(phpFunctionName(text(name))), arguments);
+}

@@ -1,0 +1,122 @@
+// The query functions of filters and limits, the operation functions of
+// inserts, updates and deletes, and the parameters and arguments of both.
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A function that runs the scripts' SQL text for the element, stored under
+// property id. The children are visited in their order: those before the
+// formal-parameter list slot, the slot (its joined parameters), the rest.
+// The SQL text's literal escapes it but for "$": PHP puts the parameters'
+// values in place.
+template <class ME, class Node>
+void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before, NODEPTR parameterSlot,
+                 std::initializer_list<NODEPTR> after, int id)
+{
+    ME* e = cg::bindElement<ME>(n);
+    for (NODEPTR child : before)
+        cg::visit(1, child, c);
+    std::vector<std::string> names;
+    {
+        cg::Offer<std::vector<std::string>> offered(c.parameters, &names);
+        cg::visit(1, parameterSlot, c);
+    }
+    _SZAT0* parameters = c.list.code;
+    for (NODEPTR child : after)
+        cg::visit(1, child, c);
+    VLString sql = vlGetSQLQuery(n->_ATobjId);
+    char* function = phpFunctionName(cg::textOf(e->getAttr_name()).getTempCharPtr());
+    _SZAT0* code = ZATDataSourceUpdate(ZATAsIs(phpDoubleSql(sql.getTempCharPtr())), parameters, function);
+    cg::setProperty(c, id, n->_ATobjId, ZATOnce(function, code));
+    c.out = cg::ElementResult{};
+}
+
+}  // namespace
+
+// Children: name, position, source, condition, formal parameters, projections.
+void _VS1pcodeGen_DataSourceProjectionFilter(NODEPTR node, void* c)
+{
+    auto* n = static_cast<_TPpcodeGen_DataSourceProjectionFilter*>(node);
+    sqlFunction<MEDataSourceProjectionFilter>(n, cg::ctxOf(c), {n->_desc1, n->_desc2, n->_desc3, n->_desc4},
+                                              n->_desc5, {n->_desc6}, DataSourceFunction);
+}
+
+// Children: name, position, source, first and last row, formal parameters.
+void _VS1pcodeGen_LimitDataSource(NODEPTR node, void* c)
+{
+    auto* n = static_cast<_TPpcodeGen_LimitDataSource*>(node);
+    sqlFunction<MELimitDataSource>(n, cg::ctxOf(c), {n->_desc1, n->_desc2, n->_desc3, n->_desc4, n->_desc5},
+                                   n->_desc6, {}, DataSourceFunction);
+}
+
+// The modifications' children: target, formal parameters, name, position,
+// then the insert's values, the update's conditions and values, the
+// delete's conditions.
+void _VS1pcodeGen_DataSourceInsert(NODEPTR node, void* c)
+{
+    auto* n = static_cast<_TPpcodeGen_DataSourceInsert*>(node);
+    sqlFunction<MEDataSourceInsert>(n, cg::ctxOf(c), {n->_desc1}, n->_desc2, {n->_desc3, n->_desc4, n->_desc5},
+                                    OperationFunction);
+}
+
+void _VS1pcodeGen_DataSourceUpdate(NODEPTR node, void* c)
+{
+    auto* n = static_cast<_TPpcodeGen_DataSourceUpdate*>(node);
+    sqlFunction<MEDataSourceUpdate>(n, cg::ctxOf(c), {n->_desc1}, n->_desc2,
+                                    {n->_desc3, n->_desc4, n->_desc5, n->_desc6}, OperationFunction);
+}
+
+void _VS1pcodeGen_DataSourceDelete(NODEPTR node, void* c)
+{
+    auto* n = static_cast<_TPpcodeGen_DataSourceDelete*>(node);
+    sqlFunction<MEDataSourceDelete>(n, cg::ctxOf(c), {n->_desc1}, n->_desc2, {n->_desc3, n->_desc4, n->_desc5},
+                                    OperationFunction);
+}
+
+// A join has no function; its mark stands where one would, as a comment
+// so that the PHP around it stays whole.
+void _VS1pcodeGen_DataSourceJoin(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DataSourceJoin*>(node);
+    cg::bindElement<MEDataSourceJoin>(n);
+    vt::walkChildren(1, n, ctx);
+    cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATAsIs("/* N/A */"));
+    c.out = cg::ElementResult{};
+}
+
+void _VS1pcodeGen_DataSourceFormalParam(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DataSourceFormalParam*>(node);
+    MEDataSourceFormalParam* e = cg::bindElement<MEDataSourceFormalParam>(n);
+    cg::visit(1, n->_desc2, c);  // the type: no text
+    assert(c.parameters && "a formal parameter is visited by its function's list");
+    VLString name = cg::textOf(e->getAttr_name());
+    c.out = cg::ElementResult{};
+    c.out.code = ZATAsIs(phpParameter(name.getTempCharPtr(), *c.parameters));
+}
+
+// "$" and the variable that the expression names; a constant's literal as
+// it is; null for an expression without a value.
+void _VS1pcodeGen_DataSourceActualParam(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_DataSourceActualParam*>(node);
+    cg::bindElement<MEDataSourceActualParam>(n);
+    cg::visit(1, n->_desc2, c);
+    cg::ElementResult expression = c.out;
+    c.out = cg::ElementResult{};
+    if (expression.code2 == _ZATNULL)
+        c.out.code = ZATAsIs("null");
+    else if (expression.code2IsValue)
+        c.out.code = expression.code2;
+    else
+        c.out.code = ZATDataSourceActualParam(expression.code2);
+}

@@ -1,0 +1,195 @@
+// Forms: the checks and hand-over of a submitted form, its table of fields
+// (text, text area, password, checkbox, radio group, select) and options.
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+#include <string>
+
+namespace {
+
+char const* text(VLString const& s) { return s.getTempCharPtr(); }
+
+// What every form element does first and last: it offers its label and
+// name to its condition, sets its node's label and name patterns (markup
+// text and attribute), visits its condition and keeps the check call and
+// the definition entry; finish() hands them with the row to the form.
+template <class ME, class Node>
+class FormElement {
+public:
+    FormElement(NODEPTR node, void* ctx)
+        : c(cg::ctxOf(ctx)), n(static_cast<Node*>(node)), e(cg::bindElement<ME>(n)),
+          field{cg::textOf(e->getAttr_label()), cg::textOf(e->getAttr_name())}, offered(c.field, &field)
+    {
+        n->_ATlabel = ZATAsIs(htmlText(text(field.label)));
+        n->_ATname = ZATAsIs(htmlAttr(text(field.name)));
+    }
+
+    // Visits the condition below the element's condition slot.
+    void condition(NODEPTR slot)
+    {
+        cg::visit(1, slot, c);
+        check = c.out.code;
+        defs = c.out.defs;
+    }
+
+    void finish(_SZAT0* row)
+    {
+        c.out = cg::ElementResult{};
+        c.out.code = row;
+        c.out.check = check;
+        c.out.defs = defs;
+    }
+
+    _SZAT0* description() { return ZATAsIs(htmlText(text(cg::textOf(e->getAttr_description())))); }
+
+    // The value the field shows first: the PHP variable named after the
+    // element that pvalue designates; null when that has no name.
+    _SZAT0* preset()
+    {
+        VLObjectPointer source = cg::refOf(e->getAttr_pvalue());
+        if (source.isNull())
+            return _ZATNULL;
+        VLString name(vlGet(source, VLString("THIS.name.VALUE")));
+        if (isEmptyString(text(name)))
+            return ZATAsIs("null");
+        return ZATAsIs(ZATStrdup((std::string("$") + phpVariableName(text(name))).c_str()));
+    }
+
+    cg::Context& c;
+    Node* n;
+    ME* e;
+
+private:
+    cg::FormField field;
+    cg::Offer<cg::FormField> offered;
+    _SZAT0* check = _ZATNULL;
+    VLObjectPointerPtrList defs = nullptr;
+};
+
+// Text, text area and password: one visit, three templates.
+template <class ME, class Node, _SZAT0* (*Template)(_SZAT0*, _SZAT0*, _SZAT0*, _SZAT0*)>
+void textField(NODEPTR node, void* ctx)
+{
+    FormElement<ME, Node> el(node, ctx);
+    el.condition(el.n->_desc5);
+    el.finish(Template(el.n->_ATlabel, el.n->_ATname, el.preset(), el.description()));
+}
+
+}  // namespace
+
+void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_Formular*>(node);
+    MEFormular* e = cg::bindElement<MEFormular>(n);
+    cg::visit(1, n->_desc3, c);  // the elements
+    _SZAT0* rows = c.list.code;
+    _SZAT0* checks = c.list.check;
+    VLObjectPointerPtrList definitions = c.list.defs;
+    cg::visit(1, n->_desc5, c);  // the actual parameters
+    _SZAT0* mapping = c.list.code;
+    _SZAT0* functions = cg::GetConditionCode(definitions, c);
+    VLObjectPointer action = cg::refOf(e->getAttr_action());
+    cg::setProperty(c, ParameterMapping, action, mapping);
+    _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
+    _SZAT0* actionCode = cg::property(c, TargetAction, action, _ZATNULL);
+    _SZAT0* method = cg::property(c, TargetMethod, action, _ZATNULL);
+    // A form is sent to the page that shows it; in a global frame, to the
+    // address it was requested by.
+    VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
+    c.out = cg::ElementResult{};
+    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(text(file))), functions);
+}
+
+void _VS1pcodeGen_FormularTextElement(NODEPTR n, void* c)
+{
+    textField<MEFormularTextElement, _TPpcodeGen_FormularTextElement, ZATFormularTextElement>(n, c);
+}
+
+void _VS1pcodeGen_FormularTextAreaElement(NODEPTR n, void* c)
+{
+    textField<MEFormularTextAreaElement, _TPpcodeGen_FormularTextAreaElement, ZATFormularTextAreaElement>(n, c);
+}
+
+void _VS1pcodeGen_FormularPasswordElement(NODEPTR n, void* c)
+{
+    textField<MEFormularPasswordElement, _TPpcodeGen_FormularPasswordElement, ZATFormularPasswordElement>(n, c);
+}
+
+void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
+{
+    FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
+    el.condition(el.n->_desc5);
+    VLString value = cg::textOf(el.e->getAttr_value());
+    el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(text(value))), el.n->_ATlabel));
+}
+
+// The group's buttons, each carrying the group's name.
+void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
+{
+    FormElement<MEFormularRadioGroupElement, _TPpcodeGen_FormularRadioGroupElement> el(node, ctx);
+    el.n->_ATpers_name = cg::textOf(el.e->getAttr_name());
+    cg::Offer<_TPpcodeGen_FormularRadioGroupElement> group(el.c.radioGroup, el.n);
+    el.condition(el.n->_desc5);
+    cg::visit(1, el.n->_desc6, el.c);  // the buttons
+    el.finish(ZATFormularCheckboxGroupElement(el.c.list.code));
+}
+
+void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_FormularRadioElement*>(node);
+    MEFormularRadioElement* e = cg::bindElement<MEFormularRadioElement>(n);
+    assert(c.radioGroup && "a radio button is visited by its group");
+    VLString value = cg::textOf(e->getAttr_value());
+    VLString label = cg::textOf(e->getAttr_label());
+    c.out = cg::ElementResult{};
+    c.out.code = ZATFormularRadioElement(ZATAsIs(htmlAttr(text(c.radioGroup->_ATpers_name))),
+                                         ZATAsIs(htmlAttr(text(value))), ZATAsIs(htmlText(text(label))));
+}
+
+void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
+{
+    FormElement<MEFormularSelectElement, _TPpcodeGen_FormularSelectElement> el(node, ctx);
+    el.condition(el.n->_desc5);
+    cg::visit(1, el.n->_desc6, el.c);  // the option source
+    _SZAT0* options = el.c.out.code;
+    _SZAT0* multiple = ZATAsIs(VLBoolean(el.e->getAttr_multiple()->getValue()) ? "multiple='true'" : "");
+    el.finish(ZATFormularSelectElement(el.n->_ATlabel, el.n->_ATname, ZATNumb(cg::intOf(el.e->getAttr_size())),
+                                       multiple, options, el.description()));
+}
+
+// The option sources: the model's PHP (an array's elements, or statements
+// that fill $values) as it stands, or a data source's rows.
+void _VS1pcodeGen_FormularConstantSelectOption(NODEPTR node, void* ctx)
+{
+    auto* n = static_cast<_TPpcodeGen_FormularConstantSelectOption*>(node);
+    MEFormularConstantSelectOption* e = cg::bindElement<MEFormularConstantSelectOption>(n);
+    cg::Context& c = cg::ctxOf(ctx);
+    c.out = cg::ElementResult{};
+    c.out.code = ZATFormularConstantSelectOption(cg::asIs(cg::textOf(e->getAttr_values())));
+}
+
+void _VS1pcodeGen_FormularPHPScriptSelectOption(NODEPTR node, void* ctx)
+{
+    auto* n = static_cast<_TPpcodeGen_FormularPHPScriptSelectOption*>(node);
+    MEFormularPHPScriptSelectOption* e = cg::bindElement<MEFormularPHPScriptSelectOption>(n);
+    cg::Context& c = cg::ctxOf(ctx);
+    c.out = cg::ElementResult{};
+    c.out.code = ZATFormularPHPScriptSelectOption(cg::asIs(cg::textOf(e->getAttr_script())));
+}
+
+void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_FormularDataSourceSelectOption*>(node);
+    MEFormularDataSourceSelectOption* e = cg::bindElement<MEFormularDataSourceSelectOption>(n);
+    cg::visit(1, n->_desc2, c);  // the arguments
+    _SZAT0* arguments = c.list.code;
+    VLObjectPointer source = cg::refOf(e->getAttr_values());
+    VLString name(vlGet(source, VLString("THIS.name.VALUE")));
+    _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
+    c.out = cg::ElementResult{};
+    c.out.code = ZATFormularDataSourceSelectOption(ZATAsIs(phpFunctionName(text(name))), function, arguments);
+}

@@ -1,0 +1,36 @@
+// A list output: its data source's function and a table of the rows it
+// returns; from a limited source a page of rows with the library's navigation.
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+namespace {
+
+char const* text(VLString const& s) { return s.getTempCharPtr(); }
+
+}  // namespace
+
+void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_ListOutputElement*>(node);
+    MEListOutputElement* e = cg::bindElement<MEListOutputElement>(n);
+    cg::visit(1, n->_desc2, c);  // the arguments
+    _SZAT0* arguments = c.list.code;
+    VLObjectPointer source = cg::refOf(e->getAttr_dataSource());
+    bool limited = VLBoolean(vlIsLimitDataSource(n->_ATobjId));
+    _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
+    _SZAT0* name = ZATAsIs(phpFunctionName(text(VLString(vlGet(source, VLString("THIS.name.VALUE"))))));
+    c.out = cg::ElementResult{};
+    if (!limited) {
+        // The class stands in an attribute inside a "..." literal.
+        VLString cls = vlGetStyleSheetBlock(n->_ATobjId);
+        c.out.code = ZATListOutputElement(function, arguments, name, ZATAsIs(phpDouble(htmlAttr(text(cls)))));
+        return;
+    }
+    VLString website = vlGetWebpageName(n->_ATobjId);
+    VLString navigation(vlGet(cg::refOf(e->getAttr_navigationElement()), VLString("THIS.code.VALUE")));
+    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(text(website))),
+                                                     cg::asIs(navigation),
+                                                     ZATNumb(cg::intOf(e->getAttr_maxNumberOfElements())));
+}

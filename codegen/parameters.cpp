@@ -1,0 +1,69 @@
+// Web-node parameters: the assignment a form or handler passes to its
+// target, and the two texts of each expression (right-hand side, argument).
+#include "codegen/visit_support.h"
+
+#include "viewcore/callbacks.h"
+
+namespace {
+
+VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
+
+}  // namespace
+
+// "$name = expression;": the target's parameter as a PHP variable; null
+// stands for an expression without a value.
+void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebNodeActualParam*>(node);
+    MEWebNodeActualParam* e = cg::bindElement<MEWebNodeActualParam>(n);
+    cg::visit(1, n->_desc2, c);  // the expression
+    _SZAT0* value = c.out.code;
+    VLString name = nameOf(cg::refOf(e->getAttr_formalParam()));
+    c.out = cg::ElementResult{};
+    c.out.code = ZATWebNodeActualParam(ZATAsIs(phpVariableName(name.getTempCharPtr())),
+                                       value == _ZATNULL ? ZATAsIs("null") : value);
+}
+
+// A constant: a PHP string literal in both texts.
+void _VS1pcodeGen_WebNodeConstantExpression(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebNodeConstantExpression*>(node);
+    MEWebNodeConstantExpression* e = cg::bindElement<MEWebNodeConstantExpression>(n);
+    VLString value = cg::textOf(e->getAttr_value());
+    c.out = cg::ElementResult{};
+    c.out.code = ZATAsIs(phpStringLiteral(value.getTempCharPtr()));
+    c.out.code2 = c.out.code;
+    c.out.code2IsValue = true;
+}
+
+// A variable: the request value of the field or parameter it names, and
+// as an argument the PHP variable of that name. Without one it reports
+// itself once for each text and gives no text.
+void _VS1pcodeGen_WebNodeVariableExpression(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebNodeVariableExpression*>(node);
+    MEWebNodeVariableExpression* e = cg::bindElement<MEWebNodeVariableExpression>(n);
+    VLObjectPointer target = cg::refOf(e->getAttr_content());
+    c.out = cg::ElementResult{};
+    if (target.isNull()) {
+        vlMessage(n->_ATobjId, VL_ERROR, VLString("WebNodeVariableExpression"));
+        vlMessage(n->_ATobjId, VL_ERROR, VLString("WebNodeVariableExpression"));
+        return;
+    }
+    c.out.code = ZATFieldValue(ZATAsIs(phpSingle(nameOf(target).getTempCharPtr())));
+    c.out.code2 = ZATWebNodeVariableExpression2(ZATAsIs(phpVariableName(nameOf(target).getTempCharPtr())));
+}
+
+// A column: not computed yet, the same mark in both texts.
+void _VS1pcodeGen_WebNodeColumnExpression(NODEPTR node, void* ctx)
+{
+    cg::Context& c = cg::ctxOf(ctx);
+    auto* n = static_cast<_TPpcodeGen_WebNodeColumnExpression*>(node);
+    cg::bindElement<MEWebNodeColumnExpression>(n);
+    c.out = cg::ElementResult{};
+    c.out.code2 = ZATAsIs("ToDo");
+    c.out.code = ZATAsIs("ToDo");
+}

@@ -1,0 +1,47 @@
+<?php 
+$navigationbar_alignment="";
+if (!$navigationbar_alignment){ $navigationbar_alignment='left'; };
+$navigationbar_textwrap="wrap";
+$navigationbar_display="$navigationbar_alignment";
+if (!($navigationbar_alignment == "left" || $navigationbar_alignment == "right")){
+	$navigationbar_textwrap ="nowrap";
+       $navigationbar_display ="inline";
+}
+echo "<ul class=\"navigationbar\" style=\"float: $navigationbar_alignment; white-space: $navigationbar_textwrap\">";
+$navelementsarr 	= array();
+$navelementsarrname 	= array();
+$navelementsarrwebzone = array();
+
+for($i=0;$i<sizeof($navelementsarr);$i++){
+if (webZoneAllowed($navelementsarruserlist[$i])){
+echo "<li style=\"display: $navigationbar_display\"><a class=\"nav\" href=\"$navelementsarr[$i]\">$navelementsarrname[$i]</a></li>";
+} 
+} 
+echo "</ul><br clear='all'></br>
+";
+function webZoneAllowed($permission_list)
+{
+$web_rollen = explode(' ', $permission_list);
+$ben_rollen = explode(' ', $_SESSION['Rollen_liste']);
+if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
+{
+return false;
+} else {
+if ($_SESSION['Rollen_liste'] != $permission_list && $permission_list!='')
+{
+$result = array_intersect($ben_rollen, $web_rollen);
+$result1 = count($result);
+if ($result1 < 1)
+{
+return false;
+}
+else {
+return true;
+}
+}
+ else {
+return true;
+}
+}
+}
+?>

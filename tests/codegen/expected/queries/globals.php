@@ -1,0 +1,4 @@
+<?php
+   $WebRolle_Array = Array();
+   ?>
+   

@@ -1,0 +1,59 @@
+<?php // Stelle Verbindung her mit Datenbank: shop
+// auf Host: db.example.org:3306
+// Datenbanktyp: MySQL
+// Benutzer: shop
+function connect(){
+$host="db.example.org";
+   $user="shop";
+   $password="secret";
+   $databaseName="shop";
+   $link = mysql_pconnect($host, $user, $password);
+   if (! $link){
+      echo "DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal";
+      echo "Kein Zugriff auf '$host'/'$databaseName' mit: '$user'";
+      exit;
+   }
+   $res = mysql_select_db($databaseName, $link)
+   or die("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'");
+   return $link;
+   }
+
+function createDBScheme(){
+   $host="db.example.org";
+      $user="shop";
+      $password="secret";
+      $databaseName="shop";
+      $link = connect();
+       $query ="DROP TABLE IF EXISTS person;CREATE TABLE person(id Int
+, name char(255)
+, born Date
+);DROP TABLE IF EXISTS count;CREATE TABLE count(big BigInt
+, f Float
+, d Double
+, stamp Timestamp
+, flag Bit
+, data MEDIUMBLOB
+)";
+       $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
+       if (!$result){
+       	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.";
+         	return 0;
+       }else{
+         echo "Datenbankschema erfolgreich erstellt.";
+         }
+      }
+      function mysql_exec_batch ($p_query, $link, $p_transaction_safe = true) {if ($p_transaction_safe) { $p_query = 'START TRANSACTION;' . $p_query . '; COMMIT;'; }; $query_split = preg_split ("/[;]+/", $p_query); foreach ($query_split as $command_line) { $command_line = trim($command_line); if ($command_line != '') {   $query_result = mysql_query($command_line,$link);   if ($query_result == 0) {     break;   }; };}; return $query_result;}$action = $_REQUEST['action'];
+      if($action=="create")
+      createDBScheme();
+      else{
+      echo "<html>";
+      echo "<head>";
+      echo "</head>";
+      echo "<body>";
+      echo "<form action='dbinit.php?action=create' method=post>";
+      echo "<input type=submit value='Datenbank Schema anlegen'>";
+      echo "</form>";
+      echo "</body>";
+      echo "</html>";
+      }
+      ?>
