@@ -60,6 +60,14 @@ public:
     // Writes s and then "(x,y)" per point to the standard output stream.
     void print(char const* s) const;
 
+    // The first n coordinates in one pass, each 0 when missing or
+    // unreadable, as getX and getY with default 0 read them.
+    void readCoords(int* out, int n) const;
+
+protected:
+    // A new list of the n (at most 4) coordinates c.
+    static Tcl_Obj* newCoords(int const* c, int n);
+
 private:
     int coordinate(int index, int defaultval) const;
 };

@@ -7,28 +7,22 @@
 #include <cassert>
 #include <cmath>
 
-VLPoint::VLPoint(int aX, int aY)
-{
-    setXY(0, aX, aY);
-}
+VLPoint::VLPoint(int aX, int aY) : VLPointArray(aX, aY) {}
 
-VLPoint::VLPoint(int flip, int aX, int aY)
-{
-    if (flip)
-        setXY(0, aY, aX);
-    else
-        setXY(0, aX, aY);
-}
+VLPoint::VLPoint(int flip, int aX, int aY) : VLPointArray(flip ? aY : aX, flip ? aX : aY) {}
 
 VLPoint VLPoint::add(VLPoint const& p) const
 {
-    return add(p.getX(), p.getY());
+    int d[2];
+    p.readCoords(d, 2);
+    return add(d[0], d[1]);
 }
 
 VLPoint VLPoint::add(int dx, int dy) const
 {
-    return VLPoint(coordFromWide(static_cast<long long>(getX()) + dx),
-                   coordFromWide(static_cast<long long>(getY()) + dy));
+    int c[2];
+    readCoords(c, 2);
+    return VLPoint(coordFromWide(static_cast<long long>(c[0]) + dx), coordFromWide(static_cast<long long>(c[1]) + dy));
 }
 
 VLPoint VLPoint::add(int flip, int dx, int dy) const
@@ -38,8 +32,10 @@ VLPoint VLPoint::add(int flip, int dx, int dy) const
 
 VLPoint VLPoint::sub(VLPoint const& p) const
 {
-    return VLPoint(coordFromWide(static_cast<long long>(getX()) - p.getX()),
-                   coordFromWide(static_cast<long long>(getY()) - p.getY()));
+    int c[2], d[2];
+    readCoords(c, 2);
+    p.readCoords(d, 2);
+    return VLPoint(coordFromWide(static_cast<long long>(c[0]) - d[0]), coordFromWide(static_cast<long long>(c[1]) - d[1]));
 }
 
 VLPoint VLPoint::neg() const
@@ -51,8 +47,9 @@ VLPoint VLPoint::neg() const
 VLPoint VLPoint::div(int f) const
 {
     assert(f != 0);
-    return VLPoint(coordFromWide(static_cast<long long>(getX()) / f),
-                   coordFromWide(static_cast<long long>(getY()) / f));
+    int c[2];
+    readCoords(c, 2);
+    return VLPoint(coordFromWide(static_cast<long long>(c[0]) / f), coordFromWide(static_cast<long long>(c[1]) / f));
 }
 
 VLPoint VLPoint::max(VLPoint const& p) const

@@ -10,19 +10,66 @@
 
 VLPointArray::VLPointArray(int x, int y)
 {
-    setXY(0, x, y);
+    int const c[2] = {x, y};
+    setObj(newCoords(c, 2));
 }
 
 VLPointArray::VLPointArray(int x1, int y1, int x2, int y2)
 {
-    setXY(0, x1, y1);
-    setXY(1, x2, y2);
+    int const c[4] = {x1, y1, x2, y2};
+    setObj(newCoords(c, 4));
 }
 
 VLPointArray::VLPointArray(VLPoint const& a, VLPoint const& b)
 {
-    setXY(0, a);
-    setXY(1, b);
+    int c[4];
+    a.readCoords(c, 2);
+    b.readCoords(c + 2, 2);
+    setObj(newCoords(c, 4));
+}
+
+namespace {
+
+// Coordinates of the common range share one integer object each: a point
+// is then one new list, not three new objects. Shared objects are never
+// changed in place, and the cache keeps a reference to each for the
+// process (it is never destroyed, so no exit-time order matters).
+constexpr int kFirstShared = -1024, kSharedCount = 16384;
+
+Tcl_Obj* intObj(int v)
+{
+    if (v < kFirstShared || v >= kFirstShared + kSharedCount)
+        return Tcl_NewIntObj(v);
+    static Tcl_Obj** const shared = new Tcl_Obj*[kSharedCount]();
+    Tcl_Obj*& o = shared[v - kFirstShared];
+    if (!o) {
+        o = Tcl_NewIntObj(v);
+        Tcl_IncrRefCount(o);
+    }
+    return o;
+}
+
+}  // namespace
+
+Tcl_Obj* VLPointArray::newCoords(int const* c, int n)
+{
+    assert(n >= 0 && n <= 4);
+    Tcl_Obj* objs[4];
+    for (int i = 0; i < n; ++i)
+        objs[i] = intObj(c[i]);
+    return Tcl_NewListObj(n, objs);
+}
+
+void VLPointArray::readCoords(int* out, int n) const
+{
+    int len = 0;
+    Tcl_Obj** elems = nullptr;
+    if (!m_val || Tcl_ListObjGetElements(nullptr, m_val, &len, &elems) != TCL_OK)
+        len = 0;
+    for (int i = 0; i < n; ++i) {
+        double d = 0.0;
+        out[i] = i < len && Tcl_GetDoubleFromObj(nullptr, elems[i], &d) == TCL_OK ? coordFromDouble(d) : 0;
+    }
 }
 
 int VLPointArray::coordinate(int index, int defaultval) const
@@ -93,6 +140,11 @@ void VLPointArray::append(VLPoint const& p)
 
 VLPoint VLPointArray::getPoint(int index) const
 {
+    if (index == 0) {
+        int c[2];
+        readCoords(c, 2);
+        return VLPoint(c[0], c[1]);
+    }
     return VLPoint(getX(index, 0), getY(index, 0));
 }
 

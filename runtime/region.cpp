@@ -8,8 +8,12 @@
 
 VLRegion::VLRegion(VLPoint const& aPos, VLPoint const& aSize)
 {
-    setXY(0, aPos);
-    setXY(1, aPos.add(aSize));
+    int c[4], size[2];
+    aPos.readCoords(c, 2);
+    aSize.readCoords(size, 2);
+    c[2] = coordFromWide(static_cast<long long>(c[0]) + size[0]);
+    c[3] = coordFromWide(static_cast<long long>(c[1]) + size[1]);
+    setObj(newCoords(c, 4));
 }
 
 VLRegion VLRegionFromPoints(VLPoint const& a, VLPoint const& b)
@@ -25,9 +29,28 @@ void VLRegion::setPos2(VLPoint const& pos2) { setXY(1, pos2); }
 void VLRegion::setSize(VLPoint const& aSize) { setXY(1, getPos().add(aSize)); }
 
 VLPoint VLRegion::getPos() const { return getPoint(0); }
-VLPoint VLRegion::getPos2() const { return getPoint(1); }
-VLPoint VLRegion::getSize() const { return getPos2().sub(getPos()); }
-VLPoint VLRegion::getCenter() const { return getPos().add(getSize().div(2)); }
+
+VLPoint VLRegion::getPos2() const
+{
+    int c[4];
+    readCoords(c, 4);
+    return VLPoint(c[2], c[3]);
+}
+
+VLPoint VLRegion::getSize() const
+{
+    int c[4];
+    readCoords(c, 4);
+    return VLPoint(coordFromWide(static_cast<long long>(c[2]) - c[0]), coordFromWide(static_cast<long long>(c[3]) - c[1]));
+}
+
+VLPoint VLRegion::getCenter() const
+{
+    int c[4];
+    readCoords(c, 4);
+    int w = coordFromWide(static_cast<long long>(c[2]) - c[0]), h = coordFromWide(static_cast<long long>(c[3]) - c[1]);
+    return VLPoint(coordFromWide(static_cast<long long>(c[0]) + w / 2), coordFromWide(static_cast<long long>(c[1]) + h / 2));
+}
 VLPoint VLRegion::getPosNE() const { return VLPoint(getX(1, 0), getY(0, 0)); }
 VLPoint VLRegion::getPosSW() const { return VLPoint(getX(0, 0), getY(1, 0)); }
 VLPoint VLRegion::getPosN() const { return VLPoint(getCenter().getX(), getY(0, 0)); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the bundled example: its
 # main.tcl is copied beside a copy of the executable, where the process
-# looks for it. Without a display the run goes through xvfb-run.
+# looks for it, and run there; what it writes (the diagram's PostScript)
+# is copied to build/. Without a display the run goes through xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 example=${1:-webshop}
@@ -12,7 +13,12 @@ trap 'rm -rf "$run"' EXIT
 cp build/webvl "$run/webvl"
 cp examples/"$example"/* "$run/"
 if [ -n "${DISPLAY:-}" ]; then
-    "$run/webvl"
+    (cd "$run" && ./webvl)
 else
-    xvfb-run -a "$run/webvl"
+    (cd "$run" && xvfb-run -a ./webvl)
 fi
+for f in "$run"/*.ps; do
+    [ -e "$f" ] || continue
+    cp "$f" build/
+    echo "written: build/$(basename "$f")"
+done

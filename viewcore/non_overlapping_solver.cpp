@@ -7,22 +7,71 @@
 // would repeat for ever. Every push of two proper boxes moves one of them
 // at least one unit right or down, or collapses it at the end of the
 // coordinate range, so the loop ends.
+//
+// The work is done on integer corners. Boxes at one place need a push per
+// pair, so each step must not look at all boxes: the proper boxes sit in a
+// grid; the boxes that may overlap another ("suspects") are kept ordered
+// by place, and the others ("clear" boxes, which overlap nothing and so do
+// not overlap each other) in a second grid. The leftmost suspect that
+// really overlaps is the leftmost overlapping box; suspects found clear
+// move to the clear grid; a pushed box stays a suspect, and the clear
+// boxes it lands on become suspects again.
 #include "viewcore/non_overlapping_solver.h"
 
 #include "model/relation_object.h"
 #include "runtime/coordinate.h"
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 namespace {
 
-bool isProper(VLRegion const& r)
+struct ByPlace {
+    bool operator()(NonOverlappingRegion const* a, NonOverlappingRegion const* b) const
+    {
+        return std::tie(a->x0, a->y0, a->order) < std::tie(b->x0, b->y0, b->order);
+    }
+};
+
+NonOverlappingRegion* entryOf(GridBox const& b)
 {
-    VLPoint size = r.getSize();
-    return size.getX() > 0 && size.getY() > 0;
+    return static_cast<NonOverlappingRegion*>(const_cast<GridBox*>(&b));
 }
 
-bool overlaps(NonOverlappingRegion const* a, NonOverlappingRegion const* b)
+bool overlapsAny(BoxGrid const& grid, GridBox const& a)
 {
-    return isProper(*a->region) && isProper(*b->region) && a->region->intersects(*b->region);
+    bool found = false;
+    grid.near(a, [&](GridBox const& b) {
+        if (&b == &a || !a.overlaps(b))
+            return BoxGrid::next;
+        found = true;
+        return BoxGrid::stop;
+    });
+    return found;
+}
+
+// The box of lowest order overlapping a; null when none does.
+NonOverlappingRegion* firstOverlapping(BoxGrid const& grid, GridBox const& a)
+{
+    GridBox const* first = nullptr;
+    grid.near(a, [&](GridBox const& b) {
+        if (first && b.order >= first->order)
+            return BoxGrid::skipCell;
+        if (&b == &a || !a.overlaps(b))
+            return BoxGrid::next;
+        first = &b;
+        return BoxGrid::skipCell;
+    });
+    return first ? entryOf(*first) : nullptr;
+}
+
+long long median(std::vector<long long>& v)
+{
+    if (v.empty())
+        return 1;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -66,24 +115,50 @@ VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size
     return region;
 }
 
-NonOverlappingRegion* NonOverlappingSolver::findLeftmostOverlapping()
+std::vector<NonOverlappingRegion*> NonOverlappingSolver::load()
 {
-    NonOverlappingRegion* candidate = nullptr;
-    int candX = 0, candY = 0;
-    for (NonOverlappingRegion* a : regions) {
-        for (NonOverlappingRegion* b : regions) {
-            if (a == b || !overlaps(a, b))
-                continue;
-            VLPoint pos = a->region->getPos();
-            int x = pos.getX(), y = pos.getY();
-            if (!candidate || x < candX || (x == candX && y < candY)) {
-                candidate = a;
-                candX = x;
-                candY = y;
-            }
+    std::vector<NonOverlappingRegion*> entries(regions.begin(), regions.end());
+    long long order = 0;
+    for (NonOverlappingRegion* e : entries) {
+        VLRegion const& r = *e->region;
+        e->x0 = r.getX(0, 0);
+        e->y0 = r.getY(0, 0);
+        e->x1 = r.getX(1, 0);
+        e->y1 = r.getY(1, 0);
+        e->order = order++;
+    }
+    return entries;
+}
+
+BoxGrid NonOverlappingSolver::gridFor(std::vector<NonOverlappingRegion*> const& entries)
+{
+    std::vector<long long> widths, heights;
+    for (NonOverlappingRegion const* e : entries) {
+        if (e->proper()) {
+            widths.push_back(static_cast<long long>(e->x1) - e->x0);
+            heights.push_back(static_cast<long long>(e->y1) - e->y0);
         }
     }
-    return candidate;
+    return BoxGrid(median(widths), median(heights));
+}
+
+NonOverlappingRegion* NonOverlappingSolver::findLeftmostOverlapping()
+{
+    std::vector<NonOverlappingRegion*> entries = load();
+    BoxGrid grid = gridFor(entries);
+    std::vector<NonOverlappingRegion*> byPlace;
+    for (NonOverlappingRegion* e : entries) {
+        if (e->proper()) {
+            grid.insert(e);
+            byPlace.push_back(e);
+        }
+    }
+    std::sort(byPlace.begin(), byPlace.end(), ByPlace());
+    for (NonOverlappingRegion* e : byPlace) {
+        if (overlapsAny(grid, *e))
+            return e;
+    }
+    return nullptr;
 }
 
 bool NonOverlappingSolver::findOverlapping(NonOverlappingRegion*& a, NonOverlappingRegion*& b)
@@ -91,39 +166,87 @@ bool NonOverlappingSolver::findOverlapping(NonOverlappingRegion*& a, NonOverlapp
     NonOverlappingRegion* l = findLeftmostOverlapping();
     if (!l)
         return false;
-    for (NonOverlappingRegion* r : regions) {
-        if (r != l && overlaps(r, l)) {
-            a = l;
-            b = r;
-            return true;
-        }
+    std::vector<NonOverlappingRegion*> entries = load();
+    BoxGrid grid = gridFor(entries);
+    for (NonOverlappingRegion* e : entries) {
+        if (e->proper())
+            grid.insert(e);
     }
-    return false;  // not reached: l overlaps some other entry
+    a = l;
+    b = firstOverlapping(grid, *l);
+    return true;
 }
 
 void NonOverlappingSolver::solve()
 {
-    NonOverlappingRegion* a = nullptr;
-    NonOverlappingRegion* b = nullptr;
-    while (findOverlapping(a, b)) {
-        VLRegion const& ra = *a->region;
-        VLRegion const& rb = *b->region;
-        bool aLeft = ra.getX(0, 0) <= rb.getX(0, 0);
-        NonOverlappingRegion* right = aLeft ? b : a;
-        long long dx = static_cast<long long>((aLeft ? ra : rb).getX(1, 0)) - (aLeft ? rb : ra).getX(0, 0);
-        bool aUpper = ra.getY(0, 0) <= rb.getY(0, 0);
-        NonOverlappingRegion* lower = aUpper ? b : a;
-        long long dy = static_cast<long long>((aUpper ? ra : rb).getY(1, 0)) - (aUpper ? rb : ra).getY(0, 0);
-        NonOverlappingRegion* moved;
-        if (dx < dy) {
-            right->region->doMove(VLPoint(coordFromWide(dx), 0));
-            moved = right;
-        } else {
-            lower->region->doMove(VLPoint(0, coordFromWide(dy)));
-            moved = lower;
+    std::vector<NonOverlappingRegion*> entries = load();
+    BoxGrid all = gridFor(entries);
+    BoxGrid clear = gridFor(entries);
+    std::set<NonOverlappingRegion*, ByPlace> suspects;
+    for (NonOverlappingRegion* e : entries) {
+        if (e->proper()) {
+            all.insert(e);
+            suspects.insert(e);
         }
-        regions.remove(moved);
-        regions.push_front(moved);
+    }
+    long long front = 0;
+    std::vector<NonOverlappingRegion*> landedOn;
+    for (;;) {
+        NonOverlappingRegion* a = nullptr;
+        while (!suspects.empty()) {
+            NonOverlappingRegion* s = *suspects.begin();
+            if (overlapsAny(all, *s)) {
+                a = s;
+                break;
+            }
+            suspects.erase(suspects.begin());
+            clear.insert(s);
+        }
+        if (!a)
+            break;
+        NonOverlappingRegion* b = firstOverlapping(all, *a);
+        bool aLeft = a->x0 <= b->x0;
+        NonOverlappingRegion* right = aLeft ? b : a;
+        long long dx = static_cast<long long>((aLeft ? a : b)->x1) - (aLeft ? b : a)->x0;
+        bool aUpper = a->y0 <= b->y0;
+        NonOverlappingRegion* lower = aUpper ? b : a;
+        long long dy = static_cast<long long>((aUpper ? a : b)->y1) - (aUpper ? b : a)->y0;
+        NonOverlappingRegion* moved = dx < dy ? right : lower;
+        all.erase(moved);
+        suspects.erase(moved);
+        if (dx < dy) {
+            int d = coordFromWide(dx);
+            moved->x0 = coordFromWide(static_cast<long long>(moved->x0) + d);
+            moved->x1 = coordFromWide(static_cast<long long>(moved->x1) + d);
+        } else {
+            int d = coordFromWide(dy);
+            moved->y0 = coordFromWide(static_cast<long long>(moved->y0) + d);
+            moved->y1 = coordFromWide(static_cast<long long>(moved->y1) + d);
+        }
+        moved->order = --front;
+        if (!moved->proper())
+            continue;  // collapsed at the end of the range: overlaps nothing
+        all.insert(moved);
+        suspects.insert(moved);
+        landedOn.clear();
+        clear.near(*moved, [&](GridBox const& c) {
+            if (moved->overlaps(c))
+                landedOn.push_back(entryOf(c));
+            return BoxGrid::next;
+        });
+        std::sort(landedOn.begin(), landedOn.end());
+        landedOn.erase(std::unique(landedOn.begin(), landedOn.end()), landedOn.end());
+        for (NonOverlappingRegion* c : landedOn) {
+            clear.erase(c);
+            suspects.insert(c);
+        }
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
+    regions.assign(entries.begin(), entries.end());
+    for (NonOverlappingRegion* e : entries) {
+        e->region->setPos(VLPoint(e->x0, e->y0));
+        e->region->setPos2(VLPoint(e->x1, e->y1));
     }
     updatePersistentValues();
 }

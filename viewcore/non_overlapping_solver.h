@@ -6,12 +6,16 @@
 
 #include "runtime/geometry.h"
 #include "runtime/vl_handle.h"
+#include "viewcore/box_grid.h"
 
 #include <list>
+#include <vector>
 
 // One box: the position attribute it came from and its region, grown by
-// the solver's minimum distance. The entry owns the region.
-class NonOverlappingRegion {
+// the solver's minimum distance. The entry owns the region. While the
+// solver works, the box's corners and its place in the list are held as
+// integers in the GridBox part; the region gets the result at the end.
+class NonOverlappingRegion : public GridBox {
 public:
     NonOverlappingRegion();
     NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion* aRegion);
@@ -51,6 +55,12 @@ public:
     std::list<NonOverlappingRegion*> const& getRegions() const { return regions; }
 
 private:
+    // The entries in list order with their corners read from their regions
+    // and their places in the list numbered 0, 1, ...
+    std::vector<NonOverlappingRegion*> load();
+    // A grid sized for the proper boxes of entries.
+    static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
+
     std::list<NonOverlappingRegion*> regions;
     VLObjectPointer setSizeAttr;
     int minDistance;

@@ -41,8 +41,13 @@ check "no display: the script runs without the ::c namespace" "ns 0 geometry non
 check "no display: the toolkit reports the failed initialisation" 1 "$(grep -c 'application-specific initialization failed' "$work/err.txt")"
 
 # The view processors run inside the real process: a complete small model
-# through rootView and codeGen, and a page without frame refused.
-cat > "$work/main.tcl" <<'TCL'
+# through rootView and codeGen, and a page without frame refused. The
+# scripts' procedures that the views call come from the recording stand-in.
+recorder=$(cd "$(dirname "$0")/../support" && pwd)/recorder.tcl
+cat > "$work/main.tcl" <<TCL
+source {$recorder}
+TCL
+cat >> "$work/main.tcl" <<'TCL'
 proc attr {elem role} {
     foreach a [::c::getSubElements $elem] { if {[::c::getRole $a] eq $role} { return $a } }
 }
@@ -56,15 +61,14 @@ set app [add $root webApp WebApplication]
 foreach {role type} {webZone RootWebZone navigationBar NavigationBar styleSheet StyleSheet
         meta MetaInformation database DataBase} { set part($role) [add $app $role $type] }
 add [add $part(webZone) webTargets WebPage] frame Frame
-# The code generator's questions to the scripts: no output directory, so no
-# file is written.
-namespace eval ::outputDirectory { proc getOutputDirectory {} { return "" } }
-namespace eval ::vlProperty { proc get {o n d} { return $d }; proc set {o n v} {} }
-foreach p {::getErrorLink ::getRoleList ::getStyleSheetBlock ::c::evalSimplePathExpression} { proc $p args { return "" } }
+# The code generator gets no output directory, so no file is written.
+set ::rec::outputDirectory ""
 set out [open [file join [file dirname [info script]] seen.txt] w]
 foreach view {rootView codeGen rootView} {
+    ::rec::reset
     puts $out [list $view [catch {::c::startProcessor_$view $root} msg] $msg]
 }
+puts $out [list drawn [expr {[llength [::rec::calls ::vlDraw::createObject]] > 0}]]
 add $part(webZone) webTargets WebPage
 puts $out [list rootView [catch {::c::startProcessor_rootView $root} msg] $msg]
 close $out
@@ -75,9 +79,10 @@ check "views: exit status" 0 "$rc"
 check "views: rootView runs" "rootView 0 {}" "$(sed -n 1p "$work/seen.txt" 2>/dev/null)"
 check "views: codeGen runs" "codeGen 0 {}" "$(sed -n 2p "$work/seen.txt" 2>/dev/null)"
 check "views: rootView runs again" "rootView 0 {}" "$(sed -n 3p "$work/seen.txt" 2>/dev/null)"
+check "views: rootView draws through the scripts" "drawn 1" "$(sed -n 4p "$work/seen.txt" 2>/dev/null)"
 check "views: a page without frame is refused" \
     "rootView 1 {Error during function execution: Required subelement is missing}" \
-    "$(sed -n 4p "$work/seen.txt" 2>/dev/null)"
+    "$(sed -n 5p "$work/seen.txt" 2>/dev/null)"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -6,8 +6,12 @@
 #include "model/relation_object.h"
 #include "recorder_fixture.h"
 
+#include <algorithm>
+#include <array>
+#include <list>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -150,6 +154,86 @@ TEST_F(SolverTest, ManyBoxesEndApartAndEachIsWrittenOnce)
         for (std::size_t j = 0; j < regions.size(); ++j)
             EXPECT_TRUE(i == j || !regions[i]->intersects(*regions[j])) << i << " " << j;
     EXPECT_EQ(eval("llength [::rec::calls edit::setValue]"), "40");
+}
+
+// The rule itself, on plain corners: every step takes the leftmost, then
+// topmost overlapping box (the earlier in the list on a tie) and the first
+// box in the list overlapping it, pushes one of them by the smaller push
+// and puts it first in the list. Answers the write-back in order, each
+// as {index {x y}}.
+std::vector<std::string> byTheRule(std::vector<std::array<long long, 4>> boxes)
+{
+    auto proper = [](std::array<long long, 4> const& b) { return b[2] > b[0] && b[3] > b[1]; };
+    auto overlap = [&](std::size_t i, std::size_t j) {
+        auto const& a = boxes[i];
+        auto const& b = boxes[j];
+        return i != j && proper(a) && proper(b) && a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    std::list<std::size_t> order;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        order.push_back(i);
+    for (;;) {
+        std::size_t const none = boxes.size();
+        std::size_t l = none;
+        for (std::size_t a : order)
+            for (std::size_t b : order)
+                if (overlap(a, b) && (l == none || boxes[a][0] < boxes[l][0] ||
+                                      (boxes[a][0] == boxes[l][0] && boxes[a][1] < boxes[l][1])))
+                    l = a;
+        if (l == none)
+            break;
+        std::size_t b = *std::find_if(order.begin(), order.end(), [&](std::size_t r) { return overlap(r, l); });
+        auto const &ra = boxes[l], &rb = boxes[b];
+        bool aLeft = ra[0] <= rb[0], aUpper = ra[1] <= rb[1];
+        long long dx = (aLeft ? ra : rb)[2] - (aLeft ? rb : ra)[0];
+        long long dy = (aUpper ? ra : rb)[3] - (aUpper ? rb : ra)[1];
+        std::size_t moved = dx < dy ? (aLeft ? b : l) : (aUpper ? b : l);
+        int axis = dx < dy ? 0 : 1;
+        boxes[moved][axis] += dx < dy ? dx : dy;
+        boxes[moved][axis + 2] += dx < dy ? dx : dy;
+        order.remove(moved);
+        order.push_front(moved);
+    }
+    std::vector<std::string> out;
+    for (std::size_t i : order)
+        out.push_back("{" + std::to_string(i) + " {" + std::to_string(boxes[i][0]) + " " + std::to_string(boxes[i][1]) + "}}");
+    return out;
+}
+
+TEST_F(SolverTest, FollowsTheRuleOnCrowdedRandomBoxes)
+{
+    // {boxes, coordinate range, largest extent}: crowds, spread boxes, one
+    // place, and sizes far apart (a few boxes span many grid cells).
+    struct Case {
+        int count, range, extent;
+    };
+    for (Case c : {Case{30, 60, 40}, Case{60, 400, 80}, Case{25, 0, 30}, Case{40, 300, 900}, Case{50, 40, 12}}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(std::to_string(c.count) + " boxes, seed " + std::to_string(seed));
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+            std::mt19937 random(seed);
+            std::uniform_int_distribution<int> coord(-c.range, c.range), extent(-12, c.extent);
+            NonOverlappingSolver solver(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);
+            std::vector<std::array<long long, 4>> boxes;
+            std::vector<ObservedType*> positions;
+            for (int i = 0; i < c.count; ++i) {
+                int x = coord(random), y = coord(random), w = extent(random), h = extent(random);
+                positions.push_back(position(x, y));
+                solver.addRegion(ref(positions.back()), VLPoint(w, h));
+                boxes.push_back({x, y, x + w + 10LL, y + h + 10LL});
+            }
+            solver.solve();
+            std::string handles;
+            for (ObservedType* p : positions)
+                handles += handle(p) + " ";
+            std::string written = eval("lmap c [::rec::calls edit::setValue] {"
+                                       " list [lsearch {" + handles + "} [lindex $c 1]] [lindex $c 2] }");
+            std::string expected;
+            for (std::string const& w : byTheRule(boxes))
+                expected += (expected.empty() ? "" : " ") + w;
+            EXPECT_EQ(written, expected);
+        }
+    }
 }
 
 TEST_F(SolverTest, FailingWriteBackKeepsEarlierWritesAndThrows)

@@ -1,6 +1,8 @@
-# Starting the view processors: every view builds and walks its tree
-# without calling the scripts, a missing required child or an abstract
-# element stops the run, and every start command checks its element's class.
+# Starting the view processors: every view builds and walks its tree (the
+# views other than the root view and the code generator without calling the
+# scripts), a missing required child or an abstract element stops the run
+# before any script is called, and every start command checks its
+# element's class.
 source [file join $::testSupportDir recorder.tcl]
 
 set missing {Error during function execution: Required subelement is missing}
@@ -64,17 +66,23 @@ proc tableCell {m} {
 # calls being the script calls the run made.
 # The code generator asks the scripts for its output directory, error pages,
 # role lists and keys (tests/codegen checks those calls); here it gets no
-# directory, so it writes nothing, and its calls are left out.
+# directory, so it writes nothing, and its calls are left out. The root view
+# draws through the scripts (tests/views/root checks those calls): the calls
+# of its successful runs are left out, a failed one must have made none.
 set ::rec::outputDirectory ""
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]
-    list [expr {$code ? "error" : "ok"}] $result [expr {$view eq "codeGen" ? {} : [::rec::calls]}]
+    set drawn [expr {$view eq "codeGen" || ($view eq "rootView" && !$code)}]
+    list [expr {$code ? "error" : "ok"}] $result [expr {$drawn ? {} : [::rec::calls]}]
 }
 
 # 1. Complete models.
 set m [model]
 set root [dict get $m root]
+::t::true "a complete model's root view draws" {
+    ::rec::reset; ::c::startProcessor_rootView $root; expr {[llength [::rec::calls ::vlDraw::createObject]] > 0}
+}
 ::t::cases "a complete model runs in both views, the same Root, in a row" {
     {run rootView $root} ok {ok {} {}}
     {run codeGen $root}  ok {ok {} {}}

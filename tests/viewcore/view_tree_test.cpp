@@ -373,8 +373,9 @@ MERoot* completeModel()
 
 TEST(ViewRunTest, StoreCarriesOverRunsOfEveryView)
 {
-    // The code generator asks the scripts; with no output directory it
-    // writes nothing.
+    // The root view draws and the code generator asks through the scripts'
+    // procedures, answered by the recording stand-in; with no output
+    // directory the generator writes nothing.
     ASSERT_STREQ(vltest::eval("source [file join $::testSupportDir recorder.tcl]; set ::rec::outputDirectory {}"), "");
     MERoot* root = completeModel();
     root->startProcessor_rootView();
@@ -413,10 +414,15 @@ TEST(ViewRunTest, StartDuringARunFailsAndLeavesTheTreeInUse)
 
 TEST(ViewRunTest, FailedBuildEndsTheRun)
 {
+    // The root view draws through the scripts' procedures: the recording
+    // stand-in answers them.
+    ASSERT_STREQ(vltest::eval("source [file join $::testSupportDir recorder.tcl]; ::rec::reset"), "");
     auto* root = new MERoot();
     EXPECT_EQ(modelThrown([&] { root->startProcessor_rootView(); }), "Required subelement is missing");
     EXPECT_EQ(vt::runningView(), nullptr);
+    EXPECT_STREQ(vltest::eval("llength $::rec::log"), "0");  // a refused tree draws nothing
     completeModel()->startProcessor_rootView();
+    EXPECT_STRNE(vltest::eval("llength [::rec::calls ::vlDraw::createObject]"), "0");
 }
 
 }  // namespace

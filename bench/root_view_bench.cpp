@@ -1,0 +1,123 @@
+// The root view against the script calls it makes: a generated model of
+// N pages (each with a form leading to the next page) drawn through the
+// recording stand-in, then its own recorded calls replayed on the same
+// procedures, alternately in the same run; and the overlap solver on N
+// pages that all start at one position, against the run that follows it.
+#include "runtime/vl_value.h"
+#include "test_interp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+double seconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+bool eval(benchmark::State& state, std::string const& script)
+{
+    if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
+        return true;
+    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
+    return false;
+}
+
+// ::bench::root: a model of n pages in rows at the given spacing, each
+// page's form leading to the next page.
+std::string model(long n, int spacing)
+{
+    return "source [file join $::testSupportDir recorder.tcl]\n"
+           "source [file join $::testSupportDir .. views root rvlib.tcl]\n"
+           "::rec::answer ::vlDraw::getSimpleName { return page }\n"
+           "set m [::rv::app]\n"
+           "set ::bench::root [dict get $m root]\n"
+           "set pages {}\n"
+           "for {set i 0} {$i < " + std::to_string(n) + "} {incr i} {\n"
+           "  set s " + std::to_string(spacing) + "\n"
+           "  lappend pages [::rv::target [dict get $m webZone] WebPage title p$i"
+           "    position [list [expr {$s * 2 * ($i % 40)}] [expr {$s * ($i / 40)}]]]\n"
+           "}\n"
+           "foreach a $pages b [lrange $pages 1 end] {\n"
+           "  if {$b eq {}} break\n"
+           "  set f [lindex [::c::getSubElements [::rv::attr $a frame]] 0]\n"
+           "  ::c::setValue_internal [::rv::attr [::rv::add $f components [::c::Formular_new]] action] $b\n"
+           "}\n";
+}
+
+void BM_RootViewAgainstItsCalls(benchmark::State& state)
+{
+    Tcl_Interp* interp = vltest::interpreter();
+    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0), 100)))
+        return;
+    // The first run moves nothing twice: the positions are written back.
+    if (!eval(state, "::c::startProcessor_rootView $::bench::root; ::rec::reset"))
+        return;
+    if (!eval(state, "::c::startProcessor_rootView $::bench::root"))
+        return;
+    std::vector<VLValue> recorded;
+    {
+        VLList log(Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY));
+        for (int i = 0; i < log.getLength(); ++i)
+            recorded.push_back(log.getIndex(i));
+    }
+    eval(state, "::rec::reset");
+    VLValue run(Tcl_NewStringObj("::c::startProcessor_rootView $::bench::root", -1));
+    double view = 0, replay = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        run.eval();
+        view += seconds(start);
+        eval(state, "::rec::reset");
+        start = std::chrono::steady_clock::now();
+        for (VLValue const& call : recorded)
+            call.eval();
+        replay += seconds(start);
+        eval(state, "::rec::reset");
+    }
+    double pages = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
+    state.counters["view_us_per_page"] = view * 1e6 / pages;
+    state.counters["calls_us_per_page"] = replay * 1e6 / pages;
+    state.counters["calls_per_page"] = static_cast<double>(recorded.size()) / static_cast<double>(state.range(0));
+    state.counters["view_over_calls"] = view / replay;
+}
+BENCHMARK(BM_RootViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Every page at (0, 0): the first run's solver pushes them apart, one push
+// per pair of pages (n (n - 1) / 2), and writes the positions back; the
+// next run draws the same boxes with nothing left to push. Their ratio is
+// the cost of the pushes.
+void BM_RootViewSolver(benchmark::State& state)
+{
+    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
+        return;
+    VLValue run(Tcl_NewStringObj("::c::startProcessor_rootView $::bench::root", -1));
+    double pushing = 0, placed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        eval(state, "foreach p [::c::getSubElements [::rv::attr [dict get $m webZone] webTargets]] {"
+                    " ::c::setValue_internal [::rv::attr $p position] {0 0} }"
+                    "; ::rec::reset");
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        run.eval();
+        pushing += seconds(start);
+        state.PauseTiming();
+        eval(state, "::rec::reset");
+        state.ResumeTiming();
+        start = std::chrono::steady_clock::now();
+        run.eval();
+        placed += seconds(start);
+    }
+    double n = static_cast<double>(state.range(0));
+    state.counters["pushes"] = n * (n - 1) / 2;
+    state.counters["ns_per_push"] = (pushing - placed) * 1e9 / (n * (n - 1) / 2) / static_cast<double>(state.iterations());
+    state.counters["solving_over_placed"] = pushing / placed;
+}
+BENCHMARK(BM_RootViewSolver)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

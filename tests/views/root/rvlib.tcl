@@ -1,0 +1,57 @@
+# Helpers of the root-view tests: small models built through the ::c
+# commands and a run of the root view through the recording stand-in.
+#
+#   ::rv::app                  Root with its WebApplication "shop", root zone,
+#                              navigation bar, style sheet, meta information
+#                              and database; answers a dict of these
+#   ::rv::new TYPE ?ROLE VALUE ...?   a new element with values set
+#   ::rv::add ELEM ROLE CHILD  appends CHILD to the list ROLE of ELEM; CHILD
+#   ::rv::attr ELEM ROLE       the attribute object of ELEM with that role
+#   ::rv::target ZONE TYPE ?ROLE VALUE ...?  a page (with its frame) or action
+#   ::rv::run ROOT             resets the log, runs the root view; the calls
+#   ::rv::draws ?CALLS?        the createObject calls as {handle kind coords opts}
+source [file join $::testSupportDir recorder.tcl]
+
+namespace eval ::rv {}
+
+proc ::rv::attr {elem role} {
+    foreach a [::c::getSubElements $elem] {
+        if {[::c::getRole $a] eq $role} { return $a }
+    }
+    error "no attribute $role"
+}
+proc ::rv::add {elem role child} {
+    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
+    return $child
+}
+proc ::rv::new {type args} {
+    set e [::c::${type}_new]
+    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
+    return $e
+}
+proc ::rv::app {} {
+    set root [::c::Root_new]
+    set app [add $root webApp [new WebApplication name shop]]
+    set m [dict create root $root app $app]
+    foreach {role type} {webZone RootWebZone navigationBar NavigationBar
+            styleSheet StyleSheet meta MetaInformation database DataBase} {
+        dict set m $role [add $app $role [::c::${type}_new]]
+    }
+    return $m
+}
+# A web page or action in zone with values set; a page gets its frame.
+proc ::rv::target {zone type args} {
+    set t [add $zone webTargets [new $type {*}$args]]
+    if {$type eq "WebPage"} { add $t frame [::c::Frame_new] }
+    return $t
+}
+proc ::rv::run {root} {
+    ::rec::reset
+    set ::rec::objectCount 0
+    ::c::startProcessor_rootView $root
+    return $::rec::log
+}
+proc ::rv::draws {{calls {}}} {
+    if {![llength $calls]} { set calls [::rec::calls ::vlDraw::createObject] }
+    lmap c $calls { lrange $c 1 4 }
+}

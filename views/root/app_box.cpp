@@ -1,0 +1,103 @@
+// The web application box: its name on top, the four icons, the root web
+// zone, the external links and roles, and the band of global frames; and
+// the chain slots through which the zone and the icons stand in it.
+#include "views/root/element_box.h"
+
+namespace {
+
+using App = _TPprootView_WebApplication;
+
+template <class Slot>
+VisContainerInterface2& interfaceOf(NODEPTR slot)
+{
+    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
+}
+
+}  // namespace
+
+void _VS1prootView_WebApplication(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<App*>(node);
+    auto* e = rv::bindElement<MEWebApplication>(n);
+    rv::Enclose<SYM_rootView_WebApplication> in(c, e, n->_ATobjId);
+    NODEPTR slots[] = {n->_desc1, n->_desc2, n->_desc3, n->_desc4, n->_desc5,
+                       n->_desc6, n->_desc7, n->_desc8, n->_desc9};
+    VisContainerPosition2* pairs[9];
+    for (int i = 0; i < 9; ++i) {
+        rv::visit(1, slots[i], c);
+        pairs[i] = c.offered;
+    }
+    rv::visit(1, n->_desc10, c);  // imagePath, read only
+    rv::sizeElement(c, n, WebApplicationrootViewDrawing,
+                    rv::formElements({pairs[0], pairs[1], pairs[2], pairs[3], pairs[4], pairs[5], pairs[6],
+                                      pairs[7], pairs[8]}));
+}
+
+void _VS2prootView_WebApplication(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<App*>(node);
+    rv::Enclose<SYM_rootView_WebApplication> in(c, n->_ATobjPtr, n->_ATobjId);
+    rv::placeElement(n, c.grantPosition, c.grantSize);
+    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_WebApplication_name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, interfaceOf<_TPrule_137>(n->_desc2), c);
+    rv::placeSlot(2, n->_desc3, interfaceOf<_TPrule_138>(n->_desc3), c);
+    rv::placeSlot(2, n->_desc4, interfaceOf<_TPrule_139>(n->_desc4), c);
+    rv::placeSlot(2, n->_desc6, interfaceOf<_TPrule_140>(n->_desc6), c);
+    rv::placeSlot(2, n->_desc7, interfaceOf<_TPrule_141>(n->_desc7), c);
+    rv::placeSlot(2, n->_desc8, interfaceOf<_TPprootView_WebApplication_roles>(n->_desc8), c);
+    rv::placeSlot(2, n->_desc9, interfaceOf<_TPprootView_WebApplication_linksExtern>(n->_desc9), c);
+}
+
+void _VS3prootView_WebApplication(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<App*>(node);
+    rv::Enclose<SYM_rootView_WebApplication> in(c, n->_ATobjPtr, n->_ATobjId);
+    rv::visit(3, n->_desc2, c);  // the zone's pages and actions with their arrows
+    rv::placeSlot(2, n->_desc5, interfaceOf<_TPprootView_WebApplication_frames>(n->_desc5), c);
+}
+
+namespace {
+
+// A chain slot of the application: its element's size offered to the
+// container of that name; placed, an optional white background under the
+// element, which then fills the slot.
+template <class Slot>
+void sizeChain(NODEPTR node, rv::Context& c, char const* containerName)
+{
+    auto* n = static_cast<Slot*>(node);
+    rv::visit(1, n->_desc1, c);
+    n->_ATpad = VLPoint(0, 0);
+    n->_ATiPreferedSize = c.offeredSize;
+    n->_ATcontainerSubElement = rv::offerSlot(c, n->_ATiPreferedSize.add(n->_ATpad), containerName);
+}
+
+template <class Slot>
+void placeChain(NODEPTR node, rv::Context& c, bool white)
+{
+    auto* n = static_cast<Slot*>(node);
+    VPBox box;
+    box.pad = n->_ATpad;
+    box.size(n->_ATiPreferedSize);
+    if (white)
+        box.bgFillColor = VLString("white");
+    box.place(c.grantPosition, c.grantSize);
+    box.drawBackground(c.nearestId);
+    rv::placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);
+}
+
+}  // namespace
+
+void _VS1rule_137(NODEPTR n, void* c) { sizeChain<_TPrule_137>(n, rv::ctxOf(c), "webZone"); }
+void _VS2rule_137(NODEPTR n, void* c) { placeChain<_TPrule_137>(n, rv::ctxOf(c), true); }
+void _VS3rule_137(NODEPTR n, void* c) { vt::visit(3, static_cast<_TPrule_137*>(n)->_desc1, c); }
+void _VS1rule_138(NODEPTR n, void* c) { sizeChain<_TPrule_138>(n, rv::ctxOf(c), "NavigationBar"); }
+void _VS2rule_138(NODEPTR n, void* c) { placeChain<_TPrule_138>(n, rv::ctxOf(c), false); }
+void _VS1rule_139(NODEPTR n, void* c) { sizeChain<_TPrule_139>(n, rv::ctxOf(c), "Stylesheet"); }
+void _VS2rule_139(NODEPTR n, void* c) { placeChain<_TPrule_139>(n, rv::ctxOf(c), false); }
+void _VS1rule_140(NODEPTR n, void* c) { sizeChain<_TPrule_140>(n, rv::ctxOf(c), "MetaInfos"); }
+void _VS2rule_140(NODEPTR n, void* c) { placeChain<_TPrule_140>(n, rv::ctxOf(c), false); }
+void _VS1rule_141(NODEPTR n, void* c) { sizeChain<_TPrule_141>(n, rv::ctxOf(c), "Database"); }
+void _VS2rule_141(NODEPTR n, void* c) { placeChain<_TPrule_141>(n, rv::ctxOf(c), false); }

@@ -1,0 +1,109 @@
+// Arrows from forms, success pages and error handlers to the boxes of the
+// pages and actions they lead to (their stored TargetRegion; a target
+// never laid out gives the loop below the source box).
+#include "viewcore/callbacks.h"
+#include "viewcore/vis_no_node.h"
+#include "views/root/support.h"
+
+namespace {
+
+constexpr int kTargetRegion = 16;
+
+// Makes an option list the one of the handlers' arrows below while it lives.
+class WithLine {
+public:
+    WithLine(rv::Context& c, VLList const* options) : c(c), saved(c.lineAttributes) { c.lineAttributes = options; }
+    ~WithLine() { c.lineAttributes = saved; }
+    WithLine(WithLine const&) = delete;
+    WithLine& operator=(WithLine const&) = delete;
+
+private:
+    rv::Context& c;
+    VLList const* saved;
+};
+
+void arrow(rv::Context& c, VLObjectPointer const& target, VLList const& options)
+{
+    VLRegion from = *c.enclosingRegion;
+    VLRegion const* to = GetVLRegionPtr(kTargetRegion, vlKey(target), &from);
+    vlCreateLine(visNoNode(), from, *to, options, VLPoint(), visNoNode());
+}
+
+}  // namespace
+
+void _VS1prootView_Formular(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_Formular*>(node);
+    auto* e = rv::bindElement<MEFormular>(n);
+    rv::Enclose<SYM_rootView_Formular> in(c, e, n->_ATobjId);
+    vt::walkChildren(1, n, cp);
+    rv::readValue<VLObjectPointer>(e->getAttr_styleSheetBlock());
+    VLObjectPointer target(e->getAttr_action()->getValue());
+    rv::readValue<VLObjectPointer>(e->getAttr_datasource());
+    arrow(c, target, vlList(VLString("-arrow"), VLString("last")));
+}
+
+void _VS1prootView_ActionHandler(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_ActionHandler*>(node);
+    auto* e = rv::bindElement<MEActionHandler>(n);
+    rv::Enclose<SYM_rootView_ActionHandler> in(c, e, n->_ATobjId);
+    vt::walkChildren(1, n, cp);
+    arrow(c, VLObjectPointer(e->getAttr_targetpage()->getValue()), *c.lineAttributes);
+}
+
+void _VS1rule_143(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPrule_143*>(node);
+    n->_ATlineAttributes = vlList(VLString("-arrow"), VLString("last"));
+    WithLine with(c, &n->_ATlineAttributes);
+    rv::visit(1, n->_desc1, c);
+    rv::touch(rv::enclosing<MEWebAction, SYM_rootView_WebAction>(c)->getAttr_successpage());
+}
+
+namespace {
+
+template <class Slot>
+void errorHandlers(NODEPTR node, rv::Context& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATlineAttributes =
+        vlList(VLString("-arrow"), VLString("last"), VLString("-fill"), VLString("red"), VLString("-dash"), VLString("2 2"));
+    WithLine with(c, &n->_ATlineAttributes);
+    rv::visit(1, n->_desc1, c);
+}
+
+}  // namespace
+
+void _VS1prootView_PHPOperation_errorhandler(NODEPTR n, void* c)
+{
+    errorHandlers<_TPprootView_PHPOperation_errorhandler>(n, rv::ctxOf(c));
+    rv::touch(rv::enclosing<MEPHPOperation, SYM_rootView_PHPOperation>(rv::ctxOf(c))->getAttr_errorhandler());
+}
+void _VS1prootView_DataBaseOperation_errorhandler(NODEPTR n, void* c)
+{
+    errorHandlers<_TPprootView_DataBaseOperation_errorhandler>(n, rv::ctxOf(c));
+    rv::touch(rv::enclosing<MEDataBaseOperation, SYM_rootView_DataBaseOperation>(rv::ctxOf(c))->getAttr_errorhandler());
+}
+// The operations walk on to their error handlers; their values are read.
+void _VS1prootView_PHPOperation(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_PHPOperation*>(node);
+    auto* e = rv::bindElement<MEPHPOperation>(n);
+    rv::Enclose<SYM_rootView_PHPOperation> in(c, e, n->_ATobjId);
+    vt::walkChildren(1, n, cp);
+    rv::readValue<VLString>(e->getAttr_content());
+}
+void _VS1prootView_DataBaseOperation(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_DataBaseOperation*>(node);
+    auto* e = rv::bindElement<MEDataBaseOperation>(n);
+    rv::Enclose<SYM_rootView_DataBaseOperation> in(c, e, n->_ATobjId);
+    vt::walkChildren(1, n, cp);
+    rv::readValue<VLObjectPointer>(e->getAttr_filter());
+}

@@ -1,0 +1,117 @@
+// The list slots of the root view (distributed lists of roles, role
+// references, global frames, external links and formal parameters) and the
+// part of their elements' visits that serves the list.
+#ifndef WEBVL_VIEWS_ROOT_LIST_SLOT_H
+#define WEBVL_VIEWS_ROOT_LIST_SLOT_H
+
+#include "viewcore/distributed_lists.gen.h"
+#include "viewcore/vp_distributed_list.h"
+#include "views/root/support.h"
+
+namespace rv {
+
+// Makes a list the enclosing list while it lives.
+class InList {
+public:
+    InList(Context& c, VPDistributedList* list) : c(c), saved(c.list) { c.list = list; }
+    ~InList() { c.list = saved; }
+    InList(InList const&) = delete;
+    InList& operator=(InList const&) = delete;
+
+private:
+    Context& c;
+    VPDistributedList* saved;
+};
+
+// A list slot node's distributed list, rebuilt from its fields.
+template <class Node>
+VPDistributedList listOf(Node* n, VPListSlot const& slot)
+{
+    VPDistributedList l;
+    l.setUp(slot);
+    l.numbering.elementCount = n->_ATVPNumberedList_elementCount;
+    l.space.required = n->_ATVPSpaceDistrib_required;
+    l.box.pad = n->_ATpad;
+    l.box.size(n->_ATiPreferedSize);
+    l.containerSubElement = n->_ATcontainerSubElement;
+    return l;
+}
+
+// Visit 1 of a list slot: numbering (the list's visit 1), sizes (its visit
+// 2), the offer to the owner's container.
+template <class Node>
+void sizeList(NODEPTR node, Context& c, VPListSlot const& slot)
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList l;
+    l.setUp(slot);
+    InList in(c, &l);
+    l.startNumbering(c.vp);
+    visit(1, n->_desc1, c);
+    l.finishNumbering(c.vp);
+    l.startRequire(c.vp);
+    visit(2, n->_desc1, c);
+    c.offered = l.finishRequire(c.vp);
+    c.offeredSize = l.box.oPreferedSize;
+    n->_ATelementDistance = l.elementDistance;
+    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
+    n->_ATflip = l.flip;
+    n->_ATVPSpaceDistrib_pad = l.space.pad;
+    n->_ATVPSpaceDistrib_required = l.space.required;
+    n->_ATpad = l.box.pad;
+    n->_ATiPreferedSize = l.box.iPreferedSize;
+    n->_ATcontainerSubElement = l.containerSubElement;
+}
+
+// Visit 2 of a list slot: the granted place shared out (the list's visit
+// 3), then the insertion line at the end, naming the list attribute.
+template <class Node, class Attr>
+void placeList(NODEPTR node, Context& c, VPListSlot const& slot, Attr* listAttribute)
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList l = listOf(n, slot);
+    InList in(c, &l);
+    l.place(c.vp, c.grantPosition, c.grantSize);
+    n->_ATiPosition = l.box.iPosition;
+    n->_ATactualWidth = l.actualWidth;
+    n->_ATseparatorStyle = l.separatorStyle;
+    visit(3, n->_desc1, c);
+    l.finish(VLObjectPointer(listAttribute));
+}
+
+// The elements' part: the number in visit 1, the length and width in
+// visit 2, the place in visit 3 and the line in front after drawing.
+template <class Node>
+void numberElement(Node* n, Context& c)
+{
+    VPDistributedListElement e;
+    c.list->number(c.vp, e);
+    n->_ATVPNumberedElement_number = e.numbering.number;
+}
+
+template <class Node>
+void requireElement(Node* n, Context& c, VLPoint const& oPreferedSize)
+{
+    VPDistributedListElement e;
+    e.numbering.number = n->_ATVPNumberedElement_number;
+    c.list->require(c.vp, e, oPreferedSize);
+    n->_ATVPSpaceDistribElement_realPad = e.space.realPad;
+    n->_ATVPSpaceDistribElement_required = e.space.required;
+}
+
+template <class Node>
+VPDistributedListElement placeListElement(Node* n, Context& c)
+{
+    VPDistributedListElement e;
+    e.numbering.number = n->_ATVPNumberedElement_number;
+    e.numbering.ends(c.list->numbering.elementCount);
+    e.space.realPad = n->_ATVPSpaceDistribElement_realPad;
+    e.space.required = n->_ATVPSpaceDistribElement_required;
+    e.space.required2 = e.space.realPad + e.space.required;
+    c.list->placeElement(c.vp, e);
+    return e;
+}
+
+}  // namespace rv
+
+#endif

@@ -1,0 +1,33 @@
+// The slots' offers and the hand-down of granted rectangles.
+#include "views/root/support.h"
+
+#include "viewcore/vis_alignment.h"
+#include "viewcore/vis_no_node.h"
+
+namespace rv {
+
+VisContainerInterface2* offerSlot(Context& c, VLPoint const& oPreferedSize, char const* containerName)
+{
+    VisContainerInterface2* interface =
+        c.vp.newInterface(VisIntVector(oPreferedSize.getX(), oPreferedSize.getY()), visNoNode());
+    interface->align = VisIntVector(VisAlignScale, VisAlignScale);
+    c.offeredSize = oPreferedSize;
+    c.offered = c.vp.newPosition(interface, containerName);
+    return interface;
+}
+
+void placeChild(int k, NODEPTR child, VLPoint const& position, VLPoint const& size, Context& c)
+{
+    c.grantPosition = position;
+    c.grantSize = size;
+    vt::visit(k, child, &c);
+}
+
+void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, Context& c)
+{
+    VLPoint size = interface.getSize_point();
+    VLPoint position = interface.getPosition_point();
+    placeChild(k, slot, position, size, c);
+}
+
+}  // namespace rv

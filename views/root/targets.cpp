@@ -1,0 +1,156 @@
+// Web pages and web actions: boxes freely placed in their zone's area,
+// drawn with their name and parameters; a box targeted by the navigation
+// bar gets the variant drawing with the navigation icon. Each stores its
+// region as TargetRegion for the arrows that point to it.
+#include "viewcore/callbacks.h"
+#include "views/root/element_box.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kTargetRegion = 16;
+
+template <class Slot>
+VisContainerInterface2& interfaceOf(NODEPTR slot)
+{
+    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
+}
+
+// Makes a box the region arrows start from while it lives.
+class FromRegion {
+public:
+    FromRegion(rv::Context& c, VLRegion const* region) : c(c), saved(c.enclosingRegion)
+    {
+        c.enclosingRegion = region;
+    }
+    ~FromRegion() { c.enclosingRegion = saved; }
+    FromRegion(FromRegion const&) = delete;
+    FromRegion& operator=(FromRegion const&) = delete;
+
+private:
+    rv::Context& c;
+    VLRegion const* saved;
+};
+
+// Visit 1 after the slots: the drawing chosen, expanded around the name
+// and parameter list, and the box registered with the enclosing area.
+template <class Node>
+void sizeTarget(Node* n, rv::Context& c, VisDrawing& plain, VisDrawing& inNavigation,
+                VisContainerPosition2* name, VisContainerPosition2* params)
+{
+    n->_ATvar_position = n->_ATobjPtr->getAttr_position();
+    bool targeted = vlGetList(n->_ATobjId, VLString("THIS.IVALUE[NavigationBarElement.target]")).getLength() != 0;
+    n->_AToPreferedSize = rv::sizeElement(c, n, targeted ? inNavigation : plain, rv::formElements({name, params}));
+    n->_ATregionPtr = c.solver->addRegion(VLObjectPointer(n->_ATvar_position), n->_AToPreferedSize);
+}
+
+template <class Node>
+void readSolved(NODEPTR node, void* cp)
+{
+    auto* n = static_cast<Node*>(node);
+    n->_ATrelPosition = n->_ATregionPtr->getPos();
+    rv::ctxOf(cp).extent = n->_ATrelPosition.add(n->_AToPreferedSize);
+}
+
+// The regions stored as TargetRegion, one per key, kept for the process;
+// a run's new region replaces the key's previous one.
+VLRegion* keepRegion(DefTableKey key, VLRegion const& region)
+{
+    static auto* regions = new std::map<DefTableKey, std::unique_ptr<VLRegion>>;
+    std::unique_ptr<VLRegion>& slot = (*regions)[key];
+    std::unique_ptr<VLRegion> previous = std::move(slot);
+    slot = std::make_unique<VLRegion>(region);
+    return slot.get();
+}
+
+// Visit 3: the box's region on the canvas, stored under the element's key.
+template <class Node, int Sym>
+void placeTarget(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<Node*>(node);
+    rv::Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
+    VPBox box;
+    box.pad = n->_ATpad;
+    box.size(n->_ATiPreferedSize);
+    box.place(c.areaPosition->add(n->_ATrelPosition), n->_AToPreferedSize);
+    n->_ATiFullPosition = box.iFullPosition;
+    n->_ATiActualRegion = box.iActualRegion;
+    DefTableKey key = vlKey(n->_ATobjId);
+    VLRegion* region = keepRegion(key, n->_ATiActualRegion);
+    ResetVLRegionPtr(kTargetRegion, key, region);
+}
+
+// Visit 4 up to the slots: the drawing over the stored region, the name
+// and the parameters.
+template <class Node, class Name, class Params>
+void drawTarget(Node* n, rv::Context& c)
+{
+    VPBox box;
+    box.pad = n->_ATpad;
+    box.size(n->_ATiPreferedSize);
+    box.place(n->_ATiActualRegion.getPos(), n->_ATiActualRegion.getSize());
+    VPDrawnElement d;
+    d.trafo = n->_ATdrawingTrafo;
+    d.interface = n->_ATcontainerInterface2Ptr;
+    d.draw(box);
+    rv::placeSlot(2, n->_desc1, interfaceOf<Name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, interfaceOf<Params>(n->_desc2), c);
+}
+
+}  // namespace
+
+void _VS1prootView_WebPage(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_WebPage*>(node);
+    auto* e = rv::bindElement<MEWebPage>(n);
+    rv::Enclose<SYM_rootView_WebPage> in(c, e, n->_ATobjId);
+    rv::visit(1, n->_desc1, c);
+    VisContainerPosition2* name = c.offered;
+    rv::visit(1, n->_desc2, c);
+    VisContainerPosition2* params = c.offered;
+    rv::visit(1, n->_desc3, c);
+    rv::visit(1, n->_desc5, c);
+    rv::visit(1, n->_desc6, c);
+    sizeTarget(n, c, WebPagerootViewDrawing, WebPageInNavirootViewDrawing, name, params);
+}
+void _VS2prootView_WebPage(NODEPTR n, void* c) { readSolved<_TPprootView_WebPage>(n, c); }
+void _VS3prootView_WebPage(NODEPTR n, void* c) { placeTarget<_TPprootView_WebPage, SYM_rootView_WebPage>(n, c); }
+void _VS4prootView_WebPage(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_WebPage*>(node);
+    rv::Enclose<SYM_rootView_WebPage> in(c, n->_ATobjPtr, n->_ATobjId);
+    FromRegion from(c, &n->_ATiActualRegion);
+    drawTarget<_TPprootView_WebPage, _TPprootView_WebPage_name, _TPprootView_WebPage_formalParameter>(n, c);
+    rv::visit(1, n->_desc4, c);  // the frame: the forms' arrows
+}
+
+void _VS1prootView_WebAction(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_WebAction*>(node);
+    auto* e = rv::bindElement<MEWebAction>(n);
+    rv::Enclose<SYM_rootView_WebAction> in(c, e, n->_ATobjId);
+    rv::visit(1, n->_desc1, c);
+    VisContainerPosition2* name = c.offered;
+    rv::visit(1, n->_desc2, c);
+    VisContainerPosition2* params = c.offered;
+    rv::visit(1, n->_desc5, c);
+    sizeTarget(n, c, WebActionrootViewDrawing, WebActionInNavirootViewDrawing, name, params);
+}
+void _VS2prootView_WebAction(NODEPTR n, void* c) { readSolved<_TPprootView_WebAction>(n, c); }
+void _VS3prootView_WebAction(NODEPTR n, void* c) { placeTarget<_TPprootView_WebAction, SYM_rootView_WebAction>(n, c); }
+void _VS4prootView_WebAction(NODEPTR node, void* cp)
+{
+    rv::Context& c = rv::ctxOf(cp);
+    auto* n = static_cast<_TPprootView_WebAction*>(node);
+    rv::Enclose<SYM_rootView_WebAction> in(c, n->_ATobjPtr, n->_ATobjId);
+    FromRegion from(c, &n->_ATiActualRegion);
+    drawTarget<_TPprootView_WebAction, _TPprootView_WebAction_name, _TPprootView_WebAction_formalParameter>(n, c);
+    rv::visit(1, n->_desc3, c);  // the success page's arrow
+    rv::visit(1, n->_desc4, c);  // the operations' error handlers
+}
