@@ -64,6 +64,10 @@ public:
     // unreadable, as getX and getY with default 0 read them.
     void readCoords(int* out, int n) const;
 
+    // An integer object for coordinate v, shared for the common range: to be
+    // put into a list (or held with a reference of its own), never changed.
+    static Tcl_Obj* coordObj(int v);
+
 protected:
     // A new list of the n (at most 4) coordinates c.
     static Tcl_Obj* newCoords(int const* c, int n);
@@ -124,6 +128,8 @@ public:
     VLRegion(VLRegion&&) noexcept = default;
     // Position aPos and size aSize (the second corner is aPos + aSize).
     VLRegion(VLPoint const& aPos, VLPoint const& aSize);
+    // The corners (x1, y1) and (x2, y2).
+    VLRegion(int x1, int y1, int x2, int y2) : VLPointArray(x1, y1, x2, y2) {}
     VLRegion& operator=(VLRegion const&) = default;
     VLRegion& operator=(VLRegion&&) noexcept = default;
 

@@ -36,7 +36,9 @@ namespace {
 // process (it is never destroyed, so no exit-time order matters).
 constexpr int kFirstShared = -1024, kSharedCount = 16384;
 
-Tcl_Obj* intObj(int v)
+}  // namespace
+
+Tcl_Obj* VLPointArray::coordObj(int v)
 {
     if (v < kFirstShared || v >= kFirstShared + kSharedCount)
         return Tcl_NewIntObj(v);
@@ -48,6 +50,10 @@ Tcl_Obj* intObj(int v)
     }
     return o;
 }
+
+namespace {
+
+Tcl_Obj* intObj(int v) { return VLPointArray::coordObj(v); }
 
 }  // namespace
 
@@ -62,13 +68,22 @@ Tcl_Obj* VLPointArray::newCoords(int const* c, int n)
 
 void VLPointArray::readCoords(int* out, int n) const
 {
+    // Integer objects (what the layout builds) are read without the double
+    // detour; the result is the same, as every long beyond the int range
+    // also converts to a double beyond it.
+    static Tcl_ObjType const* const intType = Tcl_GetObjType("int");
     int len = 0;
     Tcl_Obj** elems = nullptr;
     if (!m_val || Tcl_ListObjGetElements(nullptr, m_val, &len, &elems) != TCL_OK)
         len = 0;
     for (int i = 0; i < n; ++i) {
         double d = 0.0;
-        out[i] = i < len && Tcl_GetDoubleFromObj(nullptr, elems[i], &d) == TCL_OK ? coordFromDouble(d) : 0;
+        if (i >= len)
+            out[i] = 0;
+        else if (intType && elems[i]->typePtr == intType)
+            out[i] = coordFromWide(elems[i]->internalRep.longValue);
+        else
+            out[i] = Tcl_GetDoubleFromObj(nullptr, elems[i], &d) == TCL_OK ? coordFromDouble(d) : 0;
     }
 }
 
@@ -107,19 +122,34 @@ int VLPointArray::getNumbPoints() const
 void VLPointArray::setXY(int index, int x, int y)
 {
     assert(index >= 0 && index < INT_MAX / 2);
+    // A shared short list holding the point: one new list with the pair
+    // replaced, the same as a private copy changed in place.
+    static Tcl_ObjType const* const listType = Tcl_GetObjType("list");
+    int len = 0;
+    Tcl_Obj** elems = nullptr;
+    if (m_val && Tcl_IsShared(m_val) && listType && m_val->typePtr == listType
+        && Tcl_ListObjGetElements(nullptr, m_val, &len, &elems) == TCL_OK && 2 * index + 2 <= len && len <= 8) {
+        Tcl_Obj* objs[8];
+        for (int i = 0; i < len; ++i)
+            objs[i] = elems[i];
+        objs[2 * index] = intObj(x);
+        objs[2 * index + 1] = intObj(y);
+        setObj(Tcl_NewListObj(len, objs));
+        return;
+    }
     if (!m_val)
         setObj(Tcl_NewListObj(0, nullptr));
     else
         unshare();
-    int len = 0;
+    len = 0;
     if (Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK)
         return;  // not a list: stays unchanged
     while (index > len / 2) {
-        Tcl_ListObjAppendElement(nullptr, m_val, Tcl_NewIntObj(0));
-        Tcl_ListObjAppendElement(nullptr, m_val, Tcl_NewIntObj(0));
+        Tcl_ListObjAppendElement(nullptr, m_val, intObj(0));
+        Tcl_ListObjAppendElement(nullptr, m_val, intObj(0));
         len += 2;
     }
-    Tcl_Obj* xy[2] = {Tcl_NewIntObj(x), Tcl_NewIntObj(y)};
+    Tcl_Obj* xy[2] = {intObj(x), intObj(y)};
     Tcl_ListObjReplace(nullptr, m_val, 2 * index, 2, 2, xy);
 }
 

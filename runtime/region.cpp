@@ -26,7 +26,13 @@ VLRegion VLRegionFromPoints(VLPoint const& a, VLPoint const& b)
 
 void VLRegion::setPos(VLPoint const& aPos) { setXY(0, aPos); }
 void VLRegion::setPos2(VLPoint const& pos2) { setXY(1, pos2); }
-void VLRegion::setSize(VLPoint const& aSize) { setXY(1, getPos().add(aSize)); }
+void VLRegion::setSize(VLPoint const& aSize)
+{
+    int c[2], d[2];
+    readCoords(c, 2);
+    aSize.readCoords(d, 2);
+    setXY(1, coordFromWide(static_cast<long long>(c[0]) + d[0]), coordFromWide(static_cast<long long>(c[1]) + d[1]));
+}
 
 VLPoint VLRegion::getPos() const { return getPoint(0); }
 
@@ -57,7 +63,14 @@ VLPoint VLRegion::getPosN() const { return VLPoint(getCenter().getX(), getY(0, 0
 
 VLRegion VLRegion::enlarge(VLPoint const& p) const
 {
-    return VLRegion(getPos().add(p.div(-2)), getSize().add(p));
+    int c[4], d[2];
+    readCoords(c, 4);
+    p.readCoords(d, 2);
+    int x = coordFromWide(static_cast<long long>(c[0]) + d[0] / -2);
+    int y = coordFromWide(static_cast<long long>(c[1]) + d[1] / -2);
+    int w = coordFromWide(static_cast<long long>(coordFromWide(static_cast<long long>(c[2]) - c[0])) + d[0]);
+    int h = coordFromWide(static_cast<long long>(coordFromWide(static_cast<long long>(c[3]) - c[1])) + d[1]);
+    return VLRegion(x, y, coordFromWide(static_cast<long long>(x) + w), coordFromWide(static_cast<long long>(y) + h));
 }
 
 VLRegion VLRegion::shrink(VLPoint const& p) const
@@ -67,19 +80,29 @@ VLRegion VLRegion::shrink(VLPoint const& p) const
 
 void VLRegion::doEnlargeR(VLPoint const& p)
 {
-    setSize(getSize().add(p));
+    int c[4], d[2];
+    readCoords(c, 4);
+    p.readCoords(d, 2);
+    int w = coordFromWide(static_cast<long long>(coordFromWide(static_cast<long long>(c[2]) - c[0])) + d[0]);
+    int h = coordFromWide(static_cast<long long>(coordFromWide(static_cast<long long>(c[3]) - c[1])) + d[1]);
+    setXY(1, coordFromWide(static_cast<long long>(c[0]) + w), coordFromWide(static_cast<long long>(c[1]) + h));
 }
 
 void VLRegion::doMove(VLPoint const& direction)
 {
-    VLPoint pos2 = getPos2();
-    setXY(0, getPos().add(direction));
-    setXY(1, pos2.add(direction));
+    int c[4], d[2];
+    readCoords(c, 4);
+    direction.readCoords(d, 2);
+    setXY(0, coordFromWide(static_cast<long long>(c[0]) + d[0]), coordFromWide(static_cast<long long>(c[1]) + d[1]));
+    setXY(1, coordFromWide(static_cast<long long>(c[2]) + d[0]), coordFromWide(static_cast<long long>(c[3]) + d[1]));
 }
 
 bool VLRegion::equals(VLRegion const& x) const
 {
-    return getPos().equals(x.getPos()) && getPos2().equals(x.getPos2());
+    int a[4], b[4];
+    readCoords(a, 4);
+    x.readCoords(b, 4);
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
 }
 
 bool VLRegion::intersects(int a1, int a2, int b1, int b2)
@@ -95,11 +118,13 @@ bool VLRegion::intersects(VLRegion const& other) const
 
 VLRegion VLRegion::align(VLPoint const& reqSize, int alignX, int alignY) const
 {
-    VLPoint pos = getPos(), size = getSize();
+    int c[4], req[2];
+    readCoords(c, 4);
+    reqSize.readCoords(req, 2);
     int x = 0, y = 0, w = 0, h = 0;
-    doAlign(pos.getX(), size.getX(), reqSize.getX(), alignX, &x, &w);
-    doAlign(pos.getY(), size.getY(), reqSize.getY(), alignY, &y, &h);
-    return VLRegion(VLPoint(x, y), VLPoint(w, h));
+    doAlign(c[0], coordFromWide(static_cast<long long>(c[2]) - c[0]), req[0], alignX, &x, &w);
+    doAlign(c[1], coordFromWide(static_cast<long long>(c[3]) - c[1]), req[1], alignY, &y, &h);
+    return VLRegion(x, y, coordFromWide(static_cast<long long>(x) + w), coordFromWide(static_cast<long long>(y) + h));
 }
 
 void VLRegion::doAlign(int fullPos, int fullSize, int reqSize, int alignment,
@@ -135,11 +160,15 @@ void VLRegion::doAlign(int fullPos, int fullSize, int reqSize, int alignment,
 // every ray from a region of zero size leaves at the centre.
 VLPoint VLRegion::getLineIntersectionPoint(VLPoint const& direction) const
 {
-    long long dx = direction.getX(), dy = direction.getY();
+    int c[4], d[2];
+    readCoords(c, 4);
+    direction.readCoords(d, 2);
+    long long dx = d[0], dy = d[1];
     if (dx == 0 && dy == 0)
         dx = 10;
-    VLPoint size = getSize();
-    long long w = size.getX(), h = size.getY();
+    int const width = coordFromWide(static_cast<long long>(c[2]) - c[0]);
+    int const height = coordFromWide(static_cast<long long>(c[3]) - c[1]);
+    long long w = width, h = height;
     long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     bool topOrBottom = h * adx < ady * w;
     if (topOrBottom && ady == 0)
@@ -154,5 +183,8 @@ VLPoint VLRegion::getLineIntersectionPoint(VLPoint const& direction) const
         ox = dx < 0 ? -(w / 2) : w / 2;
         oy = (dy * w) / (2 * adx);
     }
-    return getCenter().add(coordFromWide(ox), coordFromWide(oy));
+    int cx = coordFromWide(static_cast<long long>(c[0]) + width / 2);
+    int cy = coordFromWide(static_cast<long long>(c[1]) + height / 2);
+    return VLPoint(coordFromWide(static_cast<long long>(cx) + coordFromWide(ox)),
+                   coordFromWide(static_cast<long long>(cy) + coordFromWide(oy)));
 }

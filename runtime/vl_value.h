@@ -132,6 +132,11 @@ public:
     VLString getSubstring(int from, int count) const;
 };
 
+// A constant word (an option name, a kind, a colour) as one object kept for
+// the process, built where it is first used, so that the calls passing it
+// build nothing for it; a shared object is never changed in place.
+#define VL_WORD(text) (*[] { static VLString const* const vlWord = new VLString(text); return vlWord; }())
+
 class VLList : public VLValue {
 public:
     VLList() = default;

@@ -254,5 +254,5 @@ void NonOverlappingSolver::solve()
 void NonOverlappingSolver::updatePersistentValues()
 {
     for (NonOverlappingRegion* r : regions)
-        vlList(VLString("edit::setValue"), r->posAttr, r->region->getPos()).eval();
+        vlList(VL_WORD("edit::setValue"), r->posAttr, r->region->getPos()).eval();
 }

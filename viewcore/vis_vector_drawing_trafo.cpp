@@ -123,8 +123,8 @@ void VisVectorDrawingTrafo::drawFigures(int dx, int dy)
             coords = many.data();
         }
         for (int j = 0; j < fp.points; ++j) {
-            coords[2 * j] = Tcl_NewIntObj(moved(figurePosX[fp.posId + j], dx));
-            coords[2 * j + 1] = Tcl_NewIntObj(moved(figurePosY[fp.posId + j], dy));
+            coords[2 * j] = VLPointArray::coordObj(moved(figurePosX[fp.posId + j], dx));
+            coords[2 * j + 1] = VLPointArray::coordObj(moved(figurePosY[fp.posId + j], dy));
         }
         VLPointArray points(Tcl_NewListObj(2 * fp.points, coords));
         vlCreateObject(nodePtr, drawing->figureKinds[f], points, drawing->figureStyles[f]);

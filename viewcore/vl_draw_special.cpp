@@ -2,12 +2,6 @@
 // anchor handles, and text clipping.
 #include "viewcore/callbacks.h"
 
-namespace {
-
-VLString word(char const* s) { return VLString(s); }
-
-}  // namespace
-
 VLPointArray vlCreateLine(VLObjectPointer treeContext, VLRegion fromRegion, VLRegion toRegion,
                           VLList attributes, VLPoint zeroPos, VLObjectPointer anchorPointsContext)
 {
@@ -41,22 +35,22 @@ VLPointArray vlCreateLine(VLObjectPointer treeContext, VLRegion fromRegion, VLRe
         points.append(toRegion.getLineIntersectionPoint(toAim.sub(toCenter)));
     }
 
-    VLList select = vlList(word("-width"), word("2"), word("-fill"), vlGetCfg(word("selectionColor")));
-    vlCreateObject(treeContext, word("line"), points, attributes, select);
+    VLList select = vlList(VL_WORD("-width"), VL_WORD("2"), VL_WORD("-fill"), vlGetCfg(VL_WORD("selectionColor")));
+    vlCreateObject(treeContext, VL_WORD("line"), points, attributes, select);
 
     if (withHandles) {
         int n = points.getNumbPoints();
         for (int i = 1; i <= n - 2; ++i) {
-            VLList fkt = vlList(word("vlDraw::attrRepositionFkt_adjustIntermediate"), zeroPos,
+            VLList fkt = vlList(VL_WORD("vlDraw::attrRepositionFkt_adjustIntermediate"), zeroPos,
                                 anchorPointsContext, VLInt(i - 1));
-            VLList options = vlList(word("-onDoubleClick"),
-                                    vlList(word("vlDraw::onDoubleClick_removeIntermediate"),
+            VLList options = vlList(VL_WORD("-onDoubleClick"),
+                                    vlList(VL_WORD("vlDraw::onDoubleClick_removeIntermediate"),
                                            anchorPointsContext, VLInt(i - 1)));
             vlCreateAttrReposition(anchorPointsContext, points.getPoint(i).getSquare(3), fkt, options);
         }
         for (int i = 0; i <= n - 2; ++i) {
             VLPoint middle = VLRegionFromPoints(points.getPoint(i), points.getPoint(i + 1)).getCenter();
-            VLList fkt = vlList(word("vlDraw::attrRepositionFkt_addIntermediate"), zeroPos,
+            VLList fkt = vlList(VL_WORD("vlDraw::attrRepositionFkt_addIntermediate"), zeroPos,
                                 anchorPointsContext, VLInt(i));
             vlCreateAttrReposition(anchorPointsContext, middle.getSquare(2), fkt, VLList());
         }

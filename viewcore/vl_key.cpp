@@ -24,12 +24,12 @@ std::unordered_set<void const*>& issuedKeys()
 DefTableKey vlKey(VLObjectPointer obj)
 {
     VLVoidPointer noKey(static_cast<void*>(nullptr));
-    VLVoidPointer stored(vlGetProp(obj, VLString("KEY"), noKey));
+    VLVoidPointer stored(vlGetProp(obj, VL_WORD("KEY"), noKey));
     void* p = stored.getPtr();  // "Invalid pointer value: …" for no pointer text
     if (p && issuedKeys().count(p))
         return static_cast<DefTableKey>(p);
     DefTableKey key = NewKey();
     issuedKeys().insert(key);
-    vlSetProp(obj, VLString("KEY"), VLVoidPointer(static_cast<void*>(key)));
+    vlSetProp(obj, VL_WORD("KEY"), VLVoidPointer(static_cast<void*>(key)));
     return key;
 }

@@ -76,7 +76,7 @@ void VPDistributedList::placeElement(VPRun& run, VPDistributedListElement& e) co
 void VPDistributedList::drawElementLines(VPDistributedListElement const& e, VLObjectPointer const& elementHandle) const
 {
     if (!e.numbering.isFirst && !separatorStyle.isNull())
-        vlCreateObject(elementHandle, VLString("line"), VLPointArray(e.separatorPos1, e.separatorPos2), separatorStyle);
+        vlCreateObject(elementHandle, VL_WORD("line"), VLPointArray(e.separatorPos1, e.separatorPos2), separatorStyle);
     vlCreateInsertionLine(elementHandle, e.separatorPos1, e.separatorPos2);
 }
 

@@ -36,7 +36,7 @@ void VPTextLeaf::draw(VLPoint const& oPosition, VLPoint const& oActualSize, VLSt
     box.place(oPosition, oActualSize);
     box.drawBackground(handle);
     VLPoint centre = box.iPosition.add(box.iActualSize.div(2));
-    vlCreateObject(handle, VLString("text"), centre,
-                   vlList(VLString("-text"), text, VLString("-anchor"), VLString("c"), VLString("-font"), font,
-                          VLString("-fill"), color));
+    vlCreateObject(handle, VL_WORD("text"), centre,
+                   vlList(VL_WORD("-text"), text, VL_WORD("-anchor"), VL_WORD("c"), VL_WORD("-font"), font,
+                          VL_WORD("-fill"), color));
 }

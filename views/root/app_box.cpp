@@ -82,7 +82,7 @@ void placeChain(NODEPTR node, rv::Context& c, bool white)
     box.pad = n->_ATpad;
     box.size(n->_ATiPreferedSize);
     if (white)
-        box.bgFillColor = VLString("white");
+        box.bgFillColor = VL_WORD("white");
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
     rv::placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);

@@ -41,7 +41,7 @@ void _VS1prootView_Formular(NODEPTR node, void* cp)
     rv::readValue<VLObjectPointer>(e->getAttr_styleSheetBlock());
     VLObjectPointer target(e->getAttr_action()->getValue());
     rv::readValue<VLObjectPointer>(e->getAttr_datasource());
-    arrow(c, target, vlList(VLString("-arrow"), VLString("last")));
+    arrow(c, target, vlList(VL_WORD("-arrow"), VL_WORD("last")));
 }
 
 void _VS1prootView_ActionHandler(NODEPTR node, void* cp)
@@ -58,7 +58,7 @@ void _VS1rule_143(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPrule_143*>(node);
-    n->_ATlineAttributes = vlList(VLString("-arrow"), VLString("last"));
+    n->_ATlineAttributes = vlList(VL_WORD("-arrow"), VL_WORD("last"));
     WithLine with(c, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
     rv::touch(rv::enclosing<MEWebAction, SYM_rootView_WebAction>(c)->getAttr_successpage());
@@ -71,7 +71,7 @@ void errorHandlers(NODEPTR node, rv::Context& c)
 {
     auto* n = static_cast<Slot*>(node);
     n->_ATlineAttributes =
-        vlList(VLString("-arrow"), VLString("last"), VLString("-fill"), VLString("red"), VLString("-dash"), VLString("2 2"));
+        vlList(VL_WORD("-arrow"), VL_WORD("last"), VL_WORD("-fill"), VL_WORD("red"), VL_WORD("-dash"), VL_WORD("2 2"));
     WithLine with(c, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
 }

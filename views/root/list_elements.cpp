@@ -33,9 +33,9 @@ VPDistributedListElement placeDrawn(Node* n, rv::Context& c, int alignX)
 // One oval filling the region.
 void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const& size, VLString const& fill)
 {
-    vlCreateObject(handle, VLString("oval"), VLPointArray(position, position.add(size)),
-                   vlList(VLString("-fill"), fill, VLString("-outline"), VLString("black"), VLString("-width"),
-                          VLInt(1), VLString("-stipple"), VLString("")));
+    vlCreateObject(handle, VL_WORD("oval"), VLPointArray(position, position.add(size)),
+                   vlList(VL_WORD("-fill"), fill, VL_WORD("-outline"), VL_WORD("black"), VL_WORD("-width"),
+                          VLInt(1), VL_WORD("-stipple"), VLString("")));
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
     rv::Enclose<SYM_rootView_WebRoleRef> in(c, e, n->_ATobjId);
     rv::visit(1, n->_desc1, c);
     VLObjectPointer role(e->getAttr_role()->getValue());
-    VLString fill = role.isNull() ? VLString("black") : VLString(vlGet(role, VLString("THIS.color.VALUE")));
+    VLString fill = role.isNull() ? VL_WORD("black") : VLString(vlGet(role, VLString("THIS.color.VALUE")));
     VPDistributedListElement place = rv::placeListElement(n, c);
     VPBox box;
     box.pad = n->_ATpad;

@@ -15,7 +15,7 @@ void _VS1prootView_Root(NODEPTR node, void*)
     VPBox box;
     box.pad = VLPoint(0, 0);
     box.size(c.offeredSize);
-    box.bgFillColor = VLString("white");
+    box.bgFillColor = VL_WORD("white");
     box.placeTop();
     n->_ATiActualRegion = box.iActualRegion;
     box.drawBackground(n->_ATobjId);
@@ -37,7 +37,7 @@ void _VS2rule_136(NODEPTR n, void* cp)
     VPBox box;
     box.pad = VLPoint(0, 0);
     box.size(c.grantSize);
-    box.bgFillColor = VLString("white");
+    box.bgFillColor = VL_WORD("white");
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
     rv::placeChild(2, static_cast<_TPrule_136*>(n)->_desc1, box.iPosition, box.iActualSize, c);

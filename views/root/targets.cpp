@@ -41,7 +41,7 @@ void sizeTarget(Node* n, rv::Context& c, VisDrawing& plain, VisDrawing& inNaviga
                 VisContainerPosition2* name, VisContainerPosition2* params)
 {
     n->_ATvar_position = n->_ATobjPtr->getAttr_position();
-    bool targeted = vlGetList(n->_ATobjId, VLString("THIS.IVALUE[NavigationBarElement.target]")).getLength() != 0;
+    bool targeted = vlGetList(n->_ATobjId, VL_WORD("THIS.IVALUE[NavigationBarElement.target]")).getLength() != 0;
     n->_AToPreferedSize = rv::sizeElement(c, n, targeted ? inNavigation : plain, rv::formElements({name, params}));
     n->_ATregionPtr = c.solver->addRegion(VLObjectPointer(n->_ATvar_position), n->_AToPreferedSize);
 }

@@ -67,9 +67,9 @@ void draw(NODEPTR node, void* cp, TextSlot const& s, VLObjectPointer const& hand
     box.alignX = ALIGN_CENTER;
     box.alignY = ALIGN_CENTER;
     box.place(c.grantPosition, c.grantSize);
-    vlCreateObject(handle, VLString("text"), VLPointArray(box.iPosition.add(box.iActualSize.div(2))),
-                   vlList(VLString("-text"), n->_ATfinalText, VLString("-anchor"), VLString("c"), VLString("-font"),
-                          n->_ATinternalFont, VLString("-fill"), VLString(s.color)));
+    vlCreateObject(handle, VL_WORD("text"), VLPointArray(box.iPosition.add(box.iActualSize.div(2))),
+                   vlList(VL_WORD("-text"), n->_ATfinalText, VL_WORD("-anchor"), VL_WORD("c"), VL_WORD("-font"),
+                          n->_ATinternalFont, VL_WORD("-fill"), VLString(s.color)));
 }
 
 template <class Node>

@@ -42,7 +42,7 @@ void sizeArea(NODEPTR node, rv::Context& c)
 {
     auto* n = static_cast<Area*>(node);
     n->_ATobjId = c.nearestId;
-    n->_ATsizeAttr = vlGetSubElement(n->_ATobjId, VLString("setSize"));
+    n->_ATsizeAttr = vlGetSubElement(n->_ATobjId, VL_WORD("setSize"));
     n->_ATnonOverlappingSolver =
         c.solvers.emplace_back(std::make_unique<NonOverlappingSolver>(n->_ATsizeAttr, 10)).get();
     {
@@ -70,7 +70,7 @@ void placeArea(NODEPTR node, rv::Context& c, Attr* webTargets)
     InArea in(c, n->_ATnonOverlappingSolver, &n->_ATiPosition);
     VLRegion region(box.iPosition, box.iActualSize);
     vlCreateInsertionRegion(VLObjectPointer(webTargets), region,
-                            vlList(VLString("vlDraw::setPositionFkt_std"), box.iPosition, VLString("position")),
+                            vlList(VL_WORD("vlDraw::setPositionFkt_std"), box.iPosition, VL_WORD("position")),
                             VLPoint(30, 30));
     vlCreateResizer(n->_ATsizeAttr, region);
     rv::visit(3, n->_desc1, c);
