@@ -9,6 +9,7 @@
 // Tcl stand-ins.
 #include "model/model.h"
 #include "test_interp.h"
+#include "tests/viewcore/model_fixture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,12 +25,7 @@
 
 namespace {
 
-template <class T>
-T* add(AggregateRelation* list, T* e)
-{
-    list->insertAtEnd(e);
-    return e;
-}
+using viewtest::add;
 
 void setText(ObservedType* a, std::string const& text) { a->setValue(VLString(text.c_str())); }
 

@@ -7,6 +7,7 @@
 // previous tree is released before the clock starts.
 #include "model/model.h"
 #include "test_interp.h"
+#include "tests/viewcore/model_fixture.h"
 #include "viewcore/grammar.h"
 #include "viewcore/tree_store.h"
 
@@ -17,12 +18,7 @@
 
 namespace {
 
-template <class T>
-T* add(AggregateRelation* list, T* e)
-{
-    list->insertAtEnd(e);
-    return e;
-}
+using viewtest::add;
 
 MERoot* makeModel(long pages)
 {

@@ -6,14 +6,6 @@
 
 #include <string>
 
-namespace {
-
-char const* text(VLString const& s) { return s.getTempCharPtr(); }
-
-VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
-
-}  // namespace
-
 // Children: name, formal parameters, success page, operations, position;
 // the operations wait for the action's file.
 void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
@@ -25,8 +17,8 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc3, c);
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(text(n->_ATfileName))));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(text(n->_ATfileName)))));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(cg::text(n->_ATfileName))));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(cg::text(n->_ATfileName)))));
 }
 
 void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
@@ -59,15 +51,15 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
     cg::visit(1, n->_desc2, c);  // the parameters: nothing of them reaches the file
     VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
-    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpDouble(text(nameOf(target)))));
-    VLString page = nameOf(target);
-    char* handler = phpFunctionName((std::string(text(page)) + "ErrorHandler").c_str());
+    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpDouble(cg::text(cg::nameOf(target)))));
+    VLString page = cg::nameOf(target);
+    char* handler = phpFunctionName((std::string(cg::text(page)) + "ErrorHandler").c_str());
     _SZAT0* activation =
         ZATNewLine(ZATAsIs("/* Aktivieren des ErrorHandlers */"),
                    ZATNewLine(ZATAsIs(ZATStrdup((std::string("set_error_handler(\"") + handler + "\");").c_str())),
                               ZATNewLine(_ZATNULL, _ZATNULL)));
     c.out = cg::ElementResult{};
-    c.out.code = ZATOnce(handler, ZATActionHandler2(ZATAsIs(phpDouble(text(page))), ZATAsIs(handler)), activation);
+    c.out.code = ZATOnce(handler, ZATActionHandler2(ZATAsIs(phpDouble(cg::text(page))), ZATAsIs(handler)), activation);
     c.out.code2 = redirect;
 }
 
@@ -95,7 +87,7 @@ void _VS1pcodeGen_DataBaseOperation(NODEPTR node, void* ctx)
     _SZAT0* arguments = c.list.code;
     VLObjectPointer modification = cg::refOf(e->getAttr_filter());
     _SZAT0* function = cg::property(c, OperationFunction, modification, _ZATNULL);
-    VLString name = nameOf(modification);
+    VLString name = cg::nameOf(modification);
     c.out = cg::ElementResult{};
-    c.out.code = ZATDataBaseOperation(function, ZATAsIs(phpFunctionName(text(name))), arguments);
+    c.out.code = ZATDataBaseOperation(function, ZATAsIs(phpFunctionName(cg::text(name))), arguments);
 }

@@ -55,7 +55,7 @@ void _VS1pcodeGen_FormularCondition(NODEPTR node, void* ctx)
     n->_ATConditionPtr = cg::refOf(e->getAttr_condition());
     c.out = cg::ElementResult{};
     if (!n->_ATConditionPtr.isNull()) {
-        VLString name(vlGet(n->_ATConditionPtr, VLString("THIS.name.VALUE")));
+        VLString name = cg::nameOf(n->_ATConditionPtr);
         c.out.code = ZATFormularCondition(ZATAsIs(phpFunctionName(name.getTempCharPtr())),
                                           ZATCommaSeq(fieldName, ZATCommaSeq(fieldValue, values)));
     }

@@ -63,7 +63,7 @@ void _VS1pcodeGen_OutputElement(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_OutputElement*>(node);
     MEOutputElement* e = cg::bindElement<MEOutputElement>(n);
-    VLString name(vlGet(cg::refOf(e->getAttr_content()), VLString("THIS.name.VALUE")));
+    VLString name = cg::nameOf(cg::refOf(e->getAttr_content()));
     c.out.code = ZATOutputElement(ZATAsIs(phpVariableName(name.getTempCharPtr())));
 }
 

@@ -2,12 +2,6 @@
 // and every table's query function as its DataSourceFunction property.
 #include "codegen/visit_support.h"
 
-namespace {
-
-char const* text(VLString const& s) { return s.getTempCharPtr(); }
-
-}  // namespace
-
 void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -19,13 +13,13 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc8, c);  // the modifications
     // Each text stands in a "..." literal and, but for the password, in a
     // comment of the file's head as well.
-    auto both = [](ObservedType* a) { return ZATAsIs(phpDoubleLine(text(cg::textOf(a)))); };
+    auto both = [](ObservedType* a) { return ZATAsIs(phpDoubleLine(cg::text(cg::textOf(a)))); };
     _SZAT0* name = both(e->getAttr_name());
     _SZAT0* host = both(e->getAttr_hostName());
     _SZAT0* port = ZATNumb(cg::intOf(e->getAttr_port()));
-    _SZAT0* type = ZATAsIs(phpComment(text(cg::textOf(e->getAttr_dataBaseType()))));
+    _SZAT0* type = ZATAsIs(phpComment(cg::text(cg::textOf(e->getAttr_dataBaseType()))));
     _SZAT0* user = both(e->getAttr_userName());
-    _SZAT0* password = ZATAsIs(phpDouble(text(cg::textOf(e->getAttr_userPassword()))));
+    _SZAT0* password = ZATAsIs(phpDouble(cg::text(cg::textOf(e->getAttr_userPassword()))));
     if (number != 0)
         cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
     _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>") : ZATDBConnect(name, host, port, type, user, password);
@@ -42,8 +36,8 @@ void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
     // The table's name in SQL text is a PHP name, so that it fits in the
     // query function's literal; the function is named as all generated ones.
     VLString name = cg::textOf(e->getAttr_name());
-    char* table = phpName(text(name));
-    char* function = phpFunctionName(text(name));
+    char* table = phpName(cg::text(name));
+    char* function = phpFunctionName(cg::text(name));
     cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATOnce(function, ZATDataSourceDBFunction(function, table)));
     c.out = cg::ElementResult{};
     c.out.code2 = ZATDataSourceDB(ZATAsIs(table), columns);
@@ -57,7 +51,7 @@ void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);  // the type's SQL text
     _SZAT0* type = c.out.code;
     VLString name = cg::textOf(e->getAttr_name());
-    c.out.code = ZATDBColumn(ZATAsIs(phpDouble(text(name))), type);
+    c.out.code = ZATDBColumn(ZATAsIs(phpDouble(cg::text(name))), type);
 }
 
 namespace {

@@ -8,8 +8,6 @@
 
 namespace {
 
-char const* text(VLString const& s) { return s.getTempCharPtr(); }
-
 // What every form element does first and last: it offers its label and
 // name to its condition, sets its node's label and name patterns (markup
 // text and attribute), visits its condition and keeps the check call and
@@ -21,8 +19,8 @@ public:
         : c(cg::ctxOf(ctx)), n(static_cast<Node*>(node)), e(cg::bindElement<ME>(n)),
           field{cg::textOf(e->getAttr_label()), cg::textOf(e->getAttr_name())}, offered(c.field, &field)
     {
-        n->_ATlabel = ZATAsIs(htmlText(text(field.label)));
-        n->_ATname = ZATAsIs(htmlAttr(text(field.name)));
+        n->_ATlabel = ZATAsIs(htmlText(cg::text(field.label)));
+        n->_ATname = ZATAsIs(htmlAttr(cg::text(field.name)));
     }
 
     // Visits the condition below the element's condition slot.
@@ -41,7 +39,7 @@ public:
         c.out.defs = defs;
     }
 
-    _SZAT0* description() { return ZATAsIs(htmlText(text(cg::textOf(e->getAttr_description())))); }
+    _SZAT0* description() { return ZATAsIs(htmlText(cg::text(cg::textOf(e->getAttr_description())))); }
 
     // The value the field shows first: the PHP variable named after the
     // element that pvalue designates; null when that has no name.
@@ -50,10 +48,10 @@ public:
         VLObjectPointer source = cg::refOf(e->getAttr_pvalue());
         if (source.isNull())
             return _ZATNULL;
-        VLString name(vlGet(source, VLString("THIS.name.VALUE")));
-        if (isEmptyString(text(name)))
+        VLString name = cg::nameOf(source);
+        if (isEmptyString(cg::text(name)))
             return ZATAsIs("null");
-        return ZATAsIs(ZATStrdup((std::string("$") + phpVariableName(text(name))).c_str()));
+        return ZATAsIs(ZATStrdup((std::string("$") + phpVariableName(cg::text(name))).c_str()));
     }
 
     cg::Context& c;
@@ -99,7 +97,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // address it was requested by.
     VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(text(file))), functions);
+    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(cg::text(file))), functions);
 }
 
 void _VS1pcodeGen_FormularTextElement(NODEPTR n, void* c)
@@ -122,7 +120,7 @@ void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
     el.condition(el.n->_desc5);
     VLString value = cg::textOf(el.e->getAttr_value());
-    el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(text(value))), el.n->_ATlabel));
+    el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(cg::text(value))), el.n->_ATlabel));
 }
 
 // The group's buttons, each carrying the group's name.
@@ -145,8 +143,8 @@ void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
     VLString value = cg::textOf(e->getAttr_value());
     VLString label = cg::textOf(e->getAttr_label());
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormularRadioElement(ZATAsIs(htmlAttr(text(c.radioGroup->_ATpers_name))),
-                                         ZATAsIs(htmlAttr(text(value))), ZATAsIs(htmlText(text(label))));
+    c.out.code = ZATFormularRadioElement(ZATAsIs(htmlAttr(cg::text(c.radioGroup->_ATpers_name))),
+                                         ZATAsIs(htmlAttr(cg::text(value))), ZATAsIs(htmlText(cg::text(label))));
 }
 
 void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
@@ -188,8 +186,8 @@ void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);  // the arguments
     _SZAT0* arguments = c.list.code;
     VLObjectPointer source = cg::refOf(e->getAttr_values());
-    VLString name(vlGet(source, VLString("THIS.name.VALUE")));
+    VLString name = cg::nameOf(source);
     _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormularDataSourceSelectOption(ZATAsIs(phpFunctionName(text(name))), function, arguments);
+    c.out.code = ZATFormularDataSourceSelectOption(ZATAsIs(phpFunctionName(cg::text(name))), function, arguments);
 }

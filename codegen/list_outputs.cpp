@@ -4,12 +4,6 @@
 
 #include "viewcore/callbacks.h"
 
-namespace {
-
-char const* text(VLString const& s) { return s.getTempCharPtr(); }
-
-}  // namespace
-
 void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -20,17 +14,17 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
     VLObjectPointer source = cg::refOf(e->getAttr_dataSource());
     bool limited = VLBoolean(vlIsLimitDataSource(n->_ATobjId));
     _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
-    _SZAT0* name = ZATAsIs(phpFunctionName(text(VLString(vlGet(source, VLString("THIS.name.VALUE"))))));
+    _SZAT0* name = ZATAsIs(phpFunctionName(cg::text(cg::nameOf(source))));
     c.out = cg::ElementResult{};
     if (!limited) {
         // The class stands in an attribute inside a "..." literal.
         VLString cls = vlGetStyleSheetBlock(n->_ATobjId);
-        c.out.code = ZATListOutputElement(function, arguments, name, ZATAsIs(phpDouble(htmlAttr(text(cls)))));
+        c.out.code = ZATListOutputElement(function, arguments, name, ZATAsIs(phpDouble(htmlAttr(cg::text(cls)))));
         return;
     }
     VLString website = vlGetWebpageName(n->_ATobjId);
     VLString navigation(vlGet(cg::refOf(e->getAttr_navigationElement()), VLString("THIS.code.VALUE")));
-    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(text(website))),
+    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(cg::text(website))),
                                                      cg::asIs(navigation),
                                                      ZATNumb(cg::intOf(e->getAttr_maxNumberOfElements())));
 }

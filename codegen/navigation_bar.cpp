@@ -43,7 +43,7 @@ void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_NavigationBarElement*>(node);
     MENavigationBarElement* e = cg::bindElement<MENavigationBarElement>(n);
     VLObjectPointer target = cg::refOf(e->getAttr_target());
-    VLString file(VLString(vlGet(target, VLString("THIS.name.VALUE"))), VLString(".php"));
+    VLString file(cg::nameOf(target), VLString(".php"));
     VLString title(vlGet(target, VLString("THIS.title.VALUE")));
     VLString roles = vlGetRoleList(vlGet(n->_ATobjId, VLString("THIS.target.VALUE")));
     c.out.code = ZATNavigationBarElement(ZATNumb(n->_ATVPNumberedElement_number),

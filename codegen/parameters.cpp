@@ -4,11 +4,6 @@
 
 #include "viewcore/callbacks.h"
 
-namespace {
-
-VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
-
-}  // namespace
 
 // "$name = expression;": the target's parameter as a PHP variable; null
 // stands for an expression without a value.
@@ -19,7 +14,7 @@ void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
     MEWebNodeActualParam* e = cg::bindElement<MEWebNodeActualParam>(n);
     cg::visit(1, n->_desc2, c);  // the expression
     _SZAT0* value = c.out.code;
-    VLString name = nameOf(cg::refOf(e->getAttr_formalParam()));
+    VLString name = cg::nameOf(cg::refOf(e->getAttr_formalParam()));
     c.out = cg::ElementResult{};
     c.out.code = ZATWebNodeActualParam(ZATAsIs(phpVariableName(name.getTempCharPtr())),
                                        value == _ZATNULL ? ZATAsIs("null") : value);
@@ -53,8 +48,8 @@ void _VS1pcodeGen_WebNodeVariableExpression(NODEPTR node, void* ctx)
         vlMessage(n->_ATobjId, VL_ERROR, VLString("WebNodeVariableExpression"));
         return;
     }
-    c.out.code = ZATFieldValue(ZATAsIs(phpSingle(nameOf(target).getTempCharPtr())));
-    c.out.code2 = ZATWebNodeVariableExpression2(ZATAsIs(phpVariableName(nameOf(target).getTempCharPtr())));
+    c.out.code = ZATFieldValue(ZATAsIs(phpSingle(cg::nameOf(target).getTempCharPtr())));
+    c.out.code2 = ZATWebNodeVariableExpression2(ZATAsIs(phpVariableName(cg::nameOf(target).getTempCharPtr())));
 }
 
 // A column: not computed yet, the same mark in both texts.

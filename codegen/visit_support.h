@@ -7,6 +7,7 @@
 #include "codegen/escape.h"
 #include "codegen/templates.gen.h"
 #include "model/elements.gen.h"
+#include "viewcore/callbacks.h"
 #include "viewcore/evaluator.h"
 #include "viewcore/node_binding.h"
 
@@ -23,6 +24,9 @@ using vt::elementOf;
 inline VLString textOf(ObservedType* a) { return VLString(a->getValue()); }
 inline VLObjectPointer refOf(ObservedType* a) { return VLObjectPointer(a->getValue()); }
 inline int intOf(ObservedType* a) { return VLInt(a->getValue()); }
+inline char const* text(VLString const& s) { return s.getTempCharPtr(); }
+// The name of the element, asked of the scripts ("THIS.name.VALUE").
+inline VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
 
 // A copy of the text that lives as long as the pattern nodes.
 inline char* keep(VLString const& s) { return ZATStrdup(s.getTempCharPtr()); }

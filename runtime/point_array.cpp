@@ -51,18 +51,12 @@ Tcl_Obj* VLPointArray::coordObj(int v)
     return o;
 }
 
-namespace {
-
-Tcl_Obj* intObj(int v) { return VLPointArray::coordObj(v); }
-
-}  // namespace
-
 Tcl_Obj* VLPointArray::newCoords(int const* c, int n)
 {
     assert(n >= 0 && n <= 4);
     Tcl_Obj* objs[4];
     for (int i = 0; i < n; ++i)
-        objs[i] = intObj(c[i]);
+        objs[i] = coordObj(c[i]);
     return Tcl_NewListObj(n, objs);
 }
 
@@ -132,8 +126,8 @@ void VLPointArray::setXY(int index, int x, int y)
         Tcl_Obj* objs[8];
         for (int i = 0; i < len; ++i)
             objs[i] = elems[i];
-        objs[2 * index] = intObj(x);
-        objs[2 * index + 1] = intObj(y);
+        objs[2 * index] = coordObj(x);
+        objs[2 * index + 1] = coordObj(y);
         setObj(Tcl_NewListObj(len, objs));
         return;
     }
@@ -145,11 +139,11 @@ void VLPointArray::setXY(int index, int x, int y)
     if (Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK)
         return;  // not a list: stays unchanged
     while (index > len / 2) {
-        Tcl_ListObjAppendElement(nullptr, m_val, intObj(0));
-        Tcl_ListObjAppendElement(nullptr, m_val, intObj(0));
+        Tcl_ListObjAppendElement(nullptr, m_val, coordObj(0));
+        Tcl_ListObjAppendElement(nullptr, m_val, coordObj(0));
         len += 2;
     }
-    Tcl_Obj* xy[2] = {intObj(x), intObj(y)};
+    Tcl_Obj* xy[2] = {coordObj(x), coordObj(y)};
     Tcl_ListObjReplace(nullptr, m_val, 2 * index, 2, 2, xy);
 }
 

@@ -12,18 +12,6 @@
 #include "runtime/vl_handle.h"
 #include "runtime/vl_value.h"
 
-#include <tcl.h>
-
-// A call-back's command word: a Tcl object kept for the life of the
-// process, so that the interpreter's lookup of the command stays cached in
-// it from one call to the next.
-inline Tcl_Obj* vlCommandWord(char const* word)
-{
-    Tcl_Obj* obj = Tcl_NewStringObj(word, -1);
-    Tcl_IncrRefCount(obj);
-    return obj;
-}
-
 #include "viewcore/callbacks.gen.h"
 
 // Message levels of vlMessage.

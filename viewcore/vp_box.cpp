@@ -46,12 +46,6 @@ void VPBox::place(VLPoint const& position, VLPoint const& actualSize)
 
 void VPBox::placeTop() { place(VLPoint(10, 10), oPreferedSize); }
 
-void VPBox::placeIn(VisContainerInterface2& interface)
-{
-    VLPoint size = interface.getSize_point();
-    place(interface.getPosition_point(), size);
-}
-
 void VPBox::drawBackground(VLObjectPointer const& handle) const
 {
     if (bgFillColor.isNull() && bgOutlineColor.isNull())

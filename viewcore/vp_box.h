@@ -28,8 +28,6 @@ struct VPBox {
     void place(VLPoint const& position, VLPoint const& actualSize);
     // A view's root element: at (10, 10) with the size it asks for.
     void placeTop();
-    // An element placed by the engine: the place left in its interface.
-    void placeIn(VisContainerInterface2& interface);
     // The background rectangle "rect" around the final region, when a fill
     // or an outline colour is set.
     void drawBackground(VLObjectPointer const& handle) const;

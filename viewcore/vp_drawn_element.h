@@ -20,7 +20,7 @@ struct VPDrawnElement {
     // Places: the box's content region becomes the drawing's place (the x of
     // the full place, the y of the aligned one; scaled on both axes), and
     // the drawing is drawn; its sub-elements find their places in their
-    // interfaces (VPBox::placeIn).
+    // interfaces.
     void draw(VPBox const& box);
 };
 

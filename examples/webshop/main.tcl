@@ -129,7 +129,6 @@ proc ::vlDraw::createKeyword {obj state text} {
 }
 proc ::vlDraw::flow {obj state text font color} {
     lassign $state x y x0 lh w h
-    set draw [expr {![lindex $state 4] || [llength $state] == 6 && $h ne ""}]
     lassign [::vlDraw::measure "$text " $font] tw th
     if {[lindex $state 4] != 1 || $w eq ""} {
         .c create text $x $y -text $text -font $font -fill $color -anchor nw -tags [list obj$obj]

@@ -7,12 +7,6 @@ namespace {
 
 using App = _TPprootView_WebApplication;
 
-template <class Slot>
-VisContainerInterface2& interfaceOf(NODEPTR slot)
-{
-    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
-}
-
 }  // namespace
 
 void _VS1prootView_WebApplication(NODEPTR node, void* cp)
@@ -40,14 +34,14 @@ void _VS2prootView_WebApplication(NODEPTR node, void* cp)
     auto* n = static_cast<App*>(node);
     rv::Enclose<SYM_rootView_WebApplication> in(c, n->_ATobjPtr, n->_ATobjId);
     rv::placeElement(n, c.grantPosition, c.grantSize);
-    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_WebApplication_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, interfaceOf<_TPrule_137>(n->_desc2), c);
-    rv::placeSlot(2, n->_desc3, interfaceOf<_TPrule_138>(n->_desc3), c);
-    rv::placeSlot(2, n->_desc4, interfaceOf<_TPrule_139>(n->_desc4), c);
-    rv::placeSlot(2, n->_desc6, interfaceOf<_TPrule_140>(n->_desc6), c);
-    rv::placeSlot(2, n->_desc7, interfaceOf<_TPrule_141>(n->_desc7), c);
-    rv::placeSlot(2, n->_desc8, interfaceOf<_TPprootView_WebApplication_roles>(n->_desc8), c);
-    rv::placeSlot(2, n->_desc9, interfaceOf<_TPprootView_WebApplication_linksExtern>(n->_desc9), c);
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_WebApplication_name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPrule_137>(n->_desc2), c);
+    rv::placeSlot(2, n->_desc3, rv::interfaceOf<_TPrule_138>(n->_desc3), c);
+    rv::placeSlot(2, n->_desc4, rv::interfaceOf<_TPrule_139>(n->_desc4), c);
+    rv::placeSlot(2, n->_desc6, rv::interfaceOf<_TPrule_140>(n->_desc6), c);
+    rv::placeSlot(2, n->_desc7, rv::interfaceOf<_TPrule_141>(n->_desc7), c);
+    rv::placeSlot(2, n->_desc8, rv::interfaceOf<_TPprootView_WebApplication_roles>(n->_desc8), c);
+    rv::placeSlot(2, n->_desc9, rv::interfaceOf<_TPprootView_WebApplication_linksExtern>(n->_desc9), c);
 }
 
 void _VS3prootView_WebApplication(NODEPTR node, void* cp)
@@ -56,7 +50,7 @@ void _VS3prootView_WebApplication(NODEPTR node, void* cp)
     auto* n = static_cast<App*>(node);
     rv::Enclose<SYM_rootView_WebApplication> in(c, n->_ATobjPtr, n->_ATobjId);
     rv::visit(3, n->_desc2, c);  // the zone's pages and actions with their arrows
-    rv::placeSlot(2, n->_desc5, interfaceOf<_TPprootView_WebApplication_frames>(n->_desc5), c);
+    rv::placeSlot(2, n->_desc5, rv::interfaceOf<_TPprootView_WebApplication_frames>(n->_desc5), c);
 }
 
 namespace {

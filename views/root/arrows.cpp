@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kTargetRegion = 16;
-
 // Makes an option list the one of the handlers' arrows below while it lives.
 class WithLine {
 public:
@@ -25,7 +23,7 @@ private:
 void arrow(rv::Context& c, VLObjectPointer const& target, VLList const& options)
 {
     VLRegion from = *c.enclosingRegion;
-    VLRegion const* to = GetVLRegionPtr(kTargetRegion, vlKey(target), &from);
+    VLRegion const* to = GetVLRegionPtr(TargetRegion, vlKey(target), &from);
     vlCreateLine(visNoNode(), from, *to, options, VLPoint(), visNoNode());
 }
 

@@ -34,7 +34,7 @@ VLPoint sizeElement(Context& c, Node* n, VisDrawing& drawing, VisContainerPositi
 // the drawing over its inner region; the slots' interfaces hold their
 // places afterwards.
 template <class Node>
-VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int alignX = 3, int alignY = 3)
+VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int alignX = ALIGN_SCALE, int alignY = ALIGN_SCALE)
 {
     VPBox box;
     box.pad = n->_ATpad;

@@ -7,12 +7,6 @@
 
 namespace {
 
-template <class Slot>
-VisContainerInterface2& interfaceOf(NODEPTR slot)
-{
-    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
-}
-
 // Visit 2 of a drawn list element: its slots sized, its drawing expanded
 // around them, its length and width handed to the list.
 template <class Node>
@@ -62,7 +56,7 @@ void _VS3prootView_GlobalFrame(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_GlobalFrame*>(node);
     rv::Enclose<SYM_rootView_GlobalFrame> in(c, n->_ATobjPtr, n->_ATobjId);
     VPDistributedListElement e = placeDrawn(n, c, ALIGN_SCALE);
-    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_GlobalFrame_name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_GlobalFrame_name>(n->_desc1), c);
     rv::visit(1, n->_desc2, c);
     c.list->drawElementLines(e, n->_ATobjId);
 }
@@ -90,8 +84,8 @@ void _VS3prootView_LinkTargetExtern(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_LinkTargetExtern*>(node);
     rv::Enclose<SYM_rootView_LinkTargetExtern> in(c, n->_ATobjPtr, n->_ATobjId);
     VPDistributedListElement e = placeDrawn(n, c, ALIGN_LEFT);
-    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_LinkTargetExtern_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, interfaceOf<_TPprootView_LinkTargetExtern_url>(n->_desc2), c);
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_LinkTargetExtern_name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_LinkTargetExtern_url>(n->_desc2), c);
     c.list->drawElementLines(e, n->_ATobjId);
 }
 
@@ -121,8 +115,8 @@ void _VS3prootView_WebRole(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_WebRole*>(node);
     rv::Enclose<SYM_rootView_WebRole> in(c, n->_ATobjPtr, n->_ATobjId);
     VPDistributedListElement e = placeDrawn(n, c, ALIGN_SCALE);
-    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_WebRole_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, interfaceOf<_TPprootView_WebRole_color>(n->_desc2), c);
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_WebRole_name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_WebRole_color>(n->_desc2), c);
     c.list->drawElementLines(e, n->_ATobjId);
 }
 

@@ -38,6 +38,13 @@ VisContainerInterface2* offerSlot(Context& c, VLPoint const& oPreferedSize, char
 // Visit k of child with the rectangle that its parent grants it.
 void placeChild(int k, NODEPTR child, VLPoint const& position, VLPoint const& size, Context& c);
 
+// The container interface a slot offered its owner's drawing.
+template <class Slot>
+VisContainerInterface2& interfaceOf(NODEPTR slot)
+{
+    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
+}
+
 // Visit k of a slot, granted what its container interface received when
 // the owner's drawing was drawn.
 void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, Context& c);

@@ -10,14 +10,6 @@
 
 namespace {
 
-constexpr int kTargetRegion = 16;
-
-template <class Slot>
-VisContainerInterface2& interfaceOf(NODEPTR slot)
-{
-    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
-}
-
 // Makes a box the region arrows start from while it lives.
 class FromRegion {
 public:
@@ -60,7 +52,6 @@ VLRegion* keepRegion(DefTableKey key, VLRegion const& region)
 {
     static auto* regions = new std::map<DefTableKey, std::unique_ptr<VLRegion>>;
     std::unique_ptr<VLRegion>& slot = (*regions)[key];
-    std::unique_ptr<VLRegion> previous = std::move(slot);
     slot = std::make_unique<VLRegion>(region);
     return slot.get();
 }
@@ -80,7 +71,7 @@ void placeTarget(NODEPTR node, void* cp)
     n->_ATiActualRegion = box.iActualRegion;
     DefTableKey key = vlKey(n->_ATobjId);
     VLRegion* region = keepRegion(key, n->_ATiActualRegion);
-    ResetVLRegionPtr(kTargetRegion, key, region);
+    ResetVLRegionPtr(TargetRegion, key, region);
 }
 
 // Visit 4 up to the slots: the drawing over the stored region, the name
@@ -88,16 +79,9 @@ void placeTarget(NODEPTR node, void* cp)
 template <class Node, class Name, class Params>
 void drawTarget(Node* n, rv::Context& c)
 {
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(n->_ATiActualRegion.getPos(), n->_ATiActualRegion.getSize());
-    VPDrawnElement d;
-    d.trafo = n->_ATdrawingTrafo;
-    d.interface = n->_ATcontainerInterface2Ptr;
-    d.draw(box);
-    rv::placeSlot(2, n->_desc1, interfaceOf<Name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, interfaceOf<Params>(n->_desc2), c);
+    rv::placeElement(n, n->_ATiActualRegion.getPos(), n->_ATiActualRegion.getSize());
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<Name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, rv::interfaceOf<Params>(n->_desc2), c);
 }
 
 }  // namespace

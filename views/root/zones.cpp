@@ -6,12 +6,6 @@
 
 namespace {
 
-template <class Slot>
-VisContainerInterface2& interfaceOf(NODEPTR slot)
-{
-    return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
-}
-
 // Makes an area the enclosing one of its targets while it lives.
 class InArea {
 public:
@@ -160,8 +154,8 @@ void _VS2prootView_RootWebZone(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_RootWebZone*>(node);
     rv::Enclose<SYM_rootView_RootWebZone> in(c, n->_ATobjPtr, n->_ATobjId);
     rv::placeElement(n, c.grantPosition, c.grantSize);
-    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_RootWebZone_webTargets>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc3, interfaceOf<_TPprootView_RootWebZone_roles>(n->_desc3), c);
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_RootWebZone_webTargets>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc3, rv::interfaceOf<_TPprootView_RootWebZone_roles>(n->_desc3), c);
 }
 void _VS3prootView_RootWebZone(NODEPTR node, void* cp)
 {
@@ -208,10 +202,10 @@ void _VS3prootView_SubWebZone(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_SubWebZone*>(node);
     rv::Enclose<SYM_rootView_SubWebZone> in(c, n->_ATobjPtr, n->_ATobjId);
     rv::placeElement(n, c.areaPosition->add(n->_ATrelPosition), n->_AToPreferedSize);
-    rv::placeSlot(2, n->_desc1, interfaceOf<_TPprootView_SubWebZone_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, interfaceOf<_TPprootView_SubWebZone_webTargets>(n->_desc2), c);
-    rv::placeSlot(2, n->_desc4, interfaceOf<_TPprootView_SubWebZone_globalparams>(n->_desc4), c);
-    rv::placeSlot(2, n->_desc5, interfaceOf<_TPprootView_SubWebZone_roles>(n->_desc5), c);
+    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_SubWebZone_name>(n->_desc1), c);
+    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_SubWebZone_webTargets>(n->_desc2), c);
+    rv::placeSlot(2, n->_desc4, rv::interfaceOf<_TPprootView_SubWebZone_globalparams>(n->_desc4), c);
+    rv::placeSlot(2, n->_desc5, rv::interfaceOf<_TPprootView_SubWebZone_roles>(n->_desc5), c);
 }
 void _VS4prootView_SubWebZone(NODEPTR node, void* cp)
 {

@@ -50,15 +50,15 @@ class Wrapper:
         return "%s %s(%s)" % (self.return_type(), self.name, self.params)
 
     def call(self):
-        items = ["VLString(word)"] + self.args
+        # One command word per wrapper for the process (VL_WORD): the
+        # interpreter keeps the command's lookup in it from call to call.
+        items = ['VL_WORD("%s")' % self.command] + self.args
         return "vlList(%s).eval()" % ", ".join(items)
 
     def body(self):
         if not self.command:
             return ["    return %s;" % self.args[0]]
-        # One command word per wrapper for the process: the interpreter keeps
-        # the command's lookup in it from call to call.
-        lines = ['    static Tcl_Obj* const word = vlCommandWord("%s");' % self.command]
+        lines = []
         if self.orelse:
             value = "%s(%s)" % (self.result, self.call())
             if self.ifnull:
