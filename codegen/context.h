@@ -7,6 +7,7 @@
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
+#include "viewcore/vt_scope.h"
 
 #include <string>
 #include <unordered_map>
@@ -67,18 +68,7 @@ inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
 
 // Makes a node the nearest of its kind while it lives, then restores the
 // previous one.
-template <class T>
-class Offer {
-public:
-    Offer(T*& slot, T* node) : slot(slot), saved(slot) { slot = node; }
-    ~Offer() { slot = saved; }
-    Offer(Offer const&) = delete;
-    Offer& operator=(Offer const&) = delete;
-
-private:
-    T*& slot;
-    T* saved;
-};
+using vt::Offer;
 
 }  // namespace cg
 

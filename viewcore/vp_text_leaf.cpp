@@ -14,8 +14,16 @@ void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText
 void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
                       char const* fontName, VLPoint const& pad)
 {
+    sizeFont(fontName);
+    sizeText(run, value, defaultText, containerName, pad);
+}
+
+void VPTextLeaf::sizeFont(char const* fontName) { font = vlGetFont(VLString(fontName)); }
+
+void VPTextLeaf::sizeText(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                          VLPoint const& pad)
+{
     text = value.isNull() ? VLString(defaultText) : value;
-    font = vlGetFont(VLString(fontName));
     box.pad = pad;
     box.size(vlMeasure(text, font));
     VLPoint asked = box.oPreferedSize;

@@ -1,6 +1,6 @@
 # Starting the view processors: every view builds and walks its tree (the
-# views other than the root view and the code generator without calling the
-# scripts), a missing required child or an abstract element stops the run
+# views other than the root view, the action view and the code generator
+# without calling the scripts), a missing required child or an abstract element stops the run
 # before any script is called, and every start command checks its
 # element's class.
 source [file join $::testSupportDir recorder.tcl]
@@ -67,13 +67,14 @@ proc tableCell {m} {
 # The code generator asks the scripts for its output directory, error pages,
 # role lists and keys (tests/codegen checks those calls); here it gets no
 # directory, so it writes nothing, and its calls are left out. The root view
-# draws through the scripts (tests/views/root checks those calls): the calls
-# of its successful runs are left out, a failed one must have made none.
+# and the action view draw through the scripts (tests/views/root and
+# tests/views/action check those calls): the calls of their successful runs
+# are left out, a failed one must have made none.
 set ::rec::outputDirectory ""
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]
-    set drawn [expr {$view eq "codeGen" || ($view eq "rootView" && !$code)}]
+    set drawn [expr {$view eq "codeGen" || ($view in {rootView webActionView} && !$code)}]
     list [expr {$code ? "error" : "ok"}] $result [expr {$drawn ? {} : [::rec::calls]}]
 }
 

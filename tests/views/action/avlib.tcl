@@ -29,6 +29,7 @@ namespace eval ::av {
         arrowRed     {-fill #ff0000 -width 1 -dash {6 6} -smooth 0 -arrow last}
     }
     variable eof {0 16 0 0 0 80}
+    namespace export fig text ins
 }
 
 proc ::av::attr {elem role} {

@@ -328,7 +328,7 @@ foreach type {DBString DBInteger DBFloat DBDouble DBBigInt DBDate DBTimeStamp DB
 
 # Spare length of the parameter row: two rows of 10 in its 25 get 2 and
 # then 3; three rows of 5 get 3, 3 and 4. Each row starts where the one
-# before ended (its text 5 lower, inside the pad); the list's line lies at
+# before ended (its name 5 lower, inside the pad); the list's line lies at
 # the row's foot.
 foreach {name eof n starts foot} {
     "5 over two rows: 2, then 3" {0 0 0 0 0 40} 2 {35 47} 60
@@ -351,7 +351,7 @@ foreach {name eof n starts foot} {
             lassign $c word h arg
             if {$word eq "::vlDraw::createInsertionLine" && $h in [concat $rows $fpa]} {
                 lappend got [list line $h $arg]
-            } elseif {$word eq "::vlDraw::createText" && [lindex $arg 4] == 0} {
+            } elseif {$word eq "::vlDraw::createText" && [lindex $arg 4] == 0 && [lindex $c 3] eq ""} {
                 lappend got [list text $h [lindex $arg 1]]
             }
         }
