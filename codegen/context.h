@@ -7,7 +7,7 @@
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
-#include "viewcore/vt_scope.h"
+#include "viewcore/visits/vt_scope.h"
 
 #include <string>
 #include <unordered_map>

@@ -7,11 +7,11 @@
 #ifndef WEBVL_VIEWS_ACTION_CONTEXT_H
 #define WEBVL_VIEWS_ACTION_CONTEXT_H
 
-#include "viewcore/vp_distributed_list.h"
-#include "viewcore/vp_list_visits.h"
-#include "viewcore/vp_run.h"
-#include "viewcore/vp_text_leaf.h"
-#include "viewcore/vt_scope.h"
+#include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/visits/vp_list_visits.h"
+#include "viewcore/layout/vp_run.h"
+#include "viewcore/layout/vp_text_leaf.h"
+#include "viewcore/visits/vt_scope.h"
 #include "views/action/webActionView_nodes.gen.h"
 
 namespace av {

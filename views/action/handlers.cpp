@@ -4,10 +4,10 @@
 // page's name above its parameter rows and takes its number, offset and
 // share of spare length from what its list's cell handed over.
 #include "model/elements.gen.h"
-#include "viewcore/callbacks.h"
-#include "viewcore/drawings.gen.h"
-#include "viewcore/node_binding.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/tree/node_binding.h"
+#include "viewcore/layout/vp_drawn_element.h"
 #include "views/action/context.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // sizes its list in its first visit and places it in its second; the
 // handler owners tell their handlers which kind they are.
 #include "model/elements.gen.h"
-#include "viewcore/distributed_lists.gen.h"
+#include "viewcore/layout/distributed_lists.gen.h"
 #include "views/action/context.h"
 
 namespace {

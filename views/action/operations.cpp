@@ -5,10 +5,10 @@
 // right, and take their number, offset and share of spare length from what
 // the operations list's cell handed over.
 #include "model/elements.gen.h"
-#include "viewcore/callbacks.h"
-#include "viewcore/drawings.gen.h"
-#include "viewcore/node_binding.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/tree/node_binding.h"
+#include "viewcore/layout/vp_drawn_element.h"
 #include "views/action/context.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // at (10, 10) around them, then places and draws each in its container; the
 // action's position is only read, it never moves the box.
 #include "model/elements.gen.h"
-#include "viewcore/callbacks.h"
-#include "viewcore/drawings.gen.h"
-#include "viewcore/node_binding.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/tree/node_binding.h"
+#include "viewcore/layout/vp_drawn_element.h"
 #include "views/action/context.h"
 
 void _VS1pwebActionView_WebAction(NODEPTR node, void*)

@@ -8,7 +8,7 @@ procedure in the visit table.
 Tables: the view's grammar ([rules]) and its visits table ([context]: type,
 header; [visits]: rule, visit, proc, family, kind, arg).
 
-Kinds (templates in viewcore/vp_flow_rows.h and viewcore/vp_list_visits.h):
+Kinds (templates in viewcore/visits/vp_flow_rows.h and vp_list_visits.h):
   row             a flow row (element): visits 1 number, 2 measure, 3 place
   keyword         a keyword item (leaf), arg its text
   text            a text item (leaf): the value of the owner element's
@@ -65,8 +65,8 @@ def generate(tables, out):
 
     lines = ["// The %s visits made from the kit rows of its visits table." % view,
              '#include "model/elements.gen.h"',
-             '#include "viewcore/vp_flow_rows.h"',
-             '#include "viewcore/vp_list_visits.h"',
+             '#include "viewcore/visits/vp_flow_rows.h"',
+             '#include "viewcore/visits/vp_list_visits.h"',
              '#include "%s"' % context["header"], ""]
     for row, where in rows:
         r = by_name.get(row["rule"])
