@@ -1,7 +1,8 @@
 # Example start-up script: builds a small web shop model through the ::c
 # commands, prints its tree with types and roles, draws its root-view
-# diagram on a Tk canvas through drawing procedures of its own, prints the
-# canvas items and saves the canvas as PostScript (webshop.ps), and exits.
+# diagram and the action view of its action "order" on Tk canvases through
+# drawing procedures of its own, prints each canvas's items, saves each as
+# PostScript (webshop.ps, order.ps), and exits.
 
 proc attr {elem role} {
     foreach a [::c::getSubElements $elem] {
@@ -81,16 +82,37 @@ foreach {role type} {navigationBar NavigationBar styleSheet StyleSheet meta Meta
 }
 set_ [add $app linksExtern LinkTargetExtern] url http://example.org
 
+# The action "order" takes an order number, runs a PHP script, then the
+# database's query "order by id" with that number; when the query fails it
+# leads back to the home page.
+set database [::c::getFirst [attr $app database]]
+set byId [add $database dataSources DataSourceProjectionFilter]
+set_ $byId name "order by id"
+set orderId [add $byId formalParameters DataSourceFormalParam]
+set_ $orderId name orderId
+set id [add $order formalParameter WebNodeFormalParam]
+set_ $id name id
+add $id type DBInteger
+set_ [add $order operations PHPOperation] content {<?php $total = 0; ?>}
+set query [add $order operations DataBaseOperation]
+set_ $query filter $byId
+set_ [add $query errorhandler ActionHandler] targetpage $home
+set param [add $query params DataSourceActualParam]
+set_ $param formalParam $orderId
+set_ [add $param expressions WebNodeVariableExpression] content $id
+
 show $root 0
 puts "changes seen by the application's handler: $::changes"
 puts "element types: [llength [info commands ::c::*_type]], commands in ::c: [llength [info commands ::c::*]]"
 
-# --- The editor's drawing procedures, on one canvas ------------------------
+# --- The editor's drawing procedures, on the current canvas ----------------
 canvas .c -width 900 -height 640 -background gray80
-pack .c
+canvas .a -width 380 -height 400 -background gray80
+pack .c .a
+set ::canvas .c
 font create _standard -family Helvetica -size 10
 font create _headline -family Helvetica -size 14 -weight bold
-foreach {name color} {stylesheet1 #c0a040 meta1 #40a0c0 database1 #a040c0 navi #40c040} {
+foreach {name color} {stylesheet1 #c0a040 meta1 #40a0c0 database1 #a040c0 navi #40c040 php #8080c0} {
     image create photo img::$name -width 24 -height 24
     img::$name put $color -to 0 0 24 24
 }
@@ -111,6 +133,16 @@ proc ::vlDraw::getSimpleName {obj} {
     }
     return ""
 }
+# The first of an element's name and title that is set; none for 0x0.
+proc ::vlDraw::getRelativeName {obj from} {
+    if {$obj eq "0x0"} { return "" }
+    foreach role {name title} {
+        foreach a [::c::getSubElements $obj] {
+            if {[::c::getRole $a] eq $role && [::c::getValue $a] ne ""} { return [::c::getValue $a] }
+        }
+    }
+    return ""
+}
 proc ::vlDraw::getCfg {key} { return #d02020 }
 proc ::vlDraw::createObject {obj kind coords opts {select {}}} {
     if {$kind eq "roundedRectangle"} {
@@ -119,22 +151,28 @@ proc ::vlDraw::createObject {obj kind coords opts {select {}}} {
     }
     if {$kind eq "rect"} { set kind rectangle }
     if {$kind eq "image"} { set opts [dict remove $opts -width] }
-    .c create $kind {*}$coords {*}$opts -tags [list obj$obj]
+    $::canvas create $kind {*}$coords {*}$opts -tags [list obj$obj]
 }
-# Text flow state: x y lineStartX lineHeight width height.
+# Text flow state: x y lineStartX lineHeight measuring width; the end
+# marker "!EOF" answers the line's height as element 1 and its width as
+# element 5. Items are drawn only when not measuring.
 proc ::vlDraw::createText {obj state text opts} { ::vlDraw::flow $obj $state $text _standard black }
+proc ::vlDraw::createRefText {obj state text opts} { ::vlDraw::flow $obj $state $text _standard #2050a0 }
 proc ::vlDraw::createKeyword {obj state text} {
-    if {$text eq "!EOF"} { return $state }
+    if {$text eq "!EOF"} {
+        lassign $state x y x0 lh measuring w
+        return [list $x $lh $x0 $lh $measuring $w]
+    }
     ::vlDraw::flow $obj $state $text _standard navy
 }
 proc ::vlDraw::flow {obj state text font color} {
-    lassign $state x y x0 lh w h
+    lassign $state x y x0 lh measuring w
     lassign [::vlDraw::measure "$text " $font] tw th
-    if {[lindex $state 4] != 1 || $w eq ""} {
-        .c create text $x $y -text $text -font $font -fill $color -anchor nw -tags [list obj$obj]
+    if {!$measuring} {
+        $::canvas create text $x $y -text $text -font $font -fill $color -anchor nw -tags [list obj$obj]
     }
     set x [expr {$x + $tw}]
-    list $x $y $x0 $th [expr {$x - $x0}] $th
+    list $x $y $x0 [expr {max($lh, $th)}] $measuring [expr {$x - $x0}]
 }
 proc ::vlDraw::getTextRegion {a b} { list [lindex $a 0] [lindex $a 1] [lindex $b 0] [expr {[lindex $b 1] + 14}] }
 proc ::vlDraw::createInsertionLine {obj coords} {}
@@ -153,12 +191,18 @@ proc ::c::evalSimplePathExpression {obj path} { ::c::getValue [attr $obj color] 
 namespace eval ::edit {}
 proc edit::setValue {attr value} { ::c::setValue_internal $attr $value }
 
-::c::startProcessor_rootView $root
-update
-puts "root view: [llength [.c find all]] canvas items"
-foreach item [.c find all] {
-    puts "  [.c type $item] [lmap v [.c coords $item] {expr {int($v)}}]"
+# Draws a view on canvas, prints its items under label and saves it as file.
+proc draw {label view element canvas file width height} {
+    set ::canvas $canvas
+    ::c::startProcessor_$view $element
+    update
+    puts "$label: [llength [$canvas find all]] canvas items"
+    foreach item [$canvas find all] {
+        puts "  [$canvas type $item] [lmap v [$canvas coords $item] {expr {int($v)}}]"
+    }
+    $canvas postscript -file $file -x 0 -y 0 -width $width -height $height
+    puts "canvas saved as $file"
 }
-.c postscript -file webshop.ps -x 0 -y 0 -width 900 -height 640
-puts "canvas saved as webshop.ps"
+draw "root view" rootView $root .c webshop.ps 900 640
+draw "action view" webActionView $order .a order.ps 380 400
 exit 0
