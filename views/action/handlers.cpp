@@ -37,7 +37,7 @@ void _VS2pwebActionView_ActionHandler(NODEPTR node, void* cp)
     vt::Enclose<kHandler, av::Context> in(c, e, n->_ATobjId);
     av::visit(1, n->_desc1, c);
     VisContainerPosition2* title = c.offered;
-    VisDrawing& drawing = *c.isError ? static_cast<VisDrawing&>(ActionHandlerDrawing)
+    VisDrawing& drawing = c.isError && *c.isError ? static_cast<VisDrawing&>(ActionHandlerDrawing)
                                      : static_cast<VisDrawing&>(WebPagerootViewDrawing);
     auto* params = static_cast<_TPpwebActionView_ActionHandler_params*>(n->_desc2);
     VPDrawnElement d;
