@@ -7,7 +7,7 @@
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/tree/node_binding.h"
-#include "viewcore/layout/vp_drawn_element.h"
+#include "viewcore/visits/vp_drawn_list_element.h"
 #include "views/action/context.h"
 
 namespace {
@@ -38,14 +38,9 @@ void _VS2pwebActionView_ActionHandler(NODEPTR node, void* cp)
     av::visit(1, n->_desc1, c);
     VisContainerPosition2* title = c.offered;
     VisDrawing& drawing = c.isError && *c.isError ? static_cast<VisDrawing&>(ActionHandlerDrawing)
-                                     : static_cast<VisDrawing&>(WebPagerootViewDrawing);
+                                                  : static_cast<VisDrawing&>(WebPagerootViewDrawing);
     auto* params = static_cast<_TPpwebActionView_ActionHandler_params*>(n->_desc2);
-    VPDrawnElement d;
-    n->_ATpad = VLPoint(0, 0);
-    n->_ATiPreferedSize = d.expand(c.vp, drawing, n->_ATobjId, vpFormElements({title, params->_ATcontainerPosition2Ptr}));
-    n->_ATdrawingTrafo = d.trafo;
-    n->_ATcontainerInterface2Ptr = d.interface;
-    vt::requireElement(n, *c.list, c.vp, n->_ATiPreferedSize.add(n->_ATpad));
+    vt::sizeDrawnListElement(n, c, drawing, vpFormElements({title, params->_ATcontainerPosition2Ptr}));
 }
 
 // Visit 3: the place across the list's width, the drawing, the title and
@@ -55,19 +50,10 @@ void _VS3pwebActionView_ActionHandler(NODEPTR node, void* cp)
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Handler*>(node);
     vt::Enclose<kHandler, av::Context> in(c, n->_ATobjPtr, n->_ATobjId);
-    vt::HandedPlace p = vt::placeHandedElement(n, *c.list, c.handlerHandOver, c.vp);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(p.e.oPosition, p.e.oActualSize);
-    VPDrawnElement d;
-    d.trafo = n->_ATdrawingTrafo;
-    d.interface = n->_ATcontainerInterface2Ptr;
-    d.draw(box);
-    av::visit(2, n->_desc1, c);
-    av::visit(2, n->_desc2, c);
-    p.resume(c.vp);
-    c.list->drawElementLines(p.e, n->_ATobjId);
+    vt::placeDrawnListElement(n, c, c.handlerHandOver, ALIGN_SCALE, ALIGN_SCALE, [n, &c] {
+        av::visit(2, n->_desc1, c);
+        av::visit(2, n->_desc2, c);
+    });
 }
 
 // The title: the target page's name seen from the handler, "###" for none.

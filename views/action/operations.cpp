@@ -8,7 +8,7 @@
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/tree/node_binding.h"
-#include "viewcore/layout/vp_drawn_element.h"
+#include "viewcore/visits/vp_drawn_list_element.h"
 #include "views/action/context.h"
 
 namespace {
@@ -25,42 +25,15 @@ VisContainerPosition2* recordOf(NODEPTR slot)
     return static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr;
 }
 
-// Visit 2 after the slots: the drawing fitted around them; the height goes
-// to the operations list, the width to its owner.
-template <class Node>
-void sizeOperation(Node* n, av::Context& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
-{
-    VPDrawnElement d;
-    n->_ATpad = VLPoint(0, 0);
-    n->_ATiPreferedSize = d.expand(c.vp, drawing, n->_ATobjId, slots);
-    n->_ATdrawingTrafo = d.trafo;
-    n->_ATcontainerInterface2Ptr = d.interface;
-    vt::requireElement(n, *c.list, c.vp, n->_ATiPreferedSize.add(n->_ATpad));
-}
-
-// Visit 3: the box left in its place at its preferred width over the full
-// height given, the drawing; then the slots (drawSlots), the chains on
-// past the box, the insertion line halfway into the gap above it.
+// Visit 3: the box stands left in its place at its preferred width over
+// the full height given; its slots are drawn in their containers.
 template <int Sym, class Node, class DrawSlots>
 void placeOperation(NODEPTR node, void* cp, DrawSlots drawSlots)
 {
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
     vt::Enclose<Sym, av::Context> in(c, n->_ATobjPtr, n->_ATobjId);
-    vt::HandedPlace p = vt::placeHandedElement(n, *c.list, c.operationHandOver, c.vp);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.alignX = ALIGN_LEFT;
-    box.alignY = ALIGN_SCALE;
-    box.place(p.e.oPosition, p.e.oActualSize);
-    VPDrawnElement d;
-    d.trafo = n->_ATdrawingTrafo;
-    d.interface = n->_ATcontainerInterface2Ptr;
-    d.draw(box);
-    drawSlots(n, c);
-    p.resume(c.vp);
-    c.list->drawElementLines(p.e, n->_ATobjId);
+    vt::placeDrawnListElement(n, c, c.operationHandOver, ALIGN_LEFT, ALIGN_SCALE, [n, &c, drawSlots] { drawSlots(n, c); });
 }
 
 }  // namespace
@@ -82,9 +55,9 @@ void _VS2pwebActionView_PHPOperation(NODEPTR node, void* cp)
     auto* n = static_cast<Php*>(node);
     MEPHPOperation* e = vt::bindElement<MEPHPOperation>(n);
     vt::Enclose<kPhp, av::Context> in(c, e, n->_ATobjId);
-    sizeOperation(n, c, PHPOperationDrawing,
-                  vpFormElements({recordOf<_TPpwebActionView_PHPOperation_errorhandler>(n->_desc1),
-                                  recordOf<_TPpwebActionView_PHPOperation_content>(n->_desc2)}));
+    vt::sizeDrawnListElement(n, c, PHPOperationDrawing,
+                             vpFormElements({recordOf<_TPpwebActionView_PHPOperation_errorhandler>(n->_desc1),
+                                             recordOf<_TPpwebActionView_PHPOperation_content>(n->_desc2)}));
 }
 
 void _VS3pwebActionView_PHPOperation(NODEPTR node, void* cp)
@@ -130,9 +103,9 @@ void _VS2pwebActionView_DataBaseOperation(NODEPTR node, void* cp)
     MEDataBaseOperation* e = vt::bindElement<MEDataBaseOperation>(n);
     vt::Enclose<kDb, av::Context> in(c, e, n->_ATobjId);
     av::visit(1, n->_desc2, c);
-    sizeOperation(n, c, WebActionDBOperationDrawing,
-                  vpFormElements({recordOf<_TPpwebActionView_DataBaseOperation_errorhandler>(n->_desc1), c.offered,
-                                  recordOf<_TPpwebActionView_DataBaseOperation_params>(n->_desc3)}));
+    vt::sizeDrawnListElement(n, c, WebActionDBOperationDrawing,
+                             vpFormElements({recordOf<_TPpwebActionView_DataBaseOperation_errorhandler>(n->_desc1),
+                                             c.offered, recordOf<_TPpwebActionView_DataBaseOperation_params>(n->_desc3)}));
 }
 
 void _VS3pwebActionView_DataBaseOperation(NODEPTR node, void* cp)
