@@ -7,7 +7,6 @@
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
-#include "viewcore/visits/vt_scope.h"
 
 #include <string>
 #include <unordered_map>
@@ -68,7 +67,18 @@ inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
 
 // Makes a node the nearest of its kind while it lives, then restores the
 // previous one.
-using vt::Offer;
+template <class T>
+class Offer {
+public:
+    Offer(T*& slot, T* node) : slot(slot), saved(slot) { slot = node; }
+    ~Offer() { slot = saved; }
+    Offer(Offer const&) = delete;
+    Offer& operator=(Offer const&) = delete;
+
+private:
+    T*& slot;
+    T* saved;
+};
 
 }  // namespace cg
 

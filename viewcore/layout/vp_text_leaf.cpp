@@ -14,14 +14,17 @@ void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText
 void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
                       char const* fontName, VLPoint const& pad)
 {
-    sizeFont(fontName);
-    sizeText(run, value, defaultText, containerName, pad);
+    setFont(fontName);
+    measure(run, value, defaultText, containerName, pad);
 }
 
-void VPTextLeaf::sizeFont(char const* fontName) { font = vlGetFont(VLString(fontName)); }
+void VPTextLeaf::setFont(char const* fontName)
+{
+    font = vlGetFont(VLString(fontName));
+}
 
-void VPTextLeaf::sizeText(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
-                          VLPoint const& pad)
+void VPTextLeaf::measure(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                         VLPoint const& pad)
 {
     text = value.isNull() ? VLString(defaultText) : value;
     box.pad = pad;

@@ -27,45 +27,16 @@ struct VPTextLeaf {
               char const* fontName = "_standard");
     void size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
               char const* fontName, VLPoint const& pad);
-    // The same in two steps, for a view that asks the scripts for the text
-    // after the font: the font of fontName, then the text read.
-    void sizeFont(char const* fontName = "_standard");
-    void sizeText(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
-                  VLPoint const& pad = VLPoint(10, 10));
+    // The same in the order the views call the scripts: the font first, then
+    // the view reads the text (a script call for a name), then the measure.
+    void setFont(char const* fontName);
+    void measure(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                 VLPoint const& pad);
     // Places: the place the parent's drawing left in the leaf's interface,
     // the background, then the figure "text" at the content's centre.
     void draw(VLString const& color, VLObjectPointer const& handle);
     void draw(VLPoint const& oPosition, VLPoint const& oActualSize, VLString const& color,
               VLObjectPointer const& handle);
 };
-
-namespace vt {
-
-// A text leaf kept in its slot node's fields from its sizing visit to its
-// drawing visit (_ATinternalFont, _ATfinalText, _ATpad, _ATiPreferedSize,
-// _ATcontainerSubElement).
-template <class Node>
-void keepTextLeaf(Node* n, VPTextLeaf const& t)
-{
-    n->_ATinternalFont = t.font;
-    n->_ATfinalText = t.text;
-    n->_ATpad = t.box.pad;
-    n->_ATiPreferedSize = t.box.iPreferedSize;
-    n->_ATcontainerSubElement = t.interface;
-}
-
-template <class Node>
-VPTextLeaf keptTextLeaf(Node const* n)
-{
-    VPTextLeaf t;
-    t.font = n->_ATinternalFont;
-    t.text = n->_ATfinalText;
-    t.box.pad = n->_ATpad;
-    t.box.size(n->_ATiPreferedSize);
-    t.interface = n->_ATcontainerSubElement;
-    return t;
-}
-
-}  // namespace vt
 
 #endif

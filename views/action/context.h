@@ -1,48 +1,55 @@
-// The working values of one action-view run: the nearest enclosing element
-// of each element kind and the nearest handle, the list whose elements are
-// being visited, the error flag the handlers read, the chains of the
-// layout roles, the hand-over records of the lists whose elements hold
-// lists, and the action's own slots, which its visits fill one after the
-// other.
+// The working values of one action-view run: the drawing views' shared
+// values (kit::DrawContext: the nearest elements, grants and offers, the
+// list being visited with its own running values), the error flag the
+// handlers read, and the action's own slots, which its visit fills in its
+// first phase and places in its third.
 #ifndef WEBVL_VIEWS_ACTION_CONTEXT_H
 #define WEBVL_VIEWS_ACTION_CONTEXT_H
 
-#include "viewcore/layout/vp_distributed_list.h"
-#include "viewcore/visits/vp_list_visits.h"
-#include "viewcore/layout/vp_run.h"
 #include "viewcore/layout/vp_text_leaf.h"
-#include "viewcore/visits/vt_scope.h"
+#include "viewcore/visits/kit.h"
 #include "views/action/webActionView_nodes.gen.h"
 
 namespace av {
 
-struct Context : vt::Enclosing {
-    // The list whose elements are visited, and the error-handler flag of
-    // the nearest handler owner (0 the success page, 1 an error column).
-    VPDistributedList* list = nullptr;
+struct Context : kit::DrawContext {
+    // The error-handler flag of the nearest handler owner: 0 the success
+    // page, 1 an operation's error column.
     int* isError = nullptr;
 
-    // Chains of the layout roles and the records the run makes.
-    VPRun vp;
-    // What the operations' cells and the handler lists' cells hand over.
-    VPHandOver operationHandOver;
-    VPHandOver handlerHandOver;
-
-    // The action's name and its three lists, sized in the action's first
-    // phase and placed in its third.
+    // The action's name and its three lists.
     VPTextLeaf name;
     VPDistributedList formalParameters;
     VPDistributedList successPage;
     VPDistributedList operations;
-
-    // A slot's container record, from its sizing visit to its owner's
-    // drawing right after (the handler's target page, the filter).
-    VisContainerPosition2* offered = nullptr;
 };
 
-inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
+inline Context& ctxOf(void* c) { return static_cast<Context&>(kit::ctxOf(c)); }
 
-inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
+using kit::visit;
+
+// Visit 1 of a slot that offers a container record to its owner's drawing;
+// the record is kept in the slot's node for the owner's sizing visit.
+template <class Slot>
+VisContainerPosition2* sizeSlot(NODEPTR slot, Context& c)
+{
+    visit(1, slot, c);
+    static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr = c.offered;
+    return c.offered;
+}
+
+template <class Slot>
+VisContainerPosition2* recordOf(NODEPTR slot)
+{
+    return static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr;
+}
+
+// Visit 2 of a slot in the place its container got in the owner's drawing.
+template <class Slot>
+void placeSlot(NODEPTR slot, Context& c)
+{
+    kit::placeSlot(2, slot, kit::interfaceOf<Slot>(slot), c);
+}
 
 }  // namespace av
 

@@ -2,29 +2,26 @@
 // page box, and the error exits in the operations' columns, drawn as a
 // pale box behind a red arrow labelled "error"; each shows its target
 // page's name above its parameter rows and takes its number, offset and
-// share of spare length from what its list's cell handed over.
-#include "model/elements.gen.h"
-#include "viewcore/callbacks/callbacks.h"
+// share of spare length in its owner's list.
 #include "viewcore/drawing/drawings.gen.h"
-#include "viewcore/tree/node_binding.h"
-#include "viewcore/visits/vp_drawn_list_element.h"
 #include "views/action/context.h"
 
 namespace {
 
 using Handler = _TPpwebActionView_ActionHandler;
+using Params = _TPpwebActionView_ActionHandler_params;
 using Target = _TPpwebActionView_ActionHandler_targetpage;
 constexpr int kHandler = SYM_webActionView_ActionHandler;
 
 }  // namespace
 
-// Visit 1: the parameter rows are sized first, then the handed number.
+// Visit 1: the parameter rows are sized first, then the handler's number.
 void _VS1pwebActionView_ActionHandler(NODEPTR node, void* cp)
 {
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Handler*>(node);
-    av::visit(1, n->_desc2, c);
-    vt::numberElementFrom(n, c.handlerHandOver, c.vp);
+    av::sizeSlot<Params>(n->_desc2, c);
+    kit::numberElement(n, c);
 }
 
 // Visit 2: the drawing of the handler's kind fitted around the title and
@@ -33,14 +30,13 @@ void _VS2pwebActionView_ActionHandler(NODEPTR node, void* cp)
 {
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Handler*>(node);
-    MEActionHandler* e = vt::bindElement<MEActionHandler>(n);
-    vt::Enclose<kHandler, av::Context> in(c, e, n->_ATobjId);
+    MEActionHandler* e = kit::bindElement<MEActionHandler>(n);
+    kit::Enclose<kHandler> in(c, e, n->_ATobjId);
     av::visit(1, n->_desc1, c);
     VisContainerPosition2* title = c.offered;
     VisDrawing& drawing = c.isError && *c.isError ? static_cast<VisDrawing&>(ActionHandlerDrawing)
                                                   : static_cast<VisDrawing&>(WebPagerootViewDrawing);
-    auto* params = static_cast<_TPpwebActionView_ActionHandler_params*>(n->_desc2);
-    vt::sizeDrawnListElement(n, c, drawing, vpFormElements({title, params->_ATcontainerPosition2Ptr}));
+    kit::sizeListElementBox(c, n, drawing, kit::formElements({title, av::recordOf<Params>(n->_desc2)}));
 }
 
 // Visit 3: the place across the list's width, the drawing, the title and
@@ -49,30 +45,9 @@ void _VS3pwebActionView_ActionHandler(NODEPTR node, void* cp)
 {
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Handler*>(node);
-    vt::Enclose<kHandler, av::Context> in(c, n->_ATobjPtr, n->_ATobjId);
-    vt::placeDrawnListElement(n, c, c.handlerHandOver, ALIGN_SCALE, ALIGN_SCALE, [n, &c] {
-        av::visit(2, n->_desc1, c);
-        av::visit(2, n->_desc2, c);
+    kit::Enclose<kHandler> in(c, n->_ATobjPtr, n->_ATobjId);
+    kit::placeListElementBox(c, n, ALIGN_SCALE, ALIGN_SCALE, [n, &c] {
+        av::placeSlot<Target>(n->_desc1, c);
+        av::placeSlot<Params>(n->_desc2, c);
     });
-}
-
-// The title: the target page's name seen from the handler, "###" for none.
-void _VS1pwebActionView_ActionHandler_targetpage(NODEPTR node, void* cp)
-{
-    av::Context& c = av::ctxOf(cp);
-    auto* n = static_cast<Target*>(node);
-    n->_ATnodePtr = vt::enclosing<MEActionHandler, kHandler>(c)->getAttr_targetpage();
-    VLObjectPointer target(n->_ATnodePtr->getValue());
-    VPTextLeaf t;
-    t.sizeFont();
-    n->_ATobjId = c.nearestId;
-    t.sizeText(c.vp, vlGetRelativeName(target, n->_ATobjId), "###", "name");
-    vt::keepTextLeaf(n, t);
-    c.offered = t.position;
-}
-
-void _VS2pwebActionView_ActionHandler_targetpage(NODEPTR node, void*)
-{
-    auto* n = static_cast<Target*>(node);
-    vt::keptTextLeaf(n).draw(VL_WORD("black"), n->_ATobjId);
 }

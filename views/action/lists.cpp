@@ -1,69 +1,60 @@
-// The list owners of the action view, all vertical lists of the shared
-// layout: the action's formal parameters and operations, its success page
-// (one handler), a handler's parameters, a database operation's parameters
-// and the error-handler columns of both operation kinds. Each numbers and
-// sizes its list in its first visit and places it in its second; the
-// handler owners tell their handlers which kind they are.
-#include "model/elements.gen.h"
-#include "viewcore/layout/distributed_lists.gen.h"
+// The list owners of the action view that are its own: the action's formal
+// parameters, operations and success page (one handler), kept in the run
+// context from the action's first phase to its third and placed in their
+// containers, and the error-handler columns of both operation kinds, which
+// tell their handlers they are error exits. The parameter lists of
+// handlers and database operations are kit rows.
 #include "views/action/context.h"
 
 namespace {
 
 using av::Context;
 
-// Visit 1 and 2 of an owner that keeps its list in its node.
-template <class Node>
-void sizeKept(NODEPTR node, void* cp, VPListSlot const& slot)
-{
-    auto* n = static_cast<Node*>(node);
-    VPDistributedList l;
-    vt::sizeList(av::ctxOf(cp), l, slot, n->_desc1);
-    vt::keepList(n, l);
-}
+MEWebAction* action(Context const& c) { return kit::enclosing<MEWebAction, SYM_webActionView_WebAction>(c); }
 
-template <class Node, class Attr>
-void placeKept(NODEPTR node, void* cp, VPListSlot const& slot, Attr* listAttribute)
-{
-    auto* n = static_cast<Node*>(node);
-    VPDistributedList l = vt::keptList(n, slot);
-    vt::placeList(av::ctxOf(cp), l, n->_desc1, VLObjectPointer(listAttribute));
-    vt::keepPlace(n, l);
-}
-
-// The same for the action's two lists, kept in the run context.
+// Visit 1 of an action list: numbering and sizes, kept in the context.
 template <class Node>
-void sizeActionList(NODEPTR node, void* cp, VPDistributedList& l, VPListSlot const& slot)
+void sizeActionList(NODEPTR node, Context& c, VPDistributedList& l, VPListSlot const& slot)
 {
     auto* n = static_cast<Node*>(node);
-    vt::sizeList(av::ctxOf(cp), l, slot, n->_desc1);
+    l.setUp(slot);
+    kit::Scoped<VPDistributedList*> in(c.list, &l);
+    l.startNumbering(c.vp);
+    av::visit(1, n->_desc1, c);
+    l.finishNumbering(c.vp);
+    l.startRequire(c.vp);
+    av::visit(2, n->_desc1, c);
+    l.finishRequire(c.vp);
     n->_ATelementDistance = l.elementDistance;
     n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
     n->_ATflip = l.flip;
     n->_ATVPSpaceDistrib_pad = l.space.pad;
 }
 
+// Visit 2: the list in the place its container got, the elements' visit 3,
+// the insertion line at its end.
 template <class Node, class Attr>
-void placeActionList(NODEPTR node, void* cp, VPDistributedList& l, Attr* listAttribute)
+void placeActionList(NODEPTR node, Context& c, VPDistributedList& l, Attr* listAttribute)
 {
     auto* n = static_cast<Node*>(node);
-    vt::placeList(av::ctxOf(cp), l, n->_desc1, VLObjectPointer(listAttribute));
-    vt::keepPlace(n, l);
+    kit::Scoped<VPDistributedList*> in(c.list, &l);
+    l.place(c.vp);
+    n->_ATiPosition = l.box.iPosition;
+    n->_ATactualWidth = l.actualWidth;
+    n->_ATseparatorStyle = l.separatorStyle;
+    av::visit(3, n->_desc1, c);
+    l.finish(VLObjectPointer(listAttribute));
 }
 
-MEWebAction* action(Context const& c) { return vt::enclosing<MEWebAction, SYM_webActionView_WebAction>(c); }
-
-// An error-handler column: its handlers are error exits (the flag is set
-// once they are numbered, before they size themselves).
+// An error-handler column: its handlers are error exits, the flag set once
+// they are numbered, before they size themselves.
 template <class Node>
 void sizeErrorHandlers(NODEPTR node, void* cp, VPListSlot const& slot)
 {
     Context& c = av::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
-    vt::Offer<int> flag(c.isError, &n->_ATisError);
-    VPDistributedList l;
-    vt::sizeList(c, l, slot, n->_desc1, [n] { n->_ATisError = 1; });
-    vt::keepList(n, l);
+    kit::Scoped<int*> flag(c.isError, &n->_ATisError);
+    kit::sizeList<Node>(node, c, slot, [n] { n->_ATisError = 1; });
 }
 
 template <class Node, class ME, int Sym>
@@ -71,90 +62,58 @@ void placeErrorHandlers(NODEPTR node, void* cp, VPListSlot const& slot)
 {
     Context& c = av::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
-    vt::Offer<int> flag(c.isError, &n->_ATisError);
-    placeKept<Node>(node, cp, slot, vt::enclosing<ME, Sym>(c)->getAttr_errorhandler());
+    kit::Scoped<int*> flag(c.isError, &n->_ATisError);
+    kit::placeList<Node>(node, c, slot, kit::enclosing<ME, Sym>(c)->getAttr_errorhandler());
 }
 
 }  // namespace
 
 void _VS1pwebActionView_WebAction_formalParameter(NODEPTR n, void* cp)
 {
-    sizeActionList<_TPpwebActionView_WebAction_formalParameter>(
-        n, cp, av::ctxOf(cp).formalParameters, vpList_webActionView_WebAction_formalParameter);
+    Context& c = av::ctxOf(cp);
+    sizeActionList<_TPpwebActionView_WebAction_formalParameter>(n, c, c.formalParameters,
+                                                               vpList_webActionView_WebAction_formalParameter);
 }
 void _VS2pwebActionView_WebAction_formalParameter(NODEPTR n, void* cp)
 {
     Context& c = av::ctxOf(cp);
-    placeActionList<_TPpwebActionView_WebAction_formalParameter>(n, cp, c.formalParameters,
+    placeActionList<_TPpwebActionView_WebAction_formalParameter>(n, c, c.formalParameters,
                                                                 action(c)->getAttr_formalParameter());
 }
 
 void _VS1pwebActionView_WebAction_operations(NODEPTR n, void* cp)
 {
-    sizeActionList<_TPpwebActionView_WebAction_operations>(n, cp, av::ctxOf(cp).operations,
-                                                          vpList_webActionView_WebAction_operations);
+    Context& c = av::ctxOf(cp);
+    sizeActionList<_TPpwebActionView_WebAction_operations>(n, c, c.operations, vpList_webActionView_WebAction_operations);
 }
 void _VS2pwebActionView_WebAction_operations(NODEPTR n, void* cp)
 {
     Context& c = av::ctxOf(cp);
-    placeActionList<_TPpwebActionView_WebAction_operations>(n, cp, c.operations, action(c)->getAttr_operations());
+    placeActionList<_TPpwebActionView_WebAction_operations>(n, c, c.operations, action(c)->getAttr_operations());
 }
 
-// The success page: a list of its one handler, number 0, which is no error
-// exit; placed, it hands the handler offset 0 and the whole spare length.
+// The success page: a list of its one handler, which is no error exit.
 void _VS1rule_144(NODEPTR node, void* cp)
 {
     Context& c = av::ctxOf(cp);
     auto* n = static_cast<_TPrule_144*>(node);
-    vt::Offer<int> flag(c.isError, &n->_ATisError);
-    VPDistributedList& l = c.successPage;
-    c.handlerHandOver.number = 0;
-    vt::sizeList(c, l, vpList_webActionView_WebAction_successpage, n->_desc1, [n] { n->_ATisError = 0; });
-    n->_ATelementDistance = l.elementDistance;
-    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
-    n->_ATflip = l.flip;
-    n->_ATVPSpaceDistrib_pad = l.space.pad;
+    kit::Scoped<int*> flag(c.isError, &n->_ATisError);
+    n->_ATisError = 0;
+    sizeActionList<_TPrule_144>(node, c, c.successPage, vpList_webActionView_WebAction_successpage);
 }
 
 void _VS2rule_144(NODEPTR node, void* cp)
 {
     Context& c = av::ctxOf(cp);
     auto* n = static_cast<_TPrule_144*>(node);
-    vt::Offer<int> flag(c.isError, &n->_ATisError);
-    VPDistributedList& l = c.successPage;
-    vt::Offer<VPDistributedList> in(c.list, &l);
-    l.place(c.vp);
-    vt::keepPlace(n, l);
-    c.handlerHandOver.handPlace(c.vp);
-    av::visit(3, n->_desc1, c);
-    l.finish(VLObjectPointer(action(c)->getAttr_successpage()));
-}
-
-void _VS1pwebActionView_ActionHandler_params(NODEPTR n, void* cp)
-{
-    sizeKept<_TPpwebActionView_ActionHandler_params>(n, cp, vpList_webActionView_ActionHandler_params);
-}
-void _VS2pwebActionView_ActionHandler_params(NODEPTR n, void* cp)
-{
-    auto* handler = vt::enclosing<MEActionHandler, SYM_webActionView_ActionHandler>(av::ctxOf(cp));
-    placeKept<_TPpwebActionView_ActionHandler_params>(n, cp, vpList_webActionView_ActionHandler_params,
-                                                      handler->getAttr_params());
-}
-
-void _VS1pwebActionView_DataBaseOperation_params(NODEPTR n, void* cp)
-{
-    sizeKept<_TPpwebActionView_DataBaseOperation_params>(n, cp, vpList_webActionView_DataBaseOperation_params);
-}
-void _VS2pwebActionView_DataBaseOperation_params(NODEPTR n, void* cp)
-{
-    auto* op = vt::enclosing<MEDataBaseOperation, SYM_webActionView_DataBaseOperation>(av::ctxOf(cp));
-    placeKept<_TPpwebActionView_DataBaseOperation_params>(n, cp, vpList_webActionView_DataBaseOperation_params,
-                                                          op->getAttr_params());
+    kit::Scoped<int*> flag(c.isError, &n->_ATisError);
+    placeActionList<_TPrule_144>(node, c, c.successPage, action(c)->getAttr_successpage());
 }
 
 void _VS1pwebActionView_PHPOperation_errorhandler(NODEPTR n, void* cp)
 {
-    sizeErrorHandlers<_TPpwebActionView_PHPOperation_errorhandler>(n, cp, vpList_webActionView_PHPOperation_errorhandler);
+    sizeErrorHandlers<_TPpwebActionView_PHPOperation_errorhandler>(
+        n, cp, vpList_webActionView_PHPOperation_errorhandler);
 }
 void _VS2pwebActionView_PHPOperation_errorhandler(NODEPTR n, void* cp)
 {

@@ -2,19 +2,15 @@
 // parameters, success page and operations, fits and draws the action's box
 // at (10, 10) around them, then places and draws each in its container; the
 // action's position is only read, it never moves the box.
-#include "model/elements.gen.h"
-#include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/drawings.gen.h"
-#include "viewcore/tree/node_binding.h"
-#include "viewcore/layout/vp_drawn_element.h"
 #include "views/action/context.h"
 
 void _VS1pwebActionView_WebAction(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpwebActionView_WebAction*>(node);
     av::Context c;
-    MEWebAction* action = vt::bindElement<MEWebAction>(n);
-    vt::Enclose<SYM_webActionView_WebAction, av::Context> in(c, action, n->_ATobjId);
+    MEWebAction* action = kit::bindElement<MEWebAction>(n);
+    kit::Enclose<SYM_webActionView_WebAction> in(c, action, n->_ATobjId);
     NODEPTR slots[] = {n->_desc1, n->_desc2, n->_desc3, n->_desc4};
     for (NODEPTR slot : slots)
         av::visit(1, slot, c);
@@ -22,8 +18,9 @@ void _VS1pwebActionView_WebAction(NODEPTR node, void*)
     VPBox box;
     box.pad = VLPoint(0, 0);
     box.size(drawn.expand(c.vp, WebActionDrawing, n->_ATobjId,
-                          vpFormElements({c.name.position, c.formalParameters.containerPosition2Ptr,
-                                          c.successPage.containerPosition2Ptr, c.operations.containerPosition2Ptr})));
+                          kit::formElements({c.name.position, c.formalParameters.containerPosition2Ptr,
+                                             c.successPage.containerPosition2Ptr,
+                                             c.operations.containerPosition2Ptr})));
     box.placeTop();
     drawn.draw(box);
     for (NODEPTR slot : slots)
@@ -35,8 +32,8 @@ void _VS1pwebActionView_WebAction(NODEPTR node, void*)
 void _VS1pwebActionView_WebAction_name(NODEPTR, void* cp)
 {
     av::Context& c = av::ctxOf(cp);
-    c.name.sizeFont();
-    c.name.sizeText(c.vp, vlGetSimpleName(c.nearestId), "(no text)", "name");
+    c.name.setFont("_standard");
+    c.name.measure(c.vp, vlGetSimpleName(c.nearestId), "(no text)", "name", VLPoint(10, 10));
 }
 
 void _VS2pwebActionView_WebAction_name(NODEPTR, void* cp)
@@ -48,8 +45,6 @@ void _VS2pwebActionView_WebAction_name(NODEPTR, void* cp)
 // The position is read; nothing depends on it.
 void _VS1pwebActionView_WebAction_position(NODEPTR, void* cp)
 {
-    av::Context& c = av::ctxOf(cp);
-    auto* action = vt::enclosing<MEWebAction, SYM_webActionView_WebAction>(c);
-    VLPoint position(action->getAttr_position()->getValue());
-    (void)position;
+    kit::readValue<VLPoint>(
+        kit::enclosing<MEWebAction, SYM_webActionView_WebAction>(av::ctxOf(cp))->getAttr_position());
 }

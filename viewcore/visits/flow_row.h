@@ -1,0 +1,231 @@
+// Flow rows: items of a text flow on VPTextFlow, each threading the flow
+// state of its pass (flowChain1 while sizing, flowChain2 while placing)
+// through one script call: a keyword, an attribute's text, a reference's
+// text, or one of several keywords by an attribute's value. The column
+// types are elements of a flowed type list whose one child is a keyword.
+#ifndef WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
+#define WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
+
+#include "model/elements.gen.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/layout/vp_flow_container.h"
+#include "viewcore/layout/vp_text_flow.h"
+#include "viewcore/visits/draw_context.h"
+#include "viewcore/visits/list_slot.h"
+
+#include <cstring>
+
+namespace kit {
+
+// An element of a flowed list takes the next number.
+template <class Node>
+void numberFlowElement(Node* n, DrawContext& c)
+{
+    n->_ATVPNumberedElement_number = c.vp.numberChain;
+    c.vp.numberChain += 1;
+}
+
+// A keyword: its text after the flow of the pass, naming the nearest
+// element.
+template <class Slot>
+void flowKeyword1(NODEPTR node, DrawContext& c, char const* text)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATtext = VLString(text);
+    n->_ATobjId = c.nearestId;
+    c.vp.flowChain1 = vlCreateKeyword(n->_ATobjId, c.vp.flowChain1, n->_ATtext);
+}
+template <class Slot>
+void flowKeyword2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateKeyword(n->_ATobjId, c.vp.flowChain2, n->_ATtext);
+}
+
+// One of several keywords: the text at the attribute value's place in the
+// given texts (the last for a value beyond them).
+template <class Slot>
+void flowChoice1(NODEPTR node, DrawContext& c, ObservedType* attr, char const* const* texts, int count)
+{
+    VLInt value(attr->getValue());
+    int i = value.getInt();
+    flowKeyword1<Slot>(node, c, texts[i >= 0 && i < count ? i : count - 1]);
+}
+
+// An attribute's text, sent as it is with no options.
+template <class Slot>
+void flowText1(NODEPTR node, DrawContext& c, ObservedType* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATnodePtr = attr;
+    n->_ATpersValue = VLString(attr->getValue());
+    n->_ATtextList = VLList();
+    n->_ATobjId = c.nearestId;
+    c.vp.flowChain1 = vlCreateText(n->_ATobjId, c.vp.flowChain1, n->_ATpersValue, n->_ATtextList);
+}
+template <class Slot>
+void flowText2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateText(n->_ATobjId, c.vp.flowChain2, n->_ATpersValue, n->_ATtextList);
+}
+
+// A reference's text: the target named relative to the nearest element.
+template <class Slot>
+void flowRefText1(NODEPTR node, DrawContext& c, ObservedType* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATnodePtr = attr;
+    VLObjectPointer target(attr->getValue());
+    n->_ATobjId = c.nearestId;
+    n->_ATpersValue = target.isNull() ? VLString() : vlGetRelativeName(target, c.nearestId);
+    n->_ATtextList = VLList();
+    c.vp.flowChain1 = vlCreateRefText(n->_ATobjId, c.vp.flowChain1, n->_ATpersValue, n->_ATtextList);
+}
+template <class Slot>
+void flowRefText2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateRefText(n->_ATobjId, c.vp.flowChain2, n->_ATpersValue, n->_ATtextList);
+}
+
+// A reference's text asked of the scripts in each pass: the target (0x0
+// when unset) named relative to the nearest element, with no options.
+template <class Slot>
+VLList flowRelative(Slot* n, VLList const& state)
+{
+    return vlCreateRefText(n->_ATobjId, state, vlGetRelativeName(n->_ATpersValue, n->_ATobjId), VLList());
+}
+template <class Slot>
+void flowRelative1(NODEPTR node, DrawContext& c, ObservedType* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATnodePtr = attr;
+    n->_ATpersValue = VLObjectPointer(attr->getValue());
+    n->_ATobjId = c.nearestId;
+    c.vp.flowChain1 = flowRelative(n, c.vp.flowChain1);
+}
+template <class Slot>
+void flowRelative2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = flowRelative(n, c.vp.flowChain2);
+}
+
+// A flow row, an element of a distributed list whose content is one line of
+// flow text made by its three slots: numbered in visit 1; in visit 2 the
+// slots measure their items from 0 0 0 0 1 0 and "!EOF" closes the line,
+// whose size with a pad of (10, 10) goes to the list; in visit 3 the slots
+// draw from the content's corner in the row's place, then its lines.
+template <class Node>
+void flowRowSlots(int k, Node* n, DrawContext& c)
+{
+    visit(k, n->_desc1, c);
+    visit(k, n->_desc2, c);
+    visit(k, n->_desc3, c);
+}
+
+template <class Node>
+void flowRow1(NODEPTR node, DrawContext& c)
+{
+    numberElement(static_cast<Node*>(node), c);
+}
+
+template <class ME, int Sym, class Node>
+void flowRow2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    ME* e = bindElement<ME>(n);
+    Enclose<Sym> in(c, e, n->_ATobjId);
+    VPTextFlow flow;
+    flow.startSize(c.vp);
+    flowRowSlots(1, n, c);
+    flow.box.pad = VLPoint(10, 10);
+    flow.finishSize(c.vp, n->_ATobjId);
+    n->_ATpad = flow.box.pad;
+    n->_ATiPreferedSize = flow.box.iPreferedSize;
+    requireElement(n, c, flow.box.oPreferedSize);
+}
+
+template <int Sym, class Node>
+void flowRow3(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
+    VPDistributedListElement e = placeListElement(n, c);
+    VPTextFlow flow;
+    flow.box.pad = n->_ATpad;
+    flow.box.size(n->_ATiPreferedSize);
+    flow.startPlace(c.vp, e.oPosition, e.oActualSize);
+    flowRowSlots(2, n, c);
+    c.list->drawElementLines(e, n->_ATobjId);
+}
+
+// A list inside the flow (a type list, an expression list): its elements'
+// items, or "..." naming the nearest element, with an insertion point over
+// it for the list attribute attr.
+template <class Slot>
+void flowList1(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    VPNumberedList::start(c.vp.numberChain);
+    visit(1, n->_desc1, c);
+    n->_ATobjId = c.nearestId;
+    VPFlowContainer f;
+    f.count(c.vp.numberChain);
+    n->_ATVPNumberedList_elementCount = f.elementCount;
+    n->_ATVPFlowContainer_show = f.show;
+    f.flowSize(c.vp, n->_ATobjId);
+}
+template <class Slot>
+void flowList2(NODEPTR node, DrawContext& c, AggregateRelation* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    visit(2, n->_desc1, c);
+    VPFlowContainer::recordListEnd(c.vp);
+    VPFlowContainer f;
+    f.count(n->_ATVPNumberedList_elementCount);
+    f.flowPlace(c.vp, n->_ATobjId, VLObjectPointer(attr));
+}
+
+// An expression in a flowed list: it encloses its slots' items and is
+// numbered after them.
+template <class ME, int Sym, class Node>
+void flowExpression1(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    ME* e = bindElement<ME>(n);
+    Enclose<Sym> in(c, e, n->_ATobjId);
+    vt::walkChildren(1, node, &c);
+    numberFlowElement(n, c);
+}
+template <int Sym, class Node>
+void flowExpression2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
+    vt::walkChildren(2, node, &c);
+}
+
+// A column type: the nearest element for its keyword; numbered in the
+// flowed type list.
+template <class Node, int Sym>
+void columnType1(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    bindHandle(n);
+    Enclose<Sym> in(c, nullptr, n->_ATobjId);
+    visit(1, n->_desc1, c);
+    numberFlowElement(n, c);
+}
+template <class Node, int Sym>
+void columnType2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    Enclose<Sym> in(c, nullptr, n->_ATobjId);
+    visit(2, n->_desc1, c);
+}
+
+}  // namespace kit
+
+#endif
