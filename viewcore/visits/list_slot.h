@@ -52,8 +52,8 @@ void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
     n->_ATcontainerSubElement = l.containerSubElement;
 }
 
-// The same with a step between numbering and sizing (a flag the elements
-// read in their visit 2), keeping the slot's record in the node too.
+// The same with a step between numbering and sizing: between() sets what
+// the elements read in their visit 2 (the action view's error flag).
 template <class Node, class Between>
 void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Between between)
 {
