@@ -36,10 +36,16 @@ Sections of a visits table (each optional but [visits]):
               and makes it the nearest; calls "child:visit ..." in order
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
+  [twins]     rule, twin: the rule of this view and its twin rule of
+              another view (see below)
+  [twinvisits] rule, visit, template, header: visit k of the rule and of
+              its twin, both template<<view>Twin>(n, ctx), the template
+              written once in header over the per-view type <view>Twin
+              (generated <folder>/<view>_twin.gen.h: node types, rules and
+              symbols of the twin rules, the view's name replaced by V)
 
-A twin table (family viewtree, section [twins] of a visits table: rule,
-twin) names a rule of another view whose visits the rule shares; the two
-must agree in kind, children and attributes.
+Twins must agree in kind, in their children and in their node attributes
+(family viewtree checks it).
 
 Every instance is one row; the generator checks that the rule exists, has
 the visit and the node attributes its template uses, and that no visit is
@@ -121,9 +127,11 @@ class ViewVisits:
             self.route_row(row)
         for row in self.rows("folds"):
             self.fold_row(row)
+        for row in self.rows("twinvisits"):
+            self.twin_visit_row(row)
         for name in sections:
             if name not in ("visits", "uses", "lists", "texts", "flow", "flowrows", "flowlists", "expressions",
-                            "areas", "readonly", "routes", "folds", "twins"):
+                            "areas", "readonly", "routes", "folds", "twins", "twinvisits"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -484,6 +492,30 @@ class ViewVisits:
                 raise KitError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
+
+    # ---- twins ------------------------------------------------------------
+
+    def twin_visit_row(self, row):
+        """Visit k of a rule and of its twin as one template over the per-view
+        type <view>Twin (header: the view folder's header that defines it)."""
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        twins = [t for t in self.rows("twins") if t["rule"] == r.name]
+        if not twins:
+            raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
+        twin = self.world.rule_by_name[twins[0]["twin"]]
+        k = int(row["visit"])
+        if not IDENT.match(row["template"]):
+            raise KitError("%s: the template is a name" % where)
+        self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
+        other = self.world.twin_instances.setdefault(twin.view, [])
+        other.append((twin, k, row["template"], row["header"], where))
+
+    def twin_instance(self, r, k, template, header, where):
+        """The twin's instance of a [twinvisits] row of the other view."""
+        self.includes.update([header, "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (template, self.view)], where)
 
     # ---- codeGen's folds ---------------------------------------------------
 
