@@ -20,6 +20,11 @@ Sections of a visits table (each optional but [visits]):
               the keywords separated by "|")
   [areas]     rule, container: a free placement area (kit/free_area.h):
               visits 1-3 of the owner slot, visit 2 of its cells and end
+  [chains]    rule, container, background: a chain slot holding one
+              element (kit/element_box.h), offered to the owner's
+              container, drawn on the background colour (- none)
+  [icons]     rule, drawing: an element drawn with a fixed drawing of
+              viewcore/drawing/drawings.tbl, its children read only
   [readonly]  rule: visit 1 reads the model and walks on
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               and makes it the nearest; calls "child:visit ..." in order
@@ -102,6 +107,10 @@ class ViewVisits:
             self.flow_row(row)
         for row in self.rows("areas"):
             self.area_row(row)
+        for row in self.rows("chains"):
+            self.chain_row(row)
+        for row in self.rows("icons"):
+            self.icon_row(row)
         for row in self.rows("readonly"):
             self.readonly_row(row)
         for row in self.rows("routes"):
@@ -111,7 +120,7 @@ class ViewVisits:
         for row in self.rows("twinvisits"):
             self.twin_visit_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
+            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
                             "twinvisits"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
@@ -333,6 +342,31 @@ class ViewVisits:
     def list_members(self, owner):
         sym = owner.rhs[0]
         return sorted((m for m in self.g.rules if m.lhs == sym and m.kind in ("cell", "end")), key=lambda m: m.no)
+
+    # ---- chain slots and icons ---------------------------------------------
+
+    def chain_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "chain")
+        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                      where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
+                      where)
+
+    def icon_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
+                             % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
+        self.instance(r, 2, ["kit::placeIcon<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, r.lhs)], where)
 
     # ---- read-only visits -------------------------------------------------
 
