@@ -2,7 +2,7 @@
 // a path expression's value or a fixed text) and the field itself.
 #include "views/style/dialog_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <algorithm>
 #include <cassert>

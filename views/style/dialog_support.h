@@ -5,9 +5,9 @@
 #define WEBVL_VIEWS_STYLE_DIALOG_SUPPORT_H
 
 #include "model/elements.gen.h"
-#include "viewcore/dialog_field.h"
-#include "viewcore/evaluator.h"
-#include "viewcore/node_binding.h"
+#include "viewcore/callbacks/dialog_field.h"
+#include "viewcore/tree/evaluator.h"
+#include "viewcore/tree/node_binding.h"
 
 #include <unordered_map>
 

@@ -4,7 +4,7 @@
 #include "views/style/dialog_support.h"
 #include "views/style/sspDlg_nodes.gen.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 namespace {
 

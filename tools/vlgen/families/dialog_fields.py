@@ -1,7 +1,8 @@
 """The visits of the dialog views' fields and of the elements that hold them.
 
-Tables: the grammars and visits tables of the dialog views and
-views/style/dialog_fields.tbl with two sections:
+Tables: the shared grammar (for its [numbering]), the grammars and visits
+tables of the dialog views and views/style/dialog_fields.tbl with two
+sections:
   [elements] rule, class: an element rule whose visits bind its element,
              make it the nearest enclosing one and pass the visit on to its
              children (every visit of the rule);
@@ -19,6 +20,8 @@ Writes views/style/dialog_fields.gen.cpp.
 """
 import re
 
+from families.viewtree import Numbering
+
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
@@ -30,16 +33,13 @@ def literal(text):
     return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
 
 
-def visits_of(no):
-    return 4 if no < 19 else 3 if no < 235 else 2 if no < 804 else 1
-
-
 def generate(tables, out):
+    numbering = Numbering(tables)
     rules, where_of, stems, registered = {}, {}, {}, set()
     elements, fields = [], []
     for t in tables:
         at = t.path.name
-        if "rules" in t.sections:
+        if "rules" in t.sections and "numbering" not in t.sections:
             stem = "%s/%s/%s" % (t.path.parent.parent.name, t.path.parent.name, t.path.stem[:-len("_grammar")])
             for r in t.rows("rules"):
                 rules[r["name"]] = r
@@ -70,7 +70,7 @@ def generate(tables, out):
         if not IDENT.match(row["class"]):
             raise DialogError("%s: bad class %r" % (where, row["class"]))
         used.add(stems[r["name"]])
-        for k in range(1, visits_of(int(r["no"])) + 1):
+        for k in range(1, numbering.visits_of(int(r["no"])) + 1):
             need(r["name"], k, where)
             body.append("void _VS%d%s(NODEPTR n, void* c) { dlg::bound<_TP%s, %s>(%d, n, c); }"
                         % (k, r["name"], r["name"], row["class"], k))
