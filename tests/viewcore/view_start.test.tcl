@@ -70,7 +70,7 @@ proc tableCell {m} {
 # tests/views/style check those calls): the calls of their successful runs
 # are left out, a failed one must have made none.
 set ::rec::outputDirectory ""
-set ::scripted {rootView sspDlg fcDlg metaInformation navigationBarView}
+set ::scripted {rootView sspDlg fcDlg metaInformation navigationBarView stylesheetView}
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]

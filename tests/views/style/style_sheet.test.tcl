@@ -138,8 +138,12 @@ set blocks [list \
     $blocks [list [line [::sv::attr $sheet default] {30 265 400 265}]]]
 
 # --- A pair with two values ----------------------------------------------------
-# Both are measured and drawn; the cell is laid out for the last one alone,
-# the earlier one, given no place, is drawn around (-1, -1).
+# Both are measured and drawn; the cell is laid out for the last one alone;
+# the earlier one, given no place, is drawn out of sight at (-20000, 0).
+# Arial measures 40 x 15 (above); the attribute "a" 7 x 10: the attribute
+# column is 17 wide, the value column starts at 27; the block, 45 high,
+# stands centred in the custom band at y 290, its one row takes the grey
+# area's 25 from y 310.
 foreach {what first second} {
     "a family, then a colour" {FamilyValue family Arial} {ColorValue color green}
     "a colour, then a family" {ColorValue color green} {FamilyValue family Arial}
@@ -152,14 +156,13 @@ foreach {what first second} {
     set calls [::sv::run stylesheetView $sheet]
     set items [lmap c [::sv::draws] { if {[lindex $c 0] ni [list $e1 $e2]} continue; set c }]
     if {[lindex $first 0] eq "FamilyValue"} {
-        # Table: attribute 17, value 45 at 27; the block, 45 high, centred in
-        # the custom band at y 290; the row takes the grey area's 25.
-        set expected [list [list $e1 text {-1 -1} [list -text Arial -anchor c -font $F -fill black]] \
+        # The swatch's column is 45: the swatch centred in 35 x 25 from (62, 310).
+        set expected [list [list $e1 text {-20000 0} [list -text Arial -anchor c -font $F -fill black]] \
             [list $e2 rectangle {69 317 89 327} {-fill green -outline black -width 1 -stipple {}}]]
     } else {
-        # The value column is 45 (Arial: 35 + 10) at 27, the text centred in it.
-        set expected [list [list $e1 rectangle {-1 -1 -1 -1} {-fill green -outline black -width 1 -stipple {}}] \
-            [list $e2 text {79 322} [list -text Arial -anchor c -font $F -fill black]]]
+        # The family's column is 50: the text centred in 40 x 25 from (62, 310).
+        set expected [list [list $e1 rectangle {-20000 0 -20000 0} {-fill green -outline black -width 1 -stipple {}}] \
+            [list $e2 text {82 322} [list -text Arial -anchor c -font $F -fill black]]]
     }
     ::t::check "two values, $what: both drawn, the last in the cell" {set items} $expected
 }
