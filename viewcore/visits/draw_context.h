@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kit {
@@ -43,6 +44,9 @@ struct DrawContext {
     // The list slot whose elements are being visited; the list's running
     // values are its own.
     VPDistributedList* list = nullptr;
+    // The lists of list slots whose nodes do not hold the list's layout
+    // values, by slot node, from their size visit to their place visit.
+    std::unordered_map<NODEPTR, VPDistributedList> keptLists;
 
     // The free placement area whose targets are being visited, and the far
     // corners of its targets, folded by its list cells.

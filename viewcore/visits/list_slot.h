@@ -10,6 +10,8 @@
 #include "viewcore/layout/vp_distributed_list.h"
 #include "viewcore/visits/draw_context.h"
 
+#include <cassert>
+
 namespace kit {
 
 // A list slot node's distributed list, rebuilt from its fields.
@@ -59,6 +61,44 @@ void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listA
 {
     auto* n = static_cast<Node*>(node);
     VPDistributedList l = listOf(n, slot);
+    Scoped<VPDistributedList*> in(c.list, &l);
+    l.place(c.vp, c.grantPosition, c.grantSize);
+    n->_ATiPosition = l.box.iPosition;
+    n->_ATactualWidth = l.actualWidth;
+    n->_ATseparatorStyle = l.separatorStyle;
+    visit(3, n->_desc1, c);
+    l.finish(VLObjectPointer(listAttribute));
+}
+
+// The same for a list slot whose node holds only the list's place: the
+// list stays in the run between the two visits.
+template <class Node>
+void sizeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList& l = c.keptLists[node];
+    l.setUp(slot);
+    Scoped<VPDistributedList*> in(c.list, &l);
+    l.startNumbering(c.vp);
+    visit(1, n->_desc1, c);
+    l.finishNumbering(c.vp);
+    l.startRequire(c.vp);
+    visit(2, n->_desc1, c);
+    c.offered = l.finishRequire(c.vp);
+    c.offeredSize = l.box.oPreferedSize;
+    n->_ATelementDistance = l.elementDistance;
+    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
+    n->_ATflip = l.flip;
+    n->_ATVPSpaceDistrib_pad = l.space.pad;
+}
+
+template <class Node, class Attr>
+void placeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listAttribute)
+{
+    auto* n = static_cast<Node*>(node);
+    auto kept = c.keptLists.find(node);
+    assert(kept != c.keptLists.end() && kept->second.slot == &slot && "the list was sized in this run");
+    VPDistributedList& l = kept->second;
     Scoped<VPDistributedList*> in(c.list, &l);
     l.place(c.vp, c.grantPosition, c.grantSize);
     n->_ATiPosition = l.box.iPosition;

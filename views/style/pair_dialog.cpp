@@ -1,45 +1,56 @@
 // The style-sheet pair's dialog: every field's label first, for the common
 // label width; then the category's field, and the attribute and value
 // category fields as the category, read after its field, decides.
-#include "views/style/dialog_support.h"
+#include "model/elements.gen.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/visits/dialog_field.h"
 #include "views/style/sspDlg_nodes.gen.h"
 
-#include "viewcore/callbacks/callbacks.h"
-
 namespace {
+
+// The run's values: the dialog's, and the pair's category once its field
+// exists.
+struct PairDialog : kit::DialogContext {
+    VLString category;
+};
+
+PairDialog& dialogOf(void* c) { return static_cast<PairDialog&>(kit::ctxOf(c)); }
 
 char const* const kValueCategories = "Color Color Size Size Family Family Style Style List List Alignment Alignment "
                                      "Custom Custom";
 
-// The attribute of the pair dialog's category "Custom" is free text and
-// its value category a choice; in any other category the scripts list the
-// attributes and the value category follows from the attribute.
-bool isCustom(dlg::Context const& c) { return c.category.equals(VLString("Custom")); }
+// In the category "Custom" the attribute is free text and the value
+// category a choice; in any other the scripts list the attributes, and the
+// value category follows from the attribute.
+bool isCustom(PairDialog const& c) { return c.category.equals(VLString("Custom")); }
 
-MEStyleSheetPair* pairOf(dlg::Context const& c) { return static_cast<MEStyleSheetPair*>(c.element); }
+MEStyleSheetPair* pairOf(PairDialog const& c)
+{
+    return kit::enclosing<MEStyleSheetPair, SYM_sspDlg_StyleSheetPair>(c);
+}
 
 }  // namespace
 
 void _VS1psspDlg_StyleSheetPair(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpsspDlg_StyleSheetPair*>(node);
-    dlg::Context c;
-    MEStyleSheetPair* pair = vt::bindElement<MEStyleSheetPair>(n);
-    dlg::Enclose in(c, pair, n->_ATobjId);
+    PairDialog c;
+    MEStyleSheetPair* pair = kit::bindElement<MEStyleSheetPair>(n);
+    kit::Enclose<SYM_sspDlg_StyleSheetPair> in(c, pair, n->_ATobjId);
     for (NODEPTR slot : {n->_desc1, n->_desc2, n->_desc3, n->_desc4})
-        vt::visit(1, slot, &c);
+        kit::visit(1, slot, c);
     n->_ATlabelWidth = c.labelWidth = c.widest;
-    vt::visit(2, n->_desc1, &c);
+    kit::visit(2, n->_desc1, c);
     n->_ATpers_category = c.category = VLString(pair->getAttr_category()->getValue());
     for (NODEPTR slot : {n->_desc2, n->_desc3, n->_desc4})
-        vt::visit(2, slot, &c);
+        kit::visit(2, slot, c);
 }
 
 void _VS2psspDlg_StyleSheetPair_attribute(NODEPTR n, void* cp)
 {
-    dlg::Context& c = dlg::ctxOf(cp);
+    PairDialog& c = dialogOf(cp);
     VLObjectPointer attr(pairOf(c)->getAttr_attribute());
-    VLString const& label = dlg::labelOf(n, c);
+    VLString const& label = kit::dialogLabelOf(n, c);
     if (isCustom(c))
         createDialogField(attr, "Entry", dialogFieldOptions(nullptr, label, c.labelWidth));
     else
@@ -48,8 +59,8 @@ void _VS2psspDlg_StyleSheetPair_attribute(NODEPTR n, void* cp)
 
 void _VS2psspDlg_StyleSheetPair_valueCategory(NODEPTR n, void* cp)
 {
-    dlg::Context& c = dlg::ctxOf(cp);
+    PairDialog& c = dialogOf(cp);
     VLObjectPointer attr(pairOf(c)->getAttr_valueCategory());
     createDialogField(attr, isCustom(c) ? "Listbox" : "None",
-                      dialogFieldOptions(kValueCategories, dlg::labelOf(n, c), c.labelWidth));
+                      dialogFieldOptions(kValueCategories, kit::dialogLabelOf(n, c), c.labelWidth));
 }

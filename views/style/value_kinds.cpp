@@ -1,7 +1,8 @@
 // The values of the pairs: seven kinds as a text centred where the value
 // drawing puts them ("(no text)" for an empty one; a size is its number, a
 // blank and its measure), a colour as a swatch of 20 x 10 outlined black.
-// Each item names the value element.
+// Each item names the value element; each value's container pair joins
+// its cell's values in list order.
 #include "views/style/style_sheet_run.h"
 
 #include "viewcore/callbacks/callbacks.h"
@@ -44,16 +45,18 @@ void sizeText(NODEPTR node, Run& r)
     n->_ATinternalFont = leaf.font;
     n->_ATiPreferedSize = leaf.box.iPreferedSize;
     n->_ATcontainerSubElement = leaf.interface;
-    r.offered = leaf.position;
+    r.values.push_back(leaf.position);
 }
 
-// Visit 2: drawn centred in the place the value drawing gave it.
+// Visit 2: drawn centred in the place the value drawing gave it, naming
+// the value.
 template <class Node>
-void drawText(NODEPTR node, Run& r)
+void drawText(NODEPTR node, void* c)
 {
     auto* n = static_cast<Node*>(node);
-    ss::Scoped<VLObjectPointer> in(r.nearestId, n->_ATobjId);
-    vt::walkChildren(1, node, &r);
+    Run& r = runOf(c);
+    kit::Scoped<VLObjectPointer> in(r.nearestId, n->_ATobjId);
+    vt::walkChildren(1, node, c);
     VPTextLeaf leaf;
     leaf.box.pad = n->_ATpad;
     leaf.box.size(n->_ATiPreferedSize);
@@ -68,37 +71,37 @@ VLPoint const kSwatch(20, 10);
 }  // namespace
 
 void _VS1pstylesheetView_SizeValue(NODEPTR n, void* c) { sizeText<_TPpstylesheetView_SizeValue, MESizeValue>(n, runOf(c)); }
-void _VS2pstylesheetView_SizeValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_SizeValue>(n, runOf(c)); }
+void _VS2pstylesheetView_SizeValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_SizeValue>(n, c); }
 void _VS1pstylesheetView_FamilyValue(NODEPTR n, void* c)
 {
     sizeText<_TPpstylesheetView_FamilyValue, MEFamilyValue>(n, runOf(c));
 }
-void _VS2pstylesheetView_FamilyValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_FamilyValue>(n, runOf(c)); }
+void _VS2pstylesheetView_FamilyValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_FamilyValue>(n, c); }
 void _VS1pstylesheetView_StyleValue(NODEPTR n, void* c)
 {
     sizeText<_TPpstylesheetView_StyleValue, MEStyleValue>(n, runOf(c));
 }
-void _VS2pstylesheetView_StyleValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_StyleValue>(n, runOf(c)); }
+void _VS2pstylesheetView_StyleValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_StyleValue>(n, c); }
 void _VS1pstylesheetView_HeadingValue(NODEPTR n, void* c)
 {
     sizeText<_TPpstylesheetView_HeadingValue, MEHeadingValue>(n, runOf(c));
 }
-void _VS2pstylesheetView_HeadingValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_HeadingValue>(n, runOf(c)); }
+void _VS2pstylesheetView_HeadingValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_HeadingValue>(n, c); }
 void _VS1pstylesheetView_AlignmentValue(NODEPTR n, void* c)
 {
     sizeText<_TPpstylesheetView_AlignmentValue, MEAlignmentValue>(n, runOf(c));
 }
 void _VS2pstylesheetView_AlignmentValue(NODEPTR n, void* c)
 {
-    drawText<_TPpstylesheetView_AlignmentValue>(n, runOf(c));
+    drawText<_TPpstylesheetView_AlignmentValue>(n, c);
 }
 void _VS1pstylesheetView_ListValue(NODEPTR n, void* c) { sizeText<_TPpstylesheetView_ListValue, MEListValue>(n, runOf(c)); }
-void _VS2pstylesheetView_ListValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_ListValue>(n, runOf(c)); }
+void _VS2pstylesheetView_ListValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_ListValue>(n, c); }
 void _VS1pstylesheetView_CustomValue(NODEPTR n, void* c)
 {
     sizeText<_TPpstylesheetView_CustomValue, MECustomValue>(n, runOf(c));
 }
-void _VS2pstylesheetView_CustomValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_CustomValue>(n, runOf(c)); }
+void _VS2pstylesheetView_CustomValue(NODEPTR n, void* c) { drawText<_TPpstylesheetView_CustomValue>(n, c); }
 
 // The colour: a swatch offered at 20 x 10 (nothing read or asked), drawn
 // filling its place, filled with the colour's text as it stands.
@@ -111,7 +114,7 @@ void _VS1pstylesheetView_ColorValue(NODEPTR node, void* c)
     VLPoint asked = n->_ATiPreferedSize.add(n->_ATpad);
     n->_ATcontainerSubElement = r.vp.newInterface(VisIntVector(asked.getX(), asked.getY()), visNoNode());
     n->_ATcontainerSubElement->align = VisIntVector(VisAlignScale, VisAlignScale);
-    r.offered = r.vp.newPosition(n->_ATcontainerSubElement, "value");
+    r.values.push_back(r.vp.newPosition(n->_ATcontainerSubElement, "value"));
 }
 
 void _VS2pstylesheetView_ColorValue(NODEPTR node, void* c)
@@ -119,7 +122,7 @@ void _VS2pstylesheetView_ColorValue(NODEPTR node, void* c)
     auto* n = static_cast<_TPpstylesheetView_ColorValue*>(node);
     Run& r = runOf(c);
     MEColorValue* value = vt::bindElement<MEColorValue>(n);
-    ss::Scoped<VLObjectPointer> in(r.nearestId, n->_ATobjId);
+    kit::Scoped<VLObjectPointer> in(r.nearestId, n->_ATobjId);
     vt::walkChildren(1, node, c);
     VLString fill(value->getAttr_color()->getValue());
     VPBox box;

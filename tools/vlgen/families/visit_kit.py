@@ -9,20 +9,33 @@ Sections of a visits table (each optional but [visits]):
   [uses]      family: a kit family the view takes for every rule it fits:
                 lists        the view's rows of viewcore/layout/
                              distributed_lists.tbl (visits 1 and 2 of the
-                             owner slot p<view>_<owner>)
+                             owner slot p<view>_<owner>; an owner without
+                             the list's layout fields keeps its list in
+                             the run)
                 columntypes  the nine column types of viewcore/visits/
                              column_types.tbl: the keyword visits
                 sqltypes     the same nine: codeGen's SQL type visit
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
+              (no script call without a target) | relativeNull (the null
+              handle passed to the scripts for no target)
   [flow]      rule, item, text: a flow item (kit/flow_row.h); item keyword
-              (text is the keyword), value, reference, choice (text is
-              the keywords separated by "|")
+              (text is the keyword; a leaf without the text and objId
+              fields names the nearest element in both passes), value,
+              reference, choice (text is the keywords separated by "|")
   [areas]     rule, container: a free placement area (kit/free_area.h):
               visits 1-3 of the owner slot, visit 2 of its cells and end
   [readonly]  rule: visit 1 reads the model and walks on
   [routes]    rule, visit, bind, calls: bind "element" binds the element
-              and makes it the nearest; calls "child:visit ..." in order
+              (and keeps it when the node has objPtr) and makes it the
+              nearest; calls "child:visit ..." in order, or "*" for the
+              same visit of every child that has it
+  [fields]    rule, widget, values, label: a dialog field (kit/
+              dialog_field.h) editing the leaf's attribute of the nearest
+              element: visit 1 its label (role: the attribute's role;
+              path P: the value of P on the nearest element; else the
+              text), visit 2 the field with the widget ("-": the view's
+              own visit 2) and the "-values" word (- for none)
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
 
@@ -43,10 +56,13 @@ DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
 FOLDS = ("NewLine", "CommaSeq", "Seq", "DataSources", "FormElements")
-TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize", "containerSubElement")
+TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize")
 LIST_ATTRS = ("pad", "iPosition", "VPSpaceDistrib_required", "VPNumberedList_elementCount", "iPreferedSize",
               "VPSpaceDistrib_pad", "actualWidth", "flip", "separatorStyle", "elementDistance",
               "containerSubElement")
+KEPT_LIST_ATTRS = ("iPosition", "VPNumberedList_elementCount", "VPSpaceDistrib_pad", "actualWidth", "flip",
+                   "separatorStyle", "elementDistance")
+DIALOG_INCLUDES = ["model/elements.gen.h", "viewcore/visits/dialog_field.h"]
 AREA_ATTRS = ("pad", "iPosition", "iPreferedSize", "nonOverlappingSolver", "sizeAttr", "containerSubElement",
               "objId")
 DRAW_INCLUDES = ["model/elements.gen.h", "viewcore/visits/kit.h"]
@@ -102,8 +118,11 @@ class ViewVisits:
             self.route_row(row)
         for row in self.rows("folds"):
             self.fold_row(row)
+        for row in self.rows("fields"):
+            self.field_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins"):
+            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
+                            "fields"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -196,12 +215,15 @@ class ViewVisits:
             if "caller" in (lrow["direction"], lrow["alignX"], lrow["alignY"]):
                 continue  # settings the view passes: its own visits
             r = self.rule("p%s_%s" % (self.view, lrow["owner"]), lw, "owner")
-            self.needs(r, LIST_ATTRS, lw)
+            have = {a for a, _ in r.attrs}
+            kept = not set(LIST_ATTRS) <= have
+            self.needs(r, KEPT_LIST_ATTRS if kept else LIST_ATTRS, lw)
             slot = "vpList_%s_%s" % (self.view, lrow["owner"])
             t = "_TP" + r.name
-            self.instance(r, 1, ["kit::sizeList<%s>(n, kit::ctxOf(cp), %s);" % (t, slot)], lw)
+            size, place = ("sizeKeptList", "placeKeptList") if kept else ("sizeList", "placeList")
+            self.instance(r, 1, ["kit::%s<%s>(n, kit::ctxOf(cp), %s);" % (size, t, slot)], lw)
             self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
-                                 "kit::placeList<%s>(n, c, %s, %s);" % (t, slot, self.attribute(r.lhs, lw))], lw)
+                                 "kit::%s<%s>(n, c, %s, %s);" % (place, t, slot, self.attribute(r.lhs, lw))], lw)
 
     # ---- column types -----------------------------------------------------
 
@@ -234,6 +256,11 @@ class ViewVisits:
         self.instance(r, 1, ["kit::flowKeyword1<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(text))], where)
         self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
 
+    def fixed_keyword(self, r, text, where):
+        for k in (1, 2):
+            self.instance(r, k, ["(void)n;", "kit::flowFixedKeyword(%d, kit::ctxOf(cp), %s);" % (k, c_string(text))],
+                          where)
+
     # ---- text slots ---------------------------------------------------------
 
     def text_row(self, row):
@@ -264,15 +291,16 @@ class ViewVisits:
             self.needs(r, ("objId",), where)
             self.instance(r, 1, ["kit::sizeNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
             self.instance(r, 2, ["kit::drawNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
-        elif source in ("value", "relative"):
+        elif source in ("value", "relative", "relativeNull"):
             self.needs(r, ("nodePtr",), where)
-            fn = "sizeValueText" if source == "value" else "sizeRelativeText"
+            fn = {"value": "sizeValueText", "relative": "sizeRelativeText",
+                  "relativeNull": "sizeRelativeNullText"}[source]
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
                           where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, value or relative" % where)
+            raise KitError("%s: source is name, value, relative or relativeNull" % where)
 
     # ---- flow items -------------------------------------------------------
 
@@ -283,8 +311,13 @@ class ViewVisits:
         t = "_TP" + r.name
         item = row["item"]
         if item == "keyword":
-            self.needs(r, ("text", "objId"), where)
-            self.keyword(r, row["text"], where)
+            have = {a for a, _ in r.attrs}
+            if {"text", "objId"} <= have:
+                self.keyword(r, row["text"], where)
+            elif not have:
+                self.fixed_keyword(r, row["text"], where)
+            else:
+                self.needs(r, ("text", "objId"), where)
         elif item == "choice":
             self.needs(r, ("text", "objId"), where)
             texts = row["text"].split("|")
@@ -390,15 +423,49 @@ class ViewVisits:
         if row["bind"] == "element":
             if r.kind != "element":
                 raise KitError("%s: only an element rule binds its element" % where)
-            body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
+            if "objPtr" in {a for a, _ in r.attrs}:
+                body += ["auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs),
+                         "kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs]
+            else:
+                body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
         elif row["bind"]:
             raise KitError("%s: bind is element or -" % where)
-        for call in row["calls"].split():
+        calls = row["calls"].split()
+        if calls == ["*"]:
+            calls = ["%d:%d" % (i + 1, k) for i, sym in enumerate(r.rhs)
+                     if all(x.visits >= k for x in self.g.rules if x.lhs == sym)]
+        for call in calls:
             child, _, visit = call.partition(":")
             if not child.isdigit() or not visit.isdigit() or not 1 <= int(child) <= len(r.rhs):
                 raise KitError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
+
+    # ---- dialog fields -----------------------------------------------------
+
+    def field_row(self, row):
+        where = self.where(row)
+        self.includes.update(DIALOG_INCLUDES)
+        r = self.rule(row["rule"], where, "leaf")
+        label = row["label"]
+        if label == "role":
+            how = "kit::LabelFrom::role, nullptr"
+        elif label.startswith("path "):
+            how = "kit::LabelFrom::path, %s" % c_string(label[5:])
+        elif label:
+            how = "kit::LabelFrom::text, %s" % c_string(label)
+        else:
+            raise KitError("%s: label is role, path <expression> or a text" % where)
+        widget, values = row["widget"], row["values"]
+        name = "kField_" + r.name
+        self.code.append("constexpr kit::DialogField %s{%s, %s, %s};" % (
+            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr"))
+        attr = self.attribute(r.lhs, where)
+        self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::dialogLabel(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
+        if widget:
+            self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::dialogField(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
 
     # ---- codeGen's folds ---------------------------------------------------
 
