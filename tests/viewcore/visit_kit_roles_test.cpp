@@ -1,6 +1,6 @@
 // Kit templates through the recording stand-in: a keyword whose leaf keeps
-// nothing, a relative name that passes the null target, and a list slot
-// whose node keeps only its place.
+// nothing, a relative name that passes the null target, an element's own
+// text, and a list slot whose node keeps only its place.
 #include "viewcore/visits/flow_row.h"
 #include "viewcore/visits/list_slot.h"
 #include "viewcore/visits/text_slot.h"
@@ -55,6 +55,35 @@ TEST_F(VisitKitRolesTest, ARelativeNameWithoutTargetAsksForTheNullHandle)
     kit::drawNearestText<TextNode>(&n, c, slot);
     EXPECT_EQ(calls(), "{::vlDraw::createObject " + handle(&entry) +
                            " text {45 17} {-text ### -anchor c -font {Helvetica 10} -fill #b4c1de} {}}");
+}
+
+// An element that shows its own text: the words joined by blanks, drawn
+// centred where its interface was placed, naming the element.
+struct OwnTextNode : NODEPTR_struct {
+    VLString _ATinternalFont, _ATfinalText;
+    VLPoint _ATpad, _ATiPreferedSize;
+    VisContainerInterface2* _ATcontainerSubElement;
+    VLObjectPointer _ATobjId{static_cast<Tclinter_Object*>(nullptr)};
+};
+
+TEST_F(VisitKitRolesTest, AnElementsOwnTextJoinsItsWordsAndIsDrawnWhereItWasPlaced)
+{
+    EXPECT_STREQ(kit::joinWords({VLString("12"), VLString("pt")}).getStringRep(), "12 pt");
+    EXPECT_STREQ(kit::joinWords({VLString(""), VLString("")}).getStringRep(), " ");
+    Tclinter_Object value;
+    kit::TextSlot const slot{"value", "_standard", "(no text)", "black", 0, 0, ALIGN_CENTER, ALIGN_CENTER};
+    OwnTextNode n{};
+    n._prod = RULE_pstylesheetView_CustomValue_value;  // a leaf: no children to visit
+    n._ATobjId = VLObjectPointer(&value);
+    kit::sizeOwnText<OwnTextNode>(&n, c, slot, VLString("12 "));
+    EXPECT_STREQ(c.offeredSize.getStringRep(), "21 14");
+    EXPECT_STREQ(c.offered->containerName, "value");
+    n._ATcontainerSubElement->position = VisIntVector(100, 50);
+    n._ATcontainerSubElement->size = VisIntVector(41, 20);
+    ASSERT_EQ(run("::rec::reset"), "");
+    kit::drawOwnText<OwnTextNode>(&n, c, slot);
+    EXPECT_EQ(calls(), "{::vlDraw::createObject " + handle(&value) +
+                           " text {120 60} {-text {12 } -anchor c -font {Helvetica 10} -fill black} {}}");
 }
 
 // A list slot node that keeps the list's place but not its layout.

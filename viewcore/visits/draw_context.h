@@ -9,6 +9,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/vl_handle.h"
+#include "viewcore/drawing/vis_ptr_lists.h"
 #include "viewcore/layout/non_overlapping_solver.h"
 #include "viewcore/layout/vp_distributed_list.h"
 #include "viewcore/layout/vp_run.h"
@@ -40,6 +41,8 @@ struct DrawContext {
     // sized last.
     VLPoint offeredSize;
     VisContainerPosition2* offered = nullptr;
+    // Handed up by a collecting list: its elements' pairs in list order.
+    VisContainerPosition2PtrList collected = nullptr;
 
     // The list slot whose elements are being visited; the list's running
     // values are its own.

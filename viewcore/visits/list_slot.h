@@ -8,6 +8,7 @@
 
 #include "viewcore/layout/distributed_lists.gen.h"
 #include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/tree/constructors.h"
 #include "viewcore/visits/draw_context.h"
 
 #include <cassert>
@@ -106,6 +107,19 @@ void placeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* l
     n->_ATseparatorStyle = l.separatorStyle;
     visit(3, n->_desc1, c);
     l.finish(VLObjectPointer(listAttribute));
+}
+
+// A list whose elements all go into one container of the owner's drawing:
+// the end empties the collection, each cell puts its element's pair in
+// front after the rest's, so that the collection reads in list order.
+inline void startCollect(DrawContext& c) { c.collected = nullptr; }
+inline void collectCell(NODEPTR node, DrawContext& c)
+{
+    auto* cell = static_cast<vt::ListNode*>(node);
+    visit(1, cell->_desc1, c);
+    VisContainerPosition2* mine = c.offered;
+    visit(1, cell->_desc2, c);
+    c.collected = ConsVisContainerPosition2PtrList(mine, c.collected);
 }
 
 // The elements' part: the number in visit 1, the length and width in

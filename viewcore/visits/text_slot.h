@@ -12,6 +12,7 @@
 #include "viewcore/layout/vp_text_leaf.h"
 #include "viewcore/visits/draw_context.h"
 
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -121,6 +122,41 @@ void sizeRelativeNullText(NODEPTR node, DrawContext& c, TextSlot const& s, Obser
     leaf.setFont(s.font);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, vlGetRelativeName(VLObjectPointer(attr->getValue()), c.nearestId));
+}
+
+// An element's own text, its attributes' texts joined by blanks; drawn in
+// the place its interface received, naming the element, after visit 1 of
+// its leaves.
+inline VLString joinWords(std::initializer_list<VLString> words)
+{
+    VLString text;
+    bool first = true;
+    for (VLString const& w : words) {
+        text = first ? w : VLString(VLString(text, VLString(" ")), w);
+        first = false;
+    }
+    return text;
+}
+
+template <class Node>
+void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    detail::offerText(n, c, s, leaf, text);
+}
+
+template <class Node>
+void drawOwnText(NODEPTR node, DrawContext& c, TextSlot const& s)
+{
+    auto* n = static_cast<Node*>(node);
+    Scoped<VLObjectPointer> in(c.nearestId, n->_ATobjId);
+    vt::walkChildren(1, node, &c);
+    VLPoint size = n->_ATcontainerSubElement->getSize_point();
+    c.grantPosition = n->_ATcontainerSubElement->getPosition_point();
+    c.grantSize = size;
+    detail::drawText(n, c, s, n->_ATobjId);
 }
 
 // Value and reference texts are drawn naming the nearest element.

@@ -182,11 +182,8 @@ void _VS1pstylesheetView_StyleSheetPair_value(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheetPair_value*>(node);
     Run& r = runOf(c);
-    r.values.clear();
     kit::visit(1, n->_desc1, r);
-    VisContainerPosition2PtrList values = nullptr;
-    for (auto it = r.values.rbegin(); it != r.values.rend(); ++it)
-        values = ConsVisContainerPosition2PtrList(*it, values);
+    VisContainerPosition2PtrList values = r.collected;
     n->_ATcellName = VL_WORD("value");
     n->_ATpad = VLPoint(10, 0);
     n->_ATobjId = r.nearestId;

@@ -1,7 +1,6 @@
 // The working values of one style-sheet run beyond the kit's: the pair
 // tables' column tables, the table whose rows are visited (with the rows'
-// own chains, apart from the block list's), the row being drawn, and what
-// a row's cells and a pair's values hand up.
+// own chains, apart from the block list's) and the row being drawn.
 #ifndef WEBVL_VIEWS_STYLE_STYLE_SHEET_RUN_H
 #define WEBVL_VIEWS_STYLE_STYLE_SHEET_RUN_H
 
@@ -9,7 +8,6 @@
 #include "viewcore/visits/draw_context.h"
 
 #include <deque>
-#include <vector>
 
 namespace ss {
 
@@ -36,8 +34,6 @@ struct Run : kit::DrawContext {
     PairTable* table = nullptr;
     // The row being drawn: its top below the table's and its height.
     int rowRelPos = 0, rowProvided = 0;
-    // A value cell's values, collected in list order.
-    std::vector<VisContainerPosition2*> values;
 
     VLHashtable* newTable() { return &tables.emplace_back(); }
 };

@@ -18,7 +18,12 @@ Sections of a visits table (each optional but [visits]):
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
               (no script call without a target) | relativeNull (the null
-              handle passed to the scripts for no target)
+              handle passed to the scripts for no target); or, for an
+              element rule, own <role>... (the element's attributes' texts
+              joined by blanks, drawn where its interface was placed)
+  [collect]   list: a list slot whose elements' container pairs go, in
+              list order, into one collection for the owner's drawing
+              (visit 1 of its cells and end)
   [flow]      rule, item, text: a flow item (kit/flow_row.h); item keyword
               (text is the keyword; a leaf without the text and objId
               fields names the nearest element in both passes), value,
@@ -120,9 +125,11 @@ class ViewVisits:
             self.fold_row(row)
         for row in self.rows("fields"):
             self.field_row(row)
+        for row in self.rows("collect"):
+            self.collect_row(row)
         for name in sections:
             if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
-                            "fields"):
+                            "fields", "collect"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -266,9 +273,9 @@ class ViewVisits:
     def text_row(self, row):
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
-        r = self.rule(row["rule"], where, "leaf")
-        self.needs(r, TEXT_ATTRS, where)
         source = row["source"]
+        r = self.rule(row["rule"], where, "element" if source.startswith("own ") else "leaf")
+        self.needs(r, TEXT_ATTRS, where)
         pad = row["pad"].split()
         align = row["align"].split()
         if len(pad) != 2 or not all(p.isdigit() for p in pad):
@@ -299,8 +306,19 @@ class ViewVisits:
                                  "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
                           where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source.startswith("own "):
+            self.needs(r, ("objPtr", "objId", "containerSubElement"), where)
+            roles = source.split()[1:]
+            for role in roles:
+                if self.model_attribute(r.lhs, role, where).kind != "value":
+                    raise KitError("%s: %s is no value attribute" % (where, role))
+            words = ", ".join("VLString(e->getAttr_%s()->getValue())" % role for role in roles)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "auto* e = kit::bindElement<%s>(static_cast<%s*>(n));" % (self.element_class(r.lhs), t),
+                                 "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
+            self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, value, relative or relativeNull" % where)
+            raise KitError("%s: source is name, value, relative, relativeNull or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
@@ -440,6 +458,18 @@ class ViewVisits:
                 raise KitError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
+
+    # ---- collecting lists --------------------------------------------------
+
+    def collect_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        owner = self.rule(row["list"], where, "owner")
+        for m in self.list_members(owner):
+            if m.kind == "cell":
+                self.instance(m, 1, ["kit::collectCell(n, kit::ctxOf(cp));"], where)
+            else:
+                self.instance(m, 1, ["(void)n;", "kit::startCollect(kit::ctxOf(cp));"], where)
 
     # ---- dialog fields -----------------------------------------------------
 
