@@ -51,7 +51,7 @@ void _VS1pnavigationBarView_NavigationBar(NODEPTR node, void*)
     kit::visit(1, n->_desc2, r);
     VPDrawnElement drawn;
     VPBox box;
-    box.size(drawn.expand(r.vp, barDrawing(r.alignment), n->_ATobjId,
+    box.size(drawn.expand(r.vp, barDrawing(r.alignment.getStringRep()), n->_ATobjId,
                           ConsVisContainerPosition2PtrList(r.offered, nullptr)));
     box.placeTop();
     drawn.draw(box);
@@ -67,7 +67,7 @@ void _VS1pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
     auto* n = static_cast<_TPpnavigationBarView_NavigationBar_elements*>(node);
     BarRun& r = runOf(c);
     VPDistributedList& l = r.entries;
-    l.setUp(vpList_navigationBarView_NavigationBar_elements, vpNavigationBarDirection(r.alignment));
+    l.setUp(vpList_navigationBarView_NavigationBar_elements, vpNavigationBarDirection(r.alignment.getStringRep()));
     kit::Scoped<VPDistributedList*> in(r.list, &l);
     l.startNumbering(r.vp);
     kit::visit(1, n->_desc1, r);
