@@ -20,7 +20,9 @@ Sections of a visits table (each optional but [visits]):
               (no script call without a target) | relativeNull (the null
               handle passed to the scripts for no target); or, for an
               element rule, own <role>... (the element's attributes' texts
-              joined by blanks, drawn where its interface was placed)
+              joined by blanks, drawn where its interface was placed); a
+              slot with container - (drawn where its owner places it)
+              need not keep its interface
   [collect]   list: a list slot whose elements' container pairs go, in
               list order, into one collection for the owner's drawing
               (visit 1 of its cells and end)
@@ -30,6 +32,11 @@ Sections of a visits table (each optional but [visits]):
               reference, choice (text is the keywords separated by "|")
   [areas]     rule, container: a free placement area (kit/free_area.h):
               visits 1-3 of the owner slot, visit 2 of its cells and end
+  [chains]    rule, container, background: a chain slot holding one
+              element (kit/element_box.h), offered to the owner's
+              container, drawn on the background colour (- none)
+  [icons]     rule, drawing: an element drawn with a fixed drawing of
+              viewcore/drawing/drawings.tbl, its children read only
   [readonly]  rule: visit 1 reads the model and walks on
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               (and keeps it when the node has objPtr) and makes it the
@@ -43,10 +50,16 @@ Sections of a visits table (each optional but [visits]):
               own visit 2) and the "-values" word (- for none)
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
+  [twins]     rule, twin: the rule of this view and its twin rule of
+              another view (see below)
+  [twinvisits] rule, visit, template, header: visit k of the rule and of
+              its twin, both template<<view>Twin>(n, ctx), the template
+              written once in header over the per-view type <view>Twin
+              (generated <folder>/<view>_twin.gen.h: node types, rules and
+              symbols of the twin rules, the view's name replaced by V)
 
-A twin table (family viewtree, section [twins] of a visits table: rule,
-twin) names a rule of another view whose visits the rule shares; the two
-must agree in kind, children and attributes.
+Twins must agree in kind, in their children and in their node attributes
+(family viewtree checks it).
 
 Every instance is one row; the generator checks that the rule exists, has
 the visit and the node attributes its template uses, and that no visit is
@@ -117,19 +130,25 @@ class ViewVisits:
             self.flow_row(row)
         for row in self.rows("areas"):
             self.area_row(row)
+        for row in self.rows("chains"):
+            self.chain_row(row)
+        for row in self.rows("icons"):
+            self.icon_row(row)
         for row in self.rows("readonly"):
             self.readonly_row(row)
         for row in self.rows("routes"):
             self.route_row(row)
         for row in self.rows("folds"):
             self.fold_row(row)
+        for row in self.rows("twinvisits"):
+            self.twin_visit_row(row)
         for row in self.rows("fields"):
             self.field_row(row)
         for row in self.rows("collect"):
             self.collect_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
-                            "fields", "collect"):
+            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
+                            "twinvisits", "fields", "collect"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -275,7 +294,9 @@ class ViewVisits:
         self.includes.update(DRAW_INCLUDES)
         source = row["source"]
         r = self.rule(row["rule"], where, "element" if source.startswith("own ") else "leaf")
-        self.needs(r, TEXT_ATTRS, where)
+        # A slot offered to a container of its owner's drawing keeps its
+        # interface; one drawn where its owner places it (container -) needs none.
+        self.needs(r, TEXT_ATTRS + (("containerSubElement",) if row["container"] else ()), where)
         pad = row["pad"].split()
         align = row["align"].split()
         if len(pad) != 2 or not all(p.isdigit() for p in pad):
@@ -375,6 +396,31 @@ class ViewVisits:
     def list_members(self, owner):
         sym = owner.rhs[0]
         return sorted((m for m in self.g.rules if m.lhs == sym and m.kind in ("cell", "end")), key=lambda m: m.no)
+
+    # ---- chain slots and icons ---------------------------------------------
+
+    def chain_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "chain")
+        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                      where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
+                      where)
+
+    def icon_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
+                             % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
+        self.instance(r, 2, ["kit::placeIcon<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, r.lhs)], where)
 
     # ---- read-only visits -------------------------------------------------
 
@@ -496,6 +542,30 @@ class ViewVisits:
         if widget:
             self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "kit::dialogField(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
+
+    # ---- twins ------------------------------------------------------------
+
+    def twin_visit_row(self, row):
+        """Visit k of a rule and of its twin as one template over the per-view
+        type <view>Twin (header: the view folder's header that defines it)."""
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        twins = [t for t in self.rows("twins") if t["rule"] == r.name]
+        if not twins:
+            raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
+        twin = self.world.rule_by_name[twins[0]["twin"]]
+        k = int(row["visit"])
+        if not IDENT.match(row["template"]):
+            raise KitError("%s: the template is a name" % where)
+        self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
+        other = self.world.twin_instances.setdefault(twin.view, [])
+        other.append((twin, k, row["template"], row["header"], where))
+
+    def twin_instance(self, r, k, template, header, where):
+        """The twin's instance of a [twinvisits] row of the other view."""
+        self.includes.update([header, "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (template, self.view)], where)
 
     # ---- codeGen's folds ---------------------------------------------------
 
