@@ -7,6 +7,7 @@
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/distributed_lists.gen.h"
 #include "viewcore/layout/vp_drawn_element.h"
+#include "viewcore/visits/element_box.h"
 #include "viewcore/visits/list_slot.h"
 #include "views/style/navigationBarView_nodes.gen.h"
 
@@ -52,7 +53,7 @@ void _VS1pnavigationBarView_NavigationBar(NODEPTR node, void*)
     VPDrawnElement drawn;
     VPBox box;
     box.size(drawn.expand(r.vp, barDrawing(r.alignment.getStringRep()), n->_ATobjId,
-                          ConsVisContainerPosition2PtrList(r.offered, nullptr)));
+                          kit::formElements({r.offered})));
     box.placeTop();
     drawn.draw(box);
     kit::placeSlot(2, n->_desc2, *r.entries.containerSubElement, r);

@@ -7,6 +7,7 @@
 
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/vp_drawn_element.h"
+#include "viewcore/visits/element_box.h"
 #include "viewcore/visits/list_slot.h"
 #include "views/style/stylesheetView_nodes.gen.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 using ss::Run;
 using ss::runOf;
-
-VisContainerPosition2PtrList pairList(VisContainerPosition2* first, VisContainerPosition2* second)
-{
-    return ConsVisContainerPosition2PtrList(first, ConsVisContainerPosition2PtrList(second, nullptr));
-}
 
 // A block, custom or HTML alike (Block and its slots' node types, its
 // element symbol). Visit 1: its table's rows, then its number. Visit 2:
@@ -41,16 +37,8 @@ void sizeBlock(NODEPTR node, Run& r)
     kit::Enclose<Sym> in(r, block, n->_ATobjId);
     kit::visit(1, n->_desc2, r);
     VisContainerPosition2* name = r.offered;
-    n->_ATpad = VLPoint(0, 0);
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(drawn.expand(r.vp, StyleSheetBlockDrawing, n->_ATobjId,
-                          pairList(static_cast<Pairs*>(n->_desc1)->_ATcontainerPosition2Ptr, name)));
-    n->_ATdrawingTrafo = drawn.trafo;
-    n->_ATcontainerInterface2Ptr = drawn.interface;
-    n->_ATiPreferedSize = box.iPreferedSize;
-    kit::requireElement(n, r, box.oPreferedSize);
+    kit::requireDrawn(n, r, StyleSheetBlockDrawing,
+                      kit::formElements({static_cast<Pairs*>(n->_desc1)->_ATcontainerPosition2Ptr, name}));
 }
 
 template <class Block, int Sym, class Pairs, class Name>
@@ -58,15 +46,7 @@ void drawBlock(NODEPTR node, Run& r)
 {
     auto* n = static_cast<Block*>(node);
     kit::Enclose<Sym> in(r, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = kit::placeListElement(n, r);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.alignX = ALIGN_CENTER;
-    box.alignY = ALIGN_SCALE;
-    box.size(n->_ATiPreferedSize);
-    box.place(e.oPosition, e.oActualSize);
-    VPDrawnElement drawn{n->_ATdrawingTrafo, n->_ATcontainerInterface2Ptr};
-    drawn.draw(box);
+    VPDistributedListElement e = kit::placeDrawn(n, r, ALIGN_CENTER);
     kit::placeSlot(2, n->_desc1, *static_cast<Pairs*>(n->_desc1)->_ATcontainerSubElement, r);
     kit::placeSlot(2, n->_desc2, *static_cast<Name*>(n->_desc2)->_ATcontainerSubElement, r);
     r.list->drawElementLines(e, n->_ATobjId);
@@ -90,7 +70,7 @@ void _VS1pstylesheetView_StyleSheet(NODEPTR node, void*)
     VisContainerPosition2* html = r.offered;
     VPDrawnElement drawn;
     VPBox box;
-    box.size(drawn.expand(r.vp, StyleSheetDrawing, n->_ATobjId, pairList(custom, html)));
+    box.size(drawn.expand(r.vp, StyleSheetDrawing, n->_ATobjId, kit::formElements({custom, html})));
     box.placeTop();
     drawn.draw(box);
     kit::placeSlot(2, n->_desc2, *custom->element, r);
