@@ -36,7 +36,7 @@ void _VS2pwebActionView_ActionHandler(NODEPTR node, void* cp)
     VisContainerPosition2* title = c.offered;
     VisDrawing& drawing = c.isError && *c.isError ? static_cast<VisDrawing&>(ActionHandlerDrawing)
                                                   : static_cast<VisDrawing&>(WebPagerootViewDrawing);
-    kit::sizeListElementBox(c, n, drawing, kit::formElements({title, av::recordOf<Params>(n->_desc2)}));
+    kit::requireDrawn(n, c, drawing, kit::formElements({title, av::recordOf<Params>(n->_desc2)}));
 }
 
 // Visit 3: the place across the list's width, the drawing, the title and
@@ -46,8 +46,8 @@ void _VS3pwebActionView_ActionHandler(NODEPTR node, void* cp)
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Handler*>(node);
     kit::Enclose<kHandler> in(c, n->_ATobjPtr, n->_ATobjId);
-    kit::placeListElementBox(c, n, ALIGN_SCALE, ALIGN_SCALE, [n, &c] {
-        av::placeSlot<Target>(n->_desc1, c);
-        av::placeSlot<Params>(n->_desc2, c);
-    });
+    VPDistributedListElement place = kit::placeDrawn(n, c, ALIGN_SCALE);
+    av::placeSlot<Target>(n->_desc1, c);
+    av::placeSlot<Params>(n->_desc2, c);
+    c.list->drawElementLines(place, n->_ATobjId);
 }

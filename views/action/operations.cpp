@@ -27,7 +27,9 @@ void placeOperation(NODEPTR node, void* cp, DrawSlots drawSlots)
     av::Context& c = av::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
     kit::Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
-    kit::placeListElementBox(c, n, ALIGN_LEFT, ALIGN_SCALE, [n, &c, drawSlots] { drawSlots(n, c); });
+    VPDistributedListElement place = kit::placeDrawn(n, c, ALIGN_LEFT);
+    drawSlots(n, c);
+    c.list->drawElementLines(place, n->_ATobjId);
 }
 
 }  // namespace
@@ -49,8 +51,8 @@ void _VS2pwebActionView_PHPOperation(NODEPTR node, void* cp)
     auto* n = static_cast<Php*>(node);
     MEPHPOperation* e = kit::bindElement<MEPHPOperation>(n);
     kit::Enclose<kPhp> in(c, e, n->_ATobjId);
-    kit::sizeListElementBox(c, n, PHPOperationDrawing,
-                            kit::formElements({av::recordOf<PhpHandlers>(n->_desc1), av::recordOf<Content>(n->_desc2)}));
+    kit::requireDrawn(n, c, PHPOperationDrawing,
+                      kit::formElements({av::recordOf<PhpHandlers>(n->_desc1), av::recordOf<Content>(n->_desc2)}));
 }
 
 void _VS3pwebActionView_PHPOperation(NODEPTR node, void* cp)
@@ -78,8 +80,8 @@ void _VS2pwebActionView_DataBaseOperation(NODEPTR node, void* cp)
     MEDataBaseOperation* e = kit::bindElement<MEDataBaseOperation>(n);
     kit::Enclose<kDb> in(c, e, n->_ATobjId);
     av::visit(1, n->_desc2, c);
-    kit::sizeListElementBox(
-        c, n, WebActionDBOperationDrawing,
+    kit::requireDrawn(
+        n, c, WebActionDBOperationDrawing,
         kit::formElements({av::recordOf<DbHandlers>(n->_desc1), c.offered, av::recordOf<DbParams>(n->_desc3)}));
 }
 
