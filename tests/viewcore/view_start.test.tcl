@@ -1,6 +1,6 @@
 # Starting the view processors: every view builds and walks its tree (the
-# views other than the root view and the code generator without calling the
-# scripts), a missing required child or an abstract element stops the run
+# views other than the root view, the database view and the code generator
+# without calling the scripts), a missing required child or an abstract element stops the run
 # before any script is called, and every start command checks its
 # element's class.
 source [file join $::testSupportDir recorder.tcl]
@@ -73,7 +73,7 @@ set ::rec::outputDirectory ""
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]
-    set drawn [expr {$view eq "codeGen" || ($view eq "rootView" && !$code)}]
+    set drawn [expr {$view eq "codeGen" || ($view in {rootView dataBaseView} && !$code)}]
     list [expr {$code ? "error" : "ok"}] $result [expr {$drawn ? {} : [::rec::calls]}]
 }
 

@@ -94,7 +94,7 @@ set calls [::db::run $db]
     [list ::vlDraw::getSimpleName $t1] {::font::get _standard} [list ::vlDraw::measure t1 $font] \
     [list ::vlDraw::getSimpleName $t2] {::font::get _standard} [list ::vlDraw::measure t2 $font] \
     [list edit::setValue [::db::attr $t2 position] {0 60}] [list edit::setValue [::db::attr $t1 position] {0 0}] \
-    [list c::getValue $S] [list c::getSubElement $db modifySetSize]]
+    [list c::getValue [::db::attr $db setSize]] [list c::getSubElement $db modifySetSize]]
 # A table box: its figures, its name centred right of the icon, the
 # insertion line across the middle of its empty column list, its region
 # published; the second box 60 further down.
@@ -109,7 +109,7 @@ proc tableCalls {t y} {
         [list ::vlProperty::set $t position [list 20 $y 110 $y2]]
 }
 ::t::check "... then the drawing: both tables after the area's aids, then the modification area" {lrange $calls 13 end} [list \
-    [list c::getValue $M] {*}[dbFigures $db] \
+    [list c::getValue [::db::attr $db modifySetSize]] {*}[dbFigures $db] \
     [list ::vlDraw::createObject $db text {62 30} [textOpts {DB @:} #b4c1de] {}] \
     {*}[areaAids $db dataSources] {*}[tableCalls $t1 275] {*}[tableCalls $t2 335] \
     {*}[areaAids $db modifications]]
@@ -130,8 +130,8 @@ set t [::db::add $db dataSources [::db::new DataSourceDB name t position {500 40
 ::t::check "an area grown by a box at (500, 40): the database figures" {
     lrange [::rec::calls ::vlDraw::createObject] 0 6
 } [dbFigures $db 200]
-::t::check "... both areas' aids 590 wide" {concat [::rec::calls ::vlDraw::createInsertionRegion] [::rec::calls ::vlDraw::createResizer]} \
-    [concat [lindex [areaAids $db dataSources 610] 0] [lindex [areaAids $db modifications 610] 0] \
+::t::check "... both areas' aids 590 wide" {list {*}[::rec::calls ::vlDraw::createInsertionRegion] {*}[::rec::calls ::vlDraw::createResizer]} \
+    [list [lindex [areaAids $db dataSources 610] 0] [lindex [areaAids $db modifications 610] 0] \
         [lindex [areaAids $db dataSources 610] 1] [lindex [areaAids $db modifications 610] 1]]
 ::t::check "... the box at the area's corner plus its position" {lindex [::rec::calls ::vlDraw::createObject] 8 3} {520 315 610 365}
 ::t::check "... its position written back unchanged" {::rec::calls edit::setValue} \
@@ -246,11 +246,11 @@ set u [::db::add $db dataSourceModifications [::db::new DataSourceUpdate name u]
 set target [::db::attr $u targetDataSource]
 ::t::check "an update without parameters, values or condition: every call" {::db::run $db} [list \
     {::font::get _standard} [list ::vlDraw::measure {DB @:} $font] \
-    [list c::getSubElement $db setSize] [list c::getValue $S] \
+    [list c::getSubElement $db setSize] [list c::getValue [::db::attr $db setSize]] \
     [list c::getSubElement $db modifySetSize] \
     {::font::get _standard} [list ::vlDraw::measure u $font] \
     [list ::vlDraw::createText $u {0 0 0 0 1 0} ... {}] [list ::vlDraw::createKeyword $u {21 0 0 0 1 21} !EOF] \
-    [list edit::setValue [::db::attr $u position] {0 0}] [list c::getValue $M] \
+    [list edit::setValue [::db::attr $u position] {0 0}] [list c::getValue [::db::attr $db modifySetSize]] \
     {*}[dbFigures $db] \
     [list ::vlDraw::createObject $db text {62 30} [textOpts {DB @:} #b4c1de] {}] \
     {*}[areaAids $db dataSources] {*}[areaAids $db modifications] \
@@ -333,7 +333,7 @@ set src [::db::attr $f sourceDataSource]
 ::t::check "a filter: first visit" {lrange $::rec::log 3 9} [list \
     [list ::vlDraw::getSimpleName $f] {::font::get _standard} [list ::vlDraw::measure f $font] \
     [list ::vlDraw::createText $f {0 0 0 0 1 0} ... {}] [list ::vlDraw::createKeyword $f {21 0 0 0 1 21} !EOF] \
-    [list edit::setValue [::db::attr $f position] {0 0}] [list c::getValue $S]]
+    [list edit::setValue [::db::attr $f position] {0 0}] [list c::getValue [::db::attr $db setSize]]]
 ::t::check "... region published right after the area's aids, then drawn" \
     {lrange [::db::from ::vlProperty::set $f] 0 end-2} [list \
     [list ::vlProperty::set $f position {20 275 110 370}] \
@@ -413,7 +413,10 @@ set p1 [::db::add $f projectionColumns [::db::new ColumnProjection column $col]]
 set p2 [::db::add $f projectionColumns [::db::new ComputationProjection computation max]]
 ::db::run $db
 ::t::check "projection rows: COLUMN and a reference; a computation around one" {
-    lmap c [::db::pieces [::db::from ::vlDraw::createText $p]] { if {[lindex $c 1] in [list $p1 $p2]} { set c } else continue }
+    lmap c [::db::pieces [::db::from ::vlDraw::createText $p]] {
+        if {[lindex $c [expr {[lindex $c 0] eq "::vlDraw::getRelativeName" ? 2 : 1}]] ni [list $p1 $p2]} continue
+        set c
+    }
 } [list \
     [list ::vlDraw::createKeyword $p1 COLUMN] [list ::vlDraw::getRelativeName $col $p1] [list ::vlDraw::createRefText $p1 id {}] \
     [list ::vlDraw::createKeyword $p1 !EOF] \
