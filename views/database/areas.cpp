@@ -5,8 +5,8 @@
 // resizer of its size attribute; the boxes' later passes.
 #include "views/database/areas.h"
 
-#include "viewcore/callbacks.h"
-#include "viewcore/constructors.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/tree/constructors.h"
 
 namespace dbv {
 

@@ -3,9 +3,9 @@
 // lines with their default end and drag handles.
 #include "views/database/boxes.h"
 
-#include "viewcore/vis_alignment.h"
-#include "viewcore/vis_no_node.h"
-#include "viewcore/vp_text_leaf.h"
+#include "viewcore/drawing/vis_alignment.h"
+#include "viewcore/drawing/vis_no_node.h"
+#include "viewcore/layout/vp_text_leaf.h"
 
 namespace dbv {
 

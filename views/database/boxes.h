@@ -6,9 +6,9 @@
 #ifndef WEBVL_VIEWS_DATABASE_BOXES_H
 #define WEBVL_VIEWS_DATABASE_BOXES_H
 
-#include "viewcore/callbacks.h"
-#include "viewcore/drawings.gen.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/layout/vp_drawn_element.h"
 #include "views/database/context.h"
 
 namespace dbv {

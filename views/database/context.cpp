@@ -2,8 +2,8 @@
 // offer, and the two starting flow states.
 #include "views/database/context.h"
 
-#include "viewcore/vis_alignment.h"
-#include "viewcore/vis_no_node.h"
+#include "viewcore/drawing/vis_alignment.h"
+#include "viewcore/drawing/vis_no_node.h"
 
 namespace dbv {
 

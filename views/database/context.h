@@ -8,11 +8,11 @@
 #include "model/elements.gen.h"
 #include "runtime/geometry.h"
 #include "runtime/vl_handle.h"
-#include "viewcore/evaluator.h"
-#include "viewcore/node_binding.h"
-#include "viewcore/non_overlapping_solver.h"
-#include "viewcore/vp_distributed_list.h"
-#include "viewcore/vp_run.h"
+#include "viewcore/tree/evaluator.h"
+#include "viewcore/tree/node_binding.h"
+#include "viewcore/layout/non_overlapping_solver.h"
+#include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/layout/vp_run.h"
 #include "views/database/dataBaseView_nodes.gen.h"
 
 #include <array>

@@ -6,9 +6,9 @@
 #ifndef WEBVL_VIEWS_DATABASE_FLOW_H
 #define WEBVL_VIEWS_DATABASE_FLOW_H
 
-#include "viewcore/callbacks.h"
-#include "viewcore/vp_flow_container.h"
-#include "viewcore/vp_text_flow.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/layout/vp_flow_container.h"
+#include "viewcore/layout/vp_text_flow.h"
 #include "views/database/context.h"
 
 namespace dbv {

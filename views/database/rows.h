@@ -5,8 +5,8 @@
 #ifndef WEBVL_VIEWS_DATABASE_ROWS_H
 #define WEBVL_VIEWS_DATABASE_ROWS_H
 
-#include "viewcore/callbacks.h"
-#include "viewcore/distributed_lists.gen.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/layout/distributed_lists.gen.h"
 #include "views/database/context.h"
 
 namespace dbv {
