@@ -5,22 +5,26 @@
 // condition, drawn through the recording stand-in; then its own recorded
 // calls replayed on the same procedures, alternately in the same run. And
 // the overlap solver on N tables that all start at one position, against
-// the run that follows it.
+// the run that follows it. Times are the thread's CPU time.
 #include "runtime/vl_value.h"
 #include "test_interp.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
-double seconds(std::chrono::steady_clock::time_point from)
+// The thread's CPU time in seconds: the machine's other work does not count.
+double cpuNow()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double seconds(double from) { return cpuNow() - from; }
 
 bool eval(benchmark::State& state, std::string const& script)
 {
@@ -87,11 +91,11 @@ void BM_DataBaseViewAgainstItsCalls(benchmark::State& state)
     VLValue run(Tcl_NewStringObj("::c::startProcessor_dataBaseView $::bench::db", -1));
     double view = 0, replay = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        double start = cpuNow();
         run.eval();
         view += seconds(start);
         eval(state, "::rec::reset");
-        start = std::chrono::steady_clock::now();
+        start = cpuNow();
         for (VLValue const& call : recorded)
             call.eval();
         replay += seconds(start);
@@ -104,7 +108,7 @@ void BM_DataBaseViewAgainstItsCalls(benchmark::State& state)
         static_cast<double>(recorded.size()) / static_cast<double>(state.range(0) + state.range(0) / 4);
     state.counters["view_over_calls"] = view / replay;
 }
-BENCHMARK(BM_DataBaseViewAgainstItsCalls)->Arg(200)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataBaseViewAgainstItsCalls)->Arg(200)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Every box at (0, 0): the first run's solver pushes them apart and writes
 // the positions back; the next run draws the same boxes with nothing left
@@ -122,13 +126,13 @@ void BM_DataBaseViewSolver(benchmark::State& state)
                     " ::c::setValue_internal [::db::attr $b position] {0 0} }"
                     "; ::rec::reset");
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        double start = cpuNow();
         run.eval();
         pushing += seconds(start);
         state.PauseTiming();
         eval(state, "::rec::reset");
         state.ResumeTiming();
-        start = std::chrono::steady_clock::now();
+        start = cpuNow();
         run.eval();
         placed += seconds(start);
     }
