@@ -22,7 +22,7 @@ endforeach()
 # of the view folders are checked against the registrations.
 foreach(g IN LISTS VIEWTREE_GRAMMARS)
   list(APPEND VIEWTREE_TABLES ../../${g}_grammar.tbl ../../${g}_visits.tbl)
-  list(APPEND VIEWTREE_OUTPUTS ${g}_visits.gen.cpp)
+  list(APPEND VIEWTREE_OUTPUTS ${g}_visits.gen.cpp ${g}_twin.gen.h)
   get_filename_component(folder ${g} DIRECTORY)
   file(GLOB folder_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   list(APPEND VIEWTREE_SOURCES ${folder_sources})

@@ -14,6 +14,7 @@
 #include "viewcore/layout/vp_run.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
+#include "viewcore/tree/tree_store.h"
 #include "viewcore/visits/scoped.h"
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "viewcore/layout/distributed_lists.gen.h"
 #include "viewcore/layout/vp_distributed_list.h"
 #include "viewcore/visits/draw_context.h"
+#include "viewcore/visits/element_box.h"
 
 namespace kit {
 
@@ -98,6 +99,22 @@ VPDistributedListElement placeListElement(Node* n, DrawContext& c)
     e.space.required = n->_ATVPSpaceDistribElement_required;
     e.space.required2 = e.space.realPad + e.space.required;
     c.list->placeElement(c.vp, e);
+    return e;
+}
+
+// A list element drawn with a drawing specification: visit 2 expands its
+// drawing around its slots' offers and hands its size to the list; visit 3
+// places the drawing in the element's share of the list.
+template <class Node>
+void requireDrawn(Node* n, DrawContext& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
+{
+    requireElement(n, c, sizeElement(c, n, drawing, slots));
+}
+template <class Node>
+VPDistributedListElement placeDrawn(Node* n, DrawContext& c, int alignX)
+{
+    VPDistributedListElement e = placeListElement(n, c);
+    placeElement(n, e.oPosition, e.oActualSize, alignX);
     return e;
 }
 

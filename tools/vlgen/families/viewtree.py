@@ -218,17 +218,20 @@ class World:
         self.build_lists()
         self.visits = {}
         self.view_visits = []
+        self.twin_instances = {}
+        self.check_twins()
         for g in self.grammars:
             if g.view is None:
                 continue
-            vv = ViewVisits(self, g, self.visit_tables.get(g.view), self.shared_tables)
-            self.view_visits.append(vv)
+            self.view_visits.append(ViewVisits(self, g, self.visit_tables.get(g.view), self.shared_tables))
+        for vv in self.view_visits:
+            for twin, k, template, header, where in self.twin_instances.get(vv.view, []):
+                vv.twin_instance(twin, k, template, header, where)
             for key, proc in vv.registered.items():
                 self.visits[key] = proc
         for name in self.visit_tables:
             if name not in [g.view for g in self.grammars]:
                 raise GrammarError("%s_visits.tbl: no view %s" % (name, name))
-        self.check_twins()
 
     def check_twins(self):
         """[twins] of a visits table: rule, twin. The rule shares its visits
@@ -236,7 +239,7 @@ class World:
         children (the symbols after the view's name) and in their node
         attributes."""
         def unview(symbol, view):
-            return symbol[len(view) + 1:] if symbol.startswith(view + "_") else symbol
+            return symbol.replace(view, "@")
         for view, t in self.visit_tables.items():
             if "twins" not in t.sections:
                 continue
@@ -251,6 +254,9 @@ class World:
                 if a.kind != b.kind:
                     raise GrammarError("%s: twins %s and %s differ in kind (%s, %s)"
                                        % (where, a.name, b.name, a.kind, b.kind))
+                if unview(a.name, a.view) != unview(b.name, b.view):
+                    raise GrammarError("%s: twins %s and %s differ in their names beside the view's"
+                                       % (where, a.name, b.name))
                 ca = [unview(x, a.view) for x in a.rhs]
                 cb = [unview(x, b.view) for x in b.rhs]
                 if ca != cb:
@@ -667,6 +673,41 @@ def builders_source(world, view, root, g):
     return "\n".join(lines)
 
 
+def twin_members(world):
+    """View -> its rules that have a twin in another view."""
+    out = {}
+    for view, t in world.visit_tables.items():
+        if "twins" not in t.sections:
+            continue
+        for row in t.rows("twins"):
+            a, b = world.rule_by_name[row["rule"]], world.rule_by_name[row["twin"]]
+            out.setdefault(a.view, []).append(a)
+            out.setdefault(b.view, []).append(b)
+    return out
+
+
+def twin_header(g, rules):
+    """The per-view type of a view's twin rules: the node type, rule and
+    left-hand symbol of each under a name with the view's name replaced by
+    V, so that a visit written once as a template over it serves each twin."""
+    view = g.view
+    name = "%sTwin" % view
+    guard = "WEBVL_%s_TWIN_GEN_H" % g.stem.upper().replace("/", "_")
+    lines = ["// The %s view's twin rules, for visits written once for twin views." % view,
+             "#ifndef " + guard, "#define " + guard, "",
+             '#include "%s_nodes.gen.h"' % g.stem, "", "struct %s {" % name]
+    syms = set()
+    for r in sorted({r.no: r for r in rules}.values(), key=lambda r: r.no):
+        member = r.name.replace(view, "V")
+        lines.append("    using %s = %s;" % (member, node_type(r)))
+        lines.append("    static constexpr int RULE_%s = RULE_%s;" % (member, r.name))
+        if r.lhs not in syms:
+            syms.add(r.lhs)
+            lines.append("    static constexpr int SYM_%s = SYM_%s;" % (r.lhs.replace(view, "V"), r.lhs))
+    lines += ["};", "", "#endif", ""]
+    return "\n".join(lines)
+
+
 def check_sources(world, sources):
     """Every visit function a view folder defines is registered by a view of
     that folder, and every registration of a hand-written one is defined."""
@@ -697,7 +738,9 @@ def generate(tables, out, sources=()):
         check_sources(world, sources)
     except KitError as e:
         raise GrammarError(str(e))
+    twins = twin_members(world)
     for vv in world.view_visits:
+        out.write("%s_twin.gen.h" % vv.g.stem, twin_header(vv.g, twins.get(vv.g.view, [])))
         out.write("%s_visits.gen.cpp" % vv.g.stem, vv.source())
     out.write("viewcore/tree/grammar_tables.gen.cpp", tables_source(world))
     out.write("viewcore/tree/numbering.gen.h", world.num.header())

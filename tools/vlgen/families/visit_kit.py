@@ -25,6 +25,11 @@ Sections of a visits table (each optional but [visits]):
               (kit/free_area.h): visits 1-3 of the owner slot (those it
               has), visit 2 of its cells and end; size the sub-element of
               the stored size (setSize when empty)
+  [chains]    rule, container, background: a chain slot holding one
+              element (kit/element_box.h), offered to the owner's
+              container, drawn on the background colour (- none)
+  [icons]     rule, drawing: an element drawn with a fixed drawing of
+              viewcore/drawing/drawings.tbl, its children read only
   [flowelements] rule: an element whose children flow (kit/flow_text.h)
   [flowrows]  rule: a row of a list slot holding one flow line
   [flowtexts] rule, container: a box's slot of one flow text: an owner's
@@ -42,10 +47,16 @@ Sections of a visits table (each optional but [visits]):
               and makes it the nearest; calls "child:visit ..." in order
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
+  [twins]     rule, twin: the rule of this view and its twin rule of
+              another view (see below)
+  [twinvisits] rule, visit, template, header: visit k of the rule and of
+              its twin, both template<<view>Twin>(n, ctx), the template
+              written once in header over the per-view type <view>Twin
+              (generated <folder>/<view>_twin.gen.h: node types, rules and
+              symbols of the twin rules, the view's name replaced by V)
 
-A twin table (family viewtree, section [twins] of a visits table: rule,
-twin) names a rule of another view whose visits the rule shares; the two
-must agree in kind, children and attributes.
+Twins must agree in kind, in their children and in their node attributes
+(family viewtree checks it).
 
 Every instance is one row; the generator checks that the rule exists, has
 the visit and the node attributes its template uses, and that no visit is
@@ -123,15 +134,21 @@ class ViewVisits:
             self.placed_row(row)
         for row in self.rows("lines"):
             self.line_row(row)
+        for row in self.rows("chains"):
+            self.chain_row(row)
+        for row in self.rows("icons"):
+            self.icon_row(row)
         for row in self.rows("readonly"):
             self.readonly_row(row)
         for row in self.rows("routes"):
             self.route_row(row)
         for row in self.rows("folds"):
             self.fold_row(row)
+        for row in self.rows("twinvisits"):
+            self.twin_visit_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
-                            "flowelements", "flowrows", "flowtexts", "placed", "lines"):
+            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
+                            "twinvisits", "flowelements", "flowrows", "flowtexts", "placed", "lines"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -489,6 +506,31 @@ class ViewVisits:
         sym = owner.rhs[0]
         return sorted((m for m in self.g.rules if m.lhs == sym and m.kind in ("cell", "end")), key=lambda m: m.no)
 
+    # ---- chain slots and icons ---------------------------------------------
+
+    def chain_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "chain")
+        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                      where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
+                      where)
+
+    def icon_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
+                             % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
+        self.instance(r, 2, ["kit::placeIcon<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, r.lhs)], where)
+
     # ---- read-only visits -------------------------------------------------
 
     VALUE_READ = {"VLString": "VLString", "VLInt": "VLInt", "VLBoolean": "VLBoolean", "VLPoint": "VLPoint"}
@@ -563,6 +605,30 @@ class ViewVisits:
                 raise KitError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
+
+    # ---- twins ------------------------------------------------------------
+
+    def twin_visit_row(self, row):
+        """Visit k of a rule and of its twin as one template over the per-view
+        type <view>Twin (header: the view folder's header that defines it)."""
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        twins = [t for t in self.rows("twins") if t["rule"] == r.name]
+        if not twins:
+            raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
+        twin = self.world.rule_by_name[twins[0]["twin"]]
+        k = int(row["visit"])
+        if not IDENT.match(row["template"]):
+            raise KitError("%s: the template is a name" % where)
+        self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
+        other = self.world.twin_instances.setdefault(twin.view, [])
+        other.append((twin, k, row["template"], row["header"], where))
+
+    def twin_instance(self, r, k, template, header, where):
+        """The twin's instance of a [twinvisits] row of the other view."""
+        self.includes.update([header, "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (template, self.view)], where)
 
     # ---- codeGen's folds ---------------------------------------------------
 
