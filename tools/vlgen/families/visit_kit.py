@@ -2,7 +2,8 @@
 kit's instances, both from the view's <view>_visits.tbl; family viewtree
 enters every one in the visit maps and writes the instances.
 
-Sections of a visits table (each optional but [visits]):
+Sections of a visits table (all optional; the templates are those of
+viewcore/visits/, "kit/" below):
   [visits]    rule, visit, proc: a hand-written visit, proc "-" for the
               function _VS<visit><rule> defined in the view's folder, or
               the name of a shared procedure of the evaluator
