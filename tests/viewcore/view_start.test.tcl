@@ -67,10 +67,11 @@ proc tableCell {m} {
 # role lists and keys (tests/codegen checks those calls); here it gets no
 # directory, so it writes nothing, and its calls are left out. The views
 # that draw or fill a dialog through the scripts (tests/views/root,
-# tests/views/action and tests/views/style check those calls): the calls of their successful runs
-# are left out, a failed one must have made none.
+# tests/views/action, tests/views/database and tests/views/style check those
+# calls): the calls of their successful runs are left out, a failed one must
+# have made none.
 set ::rec::outputDirectory ""
-set ::scripted {rootView webActionView sspDlg fcDlg metaInformation navigationBarView stylesheetView}
+set ::scripted {rootView webActionView dataBaseView sspDlg fcDlg metaInformation navigationBarView stylesheetView}
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]

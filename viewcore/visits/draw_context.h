@@ -58,6 +58,11 @@ struct DrawContext {
     VLPoint const* areaPosition = nullptr;
     VLPoint extent;
 
+    // The region the connection lines of the element being drawn start
+    // from, and the origin of the lines' stored points.
+    VLRegion const* lineFrom = nullptr;
+    VLPoint lineOrigin;
+
     // The chains of the layout roles and the records the run makes.
     VPRun vp;
     std::vector<std::unique_ptr<NonOverlappingSolver>> solvers;

@@ -1,7 +1,8 @@
 // Flow rows: items of a text flow on VPTextFlow, each threading the flow
 // state of its pass (flowChain1 while sizing, flowChain2 while placing)
 // through one script call: a keyword, an attribute's text, a reference's
-// text, or one of several keywords by an attribute's value. The column
+// text (kept, or asked in both passes), or one of several keywords by an
+// attribute's value. The column
 // types are elements of a flowed type list whose one child is a keyword.
 #ifndef WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
 #define WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
@@ -97,13 +98,9 @@ void flowRefText2(NODEPTR node, DrawContext& c)
     c.vp.flowChain2 = vlCreateRefText(n->_ATobjId, c.vp.flowChain2, n->_ATpersValue, n->_ATtextList);
 }
 
-// A reference's text asked of the scripts in each pass: the target (0x0
-// when unset) named relative to the nearest element, with no options.
-template <class Slot>
-VLList flowRelative(Slot* n, VLList const& state)
-{
-    return vlCreateRefText(n->_ATobjId, state, vlGetRelativeName(n->_ATpersValue, n->_ATobjId), VLList());
-}
+// A reference's text asked of the scripts in both passes, also for no
+// target (the null handle): the target named relative to the nearest
+// element; the slot keeps the target.
 template <class Slot>
 void flowRelative1(NODEPTR node, DrawContext& c, ObservedType* attr)
 {
@@ -111,62 +108,15 @@ void flowRelative1(NODEPTR node, DrawContext& c, ObservedType* attr)
     n->_ATnodePtr = attr;
     n->_ATpersValue = VLObjectPointer(attr->getValue());
     n->_ATobjId = c.nearestId;
-    c.vp.flowChain1 = flowRelative(n, c.vp.flowChain1);
+    c.vp.flowChain1 = vlCreateRefText(n->_ATobjId, c.vp.flowChain1, vlGetRelativeName(n->_ATpersValue, n->_ATobjId),
+                                      VLList());
 }
 template <class Slot>
 void flowRelative2(NODEPTR node, DrawContext& c)
 {
     auto* n = static_cast<Slot*>(node);
-    c.vp.flowChain2 = flowRelative(n, c.vp.flowChain2);
-}
-
-// A flow row, an element of a distributed list whose content is one line of
-// flow text made by its three slots: numbered in visit 1; in visit 2 the
-// slots measure their items from 0 0 0 0 1 0 and "!EOF" closes the line,
-// whose size with a pad of (10, 10) goes to the list; in visit 3 the slots
-// draw from the content's corner in the row's place, then its lines.
-template <class Node>
-void flowRowSlots(int k, Node* n, DrawContext& c)
-{
-    visit(k, n->_desc1, c);
-    visit(k, n->_desc2, c);
-    visit(k, n->_desc3, c);
-}
-
-template <class Node>
-void flowRow1(NODEPTR node, DrawContext& c)
-{
-    numberElement(static_cast<Node*>(node), c);
-}
-
-template <class ME, int Sym, class Node>
-void flowRow2(NODEPTR node, DrawContext& c)
-{
-    auto* n = static_cast<Node*>(node);
-    ME* e = bindElement<ME>(n);
-    Enclose<Sym> in(c, e, n->_ATobjId);
-    VPTextFlow flow;
-    flow.startSize(c.vp);
-    flowRowSlots(1, n, c);
-    flow.box.pad = VLPoint(10, 10);
-    flow.finishSize(c.vp, n->_ATobjId);
-    n->_ATpad = flow.box.pad;
-    n->_ATiPreferedSize = flow.box.iPreferedSize;
-    requireElement(n, c, flow.box.oPreferedSize);
-}
-
-template <int Sym, class Node>
-void flowRow3(NODEPTR node, DrawContext& c)
-{
-    auto* n = static_cast<Node*>(node);
-    Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeListElement(n, c);
-    VPTextFlow flow;
-    flow.box.pad = n->_ATpad;
-    flow.box.size(n->_ATiPreferedSize);
-    flow.startPlace(c.vp, e.oPosition, e.oActualSize);
-    flowRowSlots(2, n, c);
-    c.list->drawElementLines(e, n->_ATobjId);
+    c.vp.flowChain2 = vlCreateRefText(n->_ATobjId, c.vp.flowChain2, vlGetRelativeName(n->_ATpersValue, n->_ATobjId),
+                                      VLList());
 }
 
 // A list inside the flow (a type list, an expression list): its elements'

@@ -1,7 +1,8 @@
 // Text slots: one line of text in the container its owner's drawing names,
 // on a VPTextLeaf. Visit 1 asks the font, then reads the text (the nearest
 // element's simple name, an attribute's value, or a reference's name
-// relative to the nearest element), then measures it, the default text
+// relative to the nearest element; or the simple name before the font),
+// then measures it, the default text
 // standing for an empty one; visit 2 draws it in the place granted. One
 // table row per slot gives the settings.
 #ifndef WEBVL_VIEWCORE_VISITS_TEXT_SLOT_H
@@ -79,6 +80,18 @@ void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
     leaf.setFont(s.font);
     n->_ATobjId = c.nearestId;
     detail::offerText(n, c, s, leaf, vlGetSimpleName(n->_ATobjId));
+}
+
+// The same, the name asked before the font.
+template <class Node>
+void sizeSimpleNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
+{
+    auto* n = static_cast<Node*>(node);
+    n->_ATobjId = c.nearestId;
+    VLString name = vlGetSimpleName(n->_ATobjId);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    detail::offerText(n, c, s, leaf, name);
 }
 
 template <class Node>

@@ -21,34 +21,48 @@ viewcore/visits/, "kit/" below):
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
               (no script call without a target) | relativeNull (the null
-              handle passed to the scripts for no target) | fixed (the
-              default text always); or, for an
-              element rule, own <role>... (the element's attributes' texts
-              joined by blanks, drawn where its interface was placed); a
-              slot with container - (drawn where its owner places it)
-              need not keep its interface
+              handle passed to the scripts for no target) | simplename (the
+              name asked before the font) | fixed (the default text
+              always); or, for an element rule, own
+              <role>... (the element's attributes' texts joined by blanks,
+              drawn where its interface was placed); a slot with container
+              - (drawn where its owner places it) need not keep its
+              interface
   [collect]   list: a list slot whose elements' container pairs go, in
               list order, into one collection for the owner's drawing
               (visit 1 of its cells and end)
   [flow]      rule, item, text: a flow item (kit/flow_row.h); item keyword
               (text is the keyword; a leaf without the text and objId
               fields names the nearest element in both passes), value,
-              reference, relative (a reference's name asked in each pass,
-              also for no target), choice (text is the keywords separated
-              by "|")
-  [flowrows]  rule: a flow row, an element of a distributed list drawn as
-              one line of flow text by its three slots (kit/flow_row.h)
+              reference, relative (a reference asked in both passes),
+              choice (text is the keywords separated by "|"), list (an
+              owner slot: a flowed list of at most one element,
+              kit/flow_text.h)
+  [areas]     rule, container, size: a free placement area
+              (kit/free_area.h): visits 1-3 of the owner slot (those it
+              has), visit 2 of its cells and end; size the sub-element of
+              the stored size (setSize when empty)
   [flowlists] rule: a list inside a flow row (owner slot) with its "..."
               placeholder and insertion point for the list attribute
   [expressions] rule: an element of a flowed list whose slots flow its
               items, numbered after them
-  [areas]     rule, container: a free placement area (kit/free_area.h):
-              visits 1-3 of the owner slot, visit 2 of its cells and end
   [chains]    rule, container, background: a chain slot holding one
               element (kit/element_box.h), offered to the owner's
               container, drawn on the background colour (- none)
   [icons]     rule, drawing: an element drawn with a fixed drawing of
               viewcore/drawing/drawings.tbl, its children read only
+  [flowelements] rule: an element whose children flow (kit/flow_text.h)
+  [flowrows]  rule: a row of a list slot holding one flow line
+  [flowtexts] rule, container: a box's slot of one flow text: an owner's
+              list (with its placeholder) or a grouped rule's children
+  [placed]    rule, drawing, draw, publish: a box of a free placement area
+              (kit/placed_box.h) drawn with <drawing>Drawing in visit draw
+              (3 or 4), publishing its region (yes or no); its slots are
+              the children with a container interface, its lines the
+              children of one visit after them
+  [lines]     rule, reference, arrow: a connection line of the box it
+              belongs to (kit/connection_line.h), following the box
+              element's reference attribute, the arrow at "first" or "last"
   [readonly]  rule: visit 1 reads the model and walks on
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               (and keeps it when the node has objPtr) and makes it the
@@ -144,8 +158,16 @@ class ViewVisits:
             self.flow_row(row)
         for row in self.rows("areas"):
             self.area_row(row)
+        for row in self.rows("flowelements"):
+            self.flow_element_row(row)
         for row in self.rows("flowrows"):
-            self.flow_row_element(row)
+            self.flow_rowlist_row(row)
+        for row in self.rows("flowtexts"):
+            self.flow_text_row(row)
+        for row in self.rows("placed"):
+            self.placed_row(row)
+        for row in self.rows("lines"):
+            self.line_row(row)
         for row in self.rows("flowlists"):
             self.flow_list_row(row)
         for row in self.rows("expressions"):
@@ -167,9 +189,9 @@ class ViewVisits:
         for row in self.rows("collect"):
             self.collect_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "lists", "texts", "flow", "flowrows", "flowlists", "expressions",
-                            "areas", "readonly", "routes", "folds", "twins", "chains", "icons", "twinvisits",
-                            "fields", "collect"):
+            if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
+                            "twinvisits", "fields", "collect", "flowelements", "flowrows", "flowtexts",
+                            "placed", "lines", "flowlists", "expressions"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -354,9 +376,10 @@ class ViewVisits:
         if source == "fixed":
             self.instance(r, 1, ["kit::sizeFixedText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
-        elif source == "name":
+        elif source in ("name", "simplename"):
             self.needs(r, ("objId",), where)
-            self.instance(r, 1, ["kit::sizeNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+            fn = "sizeNameText" if source == "name" else "sizeSimpleNameText"
+            self.instance(r, 1, ["kit::%s<%s>(n, kit::ctxOf(cp), %s);" % (fn, t, name)], where)
             self.instance(r, 2, ["kit::drawNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         elif source in ("value", "relative", "relativeNull"):
             self.needs(r, ("nodePtr",), where)
@@ -378,16 +401,29 @@ class ViewVisits:
                                  "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
             self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, value, relative, relativeNull, fixed or own <role>..." % where)
+            raise KitError("%s: source is name, simplename, value, relative, relativeNull, fixed or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
     def flow_row(self, row):
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
-        r = self.rule(row["rule"], where, "leaf")
-        t = "_TP" + r.name
         item = row["item"]
+        r = self.rule(row["rule"], where, "owner" if item == "list" else "leaf")
+        t = "_TP" + r.name
+        if item == "list":
+            self.needs(r, ("objId", "VPNumberedList_elementCount", "VPFlowContainer_show"), where)
+            for k in (1, 2):
+                self.instance(r, k, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                     "kit::flowList<%s>(%d, n, c, %s);" % (t, k, self.attribute(r.lhs, where))],
+                              where)
+            return
+        if item == "relative":
+            self.needs(r, ("nodePtr", "persValue", "objId"), where)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::flowRelative1<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
+            self.instance(r, 2, ["kit::flowRelative2<%s>(n, kit::ctxOf(cp));" % t], where)
+            return
         if item == "keyword":
             have = {a for a, _ in r.attrs}
             if {"text", "objId"} <= have:
@@ -417,23 +453,9 @@ class ViewVisits:
                                  "kit::%s<%s>(n, c, %s);" % (one, t, self.attribute(r.lhs, where))], where)
             self.instance(r, 2, ["kit::%s<%s>(n, kit::ctxOf(cp));" % (two, t)], where)
         else:
-            raise KitError("%s: item is keyword, value, reference, relative or choice" % where)
+            raise KitError("%s: item is keyword, value, reference, relative, choice or list" % where)
 
-    # ---- flow rows, flowed lists, expressions -----------------------------
-
-    def flow_row_element(self, row):
-        where = self.where(row)
-        self.includes.update(DRAW_INCLUDES)
-        r = self.rule(row["rule"], where, "element")
-        self.needs(r, ("objPtr", "objId", "VPNumberedElement_number", "VPSpaceDistribElement_realPad",
-                       "VPSpaceDistribElement_required", "iPreferedSize", "pad"), where)
-        if len(r.rhs) != 3:
-            raise KitError("%s: a flow row has three slots" % where)
-        t = "_TP" + r.name
-        self.instance(r, 1, ["kit::flowRow1<%s>(n, kit::ctxOf(cp));" % t], where)
-        self.instance(r, 2, ["kit::flowRow2<%s, SYM_%s, %s>(n, kit::ctxOf(cp));"
-                             % (self.element_class(r.lhs), r.lhs, t)], where)
-        self.instance(r, 3, ["kit::flowRow3<SYM_%s, %s>(n, kit::ctxOf(cp));" % (r.lhs, t)], where)
+    # ---- flowed lists, expressions ---------------------------------------
 
     def flow_list_row(self, row):
         where = self.where(row)
@@ -463,15 +485,137 @@ class ViewVisits:
         r = self.rule(row["rule"], where, "owner")
         self.needs(r, AREA_ATTRS, where)
         t = "_TP" + r.name
-        self.instance(r, 1, ["kit::sizeArea<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))], where)
+        size = row.get("size", "") or "setSize"
+        self.instance(r, 1, ["kit::sizeArea<%s>(n, kit::ctxOf(cp), %s, %s);"
+                             % (t, c_string(row["container"]), c_string(size))], where)
         self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
                              "kit::placeArea<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
-        self.instance(r, 3, ["kit::drawArea<%s>(n, kit::ctxOf(cp));" % t], where)
+        if r.visits >= 3:
+            self.instance(r, 3, ["kit::drawArea<%s>(n, kit::ctxOf(cp));" % t], where)
         for m in self.list_members(r):
             if m.kind == "cell":
                 self.instance(m, 2, ["kit::foldCorner(n, kit::ctxOf(cp));"], where)
             else:
                 self.instance(m, 2, ["(void)n;", "kit::startExtent(kit::ctxOf(cp));"], where)
+
+    # ---- flowed elements, rows and texts ------------------------------
+
+    def flow_element_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "VPNumberedElement_number"), where)
+        for k in range(1, r.visits + 1):
+            self.instance(r, k, ["kit::flowElement<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+
+    def flow_rowlist_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "VPNumberedElement_number", "pad", "iPreferedSize",
+                       "VPSpaceDistribElement_realPad", "VPSpaceDistribElement_required"), where)
+        if r.visits != 3:
+            raise KitError("%s: a flow row has three visits" % where)
+        for k in (1, 2, 3):
+            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+
+    def flow_text_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, ("owner", "grouped"))
+        self.needs(r, ("objId", "pad", "iPreferedSize", "containerSubElement"), where)
+        listed = r.kind == "owner"
+        if listed:
+            self.needs(r, ("VPNumberedList_elementCount", "VPFlowContainer_show"), where)
+        for k in (1, 2):
+            args = [str(k), "n", "c", c_string(row["container"])]
+            if listed:
+                args.append(self.attribute(r.lhs, where))
+            self.instance(r, k, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::flowText<_TP%s, %s>(%s);" % (r.name, "true" if listed else "false",
+                                                                    ", ".join(args))], where)
+
+    # ---- placed boxes and their lines --------------------------------------
+
+    def child_rule(self, symbol, where):
+        rs = [x for x in self.g.rules if x.lhs == symbol]
+        if len(rs) != 1:
+            raise KitError("%s: %s is no slot of one rule" % (where, symbol))
+        return rs[0]
+
+    def placed_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "var_position", "regionPtr", "relPosition", "pad", "oPreferedSize",
+                       "drawingTrafo", "containerInterface2Ptr", "iPreferedSize", "refConnectionFrom"), where)
+        draw = int(row["draw"])
+        if draw not in (3, 4) or draw > r.visits:
+            raise KitError("%s: a placed box draws in visit 3 or 4 of its own" % where)
+        if row["publish"] not in ("yes", "no"):
+            raise KitError("%s: publish is yes or no" % where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: bad drawing %r" % (where, row["drawing"]))
+        kind = "kPlaced_" + r.name
+        self.code.append("kit::PlacedBox const %s{%sDrawing, %d, %s};"
+                         % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false"))
+        slots, lines, others = [], [], []
+        for i, symbol in enumerate(r.rhs, 1):
+            c = self.child_rule(symbol, where)
+            if c.kind == "grouped" and c.visits == 1:
+                lines.append(i)
+            elif "containerSubElement" in {a for a, _ in c.attrs}:
+                if lines:
+                    raise KitError("%s: the lines of %s come after its slots" % (where, r.name))
+                slots.append((i, c))
+            else:
+                others.append(i)
+        t, me, sym = "_TP" + r.name, self.element_class(r.lhs), "SYM_" + r.lhs
+        head = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
+        body = head + ["auto* e = kit::bindElement<%s>(t);" % me, "kit::Enclose<%s> in(c, e, t->_ATobjId);" % sym]
+        pairs = []
+        for i, symbol in enumerate(r.rhs, 1):
+            if i in lines:
+                continue
+            body.append("kit::visit(1, t->_desc%d, c);" % i)
+            if any(i == j for j, _ in slots):
+                body.append("VisContainerPosition2* pair%d = c.offered;" % i)
+                pairs.append("pair%d" % i)
+        body.append("kit::registerPlaced(t, c, e->getAttr_position(), %s, kit::formElements({%s}));"
+                    % (kind, ", ".join(pairs)))
+        self.instance(r, 1, body, where)
+        self.instance(r, 2, ["kit::readSolved(static_cast<%s*>(n), kit::ctxOf(cp));" % t], where)
+        drawing = ["kit::drawPlaced(t);"]
+        for i, c in slots:
+            if c.visits >= 2:
+                drawing.append("kit::placeSlot(2, t->_desc%d, kit::interfaceOf<_TP%s>(t->_desc%d), c);"
+                               % (i, c.name, i))
+        drawing.append("kit::finishPlaced(t, %s);" % kind)
+        if lines:
+            drawing.append("kit::Scoped<VLRegion const*> from(c.lineFrom, &t->_ATrefConnectionFrom);")
+            drawing += ["kit::visit(1, t->_desc%d, c);" % i for i in lines]
+        enclose = ["kit::Enclose<%s> in(c, t->_ATobjPtr, t->_ATobjId);" % sym]
+        three = head + enclose + ["kit::placePlaced(t, c, %s);" % kind]
+        if draw == 3:
+            self.instance(r, 3, three + drawing, where)
+        else:
+            self.instance(r, 3, three, where)
+            self.instance(r, 4, head + enclose + drawing, where)
+
+    def line_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "grouped")
+        self.needs(r, ("defaultPosition", "lineFrom", "lineTo"), where)
+        if row["arrow"] not in ("first", "last"):
+            raise KitError("%s: arrow is first or last" % where)
+        owner, _ = self.owner_of(r.lhs, where)
+        get = "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(owner), owner, row["reference"])
+        self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::connectionLine<_TP%s>(n, c, %s, %s);" % (r.name, get, c_string(row["arrow"]))],
+                      where)
 
     def list_members(self, owner):
         sym = owner.rhs[0]
