@@ -43,6 +43,10 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
 // definition in definitions, each after a line break.
 _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 
+// Takes name (a file of the site) as used; false when it was used before.
+// Names compare without regard to ASCII case.
+bool useFileName(Context& c, VLString const& name);
+
 // Starts a run from the same state as every other: indentation 0 and none
 // of the properties that earlier runs stored.
 void beginRun();
