@@ -451,7 +451,7 @@ proc ::cg::shopSite {} {
     set ::cg::sql {
         personPage {select name, city from person order by name limit $from, 2}
         byLength {select name, city from person where length(name) <= $maxlen order by name}
-        byName {select name, city from person where name = '$who' order by name}
+        byName {select name, city from person where name = '$who' and '$ok' = concat(char(36), 'ok') order by name}
         addPerson {insert into person (name, city) values ('$name', '$city')}
         removeByLength {delete from person where length(name) = $len}
     }

@@ -248,7 +248,7 @@ try {
     } {303 search.php?maxlen=4&who=Anna&lang=de&name=Zed}
     ::t::check "... and has not run the other form's action" {::site::count} 6
     set page [::site::body [::site::get $r location]]
-    ::t::check "the search page lists by a number and by a name, and shows lang as link" {
+    ::t::check "the search page lists by a number and by a name (its SQL's other \$ kept), and shows lang as link" {
         list [::site::cells $page] [string match {*<p class=''>de*} $page]
     } {{Anna Berlin Bert Berlin Carl Berlin Li Berlin Anna Berlin} 1}
 
@@ -298,6 +298,13 @@ try {
         list [string match "*Data too long*" [::site::phpLog]] [string match "*Datenbankfehler in *save.php*" [::site::phpLog]] \
             [string first "Data too long" [::site::get $r body]]
     } {1 1 -1}
+
+    # An action requested on its own, with the session's token: it connects.
+    lassign [::site::visit form.php] own ownToken
+    set r [::site::submit save.php $own {name Direkt city Bonn} $ownToken]
+    ::t::check "an action requested with its token connects, inserts and goes on" {
+        list [::site::get $r status] [::site::get $r location] [::site::count]
+    } {303 list.php 6}
 
     # Attacks, each with the safe outcome it must get.
     set rows [::site::names]

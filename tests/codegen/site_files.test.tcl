@@ -68,6 +68,16 @@ set dir [::cg::freshDir]
     {::cg::read $dir/.dat} ok "\n"
 }
 
+# A category cannot close its comment.
+set s [::cg::site]
+set block [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock name b]]
+::cg::add [::cg::add $block pairs [::cg::new StyleSheetPair category {x */ body { color: red } /*} attribute color]] \
+    value [::cg::new ColorValue color red]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::check "a style sheet's comment holds the category whole" {::cg::read $dir/site.css} \
+    ".b {/*x * / body { color: red } /* Attributes */\ncolor:red;\n\n}\n\n\n\n"
+
 # 4. Navigation bar entries: numbered in list order, file, title, roles.
 set s [::cg::site]
 foreach {name title} {Home Start b B c C} {
