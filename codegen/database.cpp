@@ -54,26 +54,3 @@ void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
     // Like the table's, the column's name in SQL text is a PHP name.
     c.out.code = ZATDBColumn(ZATAsIs(phpName(cg::text(name))), type);
 }
-
-namespace {
-
-// The type's SQL text, and how PHP makes a value of the type a number.
-template <class Node>
-void columnType(NODEPTR node, void* ctx, char const* sql, char const* convert = nullptr)
-{
-    cg::bindHandle(static_cast<Node*>(node));
-    cg::ctxOf(ctx).out.code = ZATAsIs(sql);
-    cg::ctxOf(ctx).out.convert = convert;
-}
-
-}  // namespace
-
-void _VS1pcodeGen_DBString(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBString>(n, c, "char(255)"); }
-void _VS1pcodeGen_DBInteger(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBInteger>(n, c, "Int", "intval"); }
-void _VS1pcodeGen_DBFloat(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBFloat>(n, c, "Float", "floatval"); }
-void _VS1pcodeGen_DBDouble(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBDouble>(n, c, "Double", "floatval"); }
-void _VS1pcodeGen_DBBigInt(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBigInt>(n, c, "BigInt", "intval"); }
-void _VS1pcodeGen_DBDate(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBDate>(n, c, "Date"); }
-void _VS1pcodeGen_DBTimeStamp(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBTimeStamp>(n, c, "Timestamp"); }
-void _VS1pcodeGen_DBBoolean(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBoolean>(n, c, "Bit", "intval"); }
-void _VS1pcodeGen_DBBlob(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBlob>(n, c, "MEDIUMBLOB"); }

@@ -57,6 +57,18 @@ void beginRun();
 // or begins with "~"; the errors of ZATOutFile otherwise.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
 
+// A column type's visit: its SQL type as the element's code, and how PHP
+// makes a value of the type a number (intval, floatval; null for the
+// others), for the parameters of query functions (instances from
+// viewcore/visits/column_types.tbl).
+template <class Node>
+void sqlColumnType(NODEPTR node, void* ctx, char const* sql, char const* convert)
+{
+    bindHandle(static_cast<Node*>(node));
+    ctxOf(ctx).out.code = ZATAsIs(sql);
+    ctxOf(ctx).out.convert = convert;
+}
+
 }  // namespace cg
 
 #endif
