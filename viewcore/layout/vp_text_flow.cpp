@@ -30,7 +30,13 @@ void VPFlowList::separate(VLList& chain, VPFlowListElement const& e, VLObjectPoi
 
 void VPFlowList::markElement(VPRun& run, VPFlowListElement& e, VLObjectPointer const& elementHandle) const
 {
-    e.before = vlGetTextRegion(run.flowChain2, run.flowChain2);
+    openElement(run, e);
+    markOpened(e, elementHandle);
+}
+
+void VPFlowList::markOpened(VPFlowListElement& e, VLObjectPointer const& elementHandle) const
+{
+    e.before = vlGetTextRegion(e.head, e.head);
     vlCreateInsertionLine(elementHandle, e.before.getPos(), e.before.getPos2());
 }
 

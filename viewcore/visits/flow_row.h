@@ -32,6 +32,14 @@ void flowKeyword2(NODEPTR node, DrawContext& c)
     c.vp.flowChain2 = vlCreateKeyword(n->_ATobjId, c.vp.flowChain2, n->_ATtext);
 }
 
+// A keyword whose leaf keeps nothing: the same text in either pass k,
+// naming the nearest element.
+inline void flowFixedKeyword(int k, DrawContext& c, char const* text)
+{
+    VLList& chain = k == 1 ? c.vp.flowChain1 : c.vp.flowChain2;
+    chain = vlCreateKeyword(c.nearestId, chain, VLString(text));
+}
+
 // One of several keywords: the text at the attribute value's place in the
 // given texts (the last for a value beyond them).
 template <class Slot>

@@ -3,6 +3,7 @@
 #ifndef WEBVL_VIEWCORE_VISITS_KIT_H
 #define WEBVL_VIEWCORE_VISITS_KIT_H
 
+#include "viewcore/visits/dialog_field.h"
 #include "viewcore/visits/draw_context.h"
 #include "viewcore/visits/element_box.h"
 #include "viewcore/visits/flow_row.h"

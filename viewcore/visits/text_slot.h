@@ -12,6 +12,10 @@
 #include "viewcore/layout/vp_text_leaf.h"
 #include "viewcore/visits/draw_context.h"
 
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+
 namespace kit {
 
 // What differs between the text slots.
@@ -26,6 +30,15 @@ struct TextSlot {
 
 namespace detail {
 
+// Whether the slot's node keeps its container interface (a slot drawn in a
+// place its owner grants from elsewhere does not).
+template <class Node, class = void>
+struct KeepsInterface : std::false_type {
+};
+template <class Node>
+struct KeepsInterface<Node, std::void_t<decltype(std::declval<Node&>()._ATcontainerSubElement)>> : std::true_type {
+};
+
 template <class Node>
 void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLString const& text)
 {
@@ -34,7 +47,8 @@ void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLS
     n->_ATfinalText = leaf.text;
     n->_ATpad = leaf.box.pad;
     n->_ATiPreferedSize = leaf.box.iPreferedSize;
-    n->_ATcontainerSubElement = leaf.interface;
+    if constexpr (KeepsInterface<Node>::value)
+        n->_ATcontainerSubElement = leaf.interface;
     c.offered = leaf.position;
     c.offeredSize = leaf.box.oPreferedSize;
 }
@@ -49,7 +63,8 @@ void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const&
     leaf.box.size(n->_ATiPreferedSize);
     leaf.text = n->_ATfinalText;
     leaf.font = n->_ATinternalFont;
-    leaf.interface = n->_ATcontainerSubElement;
+    if constexpr (KeepsInterface<Node>::value)
+        leaf.interface = n->_ATcontainerSubElement;
     leaf.draw(c.grantPosition, c.grantSize, VLString(s.fill), handle);
 }
 
@@ -96,6 +111,52 @@ void sizeRelativeText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedT
     VLObjectPointer target(attr->getValue());
     VLString text = target.isNull() ? VLString() : vlGetRelativeName(target, c.nearestId);
     detail::offerText(n, c, s, leaf, text);
+}
+
+// The same, the null handle passed to the scripts for no target.
+template <class Node>
+void sizeRelativeNullText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    n->_ATnodePtr = attr;
+    detail::offerText(n, c, s, leaf, vlGetRelativeName(VLObjectPointer(attr->getValue()), c.nearestId));
+}
+
+// An element's own text, its attributes' texts joined by blanks; drawn in
+// the place its interface received, naming the element, after visit 1 of
+// its leaves.
+inline VLString joinWords(std::initializer_list<VLString> words)
+{
+    VLString text;
+    bool first = true;
+    for (VLString const& w : words) {
+        text = first ? w : VLString(VLString(text, VLString(" ")), w);
+        first = false;
+    }
+    return text;
+}
+
+template <class Node>
+void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    detail::offerText(n, c, s, leaf, text);
+}
+
+template <class Node>
+void drawOwnText(NODEPTR node, DrawContext& c, TextSlot const& s)
+{
+    auto* n = static_cast<Node*>(node);
+    Scoped<VLObjectPointer> in(c.nearestId, n->_ATobjId);
+    vt::walkChildren(1, node, &c);
+    VLPoint size = n->_ATcontainerSubElement->getSize_point();
+    c.grantPosition = n->_ATcontainerSubElement->getPosition_point();
+    c.grantSize = size;
+    detail::drawText(n, c, s, n->_ATobjId);
 }
 
 // Value and reference texts are drawn naming the nearest element.

@@ -2,28 +2,54 @@
 kit's instances, both from the view's <view>_visits.tbl; family viewtree
 enters every one in the visit maps and writes the instances.
 
-Sections of a visits table (each optional but [visits]):
+Sections of a visits table (all optional; the templates are those of
+viewcore/visits/, "kit/" below):
   [visits]    rule, visit, proc: a hand-written visit, proc "-" for the
               function _VS<visit><rule> defined in the view's folder, or
               the name of a shared procedure of the evaluator
   [uses]      family: a kit family the view takes for every rule it fits:
                 lists        the view's rows of viewcore/layout/
                              distributed_lists.tbl (visits 1 and 2 of the
-                             owner slot p<view>_<owner>)
+                             owner slot p<view>_<owner>; an owner without
+                             the list's layout fields keeps its list in
+                             the run)
                 columntypes  the nine column types of viewcore/visits/
                              column_types.tbl: the keyword visits
                 sqltypes     the same nine: codeGen's SQL type visit and the
                              PHP conversion of a parameter of the type
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
+              (no script call without a target) | relativeNull (the null
+              handle passed to the scripts for no target); or, for an
+              element rule, own <role>... (the element's attributes' texts
+              joined by blanks, drawn where its interface was placed); a
+              slot with container - (drawn where its owner places it)
+              need not keep its interface
+  [collect]   list: a list slot whose elements' container pairs go, in
+              list order, into one collection for the owner's drawing
+              (visit 1 of its cells and end)
   [flow]      rule, item, text: a flow item (kit/flow_row.h); item keyword
-              (text is the keyword), value, reference, choice (text is
-              the keywords separated by "|")
+              (text is the keyword; a leaf without the text and objId
+              fields names the nearest element in both passes), value,
+              reference, choice (text is the keywords separated by "|")
   [areas]     rule, container: a free placement area (kit/free_area.h):
               visits 1-3 of the owner slot, visit 2 of its cells and end
+  [chains]    rule, container, background: a chain slot holding one
+              element (kit/element_box.h), offered to the owner's
+              container, drawn on the background colour (- none)
+  [icons]     rule, drawing: an element drawn with a fixed drawing of
+              viewcore/drawing/drawings.tbl, its children read only
   [readonly]  rule: visit 1 reads the model and walks on
   [routes]    rule, visit, bind, calls: bind "element" binds the element
-              and makes it the nearest; calls "child:visit ..." in order
+              (and keeps it when the node has objPtr) and makes it the
+              nearest; calls "child:visit ..." in order, or "*" for the
+              same visit of every child that has it
+  [fields]    rule, widget, values, label: a dialog field (kit/
+              dialog_field.h) editing the leaf's attribute of the nearest
+              element: visit 1 its label (role: the attribute's role;
+              path P: the value of P on the nearest element; else the
+              text), visit 2 the field with the widget ("-": the view's
+              own visit 2) and the "-values" word (- for none)
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
   [twins]     rule, twin: the rule of this view and its twin rule of
@@ -50,10 +76,13 @@ DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
 FOLDS = ("NewLine", "CommaSeq", "Seq", "DataSources", "FormElements")
-TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize", "containerSubElement")
+TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize")
 LIST_ATTRS = ("pad", "iPosition", "VPSpaceDistrib_required", "VPNumberedList_elementCount", "iPreferedSize",
               "VPSpaceDistrib_pad", "actualWidth", "flip", "separatorStyle", "elementDistance",
               "containerSubElement")
+KEPT_LIST_ATTRS = ("iPosition", "VPNumberedList_elementCount", "VPSpaceDistrib_pad", "actualWidth", "flip",
+                   "separatorStyle", "elementDistance")
+DIALOG_INCLUDES = ["model/elements.gen.h", "viewcore/visits/dialog_field.h"]
 AREA_ATTRS = ("pad", "iPosition", "iPreferedSize", "nonOverlappingSolver", "sizeAttr", "containerSubElement",
               "objId")
 DRAW_INCLUDES = ["model/elements.gen.h", "viewcore/visits/kit.h"]
@@ -103,6 +132,10 @@ class ViewVisits:
             self.flow_row(row)
         for row in self.rows("areas"):
             self.area_row(row)
+        for row in self.rows("chains"):
+            self.chain_row(row)
+        for row in self.rows("icons"):
+            self.icon_row(row)
         for row in self.rows("readonly"):
             self.readonly_row(row)
         for row in self.rows("routes"):
@@ -111,9 +144,13 @@ class ViewVisits:
             self.fold_row(row)
         for row in self.rows("twinvisits"):
             self.twin_visit_row(row)
+        for row in self.rows("fields"):
+            self.field_row(row)
+        for row in self.rows("collect"):
+            self.collect_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
-                            "twinvisits"):
+            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
+                            "twinvisits", "fields", "collect"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -206,12 +243,15 @@ class ViewVisits:
             if "caller" in (lrow["direction"], lrow["alignX"], lrow["alignY"]):
                 continue  # settings the view passes: its own visits
             r = self.rule("p%s_%s" % (self.view, lrow["owner"]), lw, "owner")
-            self.needs(r, LIST_ATTRS, lw)
+            have = {a for a, _ in r.attrs}
+            kept = not set(LIST_ATTRS) <= have
+            self.needs(r, KEPT_LIST_ATTRS if kept else LIST_ATTRS, lw)
             slot = "vpList_%s_%s" % (self.view, lrow["owner"])
             t = "_TP" + r.name
-            self.instance(r, 1, ["kit::sizeList<%s>(n, kit::ctxOf(cp), %s);" % (t, slot)], lw)
+            size, place = ("sizeKeptList", "placeKeptList") if kept else ("sizeList", "placeList")
+            self.instance(r, 1, ["kit::%s<%s>(n, kit::ctxOf(cp), %s);" % (size, t, slot)], lw)
             self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
-                                 "kit::placeList<%s>(n, c, %s, %s);" % (t, slot, self.attribute(r.lhs, lw))], lw)
+                                 "kit::%s<%s>(n, c, %s, %s);" % (place, t, slot, self.attribute(r.lhs, lw))], lw)
 
     # ---- column types -----------------------------------------------------
 
@@ -246,14 +286,21 @@ class ViewVisits:
         self.instance(r, 1, ["kit::flowKeyword1<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(text))], where)
         self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
 
+    def fixed_keyword(self, r, text, where):
+        for k in (1, 2):
+            self.instance(r, k, ["(void)n;", "kit::flowFixedKeyword(%d, kit::ctxOf(cp), %s);" % (k, c_string(text))],
+                          where)
+
     # ---- text slots ---------------------------------------------------------
 
     def text_row(self, row):
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
-        r = self.rule(row["rule"], where, "leaf")
-        self.needs(r, TEXT_ATTRS, where)
         source = row["source"]
+        r = self.rule(row["rule"], where, "element" if source.startswith("own ") else "leaf")
+        # A slot offered to a container of its owner's drawing keeps its
+        # interface; one drawn where its owner places it (container -) needs none.
+        self.needs(r, TEXT_ATTRS + (("containerSubElement",) if row["container"] else ()), where)
         pad = row["pad"].split()
         align = row["align"].split()
         if len(pad) != 2 or not all(p.isdigit() for p in pad):
@@ -276,15 +323,27 @@ class ViewVisits:
             self.needs(r, ("objId",), where)
             self.instance(r, 1, ["kit::sizeNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
             self.instance(r, 2, ["kit::drawNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
-        elif source in ("value", "relative"):
+        elif source in ("value", "relative", "relativeNull"):
             self.needs(r, ("nodePtr",), where)
-            fn = "sizeValueText" if source == "value" else "sizeRelativeText"
+            fn = {"value": "sizeValueText", "relative": "sizeRelativeText",
+                  "relativeNull": "sizeRelativeNullText"}[source]
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
                           where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source.startswith("own "):
+            self.needs(r, ("objPtr", "objId", "containerSubElement"), where)
+            roles = source.split()[1:]
+            for role in roles:
+                if self.model_attribute(r.lhs, role, where).kind != "value":
+                    raise KitError("%s: %s is no value attribute" % (where, role))
+            words = ", ".join("VLString(e->getAttr_%s()->getValue())" % role for role in roles)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "auto* e = kit::bindElement<%s>(static_cast<%s*>(n));" % (self.element_class(r.lhs), t),
+                                 "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
+            self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, value or relative" % where)
+            raise KitError("%s: source is name, value, relative, relativeNull or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
@@ -295,8 +354,13 @@ class ViewVisits:
         t = "_TP" + r.name
         item = row["item"]
         if item == "keyword":
-            self.needs(r, ("text", "objId"), where)
-            self.keyword(r, row["text"], where)
+            have = {a for a, _ in r.attrs}
+            if {"text", "objId"} <= have:
+                self.keyword(r, row["text"], where)
+            elif not have:
+                self.fixed_keyword(r, row["text"], where)
+            else:
+                self.needs(r, ("text", "objId"), where)
         elif item == "choice":
             self.needs(r, ("text", "objId"), where)
             texts = row["text"].split("|")
@@ -336,6 +400,31 @@ class ViewVisits:
     def list_members(self, owner):
         sym = owner.rhs[0]
         return sorted((m for m in self.g.rules if m.lhs == sym and m.kind in ("cell", "end")), key=lambda m: m.no)
+
+    # ---- chain slots and icons ---------------------------------------------
+
+    def chain_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "chain")
+        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                      where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
+                      where)
+
+    def icon_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
+                             % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
+        self.instance(r, 2, ["kit::placeIcon<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, r.lhs)], where)
 
     # ---- read-only visits -------------------------------------------------
 
@@ -402,15 +491,61 @@ class ViewVisits:
         if row["bind"] == "element":
             if r.kind != "element":
                 raise KitError("%s: only an element rule binds its element" % where)
-            body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
+            if "objPtr" in {a for a, _ in r.attrs}:
+                body += ["auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs),
+                         "kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs]
+            else:
+                body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
         elif row["bind"]:
             raise KitError("%s: bind is element or -" % where)
-        for call in row["calls"].split():
+        calls = row["calls"].split()
+        if calls == ["*"]:
+            calls = ["%d:%d" % (i + 1, k) for i, sym in enumerate(r.rhs)
+                     if all(x.visits >= k for x in self.g.rules if x.lhs == sym)]
+        for call in calls:
             child, _, visit = call.partition(":")
             if not child.isdigit() or not visit.isdigit() or not 1 <= int(child) <= len(r.rhs):
                 raise KitError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
+
+    # ---- collecting lists --------------------------------------------------
+
+    def collect_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        owner = self.rule(row["list"], where, "owner")
+        for m in self.list_members(owner):
+            if m.kind == "cell":
+                self.instance(m, 1, ["kit::collectCell(n, kit::ctxOf(cp));"], where)
+            else:
+                self.instance(m, 1, ["(void)n;", "kit::startCollect(kit::ctxOf(cp));"], where)
+
+    # ---- dialog fields -----------------------------------------------------
+
+    def field_row(self, row):
+        where = self.where(row)
+        self.includes.update(DIALOG_INCLUDES)
+        r = self.rule(row["rule"], where, "leaf")
+        label = row["label"]
+        if label == "role":
+            how = "kit::LabelFrom::role, nullptr"
+        elif label.startswith("path "):
+            how = "kit::LabelFrom::path, %s" % c_string(label[5:])
+        elif label:
+            how = "kit::LabelFrom::text, %s" % c_string(label)
+        else:
+            raise KitError("%s: label is role, path <expression> or a text" % where)
+        widget, values = row["widget"], row["values"]
+        name = "kField_" + r.name
+        self.code.append("constexpr kit::DialogField %s{%s, %s, %s};" % (
+            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr"))
+        attr = self.attribute(r.lhs, where)
+        self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::dialogLabel(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
+        if widget:
+            self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::dialogField(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
 
     # ---- twins ------------------------------------------------------------
 
