@@ -43,8 +43,8 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
 // definition in definitions, each after a line break.
 _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 
-// Starts a run from the same state as every other: indentation 0 and none
-// of the properties that earlier runs stored.
+// Starts a run from the same state as every other: indentation 0, none of
+// the properties that earlier runs stored, the earlier runs' patterns freed.
 void beginRun();
 
 // Writes code as the file name in the output directory; nothing when the

@@ -1,6 +1,7 @@
 // The run guard and the evaluation step of a view run.
 #include "viewcore/view_run.h"
 
+#include "runtime/void_ptr_list.gen.h"
 #include "runtime/vl_value.h"
 #include "viewcore/evaluator.h"
 #include "viewcore/tree_store.h"
@@ -28,6 +29,10 @@ ViewRunScope::ViewRunScope(char const* view)
         FreeTree();
     else
         InitTree();
+    // The layout lists of the previous run point into its records, which
+    // are gone: their cells go back too.
+    FinlVisContainerPosition2PtrList();
+    FinlVisContainerInterface2PtrList();
     running = view;
 }
 

@@ -79,16 +79,21 @@ void drawArea(NODEPTR node, rv::Context& c)
     rv::visit(4, n->_desc1, c);
 }
 
-// Cell visit 2: the element's far corner folded into the running extent
-// after the rest of the list.
+// Cell visit 2 of the cell and the cells after it, in one loop: the
+// elements' far corners folded into the extent the list's end begins.
 void foldCorner(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
-    auto* cell = static_cast<vt::ListNode*>(node);
-    rv::visit(2, cell->_desc1, c);
-    VLPoint corner = c.extent;
-    rv::visit(2, cell->_desc2, c);
-    c.extent = vlMax(corner, c.extent);
+    VLPoint corner;
+    bool any = false;
+    for (; vt::RULES[node->_prod].kind == vt::RuleKind::cell; node = static_cast<vt::ListNode*>(node)->_desc2) {
+        rv::visit(2, static_cast<vt::ListNode*>(node)->_desc1, c);
+        corner = any ? vlMax(corner, c.extent) : c.extent;
+        any = true;
+    }
+    rv::visit(2, node, c);
+    if (any)
+        c.extent = vlMax(corner, c.extent);
 }
 
 }  // namespace
