@@ -5,7 +5,7 @@ source [file join [file dirname [info script]] cglib.tcl]
 set child [file join [file dirname [info script]] failed_write_child.tcl]
 set dir [::cg::freshDir]
 set fd [open [file join $dir P.php] w]; puts -nonewline $fd "old page"; close $fd
-set out [exec sh -c {trap '' XFSZ; ulimit -f 256; exec "$@"} sh [info nameofexecutable] $child $dir 2>@1]
+set out [exec sh -c {trap '' XFSZ; ulimit -f 256; exec "$@"} sh [info nameofexecutable] $child $dir 2>@stderr]
 ::t::check "the run fails naming the file; the old file is whole; no temporary file" {lrange [split $out \n] 0 2} [list \
     [list error "Error during function execution: output file '$dir/P.php' can't be written."] \
     {P.php connect.php meta.dat navigationbar.php site.css} \

@@ -20,18 +20,18 @@ set text [::cg::read [file join $dir big.php]]
 }
 unset text s page frame
 
-# 500 pages with a paragraph each: after the second run, 20 more leave the
-# process as large within a few per cent.
+# 500 pages with a paragraph each, no output directory (the patterns are
+# made all the same): after the second run, 20 more leave the process as
+# large within a few per cent.
 set s [::cg::site]
 for {set i 0} {$i < 500} {incr i} {
     set f [::cg::frameOf [::cg::page [dict get $s zone] p$i]]
     ::cg::add [::cg::add $f components [::c::Paragraph_new]] fragments [::cg::new TextFragment value "text $i"]
 }
-set dir [::cg::freshDir]
-::cg::run [dict get $s root] $dir
-::cg::run [dict get $s root] $dir
+::cg::run [dict get $s root] ""
+::cg::run [dict get $s root] ""
 set before [::t::memory]
-for {set i 0} {$i < 20} {incr i} { ::cg::run [dict get $s root] $dir }
+for {set i 0} {$i < 20} {incr i} { ::cg::run [dict get $s root] "" }
 set after [::t::memory]
 ::t::true "20 runs of 500 pages: memory $before KiB, then $after KiB" {expr {$after <= $before * 1.03 + 256}}
 ::cg::cleanup

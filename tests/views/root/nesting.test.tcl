@@ -5,7 +5,7 @@
 set child [file join [file dirname [info script]] nesting_child.tcl]
 proc runChild {depth} {
     global child
-    exec [info nameofexecutable] $child $depth {rootView codeGen} 2>@1
+    exec [info nameofexecutable] $child $depth {rootView codeGen} 2>@stderr
 }
 set deepest 100000
 ::t::match "nested $deepest deep: both views run, the process goes on" {runChild $deepest} \
