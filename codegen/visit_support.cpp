@@ -5,8 +5,7 @@
 #include "codegen/indent.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat_output.h"
-#include "tclinterface/script_callbacks.h"
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <cstring>
 #include <string>

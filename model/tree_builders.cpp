@@ -3,7 +3,7 @@
 
 #include "model/relation_object.h"
 #include "runtime/vl_value.h"
-#include "viewcore/view_stack.h"
+#include "viewcore/tree/view_stack.h"
 
 #include <string>
 
