@@ -2,27 +2,10 @@
 // (drawings with their text slots), roles (name and coloured oval) and role
 // references (an oval in the colour of the role they name).
 #include "viewcore/callbacks/callbacks.h"
-#include "views/root/element_box.h"
-#include "views/root/list_slot.h"
+#include "views/root/support.h"
+#include "views/root/support.h"
 
 namespace {
-
-// Visit 2 of a drawn list element: its slots sized, its drawing expanded
-// around them, its length and width handed to the list.
-template <class Node>
-void requireDrawn(Node* n, rv::Context& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
-{
-    rv::requireElement(n, c, rv::sizeElement(c, n, drawing, slots));
-}
-
-// Visit 3: the element's share of the list, its drawing placed there.
-template <class Node>
-VPDistributedListElement placeDrawn(Node* n, rv::Context& c, int alignX)
-{
-    VPDistributedListElement e = rv::placeListElement(n, c);
-    rv::placeElement(n, e.oPosition, e.oActualSize, alignX);
-    return e;
-}
 
 // One oval filling the region.
 void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const& size, VLString const& fill)
@@ -37,7 +20,7 @@ void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const&
 // Global frames.
 void _VS1prootView_GlobalFrame(NODEPTR n, void* c)
 {
-    rv::numberElement(static_cast<_TPprootView_GlobalFrame*>(n), rv::ctxOf(c));
+    kit::numberElement(static_cast<_TPprootView_GlobalFrame*>(n), rv::ctxOf(c));
 }
 void _VS2prootView_GlobalFrame(NODEPTR node, void* cp)
 {
@@ -48,14 +31,14 @@ void _VS2prootView_GlobalFrame(NODEPTR node, void* cp)
     rv::visit(1, n->_desc1, c);
     VisContainerPosition2* name = c.offered;
     rv::visit(1, n->_desc3, c);
-    requireDrawn(n, c, GlobalFramerootViewDrawing, rv::formElements({name}));
+    kit::requireDrawn(n, c, GlobalFramerootViewDrawing, rv::formElements({name}));
 }
 void _VS3prootView_GlobalFrame(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_GlobalFrame*>(node);
     rv::Enclose<SYM_rootView_GlobalFrame> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeDrawn(n, c, ALIGN_SCALE);
+    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_SCALE);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_GlobalFrame_name>(n->_desc1), c);
     rv::visit(1, n->_desc2, c);
     c.list->drawElementLines(e, n->_ATobjId);
@@ -64,7 +47,7 @@ void _VS3prootView_GlobalFrame(NODEPTR node, void* cp)
 // External links.
 void _VS1prootView_LinkTargetExtern(NODEPTR n, void* c)
 {
-    rv::numberElement(static_cast<_TPprootView_LinkTargetExtern*>(n), rv::ctxOf(c));
+    kit::numberElement(static_cast<_TPprootView_LinkTargetExtern*>(n), rv::ctxOf(c));
 }
 void _VS2prootView_LinkTargetExtern(NODEPTR node, void* cp)
 {
@@ -76,14 +59,14 @@ void _VS2prootView_LinkTargetExtern(NODEPTR node, void* cp)
     VisContainerPosition2* name = c.offered;
     rv::visit(1, n->_desc2, c);
     VisContainerPosition2* url = c.offered;
-    requireDrawn(n, c, LinkExternrootViewDrawing, rv::formElements({name, url}));
+    kit::requireDrawn(n, c, LinkExternrootViewDrawing, rv::formElements({name, url}));
 }
 void _VS3prootView_LinkTargetExtern(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_LinkTargetExtern*>(node);
     rv::Enclose<SYM_rootView_LinkTargetExtern> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeDrawn(n, c, ALIGN_LEFT);
+    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_LEFT);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_LinkTargetExtern_name>(n->_desc1), c);
     rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_LinkTargetExtern_url>(n->_desc2), c);
     c.list->drawElementLines(e, n->_ATobjId);
@@ -96,7 +79,7 @@ void _VS1prootView_WebRole(NODEPTR node, void* cp)
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebRole*>(node);
     rv::visit(1, n->_desc2, c);
-    rv::numberElement(n, c);
+    kit::numberElement(n, c);
 }
 void _VS2prootView_WebRole(NODEPTR node, void* cp)
 {
@@ -107,14 +90,14 @@ void _VS2prootView_WebRole(NODEPTR node, void* cp)
     rv::visit(1, n->_desc1, c);
     VisContainerPosition2* name = c.offered;
     VisContainerPosition2* color = static_cast<_TPprootView_WebRole_color*>(n->_desc2)->_ATcontainerPosition2Ptr;
-    requireDrawn(n, c, WebRolerootViewDrawing, rv::formElements({name, color}));
+    kit::requireDrawn(n, c, WebRolerootViewDrawing, rv::formElements({name, color}));
 }
 void _VS3prootView_WebRole(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebRole*>(node);
     rv::Enclose<SYM_rootView_WebRole> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeDrawn(n, c, ALIGN_SCALE);
+    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_SCALE);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_WebRole_name>(n->_desc1), c);
     rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_WebRole_color>(n->_desc2), c);
     c.list->drawElementLines(e, n->_ATobjId);
@@ -144,7 +127,7 @@ void _VS2prootView_WebRole_color(NODEPTR node, void* cp)
 // Role references: an oval filling the list's share; black for no role.
 void _VS1prootView_WebRoleRef(NODEPTR n, void* c)
 {
-    rv::numberElement(static_cast<_TPprootView_WebRoleRef*>(n), rv::ctxOf(c));
+    kit::numberElement(static_cast<_TPprootView_WebRoleRef*>(n), rv::ctxOf(c));
 }
 void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
 {
@@ -152,7 +135,7 @@ void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_WebRoleRef*>(node);
     n->_ATpad = VLPoint(0, 0);
     n->_ATiPreferedSize = VLPoint(10, 10);
-    rv::requireElement(n, c, n->_ATiPreferedSize.add(n->_ATpad));
+    kit::requireElement(n, c, n->_ATiPreferedSize.add(n->_ATpad));
 }
 void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
 {
@@ -163,7 +146,7 @@ void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
     rv::visit(1, n->_desc1, c);
     VLObjectPointer role(e->getAttr_role()->getValue());
     VLString fill = role.isNull() ? VL_WORD("black") : VLString(vlGet(role, VLString("THIS.color.VALUE")));
-    VPDistributedListElement place = rv::placeListElement(n, c);
+    VPDistributedListElement place = kit::placeListElement(n, c);
     VPBox box;
     box.pad = n->_ATpad;
     box.size(n->_ATiPreferedSize);
