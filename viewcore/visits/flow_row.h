@@ -1,7 +1,8 @@
 // Flow rows: items of a text flow on VPTextFlow, each threading the flow
 // state of its pass (flowChain1 while sizing, flowChain2 while placing)
 // through one script call: a keyword, an attribute's text, a reference's
-// text, or one of several keywords by an attribute's value. The column
+// text (kept, or asked in both passes), or one of several keywords by an
+// attribute's value. The column
 // types are elements of a flowed type list whose one child is a keyword.
 #ifndef WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
 #define WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
@@ -30,6 +31,14 @@ void flowKeyword2(NODEPTR node, DrawContext& c)
 {
     auto* n = static_cast<Slot*>(node);
     c.vp.flowChain2 = vlCreateKeyword(n->_ATobjId, c.vp.flowChain2, n->_ATtext);
+}
+
+// A keyword whose leaf keeps nothing: the same text in either pass k,
+// naming the nearest element.
+inline void flowFixedKeyword(int k, DrawContext& c, char const* text)
+{
+    VLList& chain = k == 1 ? c.vp.flowChain1 : c.vp.flowChain2;
+    chain = vlCreateKeyword(c.nearestId, chain, VLString(text));
 }
 
 // One of several keywords: the text at the attribute value's place in the
@@ -77,6 +86,27 @@ void flowRefText2(NODEPTR node, DrawContext& c)
 {
     auto* n = static_cast<Slot*>(node);
     c.vp.flowChain2 = vlCreateRefText(n->_ATobjId, c.vp.flowChain2, n->_ATpersValue, n->_ATtextList);
+}
+
+// A reference's text asked of the scripts in both passes, also for no
+// target (the null handle): the target named relative to the nearest
+// element; the slot keeps the target.
+template <class Slot>
+void flowRelative1(NODEPTR node, DrawContext& c, ObservedType* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATnodePtr = attr;
+    n->_ATpersValue = VLObjectPointer(attr->getValue());
+    n->_ATobjId = c.nearestId;
+    c.vp.flowChain1 = vlCreateRefText(n->_ATobjId, c.vp.flowChain1, vlGetRelativeName(n->_ATpersValue, n->_ATobjId),
+                                      VLList());
+}
+template <class Slot>
+void flowRelative2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateRefText(n->_ATobjId, c.vp.flowChain2, vlGetRelativeName(n->_ATpersValue, n->_ATobjId),
+                                      VLList());
 }
 
 // A column type: the nearest element for its keyword; numbered in the
