@@ -7,6 +7,7 @@
 // to one of a hundred actions, which insert through a modification, and a
 // list output of a filter, every other one paged. The scripts are small
 // Tcl stand-ins.
+#include "bench_support.h"
 #include "model/model.h"
 #include "test_interp.h"
 #include "tests/viewcore/model_fixture.h"
@@ -280,6 +281,7 @@ void BM_CodeGenSite(benchmark::State& state)
     state.counters["script_calls"] = static_cast<double>(s.calls.size());
     state.counters["files"] = static_cast<double>(s.files.size());
     state.counters["MB"] = static_cast<double>(bytes(s)) / 1e6;
+    state.counters["peak_MB"] = bench::peakResidentMB();
     state.counters["kB_per_page"] = static_cast<double>(bytes(s)) / 1e3 / static_cast<double>(pages);
 }
 // The second argument: 1 for the site with data, measured at 1 000 and
@@ -288,6 +290,7 @@ void BM_CodeGenSite(benchmark::State& state)
 BENCHMARK(BM_CodeGenSite)
     ->Args({1000, 0})
     ->Args({10000, 0})
+    ->Args({100000, 0})
     ->Args({1000, 1})
     ->Args({2000, 1})
     ->Iterations(5)

@@ -3,6 +3,7 @@
 #include "codegen/visit_support.h"
 
 #include "codegen/indent.h"
+#include "codegen/object_pointer_list.h"
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
 
@@ -82,6 +83,9 @@ void beginRun()
     curind = 0;
     for (auto const& [k, id] : stored().list)
         ResetZATNode(id, k, nullptr);
+    // Nothing reaches the previous run's patterns and lists any more.
+    ZATFree();
+    FinlVLObjectPointerPtrList();
 }
 
 void writeFile(Context& c, VLString const& name, _SZAT0* code)

@@ -47,8 +47,8 @@ _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 // Names compare without regard to ASCII case.
 bool useFileName(Context& c, VLString const& name);
 
-// Starts a run from the same state as every other: indentation 0 and none
-// of the properties that earlier runs stored.
+// Starts a run from the same state as every other: indentation 0, none of
+// the properties that earlier runs stored, the earlier runs' patterns freed.
 void beginRun();
 
 // Writes code as the file name in the output directory; nothing when the

@@ -247,13 +247,15 @@ TEST(OutputFileTest, AFileThatCannotBeOpenedIsAnError)
     }
 }
 
-TEST(OutputFileTest, AFileThatCannotBeWrittenIsAnError)
+// A device is no output file: it is refused before it is opened. (A write
+// that fails in mid-file is tests/codegen/failed_write.test.tcl.)
+TEST(OutputFileTest, ADeviceIsRefusedUnopened)
 {
     try {
         ZATOutFile("/dev/full", ZATNewLine(s("x"), s("y")));
         FAIL() << "no error";
     } catch (VLString const& e) {
-        EXPECT_STREQ(e.getTempCharPtr(), "output file '/dev/full' can't be written.");
+        EXPECT_STREQ(e.getTempCharPtr(), "output file '/dev/full' can't be opened.");
     }
 }
 
