@@ -26,8 +26,9 @@ viewcore/visits/, "kit/" below):
               name asked before the font) | fixed (the default text
               always); or, for an element rule, own
               <role>... (the element's attributes' texts joined by blanks,
-              drawn where its interface was placed); a slot with container
-              - (drawn where its owner places it) need not keep its
+              drawn where its interface was placed); font or fill owner:
+              the one its owner sets while it is visited (DrawContext::
+              ownerFont, ownerFill); a slot with container - (drawn where its owner places it) need not keep its
               interface
   [collect]   list: a list slot whose elements' container pairs go, in
               list order, into one collection for the owner's drawing
@@ -80,7 +81,8 @@ viewcore/visits/, "kit/" below):
   [twins]     rule, twin: the rule of this view and its twin rule of
               another view (see below)
   [twinvisits] rule, visit, template, header: visit k of the rule and of
-              its twin, both template<<view>Twin>(n, ctx), the template
+              its twin, both template<<view>Twin>(n, ctx) (template a name,
+              qualified by its namespaces or not), the template
               written once in header over the per-view type <view>Twin
               (generated <folder>/<view>_twin.gen.h: node types, rules and
               symbols of the twin rules, the view's name replaced by V)
@@ -97,6 +99,7 @@ defined there.
 import re
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
@@ -367,11 +370,14 @@ class ViewVisits:
             raise KitError("%s: align is x (left|center|right|scale) and y (top|center|bottom|scale)" % where)
         fill = row["fill"]
         fill_expr = c_string(fill)
-        if IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
+        if fill == "owner":  # the owner's colour in force (DrawContext::ownerFill)
+            fill_expr = "nullptr"
+        elif IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
             fill_expr = fill
             self.includes.add("viewcore/drawing/drawings.gen.h")
         settings = "kit::TextSlot{%s, %s, %s, %s, %s, %s, %s, %s}" % (
-            c_string(row["container"]), c_string(row["font"]), c_string(row["default"]), fill_expr,
+            c_string(row["container"]), "nullptr" if row["font"] == "owner" else c_string(row["font"]),
+            c_string(row["default"]), fill_expr,
             pad[0], pad[1], ALIGN[align[0]], ALIGN[align[1]])
         name = "kText_" + r.name
         self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
@@ -782,8 +788,8 @@ class ViewVisits:
             raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
         twin = self.world.rule_by_name[twins[0]["twin"]]
         k = int(row["visit"])
-        if not IDENT.match(row["template"]):
-            raise KitError("%s: the template is a name" % where)
+        if not QUALIFIED.match(row["template"]):
+            raise KitError("%s: the template is a name, qualified by its namespaces or not" % where)
         self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
         self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
         other = self.world.twin_instances.setdefault(twin.view, [])
