@@ -228,4 +228,223 @@ foreach {value image} {1 Checkbox1 true Checkbox1 yes Checkbox1 on Checkbox1 0 C
        [list $e text [list 87 [expr {$y + 12}]] box]]
 ::rec::answer ::vlDraw::getSimpleName { return "" }
 
+# --- Selects -------------------------------------------------------------
+# The list box (80 x 55) over the whole type cell: a second highlighted bar
+# for a multiple select only (values Tcl reads as true).
+set BOX {-outline #000000 -width 1 -fill #ffffff -stipple {} -dash {} -cornerradius 0}
+set BARS {-outline {} -width 1 -fill #194299 -stipple {} -dash {} -cornerradius 0}
+set FRAMED {-outline #000000 -width 1 -fill {} -stipple {} -dash {} -cornerradius 0}
+foreach {value bars} {yes 2 1 2 on 2 no 1 0 1 "" 1 abc 1} {
+    lassign [::fm::onPage] page frame form
+    set e [::fm::element $form Select label L multiple $value]
+    ::fm::option $e Constant
+    ::pg::run webPageView $page
+    set y [gridTop 55]
+    set want [list [list roundedRectangle [list 57 [expr {$y + 5}] 127 [expr {$y + 50}]] $BOX] \
+                  [list roundedRectangle [list 57 [expr {$y + 15}] 127 [expr {$y + 25}]] $BARS] \
+                  [list roundedRectangle [list 52 $y 132 [expr {$y + 55}]] $FRAMED]]
+    if {$bars == 2} { lappend want [list roundedRectangle [list 57 [expr {$y + 35}] 127 [expr {$y + 45}]] $BARS] }
+    ::t::check "a select, multiple <$value>: $bars bars" {
+        lmap d [::pg::draws] { if {[lindex $d 0] ne $e || [lindex $d 1] ne "roundedRectangle"} continue; lrange $d 1 3 }
+    } $want
+}
+
+# Without options: the options cell asks 10 x 10, draws no image and an
+# insertion point over the column's width, 10 high, centred in the row,
+# naming the select's option list; nothing else names the list.
+lassign [::fm::onPage] page frame form
+set e [::fm::element $form Select label L]
+::pg::run webPageView $page
+set y [gridTop 55]
+::t::check "a select without options: an insertion point" {
+    list [::rec::calls ::vlDraw::createInsertionPoint] [llength [items [::fm::drawn $::rec::log $form]]]
+} [list [list [list ::vlDraw::createInsertionPoint [::pg::attr $e options] \
+                   [list 142 [expr {$y + 22}] 152 [expr {$y + 32}]]]] 4]
+
+# Options of 16 x 16 and 32 x 20: the cell asks 32 x 20; both images at one
+# corner, in list order, centred in the row; no insertion point or line
+# for them.
+::fm::image img::php 32 20
+lassign [::fm::onPage] page frame form
+set e [::fm::element $form Select label L]
+set o1 [::fm::option $e Constant]
+set o2 [::fm::option $e PHPScript]
+::pg::run webPageView $page
+set y [gridTop 55]
+::t::check "two options at one point" {
+    list [lrange [items [::fm::drawn $::rec::log $form]] 3 5] [llength [::rec::calls ::vlDraw::createInsertionPoint]] \
+        [llength [::fm::naming [::rec::calls ::vlDraw::createInsertionLine] [::pg::attr $e options]]]
+} [list [list [list $o1 image [list 142 [expr {$y + 17}]] img::constant] \
+             [list $o2 image [list 142 [expr {$y + 17}]] img::php] \
+             [list $e text [list 189 [expr {$y + 27}]] ""]] 0 0]
+array unset ::fm::images
+
+# The three sources' images: a data source's differs between the views.
+proc optionImages {view} {
+    if {$view eq "webPageView"} {
+        lassign [::fm::onPage] top frame form
+    } else {
+        set top [::pg::globalFrame]
+        set form [::fm::form $top]
+    }
+    set e [::fm::element $form Select]
+    foreach kind {Constant DataSource PHPScript} { ::fm::option $e $kind }
+    ::pg::run $view $top
+    lmap c [::rec::calls ::vlDraw::getValidImage] { lindex $c 1 }
+}
+::t::check "the options' images in the page view" {optionImages webPageView} \
+    {img::constant img::database1 img::php}
+::t::check "the options' images in the global-frame view" {optionImages globalFrameView} \
+    {img::constant img::database img::php}
+
+# --- Radio groups -----------------------------------------------------------
+# No buttons: the type column is 30 wide (at 25 + 31 + 10, after the name
+# "grp" shown as the label); the list's end line crosses the middle of the
+# cell, as wide as it, naming the group's button list. The cells come as
+# label, description, condition, type.
+lassign [::fm::onPage] page frame form
+set g [::fm::element $form RadioGroup name grp]
+::pg::run webPageView $page
+set y [gridTop 24]
+::t::check "an empty radio group" {
+    lrange [::fm::drawn $::rec::log $form] 6 end-2
+} [list [iline [::pg::attr $form elements] [list 25 [expr {$y + 24}] 315 [expr {$y + 24}]]] \
+       [iline $g [list 25 $y 142 $y]] \
+       [text $g 40 [expr {$y + 12}] grp] \
+       [text $g 137 [expr {$y + 12}] ""] \
+       [image [::fm::conditionOf $g] 106 [expr {$y + 4}] img::dot1] \
+       [iline [::pg::attr $g elements] [list 66 [expr {$y + 12}] 96 [expr {$y + 12}]]]]
+
+# Three buttons of 24 in a row made 82 high by its label: 10 to share,
+# 3, 3 and 4 from the top; each button's line on its top across the column,
+# the first at the row's top; the end line on the cell's bottom. Only the
+# button that "checked" names shows "img::Radio1".
+::pg::size high 7 72
+proc radios {checked} {
+    lassign [::fm::onPage] page frame form
+    set g [::fm::element $form RadioGroup label high]
+    set bs [lmap i {1 2 3} { ::fm::button $g }]
+    if {$checked eq "button"} {
+        ::c::setValue_internal [::pg::attr $g checked] [lindex $bs 1]
+    } elseif {$checked eq "foreign"} {
+        ::c::setValue_internal [::pg::attr $g checked] [::c::FormularRadioElement_new]
+    }
+    ::pg::run webPageView $page
+    list $form $g $bs
+}
+lassign [radios button] form g bs
+set y [lindex [::pg::lines] 2 1 1]
+::t::check "three buttons share 10: lines 0, 27, 54 below the top, the end at 82" {
+    lmap l [::pg::lines] { if {[lindex $l 0] ni [list {*}$bs [::pg::attr $g elements]]} continue; list [lindex $l 1 1] [lindex $l 1 2] }
+} [list [list $y 177] [list [expr {$y + 27}] 177] [list [expr {$y + 54}] 177] [list [expr {$y + 82}] 177]]
+::t::check "... the buttons' images and names" {
+    lmap i [items] { if {[lindex $i 0] ni $bs} continue; lrange $i 1 end }
+} [list [list image [list 52 $y] img::Radio0] [list text [list 108 [expr {$y + 13}]] "(no text)"] \
+       [list image [list 52 [expr {$y + 27}]] img::Radio1] [list text [list 108 [expr {$y + 40}]] "(no text)"] \
+       [list image [list 52 [expr {$y + 54}]] img::Radio0] [list text [list 108 [expr {$y + 68}]] "(no text)"]]
+foreach case {unset foreign} {
+    lassign [radios $case] form g bs
+    ::t::check "checked $case: no button checked" {
+        lmap i [items] { if {[lindex $i 0] ni $bs || [lindex $i 1] ne "image"} continue; lindex $i 3 }
+    } {img::Radio0 img::Radio0 img::Radio0}
+}
+
+# --- Condition cells --------------------------------------------------------
+# "img::check2" when the form condition names a condition, "img::dot1" when
+# not; the image names the form condition and stands at the column's left,
+# (row height - its height) / 2 below the row's top (31 - 16: 7, the odd
+# pixel below it); the element's row has no insertion point.
+::fm::image img::FormularTextElement 16 31
+foreach {named image} {0 img::dot1 1 img::check2} {
+    lassign [::fm::onPage] page frame form
+    set e [::fm::element $form Text label L]
+    set k [::fm::conditionOf $e]
+    if {$named} { ::c::setValue_internal [::pg::attr $k condition] [::c::FormularConditionDefinition_new] }
+    ::pg::run webPageView $page
+    set y [gridTop 31]
+    ::t::check "a condition cell: $image" {
+        list [lsearch -all -inline -index 0 [items] $k] [llength [::rec::calls ::vlDraw::createInsertionPoint]]
+    } [list [list [list $k image [list 78 [expr {$y + 7}]] $image]] 0]
+}
+array unset ::fm::images
+
+# --- Rows after nested lists ---------------------------------------------------
+# A row after a select row (55 high) or a radio-group row (two buttons, 48
+# high) stands right below it, as after any other row.
+foreach {kind height} {Select 55 RadioGroup 48} {
+    lassign [::fm::onPage] page frame form
+    set e [::fm::element $form $kind label L]
+    if {$kind eq "Select"} { ::fm::option $e DataSource } else { ::fm::button $e; ::fm::button $e }
+    set t [::fm::element $form Text label L]
+    ::pg::run webPageView $page
+    set lines [::pg::lines]
+    ::t::check "a row after a $kind row" {
+        expr {[lindex [lsearch -inline -index 0 $lines $t] 1 1] - [lindex [lsearch -inline -index 0 $lines $e] 1 1]}
+    } $height
+}
+
+# --- Trees that cannot be built ---------------------------------------------
+# Each kind of element but the select needs its form condition: the run
+# fails before any script is called.
+foreach kind {Text Password TextArea Checkbox RadioGroup} {
+    lassign [::fm::onPage] page frame form
+    ::pg::add $form elements [::pg::new Formular${kind}Element]
+    ::rec::reset
+    ::t::error "a $kind element without a condition" {::c::startProcessor_webPageView $page} \
+        {Error during function execution: Required subelement is missing}
+    ::t::check "... no script called" {set ::rec::log} {}
+}
+
+# --- The same form in both views --------------------------------------------
+# A form with an element of every kind (options of all three sources, two
+# buttons, one checked) and an action, in a page and in a global frame:
+# the same calls, up to the handles, the form's place and the list's width
+# (its insertion line), and the data source's image.
+proc everyKind {form} {
+    ::c::setValue_internal [::pg::attr $form action] [::pg::new WebAction]
+    ::fm::element $form Text label t
+    ::fm::element $form Password label p description secret
+    ::fm::element $form TextArea name area
+    ::fm::element $form Checkbox label c checked yes
+    set s [::fm::element $form Select label s multiple 1]
+    foreach kind {Constant DataSource PHPScript} { ::fm::option $s $kind }
+    set g [::fm::element $form RadioGroup label g]
+    ::fm::button $g
+    ::c::setValue_internal [::pg::attr $g checked] [::fm::button $g]
+}
+# The calls with handles numbered in order of appearance and points taken
+# relative to (dx, dy); the data source's image named alike.
+proc relative {calls dx dy} {
+    set ids {}
+    lmap c $calls {
+        set h [lindex $c 1]
+        if {![dict exists $ids $h]} { dict set ids $h h[dict size $ids] }
+        set c [lreplace $c 1 1 [dict get $ids $h]]
+        set at [expr {[lindex $c 0] eq "::vlDraw::createObject" ? 3 : 2}]
+        set points {}
+        foreach {x y} [lindex $c $at] { lappend points [expr {$x - $dx}] [expr {$y - $dy}] }
+        string map {img::database1 img::database} [lreplace $c $at $at $points]
+    }
+}
+lassign [::fm::onPage] page frame pform
+everyKind $pform
+::pg::run webPageView $page
+set pcalls [::fm::drawn $::rec::log $pform]
+set gf [::pg::globalFrame]
+set gform [::fm::form $gf]
+everyKind $gform
+::pg::run globalFrameView $gf
+set gcalls [::fm::drawn $::rec::log $gform]
+lassign [lindex $pcalls 0 3] px py
+lassign [lindex $gcalls 0 3] gx gy
+::t::check "a form of every kind: the same calls in both views" {
+    expr {[relative [lrange $pcalls 0 end-1] $px $py] eq [relative [lrange $gcalls 0 end-1] $gx $gy]}
+} 1
+::t::check "... of the same number, every kind drawn" {
+    list [llength $pcalls] [llength [lsearch -all -index 2 $pcalls image]]
+} {51 15}
+::t::check "... the form's line 5 above it in both" {
+    list [lrange [lindex $pcalls end 2] 0 1] [lrange [lindex $gcalls end 2] 0 1]
+} [list [list $px [expr {$py - 5}]] [list $gx [expr {$gy - 5}]]]
+
 ::t::finish
