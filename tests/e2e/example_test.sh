@@ -20,7 +20,8 @@ check() { # name expected actual
 
 (cd "$work" && timeout 120 xvfb-run -a ./webvl >out.txt 2>err.txt)
 check "exit status" 0 "$?"
-check "nothing on the error stream" "" "$(cat "$work/err.txt")"
+# The sanitizer build notes once that views run on a stack of their own.
+check "nothing on the error stream" "" "$(grep -v "ASan doesn't fully support makecontext/swapcontext" "$work/err.txt")"
 out=$work/out.txt
 check "the model's tree comes first" "Root" "$(sed -n 1p "$out")"
 count=$(sed -n 's/^root view: \([0-9]*\) canvas items$/\1/p' "$out")
