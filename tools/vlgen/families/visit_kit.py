@@ -54,7 +54,9 @@ viewcore/visits/, "kit/" below):
   [icons]     rule, drawing: an element drawn with a fixed drawing of
               viewcore/drawing/drawings.tbl, its children read only
   [flowelements] rule: an element whose children flow (kit/flow_text.h)
-  [flowrows]  rule: a row of a list slot holding one flow line
+  [flowrows]  rule, align: a row of a list slot holding one flow line,
+              its text spanning the row (align scale, or - or no column)
+              or centred across it (center)
   [flowtexts] rule, container: a box's slot of one flow text: an owner's
               list (with its placeholder) or a grouped rule's children
   [placed]    rule, drawing, draw, publish: a box of a free placement area
@@ -81,8 +83,8 @@ viewcore/visits/, "kit/" below):
   [twins]     rule, twin: the rule of this view and its twin rule of
               another view (see below)
   [twinvisits] rule, visit, template, header: visit k of the rule and of
-              its twin, both template<<view>Twin>(n, ctx) (template a name,
-              qualified by its namespaces or not), the template
+              its twin, both template<<view>Twin>(n, ctx) (template may
+              name its namespace, page::table1), the template
               written once in header over the per-view type <view>Twin
               (generated <folder>/<view>_twin.gen.h: node types, rules and
               symbols of the twin rules, the view's name replaced by V)
@@ -526,9 +528,13 @@ class ViewVisits:
                        "VPSpaceDistribElement_realPad", "VPSpaceDistribElement_required"), where)
         if r.visits != 3:
             raise KitError("%s: a flow row has three visits" % where)
+        align = row.get("align", "") or "scale"
+        if align not in ("scale", "center"):
+            raise KitError("%s: align is scale or center" % where)
+        extra = ", ALIGN_CENTER" if align == "center" else ""
         for k in (1, 2, 3):
-            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
-                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp)%s);"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k, extra)], where)
 
     def flow_text_row(self, row):
         where = self.where(row)
@@ -789,7 +795,7 @@ class ViewVisits:
         twin = self.world.rule_by_name[twins[0]["twin"]]
         k = int(row["visit"])
         if not QUALIFIED.match(row["template"]):
-            raise KitError("%s: the template is a name, qualified by its namespaces or not" % where)
+            raise KitError("%s: the template is a name" % where)
         self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
         self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
         other = self.world.twin_instances.setdefault(twin.view, [])
