@@ -2,8 +2,8 @@
 // run: the nearest enclosing element of every symbol (a table sized by the
 // grammar's symbol count) and the nearest element's handle, the rectangle a
 // parent grants the child it visits next, the offer a slot hands up, the
-// list slot and the free placement area being visited, and the layout
-// records. A view's own run context derives from it.
+// list slot, the free placement area and the table being visited, and the
+// layout records. A view's own run context derives from it.
 #ifndef WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 #define WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 
@@ -25,6 +25,8 @@
 #include <vector>
 
 namespace kit {
+
+struct TableGrid;
 
 using vt::bindElement;
 using vt::bindHandle;
@@ -56,6 +58,9 @@ struct DrawContext {
     // node from their size visit to their place visit.
     VPElementGrid* grid = nullptr;
     std::unordered_map<NODEPTR, VPElementGrid> keptGrids;
+
+    // The table whose rows, columns and cells are being visited.
+    TableGrid* table = nullptr;
 
     // The free placement area whose targets are being visited, and the far
     // corners of its targets, folded by its list cells.

@@ -56,7 +56,9 @@ viewcore/visits/, "kit/" below):
   [icons]     rule, drawing: an element drawn with a fixed drawing of
               viewcore/drawing/drawings.tbl, its children read only
   [flowelements] rule: an element whose children flow (kit/flow_text.h)
-  [flowrows]  rule: a row of a list slot holding one flow line
+  [flowrows]  rule, align: a row of a list slot holding one flow line,
+              its text spanning the row (align scale, or - or no column)
+              or centred across it (center)
   [flowtexts] rule, container: a box's slot of one flow text: an owner's
               list (with its placeholder) or a grouped rule's children
   [placed]    rule, drawing, draw, publish: a box of a free placement area
@@ -541,9 +543,13 @@ class ViewVisits:
                        "VPSpaceDistribElement_realPad", "VPSpaceDistribElement_required"), where)
         if r.visits != 3:
             raise KitError("%s: a flow row has three visits" % where)
+        align = row.get("align", "") or "scale"
+        if align not in ("scale", "center"):
+            raise KitError("%s: align is scale or center" % where)
+        extra = ", ALIGN_CENTER" if align == "center" else ""
         for k in (1, 2, 3):
-            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
-                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp)%s);"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k, extra)], where)
 
     def flow_text_row(self, row):
         where = self.where(row)
@@ -804,7 +810,7 @@ class ViewVisits:
         twin = self.world.rule_by_name[twins[0]["twin"]]
         k = int(row["visit"])
         if not QUALIFIED.match(row["template"]):
-            raise KitError("%s: the template is a name, qualified by its namespaces or not" % where)
+            raise KitError("%s: the template is a name" % where)
         self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
         self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
         other = self.world.twin_instances.setdefault(twin.view, [])

@@ -1,0 +1,106 @@
+# Both views over a generated rich page (paragraphs of plain, linked,
+# output and image fragments, headings of every level, frame references
+# with and without a frame): every item lies inside the region of the box
+# that owns it, the nearest element up the model that draws a box (a
+# "roundedRectangle" or "rect"); a box lies inside the box of the element
+# above it. Items of the root itself are its box.
+source [file join [file dirname [info script]] pglib.tcl]
+
+expr {srand(11)}
+proc pick {n} { expr {int(rand() * $n)} }
+proc words {} { string repeat w [expr {1 + [pick 90]}] }
+
+# Appends n components of the page core's kinds to the list ROLE of OWNER.
+proc fill {owner role n target} {
+    for {set i 0} {$i < $n} {incr i} {
+        switch [pick 3] {
+            0 {
+                set p [::pg::add $owner $role [::c::Paragraph_new]]
+                for {set j [pick 4]} {$j > 0} {incr j -1} {
+                    switch [pick 3] {
+                        0 {
+                            set t [::pg::add $p fragments [::pg::new TextFragment value [words]]]
+                            if {[pick 2]} { ::c::setValue_internal [::pg::attr $t link] $target }
+                        }
+                        1 { ::pg::add $p fragments [::c::OutputElement_new] }
+                        2 { ::pg::add $p fragments [::c::ImageFragment_new] }
+                    }
+                }
+            }
+            1 { ::pg::add $owner $role [::pg::new Heading level [expr {[pick 8] - 1}] text [words]] }
+            2 {
+                set r [::pg::add $owner $role [::c::FrameRef_new]]
+                if {[pick 2]} { ::c::setValue_internal [::pg::attr $r frame] $target }
+            }
+        }
+    }
+}
+
+# The region x0 y0 x1 y1 around the boxes each element draws.
+proc boxes {draws} {
+    set out [dict create]
+    foreach d $draws {
+        lassign $d h kind coords
+        if {$kind ni {roundedRectangle rect}} continue
+        lassign $coords x0 y0 x1 y1
+        if {[dict exists $out $h]} {
+            lassign [dict get $out $h] a b c e
+            set x0 [expr {min($x0, $a)}]; set y0 [expr {min($y0, $b)}]
+            set x1 [expr {max($x1, $c)}]; set y1 [expr {max($y1, $e)}]
+        }
+        dict set out $h [list $x0 $y0 $x1 $y1]
+    }
+    return $out
+}
+# The box of the nearest element that draws one, from h (itself too when
+# self is 1) up the model.
+proc owner {boxes h self} {
+    if {!$self} { set h [::c::getParent $h] }
+    while {$h ne "0x0"} {
+        if {[dict exists $boxes $h]} { return [dict get $boxes $h] }
+        set h [::c::getParent $h]
+    }
+    return {}
+}
+proc inside {coords box} {
+    lassign $box x0 y0 x1 y1
+    foreach {x y} $coords {
+        if {$x < $x0 || $x > $x1 || $y < $y0 || $y > $y1} { return 0 }
+    }
+    return 1
+}
+# The items outside their owner's box, as {handle kind coords}.
+proc strays {root} {
+    set draws [::pg::draws]
+    set b [boxes $draws]
+    set out {}
+    foreach d $draws {
+        lassign $d h kind coords
+        if {$h eq $root} continue
+        set box [owner $b $h [expr {$kind ni {roundedRectangle rect}}]]
+        if {![inside $coords $box]} { lappend out [list $h $kind $coords $box] }
+    }
+    foreach l [::pg::lines] {
+        lassign $l h coords
+        if {![inside $coords [owner $b $h 0]]} { lappend out [list $h line $coords] }
+    }
+    return $out
+}
+
+::rec::answer ::vlDraw::getRelativeName { expr {[lindex $args 0] eq "0x0" ? "" : "target"} }
+::rec::answer ::vlDraw::measureImage { list [expr {10 + [pick 300]}] [expr {5 + [pick 40]}] }
+
+set target [::pg::globalFrame]
+set page [::pg::page]
+fill [::pg::frameOf $page] components 60 $target
+::pg::run webPageView $page
+::t::check "the page view: items drawn" {expr {[llength [::pg::draws]] > 100}} 1
+::t::check "the page view: every item inside its owner's box" {strays $page} {}
+
+set gf [::pg::globalFrame]
+fill $gf components 60 $target
+::pg::run globalFrameView $gf
+::t::check "the global-frame view: items drawn" {expr {[llength [::pg::draws]] > 100}} 1
+::t::check "the global-frame view: every item inside its owner's box" {strays $gf} {}
+
+::t::finish
