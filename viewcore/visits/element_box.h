@@ -51,9 +51,9 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
 
 // A chain slot's element in the granted rectangle (scaled, less the pad),
 // on a background "rect" outlined and filled as given (none when both are
-// empty texts) that names the nearest element; then visit 2 of the element
+// empty texts) that names the nearest element; then visit k of the element
 // there.
-void placeChainElement(NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
+void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
                        char const* outline, char const* fill);
 
 // A chain slot holding one element: visit 1 offers the element's size to
@@ -72,7 +72,7 @@ template <class Slot>
 void placeChainSlot(NODEPTR node, DrawContext& c, char const* background)
 {
     auto* n = static_cast<Slot*>(node);
-    placeChainElement(n->_desc1, c, n->_ATpad, n->_ATiPreferedSize, "", background);
+    placeChainElement(2, n->_desc1, c, n->_ATpad, n->_ATiPreferedSize, "", background);
 }
 
 // An icon: an element drawn with a fixed drawing that holds no slots; its

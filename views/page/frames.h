@@ -52,7 +52,7 @@ template <class Chain>
 void placeCellFrame(NODEPTR node, void* cp)
 {
     auto* n = static_cast<Chain*>(node);
-    kit::placeChainElement(n->_desc1, ctxOf(cp), n->_ATpad, n->_ATiPreferedSize, "black", "white");
+    kit::placeChainElement(2, n->_desc1, ctxOf(cp), n->_ATpad, n->_ATiPreferedSize, "black", "white");
 }
 
 }  // namespace pg
