@@ -165,10 +165,11 @@ TEST_F(VPDistributedListTest, AListInItsContainerOfAParentDrawing)
 
 TEST_F(VPDistributedListTest, DirectionAndAlignmentFromTheView)
 {
-    // Frames pass their direction and alignment; the navigation bar's
-    // direction follows the bar's alignment.
+    // A slot that leaves its direction and alignment to the view takes the
+    // view's; the navigation bar's direction follows the bar's alignment.
+    VPListSlot const byView{"testView", "Owner_list", VP_BY_VIEW, 10, 30, "components", VP_BY_VIEW, VP_BY_VIEW, ""};
     VPDistributedList list;
-    list.setUp(vpList_webPageView_Frame_components, 2, ALIGN_LEFT, ALIGN_TOP);
+    list.setUp(byView, 2, ALIGN_LEFT, ALIGN_TOP);
     EXPECT_EQ(list.flip, 0);
     EXPECT_EQ(list.box.alignX, ALIGN_LEFT);
     EXPECT_EQ(list.box.alignY, ALIGN_TOP);

@@ -68,6 +68,10 @@ struct DrawContext {
     VLRegion const* lineFrom = nullptr;
     VLPoint lineOrigin;
 
+    // The font and fill colour an owner sets for its text slots whose row
+    // leaves them to it (a heading's level font, a fragment's link style).
+    VLString ownerFont, ownerFill;
+
     // The chains of the layout roles and the records the run makes.
     VPRun vp;
     std::vector<std::unique_ptr<NonOverlappingSolver>> solvers;
@@ -136,6 +140,10 @@ VisContainerInterface2& interfaceOf(NODEPTR slot)
 // Visit k of a slot, granted what its container interface received when
 // the owner's drawing was drawn.
 void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c);
+
+// The same, granted the container's whole region as the drawing left it,
+// not fitted by the container's alignment (a frame's component list).
+void placeSlotWhole(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c);
 
 }  // namespace kit
 

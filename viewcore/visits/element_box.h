@@ -49,6 +49,13 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
     return box;
 }
 
+// A chain slot's element in the granted rectangle (scaled, less the pad),
+// on a background "rect" outlined and filled as given (none when both are
+// empty texts) that names the nearest element; then visit 2 of the element
+// there.
+void placeChainElement(NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
+                       char const* outline, char const* fill);
+
 // A chain slot holding one element: visit 1 offers the element's size to
 // the owner's container of that name; visit 2 draws the background given
 // (none for the empty text) and grants the element the slot's place.
@@ -65,14 +72,7 @@ template <class Slot>
 void placeChainSlot(NODEPTR node, DrawContext& c, char const* background)
 {
     auto* n = static_cast<Slot*>(node);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    if (*background)
-        box.bgFillColor = VLString(background);
-    box.place(c.grantPosition, c.grantSize);
-    box.drawBackground(c.nearestId);
-    placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);
+    placeChainElement(n->_desc1, c, n->_ATpad, n->_ATiPreferedSize, "", background);
 }
 
 // An icon: an element drawn with a fixed drawing that holds no slots; its

@@ -26,8 +26,9 @@ viewcore/visits/, "kit/" below):
               name asked before the font) | fixed (the default text
               always); or, for an element rule, own
               <role>... (the element's attributes' texts joined by blanks,
-              drawn where its interface was placed); a slot with container
-              - (drawn where its owner places it) need not keep its
+              drawn where its interface was placed); font or fill owner:
+              the one its owner sets while it is visited (DrawContext::
+              ownerFont, ownerFill); a slot with container - (drawn where its owner places it) need not keep its
               interface
   [collect]   list: a list slot whose elements' container pairs go, in
               list order, into one collection for the owner's drawing
@@ -371,11 +372,14 @@ class ViewVisits:
             raise KitError("%s: align is x (left|center|right|scale) and y (top|center|bottom|scale)" % where)
         fill = row["fill"]
         fill_expr = c_string(fill)
-        if IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
+        if fill == "owner":  # the owner's colour in force (DrawContext::ownerFill)
+            fill_expr = "nullptr"
+        elif IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
             fill_expr = fill
             self.includes.add("viewcore/drawing/drawings.gen.h")
         settings = "kit::TextSlot{%s, %s, %s, %s, %s, %s, %s, %s}" % (
-            c_string(row["container"]), c_string(row["font"]), c_string(row["default"]), fill_expr,
+            c_string(row["container"]), "nullptr" if row["font"] == "owner" else c_string(row["font"]),
+            c_string(row["default"]), fill_expr,
             pad[0], pad[1], ALIGN[align[0]], ALIGN[align[1]])
         name = "kText_" + r.name
         self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
