@@ -187,6 +187,202 @@ lassign [dict get $m cells] c0
     [key 0x0]
 ::t::check "... and is drawn at x 0, 0 wide" {rects $c0} {{0 145 0 255} {0 145 0 255}}
 
+# --- List outputs and their actual-parameter lines ---------------------------
+# Flow items answer the state they got; "!EOF" answers 80 x 16, so a line
+# is 90 x 26. A list output with P1 (a constant abc) and P2 (no
+# expressions), its data source not set, in both views.
+proc flows {{state {0 16 0 0 0 80}}} {
+    set ::eof $state
+    ::rec::answer ::vlDraw::createKeyword { expr {[lindex $args 2] eq "!EOF" ? $::eof : [lindex $args 1]} }
+    ::rec::answer ::vlDraw::createText { lindex $args 1 }
+    ::rec::answer ::vlDraw::createRefText { lindex $args 1 }
+}
+proc unflow {} {
+    foreach name {::vlDraw::createKeyword ::vlDraw::createText ::vlDraw::createRefText} {
+        ::rec::answer $name { return "" }
+    }
+}
+proc listOutput {owner} {
+    set lo [::pg::add $owner components [::c::ListOutputElement_new]]
+    set p1 [::pg::add $lo dataSourceActualParams [::c::DataSourceActualParam_new]]
+    set e1 [::pg::add $p1 expressions [::pg::new WebNodeConstantExpression value abc]]
+    set p2 [::pg::add $lo dataSourceActualParams [::c::DataSourceActualParam_new]]
+    list $lo $p1 $e1 $p2
+}
+# A line's measuring calls: the formal parameter's name (none set), "<-",
+# the expressions' items (or "..."), "!EOF".
+proc measuring {p items} {
+    set s {0 0 0 0 1 0}
+    list [list ::vlDraw::getRelativeName 0x0 $p] [list ::vlDraw::createRefText $p $s {} {}] \
+        [list ::vlDraw::createKeyword $p $s <-] {*}[lmap i $items { linsert $i 2 $s }] \
+        [list ::vlDraw::createKeyword $p $s !EOF]
+}
+# Its drawing calls from the state s, without the insertion line.
+proc drawing {p s items} {
+    list [list ::vlDraw::getRelativeName 0x0 $p] [list ::vlDraw::createRefText $p $s {} {}] \
+        [list ::vlDraw::createKeyword $p $s <-] {*}[lmap i $items { linsert $i 2 $s }]
+}
+set LOFRAME {-outline #cdd0d0 -width 1 -fill #ffffff -stipple {} -dash {6 6} -cornerradius 0}
+set LOBOX {-outline #000000 -width 1 -fill #b4c1de -stipple {} -dash {} -cornerradius 0}
+set LOLINE {-fill #000000 -width 1 -dash {} -smooth 0 -arrow none}
+set LOARROW {-fill #000000 -width 1 -dash {} -smooth 0 -arrow last}
+set LOGRID {-outline #000000 -width 1 -fill {} -stipple {} -dash {} -cornerradius 0}
+
+flows
+# The frame view: the element in the list's 330 at (15,140); the lines
+# need 52 of the lower band's 20, so the box is 72 high, the element 137;
+# the upper band stays empty.
+set gf [::pg::globalFrame]
+lassign [listOutput $gf] lo p1 e1 p2
+set calls [::pg::run globalFrameView $gf]
+set c1 [list [list ::vlDraw::createKeyword $e1 '] [list ::vlDraw::createText $e1 abc {}] \
+    [list ::vlDraw::createKeyword $e1 ']]
+set c2 [list [list ::vlDraw::createText $p2 ... {}]]
+# The calls from the first measuring call of line P on, without those
+# naming the handles given.
+proc fromLine {calls p args} {
+    set sub [lrange $calls [lsearch $calls [list ::vlDraw::getRelativeName 0x0 $p]] end]
+    lmap c $sub { if {[lindex $c 1] in $args} continue; set c }
+}
+::t::check "the frame view's list output, call by call" {fromLine $calls $p1 $gf} [list \
+    {*}[measuring $p1 $c1] {*}[measuring $p2 $c2] \
+    [obj $lo roundedRectangle {15 140 345 277} $LOFRAME] \
+    [obj $lo roundedRectangle {65 145 295 217} $LOBOX] \
+    [obj $lo line {65 165 290 165} $LOLINE] \
+    [obj $lo line {60 247 60 247} $LOLINE] \
+    [obj $lo line {180 217 180 242} $LOARROW] \
+    [obj $lo roundedRectangle {140 242 225 272} $LOGRID] \
+    [obj $lo roundedRectangle {165 242 200 272} $LOGRID] \
+    [obj $lo roundedRectangle {140 252 225 262} $LOGRID] \
+    {*}[drawing $p1 {70 170 70 0 0 0} $c1] [iline $p1 {65 165 295 165}] \
+    {*}[drawing $p2 {70 196 70 0 0 0} $c2] \
+    [list ::vlDraw::getTextRegion {70 196 70 0 0 0} {70 196 70 0 0 0}] \
+    [list ::vlDraw::createInsertionPoint [::pg::attr $p2 expressions] {70 196 70 210}] \
+    [iline $p2 {65 191 295 191}] \
+    [iline [::pg::attr $lo dataSourceActualParams] {65 217 295 217}] \
+    [iline $lo {15 135 345 135}] \
+    [iline [::pg::attr $gf components] {15 277 345 277}]]
+
+# The page view: the same, and the data source's name: "###" for the empty
+# answer about the null handle, in the upper band (which grows to 24).
+set page [::pg::page]
+lassign [listOutput [::pg::frameOf $page]] lo p1 e1 p2
+set calls [::pg::run webPageView $page]
+set c1 [list [list ::vlDraw::createKeyword $e1 '] [list ::vlDraw::createText $e1 abc {}] \
+    [list ::vlDraw::createKeyword $e1 ']]
+set c2 [list [list ::vlDraw::createText $p2 ... {}]]
+::t::check "the page view's list output: the lines measured, then the name" {
+    lrange [fromLine $calls $p1] 0 14
+} [list {*}[measuring $p1 $c1] {*}[measuring $p2 $c2] \
+    {::font::get _standard} [list ::vlDraw::getRelativeName 0x0 $lo] [list ::vlDraw::measure ### $F]]
+::t::check "... drawn in its slot of the frame's list (420 at (20,159))" {
+    lrange $calls [lsearch -index 1 $calls $lo] end
+} [list \
+    [obj $lo roundedRectangle {20 159 440 300} $LOFRAME] \
+    [obj $lo roundedRectangle {70 164 390 240} $LOBOX] \
+    [obj $lo line {70 188 385 188} $LOLINE] \
+    [obj $lo line {65 270 65 270} $LOLINE] \
+    [obj $lo line {230 240 230 265} $LOARROW] \
+    [obj $lo roundedRectangle {190 265 275 295} $LOGRID] \
+    [obj $lo roundedRectangle {215 265 250 295} $LOGRID] \
+    [obj $lo roundedRectangle {190 275 275 285} $LOGRID] \
+    {*}[drawing $p1 {75 193 75 0 0 0} $c1] [iline $p1 {70 188 390 188}] \
+    {*}[drawing $p2 {75 219 75 0 0 0} $c2] \
+    [list ::vlDraw::getTextRegion {75 219 75 0 0 0} {75 219 75 0 0 0}] \
+    [list ::vlDraw::createInsertionPoint [::pg::attr $p2 expressions] {75 219 75 233}] \
+    [iline $p2 {70 214 390 214}] \
+    [iline [::pg::attr $lo dataSourceActualParams] {70 240 390 240}] \
+    [obj $lo text {229 176} [list -text ### -anchor c -font $F -fill black]] \
+    [iline $lo {20 154 440 154}] \
+    [iline [::pg::attr [::pg::frameOf $page] components] {20 300 440 300}]]
+
+# A data source's name as the scripts give it; in the frame view nothing.
+set ds [::c::DataSourceDB_new]
+::rec::answer ::vlDraw::getRelativeName { expr {[lindex $args 0] eq "0x0" ? "" : "db.items"} }
+::c::setValue_internal [::pg::attr $lo dataSource] $ds
+::pg::run webPageView $page
+::t::check "the data source's name, asked of the scripts" {
+    list [lsearch -inline [::rec::calls ::vlDraw::getRelativeName] [list ::vlDraw::getRelativeName $ds $lo]] \
+        [lindex [lsearch -inline -index 1 [lsearch -all -inline -index 2 [::rec::calls ::vlDraw::createObject] text] \
+            $lo] end-1 1]
+} [list [list ::vlDraw::getRelativeName $ds $lo] db.items]
+set gf [::pg::globalFrame]
+lassign [listOutput $gf] lo2
+::c::setValue_internal [::pg::attr $lo2 dataSource] $ds
+::pg::run globalFrameView $gf
+::t::check "the frame view asks no name of the data source" {
+    lsearch -all -inline [::rec::calls ::vlDraw::getRelativeName] *$lo2
+} {}
+::rec::answer ::vlDraw::getRelativeName { return "" }
+
+# An empty list output: the drawing keeps its 230 x 105 but is stretched
+# over its 330 x 120 slot (8 more in the upper band, 7 in the lower); the
+# empty parameter list's end line lies across the middle of the lower band.
+set gf [::pg::globalFrame]
+set lo [::pg::add $gf components [::c::ListOutputElement_new]]
+::pg::run globalFrameView $gf
+::t::check "an empty list output's box, divider and end line" {
+    list [lindex [::pg::draws] 8 2] [lindex [::pg::draws] 9 2] \
+        [lsearch -inline -index 0 [::pg::lines] [::pg::attr $lo dataSourceActualParams]]
+} [list {65 145 295 200} {65 173 290 173} [list [::pg::attr $lo dataSourceActualParams] {65 186 295 186}]]
+
+# --- The page's formal parameters ---------------------------------------------
+# One line per parameter in the page box's "formalParam" container (100
+# wide at (180,35)): name, ":", the type's keyword naming the type
+# element; each line 26 high, its content 5 in, its insertion line on its
+# top edge; the list's end line below the last.
+set page [::pg::page]
+set p [::pg::add $page formalParameter [::pg::new WebNodeFormalParam name id]]
+set int [::pg::add $p type [::c::DBInteger_new]]
+set q [::pg::add $page formalParameter [::c::WebNodeFormalParam_new]]
+set fp [::pg::attr $page formalParameter]
+set calls [::pg::run webPageView $page]
+set s0 {0 0 0 0 1 0}
+set mine [lmap c $calls {
+    if {[lindex $c 1] ni [list $p $int $q $fp [::pg::attr $q type]] && [lindex $c 0] ne "::vlDraw::getTextRegion"} {
+        continue
+    }
+    set c
+}]
+::t::check "two formal parameters, with a type and without, call by call" {set mine} [list \
+    [list ::vlDraw::createText $p $s0 id {}] \
+    [list ::vlDraw::createKeyword $p $s0 :] \
+    [list ::vlDraw::createKeyword $int $s0 Integer] \
+    [list ::vlDraw::createKeyword $p $s0 !EOF] \
+    [list ::vlDraw::createText $q $s0 {} {}] \
+    [list ::vlDraw::createKeyword $q $s0 :] \
+    [list ::vlDraw::createText $q $s0 ... {}] \
+    [list ::vlDraw::createKeyword $q $s0 !EOF] \
+    [list ::vlDraw::createText $p {185 40 185 0 0 0} id {}] \
+    [list ::vlDraw::createKeyword $p {185 40 185 0 0 0} :] \
+    [list ::vlDraw::createKeyword $int {185 40 185 0 0 0} Integer] \
+    [iline $p {180 35 280 35}] \
+    [list ::vlDraw::createText $q {185 66 185 0 0 0} {} {}] \
+    [list ::vlDraw::createKeyword $q {185 66 185 0 0 0} :] \
+    [list ::vlDraw::createText $q {185 66 185 0 0 0} ... {}] \
+    [list ::vlDraw::getTextRegion {185 66 185 0 0 0} {185 66 185 0 0 0}] \
+    [list ::vlDraw::createInsertionPoint [::pg::attr $q type] {185 66 185 80}] \
+    [iline $q {180 61 280 61}] \
+    [iline $fp {180 87 280 87}]]
+
+# Every database type shows its keyword, naming the type element.
+set page [::pg::page]
+set types {}
+foreach type {DBString DBInteger DBFloat DBDouble DBBigInt DBDate DBTimeStamp DBBoolean DBBlob} {
+    set fpar [::pg::add $page formalParameter [::pg::new WebNodeFormalParam name $type]]
+    lappend types [::pg::add $fpar type [::c::${type}_new]]
+}
+::pg::run webPageView $page
+::t::check "the nine types' keywords, measured and drawn" {
+    lmap c [::rec::calls ::vlDraw::createKeyword] {
+        if {[lindex $c 1] ni $types} continue
+        list [lsearch $types [lindex $c 1]] [lindex $c 3]
+    }
+} [lrepeat 1 {*}[lmap i {0 1 2 3 4 5 6 7 8} k {String Integer Float Double BigInt Date TimeStamp Boolean Blob} {
+    list $i $k }] {*}[lmap i {0 1 2 3 4 5 6 7 8} k {String Integer Float Double BigInt Date TimeStamp Boolean Blob} {
+    list $i $k }]]
+unflow
+
 # --- Trees that cannot be built ---------------------------------------------------
 set page [::pg::page]
 set t [::pg::add [::pg::frameOf $page] components [::c::Table_new]]
