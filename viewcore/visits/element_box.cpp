@@ -14,7 +14,7 @@ VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosi
     return list;
 }
 
-void placeChainElement(NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
+void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
                        char const* outline, char const* fill)
 {
     VPBox box;
@@ -26,7 +26,7 @@ void placeChainElement(NODEPTR element, DrawContext& c, VLPoint const& pad, VLPo
         box.bgFillColor = VLString(fill);
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
-    placeChild(2, element, box.iPosition, box.iActualSize, c);
+    placeChild(k, element, box.iPosition, box.iActualSize, c);
 }
 
 }  // namespace kit

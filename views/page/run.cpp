@@ -74,6 +74,6 @@ void _VS1rule_151(NODEPTR node, void* cp)
 void _VS2rule_151(NODEPTR node, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
-    kit::placeChainElement(static_cast<_TPrule_151*>(node)->_desc1, c, VLPoint(0, 0), c.framePreferedSize, "black",
+    kit::placeChainElement(2, static_cast<_TPrule_151*>(node)->_desc1, c, VLPoint(0, 0), c.framePreferedSize, "black",
                            "white");
 }

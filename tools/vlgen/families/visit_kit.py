@@ -50,9 +50,11 @@ viewcore/visits/, "kit/" below):
               placeholder and insertion point for the list attribute
   [expressions] rule: an element of a flowed list whose slots flow its
               items, numbered after them
-  [chains]    rule, container, background: a chain slot holding one
-              element (kit/element_box.h), offered to the owner's
-              container, drawn on the background colour (- none)
+  [chains]    rule, container, background, outline: a chain slot holding
+              one element (kit/element_box.h), offered to the owner's
+              container (- none: the owner takes the size handed up),
+              drawn on the background colour with the outline colour (-
+              or no column: none)
   [icons]     rule, drawing: an element drawn with a fixed drawing of
               viewcore/drawing/drawings.tbl, its children read only
   [flowelements] rule: an element whose children flow (kit/flow_text.h)
@@ -657,12 +659,16 @@ class ViewVisits:
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
         r = self.rule(row["rule"], where, "chain")
-        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
         t = "_TP" + r.name
-        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
-                      where)
-        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
-                      where)
+        if row["container"]:
+            self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+            self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                          where)
+        else:
+            self.needs(r, ("pad", "iPreferedSize"), where)
+            self.instance(r, 1, ["kit::sizeHeldChain<%s>(n, kit::ctxOf(cp));" % t], where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s, %s);"
+                             % (t, c_string(row["background"]), c_string(row.get("outline", "")))], where)
 
     def icon_row(self, row):
         where = self.where(row)
