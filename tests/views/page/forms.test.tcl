@@ -93,6 +93,15 @@ set act [::pg::new WebAction]
     lindex [::fm::naming [::fm::drawn $::rec::log $form] $form] 5
 } [list ::vlDraw::createObject text {214 279} [list -text ### -anchor c -font $F -fill black] {}]
 
+# An actual parameter: its line in the lower half of the action box, its
+# insertion line on the list's top and the list's end line on its bottom.
+lassign [::fm::onPage] page frame form
+set prm [::pg::add $form actualParams [::c::WebNodeActualParam_new]]
+::pg::run webPageView $page
+::t::check "a form's actual parameter: the list's lines" {
+    lmap l [::pg::lines] { if {[lindex $l 0] ni [list $prm [::pg::attr $form actualParams]]} continue; set l }
+} [list [list $prm {150 294 280 294}] [list [::pg::attr $form actualParams] {150 314 280 314}]]
+
 # Two forms: each draws its insertion line across the list 5 above it, the
 # first one too; the second stands 10 below the first.
 lassign [::fm::onPage] page frame form1
