@@ -38,6 +38,12 @@ CASES = [
     ("twins of one view", "", "", "pkitView_Root_name\tpkitView_Root", "another view"),
     ("twin visits", "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tsizeName\tkit.h\n",
      "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+    ("qualified twin visits",
+     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf::sizeName\tkit.h\n",
+     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+    ("twin visits, a bad template",
+     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf:sizeName\tkit.h\n",
+     "", "pkitView_Root_name\tpkitTwinView_Root_name", "the template is a name"),
 ]
 # What a passing case writes: (case, generated file, text it holds).
 WRITES = [
@@ -46,6 +52,8 @@ WRITES = [
     ("twin visits", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h",
      "using pV_Root_name = _TPpkitTwinView_Root_name;"),
     ("good", "tests/viewcore/kit_fixtures/kitView_visits.gen.cpp", "kit::sizeNameText<_TPpkitView_Root_name>"),
+    ("qualified twin visits", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp",
+     "pf::sizeName<kitTwinViewTwin>(n, cp);"),
 ]
 
 

@@ -12,6 +12,7 @@
 #include "viewcore/drawing/vis_ptr_lists.h"
 #include "viewcore/layout/non_overlapping_solver.h"
 #include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/layout/vp_element_grid.h"
 #include "viewcore/layout/vp_run.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
@@ -53,6 +54,10 @@ struct DrawContext {
     // The lists of list slots whose nodes do not hold the list's layout
     // values, by slot node, from their size visit to their place visit.
     std::unordered_map<NODEPTR, VPDistributedList> keptLists;
+    // The element grid whose rows are being visited, and the grids by slot
+    // node from their size visit to their place visit.
+    VPElementGrid* grid = nullptr;
+    std::unordered_map<NODEPTR, VPElementGrid> keptGrids;
 
     // The table whose rows, columns and cells are being visited.
     TableGrid* table = nullptr;

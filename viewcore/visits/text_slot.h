@@ -121,6 +121,20 @@ void sizeValueText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType
     detail::offerText(n, c, s, leaf, VLString(attr->getValue()));
 }
 
+// The same, an empty value standing for the fallback text (a form
+// element's label standing for its name).
+template <class Node>
+void sizeValueTextOr(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr, VLString const& fallback)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    n->_ATnodePtr = attr;
+    TextSlot settings = s;
+    settings.defaultText = fallback.getTempCharPtr();
+    detail::offerText(n, c, settings, leaf, VLString(attr->getValue()));
+}
+
 // A reference's target named relative to the nearest element (the empty
 // text for no target).
 template <class Node>

@@ -22,7 +22,9 @@ viewcore/visits/, "kit/" below):
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
               (no script call without a target) | relativeNull (the null
-              handle passed to the scripts for no target) | simplename (the
+              handle passed to the scripts for no target) | valueOr <role>
+              (the value, or the nearest element's <role> value when it is
+              empty) | simplename (the
               name asked before the font) | fixed (the default text
               always); or, for an element rule, own
               <role>... (the element's attributes' texts joined by blanks,
@@ -85,11 +87,12 @@ viewcore/visits/, "kit/" below):
   [twins]     rule, twin: the rule of this view and its twin rule of
               another view (see below)
   [twinvisits] rule, visit, template, header: visit k of the rule and of
-              its twin, both template<<view>Twin>(n, ctx) (template may
-              name its namespace, page::table1), the template
-              written once in header over the per-view type <view>Twin
-              (generated <folder>/<view>_twin.gen.h: node types, rules and
-              symbols of the twin rules, the view's name replaced by V)
+              its twin, both template<<view>Twin>(n, ctx), the template
+              (a name, qualified or not) written once in header over the
+              per-view type <view>Twin (generated <folder>/<view>_twin.gen.h:
+              node types, rules and symbols of the twin rules, the view's
+              name replaced by V; a numbered chain rule named after the slot
+              it fills, chain_V_<slot>)
 
 Twins must agree in kind, in their children and in their node attributes
 (family viewtree checks it).
@@ -402,6 +405,18 @@ class ViewVisits:
                                  "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
                           where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source.startswith("valueOr "):
+            self.needs(r, ("nodePtr",), where)
+            owner, _ = self.owner_of(r.lhs, where)
+            role = source.split()[1]
+            if self.model_attribute(owner, role, where).kind != "value":
+                raise KitError("%s: %s is no value attribute" % (where, role))
+            fallback = "VLString(kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()->getValue())" % (
+                self.element_class(owner), owner, role)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::sizeValueTextOr<%s>(n, c, %s, %s, %s);"
+                                 % (t, name, self.attribute(r.lhs, where), fallback)], where)
+            self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         elif source.startswith("own "):
             self.needs(r, ("objPtr", "objId", "containerSubElement"), where)
             roles = source.split()[1:]
@@ -414,7 +429,7 @@ class ViewVisits:
                                  "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
             self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, simplename, value, relative, relativeNull, fixed or own <role>..." % where)
+            raise KitError("%s: source is name, simplename, value, valueOr <role>, relative, relativeNull, fixed or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
