@@ -392,6 +392,28 @@ foreach {kind height} {Select 55 RadioGroup 48} {
     } $height
 }
 
+# --- Scripts that fail or answer oddly -----------------------------------------
+# A failing script ends the run with its error after the calls before it;
+# the next run starts clean. An image size that is no pair of integers
+# counts as 0 x 0.
+lassign [::fm::onPage] page frame form
+set e [::fm::element $form Text label L]
+::rec::fail ::vlDraw::measureImage boom
+::t::error "a failing script in a form ends the run" {::pg::run webPageView $page} \
+    {Error during function execution: Error while executing command: boom}
+::t::check "... after the calls before it" {lrange $::rec::log end-1 end} \
+    {{::vlDraw::getValidImage img::FormularTextElement} {::vlDraw::measureImage img::FormularTextElement}}
+::rec::answer ::vlDraw::measureImage { return {wide high} }
+::t::check "an image size of words: the row as high as its texts" {
+    ::pg::run webPageView $page
+    lindex [::pg::lines] 2
+} [list $e [list 25 [gridTop 24] 82 [gridTop 24]]]
+::rec::answer ::vlDraw::measureImage {
+    set name [lindex $args 0]
+    if {[info exists ::fm::images($name)]} { return $::fm::images($name) }
+    list 16 16
+}
+
 # --- Trees that cannot be built ---------------------------------------------
 # Each kind of element but the select needs its form condition: the run
 # fails before any script is called.
