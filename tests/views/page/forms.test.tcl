@@ -306,6 +306,26 @@ proc optionImages {view} {
 ::t::check "the options' images in the global-frame view" {optionImages globalFrameView} \
     {img::constant img::database img::php}
 
+# A data source's parameter: its line is measured and drawn before the
+# option's image, with the settings in force: across the frame's component
+# list at its origin, offset by the row's place in the grid (0 here), its
+# insertion line 5 above; the next component stands where it would without
+# it.
+lassign [::fm::onPage] page frame form
+set e [::fm::element $form Select label L]
+set o [::fm::option $e DataSource]
+set prm [::pg::add $o params [::c::DataSourceActualParam_new]]
+set next [::fm::form $frame]
+::pg::run webPageView $page
+set calls [::fm::drawn $::rec::log $form]
+set image [lsearch -exact -index 1 $calls $o]
+::t::check "a data source's parameter: its line before the option's image" {
+    list [expr {[lindex [lsearch -all -glob $calls "*$prm*"] end] < $image}] [lindex $calls $image] \
+        [lindex [::fm::drawn $::rec::log $next] end]
+} [list 1 [image $o 142 [expr {[gridTop 55] + 19}] img::database1] [iline $next {20 329 440 329}]]
+::t::check "... its line across the list" {lsearch -inline -index 1 [::rec::calls ::vlDraw::createInsertionLine] $prm} \
+    [iline $prm {20 154 440 154}]
+
 # --- Radio groups -----------------------------------------------------------
 # No buttons: the type column is 30 wide (at 25 + 31 + 10, after the name
 # "grp" shown as the label); the list's end line crosses the middle of the
