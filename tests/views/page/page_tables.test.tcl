@@ -424,6 +424,29 @@ foreach type {DBString DBInteger DBFloat DBDouble DBBigInt DBDate DBTimeStamp DB
     list $i $k }]]
 unflow
 
+# --- A script failing inside a nested table ----------------------------------
+# The run ends with the script's error while the inner cell is drawn; the
+# next run of the same frame draws what an undisturbed run draws (after
+# the first, which made the columns' keys).
+set gf [::pg::globalFrame]
+set m [table $gf 1 {0 0}]
+set n [table [lindex [dict get $m frames] 0] 1 {0}]
+set inner [lindex [dict get $n cells] 0]
+::pg::run globalFrameView $gf
+set whole [::pg::run globalFrameView $gf]
+set ::failOn $inner
+::rec::answer ::vlDraw::createObject {
+    if {[lindex $args 0] eq $::failOn && [lindex $args 1] eq "rect"} { error boom }
+    incr ::rec::objectCount
+}
+::t::error "a failing createObject in a nested cell ends the run" {::pg::run globalFrameView $gf} \
+    {Error during function execution: Error while executing command: boom}
+::t::check "... the calls up to it those of the whole run, the inner cell's rect last" {
+    list [expr {$::rec::log eq [lrange $whole 0 [llength $::rec::log]-1]}] [lrange [lindex $::rec::log end] 0 2]
+} [list 1 [list ::vlDraw::createObject $inner rect]]
+::rec::answer ::vlDraw::createObject { incr ::rec::objectCount }
+::t::check "the next run draws the whole frame again" {::pg::run globalFrameView $gf} $whole
+
 # --- Trees that cannot be built ---------------------------------------------------
 set page [::pg::page]
 set t [::pg::add [::pg::frameOf $page] components [::c::Table_new]]
