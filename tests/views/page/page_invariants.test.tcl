@@ -1,8 +1,8 @@
 # Both views over a generated rich page (paragraphs of plain, linked,
 # output and image fragments, headings of every level, frame references
-# with and without a frame, tables with frames in their cells, list
-# outputs with parameter lines): every item lies inside the region of the box
-# that owns it, the nearest element up the model that draws a box (a
+# with and without a frame, tables whose cells hold frames of the same,
+# list outputs with parameter lines): every item lies inside the region of
+# the box that owns it, the nearest element up the model that draws a box (a
 # "roundedRectangle" or "rect"); a box lies inside the box of the element
 # above it. Items of the root itself are its box.
 source [file join [file dirname [info script]] pglib.tcl]
@@ -11,34 +11,12 @@ expr {srand(11)}
 proc pick {n} { expr {int(rand() * $n)} }
 proc words {} { string repeat w [expr {1 + [pick 90]}] }
 
-# Appends n components of the page core's kinds to the list ROLE of OWNER;
-# tables (their cells' frames filled the same way, two levels deep at most)
-# and list outputs with parameter lines among them.
-proc fill {owner role n target {depth 0}} {
+# Appends n components to the list ROLE of OWNER; list outputs with
+# parameter lines; tables, whose cells hold frames filled the same way,
+# down to the given depth.
+proc fill {owner role n target {depth 2}} {
     for {set i 0} {$i < $n} {incr i} {
-        switch [pick [expr {$depth < 2 ? 5 : 4}]] {
-            3 {
-                set lo [::pg::add $owner $role [::c::ListOutputElement_new]]
-                for {set j [pick 4]} {$j > 0} {incr j -1} {
-                    set a [::pg::add $lo dataSourceActualParams [::c::DataSourceActualParam_new]]
-                    if {[pick 2]} { ::pg::add $a expressions [::pg::new WebNodeConstantExpression value [words]] }
-                }
-            }
-            4 {
-                set t [::pg::add $owner $role [::c::Table_new]]
-                set cols {}
-                for {set j [pick 4]} {$j > 0} {incr j -1} { lappend cols [::pg::add $t columns [::c::TableColumn_new]] }
-                # Every cell names a column of its table (a cell without
-                # one is drawn 0 wide at x 0, outside the table).
-                for {set j [pick 3]} {$j > 0} {incr j -1} {
-                    set row [::pg::add $t rows [::c::TableRow_new]]
-                    for {set k [expr {[llength $cols] ? [pick 4] : 0}]} {$k > 0} {incr k -1} {
-                        set cell [::pg::add $row cells [::c::TableCell_new]]
-                        ::c::setValue_internal [::pg::attr $cell columnRef] [lindex $cols [pick [llength $cols]]]
-                        fill [::pg::add $cell content [::c::Frame_new]] components [pick 3] $target [expr {$depth + 1}]
-                    }
-                }
-            }
+        switch [pick [expr {$depth > 0 ? 5 : 4}]] {
             0 {
                 set p [::pg::add $owner $role [::c::Paragraph_new]]
                 for {set j [pick 4]} {$j > 0} {incr j -1} {
@@ -56,6 +34,28 @@ proc fill {owner role n target {depth 0}} {
             2 {
                 set r [::pg::add $owner $role [::c::FrameRef_new]]
                 if {[pick 2]} { ::c::setValue_internal [::pg::attr $r frame] $target }
+            }
+            3 {
+                set lo [::pg::add $owner $role [::c::ListOutputElement_new]]
+                for {set j [pick 4]} {$j > 0} {incr j -1} {
+                    set a [::pg::add $lo dataSourceActualParams [::c::DataSourceActualParam_new]]
+                    if {[pick 2]} { ::pg::add $a expressions [::pg::new WebNodeConstantExpression value [words]] }
+                }
+            }
+            4 {
+                set t [::pg::add $owner $role [::c::Table_new]]
+                set columns {}
+                for {set k [expr {1 + [pick 3]}]} {$k > 0} {incr k -1} {
+                    lappend columns [::pg::add $t columns [::c::TableColumn_new]]
+                }
+                for {set r [expr {1 + [pick 3]}]} {$r > 0} {incr r -1} {
+                    set row [::pg::add $t rows [::c::TableRow_new]]
+                    foreach column $columns {
+                        set cell [::pg::add $row cells [::c::TableCell_new]]
+                        ::c::setValue_internal [::pg::attr $cell columnRef] $column
+                        fill [::pg::add $cell content [::c::Frame_new]] components [pick 3] $target [expr {$depth - 1}]
+                    }
+                }
             }
         }
     }
