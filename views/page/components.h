@@ -118,7 +118,7 @@ void placeFrameRef(NODEPTR node, void* cp)
 {
     Context& c = ctxOf(cp);
     auto* n = static_cast<typename V::pV_FrameRef*>(node);
-    auto* e = static_cast<MEFrameRef*>(n->_ATobjPtr);
+    MEFrameRef* e = n->_ATobjPtr;
     kit::Enclose<V::SYM_V_FrameRef> in(c, e, n->_ATobjId);
     VPDistributedListElement place = kit::placeDrawn(n, c, ALIGN_SCALE);
     kit::placeSlotWhole(2, n->_desc2, kit::interfaceOf<typename V::pV_FrameRef_frame>(n->_desc2), c);

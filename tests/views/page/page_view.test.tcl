@@ -284,6 +284,33 @@ set calls [::pg::run globalFrameView $gf]
 ::rec::answer ::vlDraw::getValidImage { lindex $args 0 }
 ::rec::answer ::vlDraw::measureImage { list 16 16 }
 
+# --- Answers the scripts should not give ------------------------------------
+# A measure or image size that is no point, or one at the integers' end, and
+# names that are no lists: the run goes on and draws every item.
+set page [::pg::page]
+set f [::pg::frameOf $page]
+set p [::pg::add $f components [::c::Paragraph_new]]
+::pg::add $p fragments [::pg::new TextFragment value T1]
+::pg::add $p fragments [::c::ImageFragment_new]
+::pg::add $p fragments [::c::OutputElement_new]
+::pg::heading $f 2 h
+::pg::add $f components [::c::FrameRef_new]
+set normal [llength [::pg::run webPageView $page]]
+foreach {proc answer} {
+    ::vlDraw::measure {return "x y z"}
+    ::vlDraw::measure {return "\{"}
+    ::vlDraw::measure {return {-5 -7}}
+    ::vlDraw::measure {return {2147483647 2147483647}}
+    ::vlDraw::measureImage {return {-2147483648 2147483647}}
+    getImageId {return "\{ a"}
+    ::vlDraw::getRelativeName {return "\{"}
+} {
+    set saved $::rec::bodies($proc)
+    ::rec::answer $proc $answer
+    ::t::check "$proc answering <$answer>" {llength [::pg::run webPageView $page]} $normal
+    ::rec::answer $proc $saved
+}
+
 # --- Trees that cannot be built --------------------------------------------
 set bare [::c::WebPage_new]
 ::rec::reset
