@@ -1,6 +1,6 @@
 # The shop site run: a private MariaDB server on a socket in a fresh
 # directory, PHP's built-in web server on 127.0.0.1 serving the generated
-# files with the test-only bridge from mysql_* onto mysqli, and requests as
+# files with the mysql_* layer on mysqli (share/php/mysql_compat.php), and requests as
 # a browser makes them. Every wait is bounded; both servers are stopped at
 # the end, whatever happened.
 source [file join [file dirname [info script]] cglib.tcl]
@@ -68,7 +68,7 @@ proc ::site::startWeb {site} {
     set port [lindex [fconfigure $probe -sockname] 2]
     close $probe
     lappend pids php [exec [program php] -S 127.0.0.1:$port -t $site \
-        -d auto_prepend_file=[file join $here mysql_bridge.php] -d mysqli.default_socket=$sock \
+        -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
         -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
     await 20 "the web server" { expr {![catch {close [socket 127.0.0.1 $::site::port]}]} }
 }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs the bundled example through the real executable under xvfb-run, as
 # scripts/run-example.sh does: a copy of the executable beside the
-# example's main.tcl. Checks that it runs, prints the model and the root
-# view's canvas items, and writes the canvas as PostScript.
+# example's scripts. Checks that it runs cleanly, makes a picture of every
+# view that has one under docs/ (and no other), and generates the shop's
+# site: its file list, and every PHP file passes php -l.
+# Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
 example=$2
+docs=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$exe" "$work/webvl"
@@ -17,22 +20,33 @@ check() { # name expected actual
     if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
 }
 
-(cd "$work" && timeout 120 xvfb-run -a ./webvl >out.txt 2>err.txt)
+(cd "$work" && timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
 check "exit status" 0 "$?"
 check "nothing on the error stream" "" "$(cat "$work/err.txt")"
 out=$work/out.txt
-check "the model's tree comes first" "Root" "$(sed -n 1p "$out")"
-count=$(sed -n 's/^root view: \([0-9]*\) canvas items$/\1/p' "$out")
-items=$(sed -n '/^root view: /,/^canvas saved/p' "$out" | sed '1d;$d')
-check "the item list has as many lines as the canvas has items" "${count:-none}" "$(printf '%s\n' "$items" | grep -c .)"
-check "the first item is the root's white rectangle at (10, 10)" "rectangle 10 10" \
-    "$(printf '%s\n' "$items" | head -1 | awk '{print $1, $2, $3}')"
-kinds=$(printf '%s\n' "$items" | awk '{print $1}' | sort -u | tr '\n' ' ')
-check "item kinds" "image line oval rectangle text " "$kinds"
-check "the four icons' images" 4 "$(printf '%s\n' "$items" | grep -c '^ *image ')"
-check "the PostScript is reported" "canvas saved as webshop.ps" "$(tail -1 "$out")"
-check "the PostScript is written" "%!PS-Adobe-3.0 EPSF-3.0" "$(head -1 "$work/webshop.ps" 2>/dev/null)"
-check "the PostScript is complete" "%%EOF" "$(tail -1 "$work/webshop.ps" 2>/dev/null)"
+
+# Pictures: one per view of docs/, each a non-empty PNG, and no other.
+wanted=$(cd "$docs" && ls *.png 2>/dev/null | sort | tr '\n' ' ')
+made=$(cd "$work/pictures" 2>/dev/null && ls *.png 2>/dev/null | sort | tr '\n' ' ')
+check "a picture of every view in docs/, no other" "$wanted" "$made"
+for png in $wanted; do
+    view=${png%.png}
+    check "$png is a non-empty PNG" "PNG" "$(head -c 4 "$work/pictures/$png" 2>/dev/null | tail -c 3)"
+    check "$view is reported" 1 "$(grep -c "^$view: [0-9]* canvas items (.*), pictures/$png\$" "$out")"
+done
+check "rootView draws every kind of item" "image line oval polygon rectangle text" \
+    "$(sed -n 's/^rootView: [0-9]* canvas items (\(.*\)), .*/\1/p' "$out")"
+
+# The generated site.
+files=$(cd "$work/site" 2>/dev/null && ls | tr '\n' ' ')
+check "the site's files" "GlobalFrame.php account.php articles.php connect.php dbinit.php error.php globals.php \
+home.php logo.png navigationbar.php order.php placeOrder.php shop.css shop.dat thanks.php " "$files"
+check "the site is reported" "codeGen: 15 files in site/" "$(grep '^codeGen:' "$out")"
+for f in "$work"/site/*.php; do
+    [ -e "$f" ] || continue
+    check "php -l $(basename "$f")" "No syntax errors detected in $f" "$(php -l "$f" 2>&1)"
+done
+check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
