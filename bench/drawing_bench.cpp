@@ -3,9 +3,9 @@
 // createObject calls on the same procedures, alternately in the same run.
 #include "runtime/vl_handle.h"
 #include "test_interp.h"
-#include "viewcore/vis_container_position.h"
-#include "viewcore/vis_vector_drawing.h"
-#include "viewcore/vis_vector_drawing_trafo.h"
+#include "viewcore/drawing/vis_container_position.h"
+#include "viewcore/drawing/vis_vector_drawing.h"
+#include "viewcore/drawing/vis_vector_drawing_trafo.h"
 
 #include <benchmark/benchmark.h>
 

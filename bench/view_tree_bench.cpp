@@ -8,8 +8,8 @@
 #include "model/model.h"
 #include "test_interp.h"
 #include "tests/viewcore/model_fixture.h"
-#include "viewcore/grammar.h"
-#include "viewcore/tree_store.h"
+#include "viewcore/tree/grammar.h"
+#include "viewcore/tree/tree_store.h"
 
 #include <benchmark/benchmark.h>
 

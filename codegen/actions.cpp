@@ -2,7 +2,7 @@
 // file in the third: the form's mapping, the operations, the success redirect.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // library, the check call of each form element, and a form's check library.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <string>
 #include <vector>

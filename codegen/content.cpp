@@ -2,8 +2,7 @@
 // targets, copies of images) and headings.
 #include "codegen/visit_support.h"
 
-#include "tclinterface/script_callbacks.h"
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 namespace {
 

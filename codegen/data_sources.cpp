@@ -2,7 +2,7 @@
 // inserts, updates and deletes, and the parameters and arguments of both.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <initializer_list>
 #include <string>

@@ -2,7 +2,7 @@
 // (text, text area, password, checkbox, radio group, select) and options.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 
 #include "codegen/context.h"
 #include "codegen/templates.gen.h"
-#include "viewcore/constructors.h"
-#include "viewcore/evaluator.h"
+#include "viewcore/tree/constructors.h"
+#include "viewcore/tree/evaluator.h"
 
 namespace cg {
 

@@ -2,7 +2,7 @@
 // returns; from a limited source a page of rows with the library's navigation.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
 {

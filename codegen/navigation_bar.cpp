@@ -2,7 +2,7 @@
 // target's file, title and role list, and the bar's role check.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // second, and its file (access check, head, body) in the third.
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
 {

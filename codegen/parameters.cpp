@@ -2,7 +2,7 @@
 // target, and the two texts of each expression (right-hand side, argument).
 #include "codegen/visit_support.h"
 
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 
 // "$name = expression;": the target's parameter as a PHP variable; null

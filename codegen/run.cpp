@@ -2,7 +2,7 @@
 // application's first pass, the libraries, then the application's second pass.
 #include "codegen/visit_support.h"
 
-#include "tclinterface/script_callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 void _VS1pcodeGen_Root(NODEPTR node, void*)
 {

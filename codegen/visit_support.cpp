@@ -4,8 +4,7 @@
 
 #include "codegen/indent.h"
 #include "codegen/zat_output.h"
-#include "tclinterface/script_callbacks.h"
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <cstring>
 #include <string>

@@ -7,9 +7,9 @@
 #include "codegen/escape.h"
 #include "codegen/templates.gen.h"
 #include "model/elements.gen.h"
-#include "viewcore/callbacks.h"
-#include "viewcore/evaluator.h"
-#include "viewcore/node_binding.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/tree/evaluator.h"
+#include "viewcore/tree/node_binding.h"
 
 #include <cassert>
 #include <cstdint>

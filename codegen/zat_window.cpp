@@ -3,7 +3,7 @@
 #include "codegen/zat_window.h"
 
 #include "codegen/zat_output.h"
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include <cstring>
 

@@ -7,6 +7,6 @@
 #include "runtime/geometry.h"
 #include "runtime/temporaries.h"
 #include "tclinterface/command_template.h"
-#include "viewcore/line_coordinates.h"
+#include "viewcore/layout/line_coordinates.h"
 
 #endif

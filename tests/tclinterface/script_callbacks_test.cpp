@@ -1,5 +1,5 @@
 // Output-directory, path and dialog call-backs against the recording stand-in.
-#include "tclinterface/script_callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include "test_interp.h"
 

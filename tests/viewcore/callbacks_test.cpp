@@ -1,7 +1,7 @@
 // The plain call-back wrappers: the exact list each one evaluates, the
 // conversion of the scripts' answer, the null-handle forms that evaluate
 // nothing, and failures of the scripts.
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include "recorder_fixture.h"
 

@@ -1,6 +1,6 @@
 // Text clipping: the text as it is, its longest fitting prefix with "..",
 // or nothing; one measurement per candidate.
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include "recorder_fixture.h"
 

@@ -1,7 +1,7 @@
 // Connection lines: the loop for equal regions, border-to-border lines
 // through the intermediate points, their handles, and what stays drawn
 // when a script fails.
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include "recorder_fixture.h"
 

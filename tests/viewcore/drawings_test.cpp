@@ -1,10 +1,10 @@
 // The 56 drawing specifications: each one keeps the rules the engine relies
 // on, and drawn alone as a diagram's top element it draws its figures.
-#include "viewcore/drawings.gen.h"
+#include "viewcore/drawing/drawings.gen.h"
 
 #include "recorder_fixture.h"
-#include "viewcore/vis_container_interface.h"
-#include "viewcore/vis_vector_drawing_trafo.h"
+#include "viewcore/drawing/vis_container_interface.h"
+#include "viewcore/drawing/vis_vector_drawing_trafo.h"
 #include "vis_test_drawing.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 // Line coordinates of points and label boxes, their inverses, the border
 // point, and the defined results for degenerate lines and boxes and for
 // results beyond the coordinate range.
-#include "viewcore/line_coordinates.h"
+#include "viewcore/layout/line_coordinates.h"
 
 #include <gtest/gtest.h>
 

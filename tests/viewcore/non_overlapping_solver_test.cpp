@@ -1,7 +1,7 @@
 // Overlap removal: which box moves, in which direction and how far, the
 // order of the write-back through "edit::setValue", and the boxes that
 // overlap nothing.
-#include "viewcore/non_overlapping_solver.h"
+#include "viewcore/layout/non_overlapping_solver.h"
 
 #include "model/relation_object.h"
 #include "recorder_fixture.h"

@@ -1,6 +1,6 @@
 // Table columns: offsets and total width from the column widths; cell
 // borders as four "line" objects.
-#include "viewcore/table_layout.h"
+#include "viewcore/layout/table_layout.h"
 
 #include "recorder_fixture.h"
 

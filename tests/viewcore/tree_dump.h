@@ -4,8 +4,8 @@
 #ifndef WEBVL_TESTS_VIEWCORE_TREE_DUMP_H
 #define WEBVL_TESTS_VIEWCORE_TREE_DUMP_H
 
-#include "viewcore/grammar.h"
-#include "viewcore/tree_store.h"
+#include "viewcore/tree/grammar.h"
+#include "viewcore/tree/tree_store.h"
 
 #include <string>
 

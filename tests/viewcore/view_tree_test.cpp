@@ -8,9 +8,9 @@
 #include "test_interp.h"
 #include "model_fixture.h"
 #include "tree_dump.h"
-#include "viewcore/shared_constructors.gen.h"
-#include "viewcore/evaluator.h"
-#include "viewcore/view_run.h"
+#include "viewcore/tree/shared_constructors.gen.h"
+#include "viewcore/tree/evaluator.h"
+#include "viewcore/tree/view_run.h"
 #include "views/root/rootView_constructors.gen.h"
 #include "views/root/rootView_nodes.gen.h"
 

@@ -2,7 +2,7 @@
 // holding a nested box, the exact figures drawn, the places given, and the
 // report of a sub-element whose container the drawing does not declare.
 #include "recorder_fixture.h"
-#include "viewcore/vis_container_position.h"
+#include "viewcore/drawing/vis_container_position.h"
 #include "vis_test_drawing.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #ifndef WEBVL_TESTS_VIEWCORE_VIS_TEST_DRAWING_H
 #define WEBVL_TESTS_VIEWCORE_VIS_TEST_DRAWING_H
 
-#include "viewcore/vis_vector_drawing.h"
-#include "viewcore/vis_vector_drawing_trafo.h"
+#include "viewcore/drawing/vis_vector_drawing.h"
+#include "viewcore/drawing/vis_vector_drawing_trafo.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // Tiled drawings and recursive lists: a framed grid grown by repeating its
 // drag lines' tiles, and a list laid out as a chain of nested drawings.
 #include "recorder_fixture.h"
-#include "viewcore/vis_recursive_list.h"
-#include "viewcore/vis_tile_drawing.h"
+#include "viewcore/drawing/vis_recursive_list.h"
+#include "viewcore/drawing/vis_tile_drawing.h"
 #include "vis_test_drawing.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // Drawing specifications and layout vectors: the records the primitives
 // write, the one-time preparation, the growable array, rounding and vectors.
-#include "viewcore/vis_container_position.h"
-#include "viewcore/vis_ptr_lists.h"
+#include "viewcore/drawing/vis_container_position.h"
+#include "viewcore/drawing/vis_ptr_lists.h"
 #include "vis_test_drawing.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Definition-table keys of elements: made once and reused, replaced when the
 // stored text names no key of this process, refused when it is no pointer.
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 
 #include "recorder_fixture.h"
 

@@ -1,8 +1,8 @@
 // The box of a drawn element: padding and alignment of its content, the
 // background rectangle, and an element drawn into its box.
-#include "viewcore/drawings.gen.h"
-#include "viewcore/vp_box.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/layout/vp_box.h"
+#include "viewcore/layout/vp_drawn_element.h"
 
 #include "recorder_fixture.h"
 

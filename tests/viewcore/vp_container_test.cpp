@@ -1,6 +1,6 @@
 // The optional slot of at most one child: an empty slot asks for 10 x 10,
 // widens its column to at least that, and shows an insertion point.
-#include "viewcore/vp_container.h"
+#include "viewcore/layout/vp_container.h"
 
 #include "recorder_fixture.h"
 

@@ -1,10 +1,10 @@
 // Distributed lists through the recording stand-in: what a list asks for,
 // where its elements go, their separators and insertion lines, the list's
 // end line; and the slots' container names against the drawings.
-#include "viewcore/distributed_lists.gen.h"
-#include "viewcore/drawings.gen.h"
-#include "viewcore/vp_distributed_list.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/layout/distributed_lists.gen.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/layout/vp_drawn_element.h"
 
 #include "recorder_fixture.h"
 #include "vis_test_drawing.h"

@@ -1,7 +1,7 @@
 // Space distribution along a list: the required length with the gaps, and
 // the offsets and lengths the elements get of a longer or shorter place.
-#include "viewcore/vp_numbered_list.h"
-#include "viewcore/vp_space_distrib.h"
+#include "viewcore/layout/vp_numbered_list.h"
+#include "viewcore/layout/vp_space_distrib.h"
 
 #include <gtest/gtest.h>
 

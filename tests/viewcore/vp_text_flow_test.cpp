@@ -1,8 +1,8 @@
 // Text flows through the recording stand-in: the flow box's states and size,
 // a flowed list's separators and insertion lines, and an empty flowed slot.
-#include "viewcore/callbacks.h"
-#include "viewcore/vp_flow_container.h"
-#include "viewcore/vp_text_flow.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/layout/vp_flow_container.h"
+#include "viewcore/layout/vp_text_flow.h"
 
 #include "recorder_fixture.h"
 

@@ -1,8 +1,8 @@
 // Text leaves: the text or its default, measured in its font and padded,
 // and drawn centred in the place its parent's drawing gives it.
-#include "viewcore/drawings.gen.h"
-#include "viewcore/vp_drawn_element.h"
-#include "viewcore/vp_text_leaf.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/layout/vp_drawn_element.h"
+#include "viewcore/layout/vp_text_leaf.h"
 
 #include "recorder_fixture.h"
 #include "vis_test_drawing.h"

@@ -1,8 +1,8 @@
 // Arrows from forms, success pages and error handlers to the boxes of the
 // pages and actions they lead to (their stored TargetRegion; a target
 // never laid out gives the loop below the source box).
-#include "viewcore/callbacks.h"
-#include "viewcore/vis_no_node.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/vis_no_node.h"
 #include "views/root/support.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "runtime/geometry.h"
 #include "runtime/vl_handle.h"
 #include "runtime/vl_value.h"
-#include "viewcore/non_overlapping_solver.h"
-#include "viewcore/vp_distributed_list.h"
-#include "viewcore/vp_run.h"
+#include "viewcore/layout/non_overlapping_solver.h"
+#include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/layout/vp_run.h"
 #include "views/root/rootView_nodes.gen.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 #ifndef WEBVL_VIEWS_ROOT_ELEMENT_BOX_H
 #define WEBVL_VIEWS_ROOT_ELEMENT_BOX_H
 
-#include "viewcore/drawings.gen.h"
-#include "viewcore/vp_drawn_element.h"
+#include "viewcore/drawing/drawings.gen.h"
+#include "viewcore/layout/vp_drawn_element.h"
 #include "views/root/support.h"
 
 #include <initializer_list>

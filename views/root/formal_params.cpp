@@ -1,8 +1,8 @@
 // Formal parameter boxes: one line "name : Type…" laid out by the scripts'
 // text flow twice, from the origin to measure it, then at its place; an
 // untyped parameter shows "..." with an insertion point for its type.
-#include "viewcore/callbacks.h"
-#include "viewcore/vp_flow_container.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/layout/vp_flow_container.h"
 #include "views/root/list_slot.h"
 
 namespace {

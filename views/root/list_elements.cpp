@@ -1,7 +1,7 @@
 // The boxes standing in list slots: global frames and external links
 // (drawings with their text slots), roles (name and coloured oval) and role
 // references (an oval in the colour of the role they name).
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 #include "views/root/element_box.h"
 #include "views/root/list_slot.h"
 

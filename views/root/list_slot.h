@@ -4,8 +4,8 @@
 #ifndef WEBVL_VIEWS_ROOT_LIST_SLOT_H
 #define WEBVL_VIEWS_ROOT_LIST_SLOT_H
 
-#include "viewcore/distributed_lists.gen.h"
-#include "viewcore/vp_distributed_list.h"
+#include "viewcore/layout/distributed_lists.gen.h"
+#include "viewcore/layout/vp_distributed_list.h"
 #include "views/root/support.h"
 
 namespace rv {

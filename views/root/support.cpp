@@ -1,8 +1,8 @@
 // The slots' offers and the hand-down of granted rectangles.
 #include "views/root/support.h"
 
-#include "viewcore/vis_alignment.h"
-#include "viewcore/vis_no_node.h"
+#include "viewcore/drawing/vis_alignment.h"
+#include "viewcore/drawing/vis_no_node.h"
 
 namespace rv {
 

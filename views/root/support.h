@@ -5,9 +5,9 @@
 #define WEBVL_VIEWS_ROOT_SUPPORT_H
 
 #include "model/elements.gen.h"
-#include "viewcore/evaluator.h"
-#include "viewcore/node_binding.h"
-#include "viewcore/vp_box.h"
+#include "viewcore/tree/evaluator.h"
+#include "viewcore/tree/node_binding.h"
+#include "viewcore/layout/vp_box.h"
 #include "views/root/context.h"
 
 namespace rv {

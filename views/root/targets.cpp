@@ -2,7 +2,7 @@
 // drawn with their name and parameters; a box targeted by the navigation
 // bar gets the variant drawing with the navigation icon. Each stores its
 // region as TargetRegion for the arrows that point to it.
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 #include "views/root/element_box.h"
 
 #include <map>

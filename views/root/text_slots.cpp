@@ -2,8 +2,8 @@
 // link's name or url), measured in visit 1 and drawn centred in the place
 // its owner's drawing gave its container in visit 2.
 #include "model/elements.gen.h"
-#include "viewcore/callbacks.h"
-#include "viewcore/drawings.gen.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/drawings.gen.h"
 #include "views/root/support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The web zone and the sub-zones with their free placement areas: targets
 // at their stored positions, pushed apart by the area's solver, which
 // writes every position back; inner sub-zones are solved first.
-#include "viewcore/callbacks.h"
+#include "viewcore/callbacks/callbacks.h"
 #include "views/root/element_box.h"
 
 namespace {

@@ -1,13 +1,13 @@
 """The plain script call-back wrappers of the view-processing core.
 
-Table: viewcore/callbacks.tbl, one section per module ([vlAccess], [vlDraw],
-[vlLog], [vlMessage], [vlProperty]) with the columns wrapper, params,
+Table: viewcore/callbacks/callbacks.tbl, one section per module ([vlAccess], [vlDraw],
+[vlLog], [vlMessage], [vlProperty], [vlSystem]) with the columns wrapper, params,
 result, command, args, ifnull, nullresult, orelse (see the table's head).
 
 Every wrapper builds the list of its command word (one Tcl object per
 wrapper, kept for the process) and its arguments, one element each, evaluates it with VLValue::eval and wraps the interpreter's
-result in its result class. Writes viewcore/callbacks.gen.h (the
-declarations) and one viewcore/<module>.gen.cpp per section.
+result in its result class. Writes viewcore/callbacks/callbacks.gen.h (the
+declarations) and one viewcore/callbacks/<module>.gen.cpp per section.
 """
 
 MODULES = {
@@ -16,6 +16,7 @@ MODULES = {
     "vlLog": "vl_log",
     "vlMessage": "vl_message",
     "vlProperty": "vl_property",
+    "vlSystem": "vl_system",
 }
 RESULTS = ("none", "int", "VLValue", "VLObjectPointer", "VLString", "VLList",
            "VLInt", "VLPoint", "VLPointArray", "VLRegion")
@@ -115,14 +116,14 @@ def generate(tables, out):
         head += ["%s;" % w.signature() for w in sections[module]]
         head.append("")
     head += ["#endif", ""]
-    out.write("viewcore/callbacks.gen.h", "\n".join(head))
+    out.write("viewcore/callbacks/callbacks.gen.h", "\n".join(head))
 
     for module, stem in MODULES.items():
-        text = ['#include "viewcore/callbacks.h"', ""]
+        text = ['#include "viewcore/callbacks/callbacks.h"', ""]
         for w in sections[module]:
             text.append(w.signature())
             text.append("{")
             text += w.body()
             text.append("}")
             text.append("")
-        out.write("viewcore/%s.gen.cpp" % stem, "\n".join(text))
+        out.write("viewcore/callbacks/%s.gen.cpp" % stem, "\n".join(text))

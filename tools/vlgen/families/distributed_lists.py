@@ -1,12 +1,12 @@
 """The distributed list slots of the drawing views.
 
-Table: viewcore/distributed_lists.tbl, section [lists] with the columns
+Table: viewcore/layout/distributed_lists.tbl, section [lists] with the columns
 view, owner, direction, elementDistance, minWidth, container, alignX,
 alignY, separator (see the table's head).
 
-Writes viewcore/distributed_lists.gen.h (one constant VPListSlot
+Writes viewcore/layout/distributed_lists.gen.h (one constant VPListSlot
 vpList_<view>_<owner> per row and the list of all of them, in table order)
-and viewcore/distributed_lists.gen.cpp (their values).
+and viewcore/layout/distributed_lists.gen.cpp (their values).
 """
 import re
 
@@ -60,7 +60,7 @@ def generate(tables, out):
         "#ifndef WEBVL_VIEWCORE_DISTRIBUTED_LISTS_GEN_H",
         "#define WEBVL_VIEWCORE_DISTRIBUTED_LISTS_GEN_H",
         "",
-        '#include "viewcore/vp_list_slot.h"',
+        '#include "viewcore/layout/vp_list_slot.h"',
         "",
     ]
     head += ["extern VPListSlot const %s;" % name for name, _ in slots]
@@ -72,11 +72,11 @@ def generate(tables, out):
         "#endif",
         "",
     ]
-    out.write("viewcore/distributed_lists.gen.h", "\n".join(head))
-    text = ['#include "viewcore/distributed_lists.gen.h"', "", '#include "runtime/geometry.h"', ""]
+    out.write("viewcore/layout/distributed_lists.gen.h", "\n".join(head))
+    text = ['#include "viewcore/layout/distributed_lists.gen.h"', "", '#include "runtime/geometry.h"', ""]
     for name, values in slots:
         text.append("VPListSlot const %s = {%s};" % (name, ", ".join(values)))
     text += ["", "VPListSlot const* const vpListSlots[vpListSlotCount] = {"]
     text += ["    &%s," % name for name, _ in slots]
     text += ["};", ""]
-    out.write("viewcore/distributed_lists.gen.cpp", "\n".join(text))
+    out.write("viewcore/layout/distributed_lists.gen.cpp", "\n".join(text))

@@ -1,12 +1,12 @@
 """The drawing specifications of the diagram views.
 
-Table: viewcore/drawings.tbl with the sections [colors], [styles],
+Table: viewcore/drawing/drawings.tbl with the sections [colors], [styles],
 [drawings], [figures], [containers], [dummies] and [stretch] (see the
 table's head).
 
-Writes viewcore/drawings.gen.h (the colour constants, one class
+Writes viewcore/drawing/drawings.gen.h (the colour constants, one class
 T<name>Drawing per drawing, its global <name>Drawing and the list of all
-drawings) and viewcore/drawings.gen.cpp (each class's draw(), the globals
+drawings) and viewcore/drawing/drawings.gen.cpp (each class's draw(), the globals
 in the order of [drawings], the list). A class derives from
 VisVectorDrawing and has no fields; its draw() declares the drawing's
 figures with their points, then its containers, its dummy containers, its
@@ -166,7 +166,7 @@ def header(colors, order):
         "#ifndef WEBVL_VIEWCORE_DRAWINGS_GEN_H",
         "#define WEBVL_VIEWCORE_DRAWINGS_GEN_H",
         "",
-        '#include "viewcore/vis_vector_drawing.h"',
+        '#include "viewcore/drawing/vis_vector_drawing.h"',
         "",
         "#include <memory>",
         "",
@@ -202,7 +202,7 @@ def header(colors, order):
 
 
 def source(styles, order):
-    text = ['#include "viewcore/drawings.gen.h"', "", "namespace {", ""]
+    text = ['#include "viewcore/drawing/drawings.gen.h"', "", "namespace {", ""]
     for name, (kind, options) in styles.items():
         text.append("constexpr char style_%s[] = %s;" % (name, literal(options)))
     text += ["", "}  // namespace", ""]
@@ -226,5 +226,5 @@ def generate(tables, out):
     if len(tables) != 1:
         raise Fault("the drawings come from one table")
     colors, styles, order = read(tables[0])
-    out.write("viewcore/drawings.gen.h", header(colors, order))
-    out.write("viewcore/drawings.gen.cpp", source(styles, order))
+    out.write("viewcore/drawing/drawings.gen.h", header(colors, order))
+    out.write("viewcore/drawing/drawings.gen.cpp", source(styles, order))

@@ -2,7 +2,7 @@
 tables, the visit tables and the element classes' view-tree builders.
 
 Tables:
-  viewcore/grammar.tbl      the shared symbol VIEWROOT and the empty rule
+  viewcore/tree/grammar.tbl      the shared symbol VIEWROOT and the empty rule
   <folder>/<view>_grammar.tbl
                             one per view: [symbols] (code, name) and
                             [rules] (no, name, kind, lhs, rhs, attrs)
@@ -12,16 +12,16 @@ Tables:
                             (rule, visit, proc); proc "-" names the
                             procedure _VS<visit><rule>, defined by the view
 
-Every constructor family is written once in viewcore/constructors.h; what
+Every constructor family is written once in viewcore/tree/constructors.h; what
 is generated here is names, numbers and tables.
 
 Writes
-  viewcore/grammar_tables.gen.cpp   LHSMAP, RULES, SYMBOL_NAMES, UNIT_RULES,
+  viewcore/tree/grammar_tables.gen.cpp   LHSMAP, RULES, SYMBOL_NAMES, UNIT_RULES,
                                     LISTS, VS1MAP..VS4MAP
   <folder>/<view>_nodes.gen.h       rule and symbol numbers, _TS/_TP types
   <folder>/<view>_constructors.gen.h/.cpp
                                     the view's named constructors
-  (the shared table's files are viewcore/shared_*.gen.*)
+  (the shared table's files are viewcore/tree/shared_*.gen.*)
   model/builders_<view>.gen.cpp     getTreeNode_<view> of every class with a
                                     builder for the view, and the start method
 """
@@ -30,16 +30,14 @@ from pathlib import Path
 from families.model import read_model
 
 REPO = Path(__file__).resolve().parents[3]
-RULE_COUNT = 1752
-SYMBOL_COUNT = 1276
-BOUNDS = {1: RULE_COUNT, 2: 804, 3: 235, 4: 19}
+NUMBERING = ("rules", "symbols", "visits2", "visits3", "visits4")
 KINDS = ("element", "leaf", "grouped", "owner", "chain", "cell", "end", "root", "empty")
 VALUE_TYPES = {
     "int": None, "VLPoint": "runtime/geometry.h", "VLRegion": "runtime/geometry.h",
     "VLPointArray": "runtime/geometry.h", "VLString": "runtime/vl_value.h",
     "VLList": "runtime/vl_value.h", "VLBoolean": "runtime/vl_value.h", "VLInt": "runtime/vl_value.h",
-    "VLObjectPointer": "runtime/vl_handle.h", "VisIntVector": "viewcore/vis_vectors.h",
-    "VisFloatVector": "viewcore/vis_vectors.h", "DefTableKey": "runtime/deftable.h",
+    "VLObjectPointer": "runtime/vl_handle.h", "VisIntVector": "viewcore/drawing/vis_vectors.h",
+    "VisFloatVector": "viewcore/drawing/vis_vectors.h", "DefTableKey": "runtime/deftable.h",
 }
 POINTER_CLASSES = ("ObservedType", "VLRegion", "VisContainerInterface2", "VisContainerPosition2",
                    "VisDrawingTrafo", "NonOverlappingSolver", "AggregateRelation", "VLObjectPointer",
@@ -50,13 +48,45 @@ class GrammarError(Exception):
     pass
 
 
-def visits_of(no):
-    return 4 if no < 19 else 3 if no < 235 else 2 if no < 804 else 1
+class Numbering:
+    """The counts of rules and symbols and the visit bounds: bounds[k] is
+    the first rule with fewer than k visits (bounds[1] is the rule count)."""
+
+    def __init__(self, tables):
+        rows = [r for t in tables if "numbering" in t.sections for r in t.rows("numbering")]
+        values = {}
+        for r in rows:
+            if r["name"] not in NUMBERING or r["name"] in values:
+                raise GrammarError("[numbering]: bad or repeated entry %r" % r["name"])
+            values[r["name"]] = int(r["value"])
+        if set(values) != set(NUMBERING):
+            raise GrammarError("[numbering] needs %s" % ", ".join(NUMBERING))
+        self.rules = values["rules"]
+        self.symbols = values["symbols"]
+        self.bounds = {1: self.rules, 2: values["visits2"], 3: values["visits3"], 4: values["visits4"]}
+        if not self.rules >= self.bounds[2] >= self.bounds[3] >= self.bounds[4] >= 0:
+            raise GrammarError("[numbering]: the visit bounds must fall")
+
+    def visits_of(self, no):
+        return 4 if no < self.bounds[4] else 3 if no < self.bounds[3] else 2 if no < self.bounds[2] else 1
+
+    def header(self):
+        b = self.bounds
+        return "\n".join([
+            "// The numbering of rules and symbols that all views share.",
+            "#ifndef WEBVL_VIEWCORE_TREE_NUMBERING_GEN_H",
+            "#define WEBVL_VIEWCORE_TREE_NUMBERING_GEN_H", "",
+            "constexpr int RULE_COUNT = %d;" % self.rules,
+            "constexpr int SYMBOL_COUNT = %d;" % self.symbols,
+            "// Rules below VISIT_BOUNDS[k] have at least k visits.",
+            "constexpr int VISIT_BOUNDS[5] = {RULE_COUNT, RULE_COUNT, %d, %d, %d};" % (b[2], b[3], b[4]),
+            "", "#endif", ""])
 
 
 class Rule:
-    def __init__(self, row, where, view):
+    def __init__(self, row, where, view, numbering):
         self.where = where
+        self.numbering = numbering
         self.view = view
         try:
             self.no = int(row["no"])
@@ -74,7 +104,7 @@ class Rule:
             if not name or not ty:
                 raise GrammarError("%s: bad attribute %r" % (where, item))
             self.attrs.append((name, ty))
-        if not 0 <= self.no < RULE_COUNT:
+        if not 0 <= self.no < numbering.rules:
             raise GrammarError("%s: rule number out of range" % where)
         self.list = -1
 
@@ -88,13 +118,13 @@ class Rule:
 
     @property
     def visits(self):
-        return visits_of(self.no)
+        return self.numbering.visits_of(self.no)
 
 
 class Grammar:
     """One table's symbols and rules; view is None for the shared table."""
 
-    def __init__(self, table):
+    def __init__(self, table, numbering):
         self.path = table.path
         self.symbols = {}
         self.rules = []
@@ -110,7 +140,7 @@ class Grammar:
             raise GrammarError("%s: more than one view root" % table.path)
         for row in table.rows("rules"):
             where = "%s:%d" % (table.path.name, row["_line"])
-            self.rules.append(Rule(row, where, self.view))
+            self.rules.append(Rule(row, where, self.view, numbering))
         rel = table.path.resolve().parent.relative_to(REPO)
         self.folder = str(rel).replace("\\", "/")
         self.stem = "%s/%s" % (self.folder, self.view or "shared")
@@ -131,9 +161,10 @@ class World:
         self.grammars = []
         self.model = None
         visit_rows = []
+        self.num = Numbering(tables)
         for t in tables:
             if "rules" in t.sections:
-                self.grammars.append(Grammar(t))
+                self.grammars.append(Grammar(t, self.num))
             if "types" in t.sections:
                 self.model = t
             if "visits" in t.sections:
@@ -147,7 +178,7 @@ class World:
         self.symbol_code = {}
         for g in self.grammars:
             for name, code in g.symbols.items():
-                if not 0 <= code < SYMBOL_COUNT:
+                if not 0 <= code < self.num.symbols:
                     raise GrammarError("%s: symbol %s code out of range" % (g.path.name, name))
                 if code in self.symbol_name:
                     raise GrammarError("%s: symbol code %d of %s is taken by %s"
@@ -241,7 +272,7 @@ def descs(rule):
 
 def nodes_header(world, g):
     guard = "WEBVL_%s_NODES_GEN_H" % g.stem.upper().replace("/", "_")
-    includes = {"viewcore/constructors.h"}
+    includes = {"viewcore/tree/constructors.h"}
     forwards = set()
     for r in g.rules:
         for _, ty in r.attrs:
@@ -351,7 +382,7 @@ def constructors_header(world, g):
     guard = "WEBVL_%s_CONSTRUCTORS_GEN_H" % g.stem.upper().replace("/", "_")
     lines = ["// The named node constructors and coercions of the %s view." % (g.view or "shared"),
              "#ifndef " + guard, "#define " + guard, "",
-             '#include "viewcore/constructors.h"', "", "#include <cstdint>", ""]
+             '#include "viewcore/tree/constructors.h"', "", "#include <cstdint>", ""]
     lines += constructor_decls(world, g)
     lines += ["", "#endif", ""]
     return "\n".join(lines)
@@ -408,12 +439,13 @@ def visit_entry(world, r, k):
 
 def tables_source(world):
     lines = ["// The grammar tables that all views share.",
-             '#include "viewcore/evaluator.h"', '#include "viewcore/grammar.h"', ""]
+             '#include "viewcore/tree/evaluator.h"', '#include "viewcore/tree/grammar.h"', ""]
     for g in world.grammars:
         lines.append('#include "%s_constructors.gen.h"' % g.stem)
         lines.append('#include "%s_nodes.gen.h"' % g.stem)
+    num = world.num
     lines += ["", "int const LHSMAP[RULE_COUNT] = {"]
-    for no in range(RULE_COUNT):
+    for no in range(num.rules):
         r = world.rule_by_no.get(no)
         lines.append("    %d,%s" % (world.symbol_code[r.lhs] if r else 0, "  // " + r.name if r else ""))
     lines += ["};", "", "namespace vt {", "", "namespace {", ""]
@@ -434,7 +466,7 @@ def tables_source(world):
             lines.append("UnitRule const units%d[] = {%s};" % (code, ", ".join(
                 "{%d, &%s}" % (world.symbol_code[u.rhs[0]], ctor_name(u)) for u in units)))
     lines += ["", "}  // namespace", "", "RuleInfo const RULES[RULE_COUNT] = {"]
-    for no in range(RULE_COUNT):
+    for no in range(num.rules):
         r = world.rule_by_no.get(no)
         if not r:
             lines.append('    {"", RuleKind::unused, 0, nullptr, nullptr, -1},')
@@ -448,10 +480,10 @@ def tables_source(world):
             children, rhs = "nullptr", "nullptr"
         lines.append('    {"%s", RuleKind::%s, %d, %s, %s, %d},' % (r.name, r.kind, len(r.rhs), rhs, children, r.list))
     lines += ["};", "", "char const* const SYMBOL_NAMES[SYMBOL_COUNT] = {"]
-    for code in range(SYMBOL_COUNT):
+    for code in range(num.symbols):
         lines.append('    "%s",' % world.symbol_name.get(code, ""))
     lines += ["};", "", "UnitRules const UNIT_RULES[SYMBOL_COUNT] = {"]
-    for code in range(SYMBOL_COUNT):
+    for code in range(num.symbols):
         lines.append("    {units%d, %d}," % (code, len(world.unit_rules(world.symbol_name[code])))
                      if code in unit_syms else "    {nullptr, 0},")
     lines += ["};", "", "ListInfo const LISTS[] = {"]
@@ -470,8 +502,8 @@ def tables_source(world):
         lines += ["void %s(NODEPTR node, void* ctx);" % p for p in own]
         lines.append("")
     for k in (1, 2, 3, 4):
-        lines.append("VisitProc const VS%dMAP[%d] = {" % (k, BOUNDS[k]))
-        for no in range(BOUNDS[k]):
+        lines.append("VisitProc const VS%dMAP[VISIT_BOUNDS[%d]] = {" % (k, k))
+        for no in range(num.bounds[k]):
             r = world.rule_by_no.get(no)
             lines.append("    &%s," % (visit_entry(world, r, k) if r else "_VS0Empty"))
         lines += ["};", ""]
@@ -572,7 +604,7 @@ def builder(world, g, ty, departure):
 def builders_source(world, view, root, g):
     lines = ["// The view-tree builders of the %s view and its start method." % view,
              '#include "model/elements.gen.h"', '#include "model/tree_builders.h"',
-             '#include "viewcore/view_run.h"', '#include "%s_constructors.gen.h"' % g.stem, ""]
+             '#include "viewcore/tree/view_run.h"', '#include "%s_constructors.gen.h"' % g.stem, ""]
     departures = {}
     for row in world.builder_rows:
         if row["view"] == view:
@@ -598,7 +630,8 @@ def builders_source(world, view, root, g):
 
 def generate(tables, out):
     world = World(tables)
-    out.write("viewcore/grammar_tables.gen.cpp", tables_source(world))
+    out.write("viewcore/tree/grammar_tables.gen.cpp", tables_source(world))
+    out.write("viewcore/tree/numbering.gen.h", world.num.header())
     by_view = {}
     for g in world.grammars:
         if g.view is None:

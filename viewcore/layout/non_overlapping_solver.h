@@ -1,0 +1,69 @@
+// Overlap removal for freely placed boxes: pushes boxes right or down until
+// no two overlap, then writes every box's position back into the model
+// through the scripts' "edit::setValue".
+#ifndef WEBVL_VIEWCORE_NON_OVERLAPPING_SOLVER_H
+#define WEBVL_VIEWCORE_NON_OVERLAPPING_SOLVER_H
+
+#include "runtime/geometry.h"
+#include "runtime/vl_handle.h"
+#include "viewcore/layout/box_grid.h"
+
+#include <list>
+#include <vector>
+
+// One box: the position attribute it came from and its region, grown by
+// the solver's minimum distance. The entry owns the region. While the
+// solver works, the box's corners and its place in the list are held as
+// integers in the GridBox part; the region gets the result at the end.
+class NonOverlappingRegion : public GridBox {
+public:
+    NonOverlappingRegion();
+    NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion* aRegion);
+    NonOverlappingRegion(NonOverlappingRegion const&) = delete;
+    NonOverlappingRegion& operator=(NonOverlappingRegion const&) = delete;
+    ~NonOverlappingRegion();
+
+    VLObjectPointer posAttr;
+    VLRegion* region;
+};
+
+// The solver owns its entries and their regions: a region pointer returned
+// by addRegion stays valid as long as the solver lives.
+class NonOverlappingSolver {
+public:
+    NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMinDistance);
+    NonOverlappingSolver(NonOverlappingSolver const&) = delete;
+    NonOverlappingSolver& operator=(NonOverlappingSolver const&) = delete;
+    ~NonOverlappingSolver();
+
+    // Adds the box at the position held by the value attribute aPosAttr
+    // with the given size; the box's final place is read from the returned
+    // region after solve(). Throws "Object pointer has invalid type: " and
+    // the handle when aPosAttr names no value attribute.
+    VLRegion* addRegion(VLObjectPointer aPosAttr, VLPoint size);
+    // Removes all overlaps, then writes every position back.
+    void solve();
+
+    // The entry with the leftmost (then topmost) region that overlaps
+    // another, earlier entries winning ties; null when none overlap.
+    NonOverlappingRegion* findLeftmostOverlapping();
+    // a: the leftmost overlapping entry, b: the first entry overlapping it.
+    bool findOverlapping(NonOverlappingRegion*& a, NonOverlappingRegion*& b);
+    // "edit::setValue" posAttr {x y} for every entry in list order.
+    void updatePersistentValues();
+
+    std::list<NonOverlappingRegion*> const& getRegions() const { return regions; }
+
+private:
+    // The entries in list order with their corners read from their regions
+    // and their places in the list numbered 0, 1, ...
+    std::vector<NonOverlappingRegion*> load();
+    // A grid sized for the proper boxes of entries.
+    static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
+
+    std::list<NonOverlappingRegion*> regions;
+    VLObjectPointer setSizeAttr;
+    int minDistance;
+};
+
+#endif

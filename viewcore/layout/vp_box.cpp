@@ -1,0 +1,56 @@
+// Padding, alignment and the background rectangle of a drawn element's box:
+// the same arithmetic for every box of every drawing view.
+#include "viewcore/layout/vp_box.h"
+
+#include "runtime/coordinate.h"
+#include "viewcore/callbacks/callbacks.h"
+
+void VPBox::size(VLPoint const& content)
+{
+    iPreferedSize = content;
+    oPreferedSize = iPreferedSize.add(pad);
+}
+
+// On plain ints, with the clamping of the VLPoint operations; only the
+// points and the region the box keeps are built.
+void VPBox::place(VLPoint const& position, VLPoint const& actualSize)
+{
+    auto sum = [](int a, int b) { return coordFromWide(static_cast<long long>(a) + b); };
+    auto diff = [](int a, int b) { return coordFromWide(static_cast<long long>(a) - b); };
+    int p[2], pos[2], size[2], req[2];
+    pad.readCoords(p, 2);
+    position.readCoords(pos, 2);
+    actualSize.readCoords(size, 2);
+    iPreferedSize.readCoords(req, 2);
+    oPosition = position;
+    oActualSize = actualSize;
+    int const half[2] = {p[0] / 2, p[1] / 2};
+    int const fullPos[2] = {sum(pos[0], half[0]), sum(pos[1], half[1])};
+    int const fullSize[2] = {diff(size[0], p[0]), diff(size[1], p[1])};
+    iFullPosition = VLPoint(fullPos[0], fullPos[1]);
+    iFullActualSize = VLPoint(fullSize[0], fullSize[1]);
+    // The region at iFullPosition of size iFullActualSize, its size read
+    // back from its corners, aligned.
+    int r[4], w = 0, h = 0;
+    VLRegion::doAlign(fullPos[0], diff(sum(fullPos[0], fullSize[0]), fullPos[0]), req[0], alignX, &r[0], &w);
+    VLRegion::doAlign(fullPos[1], diff(sum(fullPos[1], fullSize[1]), fullPos[1]), req[1], alignY, &r[1], &h);
+    r[2] = sum(r[0], w);
+    r[3] = sum(r[1], h);
+    iActualRegion = VLRegion(r[0], r[1], r[2], r[3]);
+    int const inner[2] = {diff(r[2], r[0]), diff(r[3], r[1])};
+    iActualSize = VLPoint(inner[0], inner[1]);
+    iPosition = VLPoint(r[0], r[1]);
+    oFinalSize = VLPoint(sum(inner[0], p[0]), sum(inner[1], p[1]));
+    oFinalPosition = VLPoint(diff(r[0], half[0]), diff(r[1], half[1]));
+}
+
+void VPBox::placeTop() { place(VLPoint(10, 10), oPreferedSize); }
+
+void VPBox::drawBackground(VLObjectPointer const& handle) const
+{
+    if (bgFillColor.isNull() && bgOutlineColor.isNull())
+        return;
+    vlCreateObject(handle, VL_WORD("rect"), VLRegion(oFinalPosition, oFinalSize),
+                   vlList(VL_WORD("-outline"), bgOutlineColor, VL_WORD("-fill"), bgFillColor, VL_WORD("-stipple"),
+                          bgStipple));
+}

@@ -1,0 +1,41 @@
+// The working values the layout roles thread through one run of a drawing
+// view: the chains that all its lists share and the layout records it makes.
+#ifndef WEBVL_VIEWCORE_VP_RUN_H
+#define WEBVL_VIEWCORE_VP_RUN_H
+
+#include "runtime/vl_value.h"
+#include "viewcore/drawing/vis_container_interface.h"
+#include "viewcore/drawing/vis_container_position.h"
+#include "viewcore/drawing/vis_drawing_trafo.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+// One per view run, held by the view's run context. Each list owner sets a
+// chain's start value before visiting its list and reads the end value
+// after; an element whose own subtree runs a list on the same chain saves
+// the incoming value first and resumes from the saved copy.
+class VPRun {
+public:
+    int numberChain = 0;               // running element number
+    int reqLengthChain = 0;            // running required main-axis length
+    int relPosChain = 0;               // running offset from the list's start
+    int availableExtraSpaceChain = 0;  // extra length still to share out
+    VLList flowChain1;                 // text flow state of the size pass
+    VLList flowChain2;                 // text flow state of the place pass
+    VLList flowListEnd;                // flow state at the end of a flowed slot's list
+
+    // Records that parents and engine point at until the run ends; the
+    // addresses stay valid.
+    VisContainerInterface2* newInterface(VisIntVector preferedSize, VLObjectPointer const& handle);
+    VisContainerPosition2* newPosition(VisContainerInterface2* element, char const* containerName);
+    VisDrawingTrafo* keep(std::unique_ptr<VisDrawingTrafo> trafo);
+
+private:
+    std::deque<VisContainerInterface2> interfaces;
+    std::deque<VisContainerPosition2> positions;
+    std::vector<std::unique_ptr<VisDrawingTrafo>> trafos;
+};
+
+#endif

@@ -1,0 +1,42 @@
+// Measuring a text leaf, its interface for the parent's container, and the
+// centred text item with its font and colour.
+#include "viewcore/layout/vp_text_leaf.h"
+
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/drawing/vis_alignment.h"
+
+void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                      char const* fontName)
+{
+    size(run, value, defaultText, containerName, fontName, VLPoint(10, 10));
+}
+
+void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                      char const* fontName, VLPoint const& pad)
+{
+    text = value.isNull() ? VLString(defaultText) : value;
+    font = vlGetFont(VLString(fontName));
+    box.pad = pad;
+    box.size(vlMeasure(text, font));
+    VLPoint asked = box.oPreferedSize;
+    interface = run.newInterface(VisIntVector(asked.getX(), asked.getY()), visNoNode());
+    interface->align = VisIntVector(VisAlignScale, VisAlignScale);
+    position = run.newPosition(interface, containerName);
+}
+
+void VPTextLeaf::draw(VLString const& color, VLObjectPointer const& handle)
+{
+    VLPoint size = interface->getSize_point();
+    draw(interface->getPosition_point(), size, color, handle);
+}
+
+void VPTextLeaf::draw(VLPoint const& oPosition, VLPoint const& oActualSize, VLString const& color,
+                      VLObjectPointer const& handle)
+{
+    box.place(oPosition, oActualSize);
+    box.drawBackground(handle);
+    VLPoint centre = box.iPosition.add(box.iActualSize.div(2));
+    vlCreateObject(handle, VL_WORD("text"), centre,
+                   vlList(VL_WORD("-text"), text, VL_WORD("-anchor"), VL_WORD("c"), VL_WORD("-font"), font,
+                          VL_WORD("-fill"), color));
+}

@@ -1,0 +1,101 @@
+// Dispatch through the visit tables, the generic walker and the shared
+// pass-through visits.
+#include "viewcore/tree/evaluator.h"
+
+#include "viewcore/tree/constructors.h"
+
+#include <cassert>
+
+namespace vt {
+
+void visit(int k, NODEPTR n, void* ctx)
+{
+    int rule = n->_prod;
+    assert(k >= 1 && k <= 4 && rule >= 0 && rule < VISIT_BOUNDS[k]);
+    switch (k) {
+    case 1: VS1MAP[rule](n, ctx); break;
+    case 2: VS2MAP[rule](n, ctx); break;
+    case 3: VS3MAP[rule](n, ctx); break;
+    default: VS4MAP[rule](n, ctx); break;
+    }
+}
+
+void walkChildren(int k, NODEPTR n, void* ctx)
+{
+    RuleInfo const& info = RULES[n->_prod];
+    if (!info.children)
+        return;
+    NODEPTR children[16];
+    int count = info.children(n, children);
+    bool last = k == visitsOfRule(n->_prod);
+    for (int i = 0; i < count; ++i) {
+        NODEPTR c = children[i];
+        if (!c)
+            continue;
+        int visits = visitsOfRule(c->_prod);
+        if (!last) {
+            if (k <= visits)
+                visit(k, c, ctx);
+        } else {
+            for (int j = k; j <= visits; ++j)
+                visit(j, c, ctx);
+        }
+    }
+}
+
+}  // namespace vt
+
+namespace {
+
+vt::ListNode* cell(NODEPTR n) { return static_cast<vt::ListNode*>(n); }
+
+// The first child of a node of any rule.
+NODEPTR firstChild(NODEPTR n)
+{
+    NODEPTR children[16];
+    vt::RuleInfo const& info = vt::RULES[n->_prod];
+    assert(info.children);
+    info.children(n, children);
+    return children[0];
+}
+
+}  // namespace
+
+void MOVA_ATTREVAL(NODEPTR root, void* ctx)
+{
+    VS1MAP[root->_prod](root, ctx);
+}
+
+void _VSwalk1(NODEPTR n, void* ctx) { vt::walkChildren(1, n, ctx); }
+void _VSwalk2(NODEPTR n, void* ctx) { vt::walkChildren(2, n, ctx); }
+void _VSwalk3(NODEPTR n, void* ctx) { vt::walkChildren(3, n, ctx); }
+void _VSwalk4(NODEPTR n, void* ctx) { vt::walkChildren(4, n, ctx); }
+
+void _VS0Empty(NODEPTR, void*) {}
+
+void _VS1pVIEWROOT_codeGen(NODEPTR n, void* ctx) { vt::visit(1, firstChild(n), ctx); }
+
+void _VS2pcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx) { vt::visit(2, firstChild(n), ctx); }
+
+void _VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications(NODEPTR n, void* ctx)
+{
+    vt::visit(1, cell(n)->_desc1, ctx);
+    vt::visit(1, cell(n)->_desc2, ctx);
+}
+
+void _VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames(NODEPTR n, void* ctx)
+{
+    vt::visit(2, cell(n)->_desc1, ctx);
+    vt::visit(2, cell(n)->_desc2, ctx);
+}
+
+void _VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx)
+{
+    vt::visit(2, cell(n)->_desc2, ctx);
+}
+
+void _VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements(NODEPTR n, void* ctx)
+{
+    vt::visit(3, cell(n)->_desc1, ctx);
+    vt::visit(3, cell(n)->_desc2, ctx);
+}

@@ -1,0 +1,46 @@
+// The evaluator entry, the visit tables and the visits that all views share.
+// A visit is entered only through the table of its number at the node's
+// rule; `ctx` is the view's run context, handed down unchanged by walkers.
+#ifndef WEBVL_VIEWCORE_EVALUATOR_H
+#define WEBVL_VIEWCORE_EVALUATOR_H
+
+#include "viewcore/tree/grammar.h"
+
+using VisitProc = void (*)(NODEPTR node, void* ctx);
+
+extern VisitProc const VS1MAP[RULE_COUNT];
+extern VisitProc const VS2MAP[VISIT_BOUNDS[2]];
+extern VisitProc const VS3MAP[VISIT_BOUNDS[3]];
+extern VisitProc const VS4MAP[VISIT_BOUNDS[4]];
+
+// Runs visit 1 of the view root.
+void MOVA_ATTREVAL(NODEPTR root, void* ctx = nullptr);
+
+namespace vt {
+
+// Visit k (1..4) of node n.
+void visit(int k, NODEPTR n, void* ctx);
+
+// Visit k of every child of n; in n's last visit, also the remaining
+// visits of children that have more visits than n. Every node below is so
+// visited in increasing order, each visit once.
+void walkChildren(int k, NODEPTR n, void* ctx);
+
+}  // namespace vt
+
+// The walkers of rules whose visit has nothing of its own to do.
+void _VSwalk1(NODEPTR n, void* ctx);
+void _VSwalk2(NODEPTR n, void* ctx);
+void _VSwalk3(NODEPTR n, void* ctx);
+void _VSwalk4(NODEPTR n, void* ctx);
+
+// The shared pass-through visits.
+void _VS0Empty(NODEPTR n, void* ctx);
+void _VS1pVIEWROOT_codeGen(NODEPTR n, void* ctx);
+void _VS2pcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx);
+void _VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications(NODEPTR n, void* ctx);
+void _VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames(NODEPTR n, void* ctx);
+void _VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx);
+void _VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements(NODEPTR n, void* ctx);
+
+#endif

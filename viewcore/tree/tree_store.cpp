@@ -1,0 +1,85 @@
+// The node store on a GNU obstack, with the list of nodes whose fields own
+// values that must be released with the tree.
+#include "viewcore/tree/tree_store.h"
+
+#include <obstack.h>
+
+#include <cstdlib>
+#include <vector>
+
+#define obstack_chunk_alloc std::malloc
+#define obstack_chunk_free std::free
+
+struct obstack TreeSpace;
+void* _TreeBase = nullptr;
+
+namespace {
+
+bool begun = false;
+std::size_t bytesInUse = 0;
+
+struct NodeDestructor {
+    void* node;
+    void (*destroy)(void*);
+};
+
+std::vector<NodeDestructor>& destructors()
+{
+    static std::vector<NodeDestructor> list;
+    return list;
+}
+
+void destroyNodes()
+{
+    auto& list = destructors();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        it->destroy(it->node);
+    list.clear();
+    bytesInUse = 0;
+}
+
+}  // namespace
+
+void* NODEPTR_struct::operator new(std::size_t size)
+{
+    if (!begun)
+        InitTree();
+    bytesInUse += size;
+    return obstack_alloc(&TreeSpace, size);
+}
+
+void InitTree()
+{
+    if (begun) {
+        // A new beginning returns the earlier store to the heap.
+        destroyNodes();
+        obstack_free(&TreeSpace, nullptr);
+    }
+    obstack_init(&TreeSpace);
+    begun = true;
+    _TreeBase = obstack_alloc(&TreeSpace, 0);
+}
+
+void FreeTree()
+{
+    if (!begun) {
+        InitTree();
+        return;
+    }
+    destroyNodes();
+    obstack_free(&TreeSpace, _TreeBase);
+    _TreeBase = obstack_alloc(&TreeSpace, 0);
+}
+
+namespace vt {
+
+bool treeStoreBegun() { return begun; }
+
+std::size_t treeStoreBytes() { return bytesInUse; }
+
+void registerNodeDestructor(void* node, void (*destroy)(void*))
+{
+    destructors().push_back({node, destroy});
+}
+
+}  // namespace vt
