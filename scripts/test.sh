@@ -14,7 +14,7 @@ tests() {
     local log=$dir/ctest.log
     printf 'testing %s ... ' "$dir"
     if (cd "$dir" && env "$@" ctest --output-on-failure -j"$jobs") >"$log" 2>&1; then
-        grep -E 'tests passed|Total Test time' "$log" | tr -s ' ' | paste -sd ';' -
+        grep -E 'tests passed|Total Test time' "$log" | tr -s ' ' | paste -sd ';' - | sed 's/;/; /'
     else
         echo failed
         sed -n '/tests passed\|The following tests FAILED/,$p' "$log"

@@ -7,7 +7,6 @@
 
 namespace eval draw {
     variable messages {}   ;# what the views reported through vlMessage/log
-    variable fonts {}      ;# the Tk fonts made for font descriptors
 }
 namespace eval ::vlDraw {}
 namespace eval ::font {}
@@ -27,7 +26,7 @@ font create draw::keyword -family Helvetica -size 10 -weight bold
 
 # --- images: small icons painted into photo images ------------------------
 # Each icon: a painter (box, rows, grid, disc, ring, tick, cylinder) and its
-# colour; an image asked for under another name is a grey box.
+# colour; a name that is no image is shown as img::unknown, a grey box.
 proc draw::paint {img painter colour} {
     set n 16
     $img put white -to 0 0 $n $n
@@ -59,16 +58,14 @@ foreach {name painter colour} {
     Submit box #cdd0d0  bubble1 disc #fffbc2  php rows #8080c0  logo disc #a03000
     Radio0 ring white  Radio1 disc black  Checkbox0 box white  Checkbox1 tick white  check2 tick white
     dot1 disc black  FormularTextElement rows white  FormularPasswordElement rows #cdd0d0  Textarea grid white
+    unknown box #cdd0d0
 } {
     image create photo img::$name -width 16 -height 16
     draw::paint img::$name $painter $colour
 }
 proc ::vlDraw::getValidImage {name} {
-    if {$name ni [image names]} {
-        image create photo $name -width 16 -height 16
-        draw::paint $name box #cdd0d0
-    }
-    return $name
+    if {$name in [image names]} { return $name }
+    return img::unknown
 }
 proc ::vlDraw::measureImage {name} { list [image width $name] [image height $name] }
 # The image of an image fragment: its file's icon.
