@@ -3,7 +3,8 @@
 # scripts/run-example.sh does: a copy of the executable beside the
 # example's scripts. Checks that it runs cleanly, makes a picture of every
 # view that has one under docs/ (and no other), and generates the shop's
-# site: its file list, and every PHP file passes php -l.
+# site: its file list, and every PHP file passes php -l. Then runs the
+# example's flow-text and dialog procedures, which no view calls yet.
 # Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
@@ -47,6 +48,52 @@ for f in "$work"/site/*.php; do
     check "php -l $(basename "$f")" "No syntax errors detected in $f" "$(php -l "$f" 2>&1)"
 done
 check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
+
+# The flow-text and dialog procedures that views still to come will call:
+# a measured flow is as wide and high as the same flow drawn; each dialog
+# field but a "None" one is a row of a label and its widget.
+cat > "$work/main.tcl" <<'TCL'
+set here [file dirname [file normalize [info script]]]
+foreach f {shop.tcl canvas.tcl answers.tcl} { source [file join $here $f] }
+set shop [shop::build $here]
+set ::draw::root [dict get $shop root]
+set meta [dict get $shop meta]
+proc lines {meta state} {
+    foreach k {META INFORMATION \{ !NL} { set state [::vlDraw::createKeyword $meta $state $k] }
+    foreach e [::c::getSubElements [shop::attr $meta elements]] {
+        set state [::vlDraw::createText $e $state [::c::getValue [shop::attr $e property]] {}]
+        set state [::vlDraw::createKeyword $e $state =]
+        set state [::vlDraw::createRefText $e $state [::c::getValue [shop::attr $e value]] {}]
+        set state [::vlDraw::createSeparators $e $state {!NL}]
+    }
+    ::vlDraw::createKeyword $meta $state \}
+}
+set measured [::vlDraw::createKeyword $meta [lines $meta {0 0 0 0 1 0}] !EOF]
+set items [llength [.c find all]]
+lines $meta {20 30 20 0 0 0}
+lassign [.c bbox all] x1 y1 x2 y2
+set pair [dict get $shop pair]
+foreach {role kind options} {category Listbox {-values {Font Font Color Color} -label category -labelWidth 13 -enabled 1}
+        valueCategory None {-values {Color Color} -label valueCategory -labelWidth 13 -enabled 1}
+        attribute Entry {-label attribute -labelWidth 13 -enabled 1}} {
+    ::specialDialogView::renewCreate [shop::attr $pair $role] $kind $options
+}
+set out [open [file join $here seen.txt] w]
+puts $out [list measuring $items [lindex $measured 5] [lindex $measured 1]]
+puts $out [list drawn [expr {$x2 - $x1 >= [lindex $measured 5] - 2 && $x2 - $x1 <= [lindex $measured 5]}] \
+    [expr {abs(($y2 - $y1) - [lindex $measured 1]) <= 2}]]
+puts $out [list dialog [lmap w [winfo children .c.dialog] { winfo class $w }] [.c.dialog.w1 get 0 end] [.c.dialog.w2 get]]
+close $out
+exit 0
+TCL
+(cd "$work" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
+check "procedures: exit status" 0 "$?"
+check "procedures: nothing on the error stream" "" "$(cat "$work/err.txt")"
+check "a measuring flow draws nothing and ends with width and height" 1 \
+    "$(sed -n 1p "$work/seen.txt" | awk '{print ($2 == 0 && $3 > 100 && $4 > 40)}')"
+check "a drawn flow covers what was measured" "drawn 1 1" "$(sed -n 2p "$work/seen.txt")"
+check "dialog fields: label and widget per field, none for None" \
+    "dialog {Label Listbox Label Entry} {Font Color} color" "$(sed -n 3p "$work/seen.txt")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
