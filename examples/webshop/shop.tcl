@@ -126,10 +126,10 @@ proc shop::build {imageDir} {
     set setEmail [add $db dataSourceModifications [new DataSourceUpdate name setEmail targetDataSource $customers \
         position {160 0}]]
     set email [formal $setEmail formalParams email]
-    set who [formal $setEmail formalParams name]
+    set byName [formal $setEmail formalParams name]
     set match [add $setEmail conditions [new BinaryExpression operator =]]
     add $match leftOperand [new ColumnValueExpression column $cname]
-    add $match rightOperand [new ParameterValueExpression parameter $who]
+    add $match rightOperand [new ParameterValueExpression parameter $byName]
     add [add $setEmail values [new DataSourceValue column $cemail]] expression \
         [new ParameterValueExpression parameter $email]
     set cancel [add $db dataSourceModifications [new DataSourceDelete name cancelOrders targetDataSource $orders \
