@@ -53,24 +53,3 @@ void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
     VLString name = cg::textOf(e->getAttr_name());
     c.out.code = ZATDBColumn(ZATAsIs(phpDouble(cg::text(name))), type);
 }
-
-namespace {
-
-template <class Node>
-void columnType(NODEPTR node, void* ctx, char const* sql)
-{
-    cg::bindHandle(static_cast<Node*>(node));
-    cg::ctxOf(ctx).out.code = ZATAsIs(sql);
-}
-
-}  // namespace
-
-void _VS1pcodeGen_DBString(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBString>(n, c, "char(255)"); }
-void _VS1pcodeGen_DBInteger(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBInteger>(n, c, "Int"); }
-void _VS1pcodeGen_DBFloat(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBFloat>(n, c, "Float"); }
-void _VS1pcodeGen_DBDouble(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBDouble>(n, c, "Double"); }
-void _VS1pcodeGen_DBBigInt(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBigInt>(n, c, "BigInt"); }
-void _VS1pcodeGen_DBDate(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBDate>(n, c, "Date"); }
-void _VS1pcodeGen_DBTimeStamp(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBTimeStamp>(n, c, "Timestamp"); }
-void _VS1pcodeGen_DBBoolean(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBoolean>(n, c, "Bit"); }
-void _VS1pcodeGen_DBBlob(NODEPTR n, void* c) { columnType<_TPpcodeGen_DBBlob>(n, c, "MEDIUMBLOB"); }

@@ -53,6 +53,15 @@ void beginRun();
 // or begins with "~"; the errors of ZATOutFile otherwise.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
 
+// A column type's visit: its SQL type as the element's code (instances from
+// viewcore/visits/column_types.tbl).
+template <class Node>
+void sqlColumnType(NODEPTR node, void* ctx, char const* sql)
+{
+    bindHandle(static_cast<Node*>(node));
+    ctxOf(ctx).out.code = ZATAsIs(sql);
+}
+
 }  // namespace cg
 
 #endif

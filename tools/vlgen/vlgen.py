@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Expands one family's declarative table(s) into C++ sources.
 
-Usage: vlgen.py FAMILY OUTDIR TABLE...
+Usage: vlgen.py FAMILY OUTDIR TABLE... [--sources FILE...]
 
 FAMILY names a module tools/vlgen/families/FAMILY.py with a function
 generate(tables, out) where `tables` is a list of parsed tables (see
-table.py) and `out` is an Output that writes files below OUTDIR.
+table.py) and `out` is an Output that writes files below OUTDIR. Sources
+after --sources are handed to generate(tables, out, sources) as paths, for
+the families that check hand-written code against their tables. A failing
+check is reported as "vlgen: <message>" with exit status 1.
 """
 import importlib
 import sys
@@ -21,12 +24,24 @@ def main(argv):
     if len(argv) < 3:
         sys.stderr.write(__doc__)
         return 2
-    family, outdir, table_paths = argv[0], Path(argv[1]), argv[2:]
+    family, outdir, rest = argv[0], Path(argv[1]), argv[2:]
+    sources = []
+    if "--sources" in rest:
+        i = rest.index("--sources")
+        rest, sources = rest[:i], [Path(p) for p in rest[i + 1:]]
     module = importlib.import_module("families." + family)
-    tables = [read_table(Path(p)) for p in table_paths]
-    out = Output(outdir, "tools/vlgen/families/%s.py" % family,
-                 [Path(p).name for p in table_paths])
-    module.generate(tables, out)
+    out = Output(outdir, "tools/vlgen/families/%s.py" % family, [Path(p).name for p in rest])
+    try:
+        tables = [read_table(Path(p)) for p in rest]
+        if sources:
+            module.generate(tables, out, sources)
+        else:
+            module.generate(tables, out)
+    except Exception as e:  # a table or check fault: one line, no trace
+        if isinstance(e, (ImportError, SyntaxError, NameError, AttributeError, TypeError)):
+            raise
+        sys.stderr.write("vlgen: %s\n" % e)
+        return 1
     return 0
 
 

@@ -26,20 +26,20 @@ void VPDistributedList::setUp(VPListSlot const& aSlot, int aDirection, int anAli
 
 void VPDistributedList::startRequire(VPRun& run)
 {
-    VPSpaceDistrib::startRequire(run.reqLengthChain);
+    VPSpaceDistrib::startRequire(chains.reqLength);
     maxCross = 0;
 }
 
 void VPDistributedList::require(VPRun& run, VPDistributedListElement& e, VLPoint const& elementPreferedSize)
 {
     e.numbering.ends(numbering.elementCount);
-    e.space.require(elementPreferedSize.getX(flip), e.numbering.isLast, space.pad, run.reqLengthChain);
+    e.space.require(elementPreferedSize.getX(flip), e.numbering.isLast, space.pad, chains.reqLength);
     maxCross = vlMax(maxCross, elementPreferedSize.getY(flip));
 }
 
 VisContainerPosition2* VPDistributedList::finishRequire(VPRun& run)
 {
-    space.finishRequire(run.reqLengthChain);
+    space.finishRequire(chains.reqLength);
     box.pad = VLPoint(0, 0);
     preferedWidth = vlMax(maxCross, minWidth);
     box.size(VLPoint(flip, space.required, preferedWidth));
@@ -61,12 +61,12 @@ void VPDistributedList::place(VPRun& run, VLPoint const& oPosition, VLPoint cons
     box.place(oPosition, oActualSize);
     separatorStyle = VLList(slot->separatorStyle);
     actualWidth = box.iActualSize.getY(flip);
-    space.startDistribute(box.iActualSize.getX(flip), run.relPosChain, run.availableExtraSpaceChain);
+    space.startDistribute(box.iActualSize.getX(flip), chains.relPos, chains.availableExtraSpace);
 }
 
-void VPDistributedList::placeElement(VPRun& run, VPDistributedListElement& e) const
+void VPDistributedList::placeElement(VPRun&, VPDistributedListElement& e)
 {
-    e.space.distribute(e.numbering.number, numbering.elementCount, run.relPosChain, run.availableExtraSpaceChain);
+    e.space.distribute(e.numbering.number, numbering.elementCount, chains.relPos, chains.availableExtraSpace);
     e.oPosition = VLPoint(flip, box.iPosition.getX(flip) + e.space.relPos, box.iPosition.getY(flip));
     e.oActualSize = VLPoint(flip, e.space.provided, actualWidth);
     e.separatorPos1 = e.oPosition.add(flip, -elementDistance / 2, 0);

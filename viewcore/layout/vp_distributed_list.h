@@ -30,9 +30,9 @@ public:
     void setUp(VPListSlot const& aSlot, int aDirection = VP_BY_VIEW, int anAlignX = VP_BY_VIEW,
                int anAlignY = VP_BY_VIEW);
 
-    void startNumbering(VPRun& run) const { VPNumberedList::start(run.numberChain); }
-    void number(VPRun& run, VPDistributedListElement& e) const { e.numbering.take(run.numberChain); }
-    void finishNumbering(VPRun& run) { numbering.finish(run.numberChain); }
+    void startNumbering(VPRun&) { VPNumberedList::start(chains.number); }
+    void number(VPRun&, VPDistributedListElement& e) { e.numbering.take(chains.number); }
+    void finishNumbering(VPRun&) { numbering.finish(chains.number); }
 
     void startRequire(VPRun& run);
     void require(VPRun& run, VPDistributedListElement& e, VLPoint const& elementPreferedSize);
@@ -44,7 +44,7 @@ public:
     // given one; the elements' shares of it start here.
     void place(VPRun& run);
     void place(VPRun& run, VLPoint const& oPosition, VLPoint const& oActualSize);
-    void placeElement(VPRun& run, VPDistributedListElement& e) const;
+    void placeElement(VPRun& run, VPDistributedListElement& e);
     // After the element's content: the separator (not before the first
     // element, and only with a separator style) and the insertion line.
     void drawElementLines(VPDistributedListElement const& e, VLObjectPointer const& elementHandle) const;
@@ -52,6 +52,15 @@ public:
     void finish(VLObjectPointer const& listHandle);
 
     int isEmpty() const { return numbering.elementCount == 0; }
+
+    // The list's running values: every list keeps its own, so a list nested
+    // in an element never disturbs the list around it.
+    struct Chains {
+        int number = 0;               // the next element's number
+        int reqLength = 0;            // the required main-axis length so far
+        int relPos = 0;               // the next element's offset from the start
+        int availableExtraSpace = 0;  // the spare length still to share out
+    } chains;
 
     VPListSlot const* slot = nullptr;
     int direction = 1;

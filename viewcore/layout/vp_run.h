@@ -12,16 +12,14 @@
 #include <memory>
 #include <vector>
 
-// One per view run, held by the view's run context. Each list owner sets a
+// One per view run, held by the view's run context. A flowed slot sets a
 // chain's start value before visiting its list and reads the end value
 // after; an element whose own subtree runs a list on the same chain saves
-// the incoming value first and resumes from the saved copy.
+// the incoming value first and resumes from the saved copy. Distributed
+// lists keep their running values in the list object.
 class VPRun {
 public:
-    int numberChain = 0;               // running element number
-    int reqLengthChain = 0;            // running required main-axis length
-    int relPosChain = 0;               // running offset from the list's start
-    int availableExtraSpaceChain = 0;  // extra length still to share out
+    int numberChain = 0;               // running element number of a flowed list
     VLList flowChain1;                 // text flow state of the size pass
     VLList flowChain2;                 // text flow state of the place pass
     VLList flowListEnd;                // flow state at the end of a flowed slot's list

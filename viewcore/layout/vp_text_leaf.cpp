@@ -14,8 +14,19 @@ void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText
 void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
                       char const* fontName, VLPoint const& pad)
 {
-    text = value.isNull() ? VLString(defaultText) : value;
+    setFont(fontName);
+    measure(run, value, defaultText, containerName, pad);
+}
+
+void VPTextLeaf::setFont(char const* fontName)
+{
     font = vlGetFont(VLString(fontName));
+}
+
+void VPTextLeaf::measure(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                         VLPoint const& pad)
+{
+    text = value.isNull() ? VLString(defaultText) : value;
     box.pad = pad;
     box.size(vlMeasure(text, font));
     VLPoint asked = box.oPreferedSize;

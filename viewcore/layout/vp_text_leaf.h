@@ -27,6 +27,11 @@ struct VPTextLeaf {
               char const* fontName = "_standard");
     void size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
               char const* fontName, VLPoint const& pad);
+    // The same in the order the views call the scripts: the font first, then
+    // the view reads the text (a script call for a name), then the measure.
+    void setFont(char const* fontName);
+    void measure(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
+                 VLPoint const& pad);
     // Places: the place the parent's drawing left in the leaf's interface,
     // the background, then the figure "text" at the content's centre.
     void draw(VLString const& color, VLObjectPointer const& handle);

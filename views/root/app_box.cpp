@@ -1,7 +1,7 @@
 // The web application box: its name on top, the four icons, the root web
 // zone, the external links and roles, and the band of global frames; and
 // the chain slots through which the zone and the icons stand in it.
-#include "views/root/element_box.h"
+#include "views/root/support.h"
 
 namespace {
 

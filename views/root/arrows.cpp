@@ -7,19 +7,6 @@
 
 namespace {
 
-// Makes an option list the one of the handlers' arrows below while it lives.
-class WithLine {
-public:
-    WithLine(rv::Context& c, VLList const* options) : c(c), saved(c.lineAttributes) { c.lineAttributes = options; }
-    ~WithLine() { c.lineAttributes = saved; }
-    WithLine(WithLine const&) = delete;
-    WithLine& operator=(WithLine const&) = delete;
-
-private:
-    rv::Context& c;
-    VLList const* saved;
-};
-
 void arrow(rv::Context& c, VLObjectPointer const& target, VLList const& options)
 {
     VLRegion from = *c.enclosingRegion;
@@ -57,7 +44,7 @@ void _VS1rule_143(NODEPTR node, void* cp)
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPrule_143*>(node);
     n->_ATlineAttributes = vlList(VL_WORD("-arrow"), VL_WORD("last"));
-    WithLine with(c, &n->_ATlineAttributes);
+    kit::Scoped<VLList const*> with(c.lineAttributes, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
     rv::touch(rv::enclosing<MEWebAction, SYM_rootView_WebAction>(c)->getAttr_successpage());
 }
@@ -70,7 +57,7 @@ void errorHandlers(NODEPTR node, rv::Context& c)
     auto* n = static_cast<Slot*>(node);
     n->_ATlineAttributes =
         vlList(VL_WORD("-arrow"), VL_WORD("last"), VL_WORD("-fill"), VL_WORD("red"), VL_WORD("-dash"), VL_WORD("2 2"));
-    WithLine with(c, &n->_ATlineAttributes);
+    kit::Scoped<VLList const*> with(c.lineAttributes, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
 }
 

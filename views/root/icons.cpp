@@ -1,7 +1,7 @@
 // The four icons of the web application box (style sheet, meta
 // information, database, navigation bar): fixed drawings naming their own
 // element; their content is read, not drawn.
-#include "views/root/element_box.h"
+#include "views/root/support.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // (drawings with their text slots), roles (name and coloured oval) and role
 // references (an oval in the colour of the role they name).
 #include "viewcore/callbacks/callbacks.h"
-#include "views/root/element_box.h"
-#include "views/root/list_slot.h"
+#include "views/root/support.h"
+#include "views/root/support.h"
 
 namespace {
 
@@ -12,14 +12,14 @@ namespace {
 template <class Node>
 void requireDrawn(Node* n, rv::Context& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
 {
-    rv::requireElement(n, c, rv::sizeElement(c, n, drawing, slots));
+    kit::requireElement(n, c, rv::sizeElement(c, n, drawing, slots));
 }
 
 // Visit 3: the element's share of the list, its drawing placed there.
 template <class Node>
 VPDistributedListElement placeDrawn(Node* n, rv::Context& c, int alignX)
 {
-    VPDistributedListElement e = rv::placeListElement(n, c);
+    VPDistributedListElement e = kit::placeListElement(n, c);
     rv::placeElement(n, e.oPosition, e.oActualSize, alignX);
     return e;
 }
@@ -37,7 +37,7 @@ void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const&
 // Global frames.
 void _VS1prootView_GlobalFrame(NODEPTR n, void* c)
 {
-    rv::numberElement(static_cast<_TPprootView_GlobalFrame*>(n), rv::ctxOf(c));
+    kit::numberElement(static_cast<_TPprootView_GlobalFrame*>(n), rv::ctxOf(c));
 }
 void _VS2prootView_GlobalFrame(NODEPTR node, void* cp)
 {
@@ -64,7 +64,7 @@ void _VS3prootView_GlobalFrame(NODEPTR node, void* cp)
 // External links.
 void _VS1prootView_LinkTargetExtern(NODEPTR n, void* c)
 {
-    rv::numberElement(static_cast<_TPprootView_LinkTargetExtern*>(n), rv::ctxOf(c));
+    kit::numberElement(static_cast<_TPprootView_LinkTargetExtern*>(n), rv::ctxOf(c));
 }
 void _VS2prootView_LinkTargetExtern(NODEPTR node, void* cp)
 {
@@ -96,7 +96,7 @@ void _VS1prootView_WebRole(NODEPTR node, void* cp)
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebRole*>(node);
     rv::visit(1, n->_desc2, c);
-    rv::numberElement(n, c);
+    kit::numberElement(n, c);
 }
 void _VS2prootView_WebRole(NODEPTR node, void* cp)
 {
@@ -144,7 +144,7 @@ void _VS2prootView_WebRole_color(NODEPTR node, void* cp)
 // Role references: an oval filling the list's share; black for no role.
 void _VS1prootView_WebRoleRef(NODEPTR n, void* c)
 {
-    rv::numberElement(static_cast<_TPprootView_WebRoleRef*>(n), rv::ctxOf(c));
+    kit::numberElement(static_cast<_TPprootView_WebRoleRef*>(n), rv::ctxOf(c));
 }
 void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
 {
@@ -152,7 +152,7 @@ void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
     auto* n = static_cast<_TPprootView_WebRoleRef*>(node);
     n->_ATpad = VLPoint(0, 0);
     n->_ATiPreferedSize = VLPoint(10, 10);
-    rv::requireElement(n, c, n->_ATiPreferedSize.add(n->_ATpad));
+    kit::requireElement(n, c, n->_ATiPreferedSize.add(n->_ATpad));
 }
 void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
 {
@@ -163,7 +163,7 @@ void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
     rv::visit(1, n->_desc1, c);
     VLObjectPointer role(e->getAttr_role()->getValue());
     VLString fill = role.isNull() ? VL_WORD("black") : VLString(vlGet(role, VLString("THIS.color.VALUE")));
-    VPDistributedListElement place = rv::placeListElement(n, c);
+    VPDistributedListElement place = kit::placeListElement(n, c);
     VPBox box;
     box.pad = n->_ATpad;
     box.size(n->_ATiPreferedSize);

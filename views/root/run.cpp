@@ -24,13 +24,8 @@ void _VS1prootView_Root(NODEPTR node, void*)
     rv::visit(1, n->_desc2, c);
 }
 
-// The root's web application slot: the application's size, its white
-// rectangle under the application, the application's later visits.
-void _VS1rule_136(NODEPTR n, void* c)
-{
-    vt::visit(1, static_cast<_TPrule_136*>(n)->_desc1, c);
-}
-
+// The root's web application slot: its white rectangle under the
+// application (visits 1 and 3 pass to the application, kit rows).
 void _VS2rule_136(NODEPTR n, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -41,9 +36,4 @@ void _VS2rule_136(NODEPTR n, void* cp)
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
     rv::placeChild(2, static_cast<_TPrule_136*>(n)->_desc1, box.iPosition, box.iActualSize, c);
-}
-
-void _VS3rule_136(NODEPTR n, void* c)
-{
-    vt::visit(3, static_cast<_TPrule_136*>(n)->_desc1, c);
 }

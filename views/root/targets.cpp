@@ -3,28 +3,12 @@
 // bar gets the variant drawing with the navigation icon. Each stores its
 // region as TargetRegion for the arrows that point to it.
 #include "viewcore/callbacks/callbacks.h"
-#include "views/root/element_box.h"
+#include "views/root/support.h"
 
 #include <map>
 #include <memory>
 
 namespace {
-
-// Makes a box the region arrows start from while it lives.
-class FromRegion {
-public:
-    FromRegion(rv::Context& c, VLRegion const* region) : c(c), saved(c.enclosingRegion)
-    {
-        c.enclosingRegion = region;
-    }
-    ~FromRegion() { c.enclosingRegion = saved; }
-    FromRegion(FromRegion const&) = delete;
-    FromRegion& operator=(FromRegion const&) = delete;
-
-private:
-    rv::Context& c;
-    VLRegion const* saved;
-};
 
 // Visit 1 after the slots: the drawing chosen, expanded around the name
 // and parameter list, and the box registered with the enclosing area.
@@ -35,15 +19,7 @@ void sizeTarget(Node* n, rv::Context& c, VisDrawing& plain, VisDrawing& inNaviga
     n->_ATvar_position = n->_ATobjPtr->getAttr_position();
     bool targeted = vlGetList(n->_ATobjId, VL_WORD("THIS.IVALUE[NavigationBarElement.target]")).getLength() != 0;
     n->_AToPreferedSize = rv::sizeElement(c, n, targeted ? inNavigation : plain, rv::formElements({name, params}));
-    n->_ATregionPtr = c.solver->addRegion(VLObjectPointer(n->_ATvar_position), n->_AToPreferedSize);
-}
-
-template <class Node>
-void readSolved(NODEPTR node, void* cp)
-{
-    auto* n = static_cast<Node*>(node);
-    n->_ATrelPosition = n->_ATregionPtr->getPos();
-    rv::ctxOf(cp).extent = n->_ATrelPosition.add(n->_AToPreferedSize);
+    kit::registerTarget(n, c, VLObjectPointer(n->_ATvar_position), n->_AToPreferedSize);
 }
 
 // The regions stored as TargetRegion, one per key, kept for the process;
@@ -101,14 +77,14 @@ void _VS1prootView_WebPage(NODEPTR node, void* cp)
     rv::visit(1, n->_desc6, c);
     sizeTarget(n, c, WebPagerootViewDrawing, WebPageInNavirootViewDrawing, name, params);
 }
-void _VS2prootView_WebPage(NODEPTR n, void* c) { readSolved<_TPprootView_WebPage>(n, c); }
+void _VS2prootView_WebPage(NODEPTR n, void* c) { kit::readSolved(static_cast<_TPprootView_WebPage*>(n), rv::ctxOf(c)); }
 void _VS3prootView_WebPage(NODEPTR n, void* c) { placeTarget<_TPprootView_WebPage, SYM_rootView_WebPage>(n, c); }
 void _VS4prootView_WebPage(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebPage*>(node);
     rv::Enclose<SYM_rootView_WebPage> in(c, n->_ATobjPtr, n->_ATobjId);
-    FromRegion from(c, &n->_ATiActualRegion);
+    kit::Scoped<VLRegion const*> from(c.enclosingRegion, &n->_ATiActualRegion);
     drawTarget<_TPprootView_WebPage, _TPprootView_WebPage_name, _TPprootView_WebPage_formalParameter>(n, c);
     rv::visit(1, n->_desc4, c);  // the frame: the forms' arrows
 }
@@ -126,14 +102,14 @@ void _VS1prootView_WebAction(NODEPTR node, void* cp)
     rv::visit(1, n->_desc5, c);
     sizeTarget(n, c, WebActionrootViewDrawing, WebActionInNavirootViewDrawing, name, params);
 }
-void _VS2prootView_WebAction(NODEPTR n, void* c) { readSolved<_TPprootView_WebAction>(n, c); }
+void _VS2prootView_WebAction(NODEPTR n, void* c) { kit::readSolved(static_cast<_TPprootView_WebAction*>(n), rv::ctxOf(c)); }
 void _VS3prootView_WebAction(NODEPTR n, void* c) { placeTarget<_TPprootView_WebAction, SYM_rootView_WebAction>(n, c); }
 void _VS4prootView_WebAction(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebAction*>(node);
     rv::Enclose<SYM_rootView_WebAction> in(c, n->_ATobjPtr, n->_ATobjId);
-    FromRegion from(c, &n->_ATiActualRegion);
+    kit::Scoped<VLRegion const*> from(c.enclosingRegion, &n->_ATiActualRegion);
     drawTarget<_TPprootView_WebAction, _TPprootView_WebAction_name, _TPprootView_WebAction_formalParameter>(n, c);
     rv::visit(1, n->_desc3, c);  // the success page's arrow
     rv::visit(1, n->_desc4, c);  // the operations' error handlers

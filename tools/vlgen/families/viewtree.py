@@ -28,9 +28,17 @@ Writes
 from pathlib import Path
 
 from families.model import read_model
+from families.visit_kit import KitError, ViewVisits, defined_visits
 
 REPO = Path(__file__).resolve().parents[3]
 NUMBERING = ("rules", "symbols", "visits2", "visits3", "visits4")
+# The visit procedures of the evaluator (viewcore/tree/evaluator.h) that
+# views name in their visits tables.
+SHARED_VISITS = {"_VS0Empty", "_VS1pVIEWROOT_codeGen", "_VS2pcodeGen_RootWebZone_webTargets",
+                 "_VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications",
+                 "_VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames",
+                 "_VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets",
+                 "_VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements"}
 KINDS = ("element", "leaf", "grouped", "owner", "chain", "cell", "end", "root", "empty")
 VALUE_TYPES = {
     "int": None, "VLPoint": "runtime/geometry.h", "VLRegion": "runtime/geometry.h",
@@ -160,15 +168,20 @@ class World:
     def __init__(self, tables):
         self.grammars = []
         self.model = None
-        visit_rows = []
+        self.visit_tables = {}
+        self.shared_tables = {}
         self.num = Numbering(tables)
         for t in tables:
             if "rules" in t.sections:
                 self.grammars.append(Grammar(t, self.num))
             if "types" in t.sections:
                 self.model = t
-            if "visits" in t.sections:
-                visit_rows += [(row, "%s:%d" % (t.path.name, row["_line"])) for row in t.rows("visits")]
+            if t.path.name.endswith("_visits.tbl"):
+                self.visit_tables[t.path.name[:-len("_visits.tbl")]] = t
+            if "lists" in t.sections and "view" in t.columns.get("lists", []):
+                self.shared_tables["lists"] = t
+            if "columntypes" in t.sections:
+                self.shared_tables["columntypes"] = t
         if self.model is None:
             raise GrammarError("the model's table is missing")
         self.order, self.types = read_model([self.model])
@@ -204,16 +217,52 @@ class World:
         self.check_symbols()
         self.build_lists()
         self.visits = {}
-        for row, where in visit_rows:
-            r = self.rule_by_name.get(row["rule"])
-            if r is None:
-                raise GrammarError("%s: unknown rule %s" % (where, row["rule"]))
-            k = int(row["visit"])
-            if not 1 <= k <= r.visits:
-                raise GrammarError("%s: %s has no visit %d" % (where, r.name, k))
-            if (r.no, k) in self.visits:
-                raise GrammarError("%s: visit %d of %s stands twice" % (where, k, r.name))
-            self.visits[(r.no, k)] = row["proc"] or "_VS%d%s" % (k, r.name)
+        self.view_visits = []
+        self.twin_instances = {}
+        self.check_twins()
+        for g in self.grammars:
+            if g.view is None:
+                continue
+            self.view_visits.append(ViewVisits(self, g, self.visit_tables.get(g.view), self.shared_tables))
+        for vv in self.view_visits:
+            for twin, k, template, header, where in self.twin_instances.get(vv.view, []):
+                vv.twin_instance(twin, k, template, header, where)
+            for key, proc in vv.registered.items():
+                self.visits[key] = proc
+        for name in self.visit_tables:
+            if name not in [g.view for g in self.grammars]:
+                raise GrammarError("%s_visits.tbl: no view %s" % (name, name))
+
+    def check_twins(self):
+        """[twins] of a visits table: rule, twin. The rule shares its visits
+        with the twin rule of another view; the two agree in kind, in their
+        children (the symbols after the view's name) and in their node
+        attributes."""
+        def unview(symbol, view):
+            return symbol.replace(view, "@")
+        for view, t in self.visit_tables.items():
+            if "twins" not in t.sections:
+                continue
+            for row in t.rows("twins"):
+                where = "%s:%d" % (t.path.name, row["_line"])
+                a = self.rule_by_name.get(row["rule"])
+                b = self.rule_by_name.get(row["twin"])
+                if a is None or b is None:
+                    raise GrammarError("%s: unknown rule %s" % (where, row["rule"] if a is None else row["twin"]))
+                if a.view != view or b.view == view:
+                    raise GrammarError("%s: a twin pairs a rule of %s with one of another view" % (where, view))
+                if a.kind != b.kind:
+                    raise GrammarError("%s: twins %s and %s differ in kind (%s, %s)"
+                                       % (where, a.name, b.name, a.kind, b.kind))
+                if unview(a.name, a.view) != unview(b.name, b.view):
+                    raise GrammarError("%s: twins %s and %s differ in their names beside the view's"
+                                       % (where, a.name, b.name))
+                ca = [unview(x, a.view) for x in a.rhs]
+                cb = [unview(x, b.view) for x in b.rhs]
+                if ca != cb:
+                    raise GrammarError("%s: twins %s and %s differ in their children" % (where, a.name, b.name))
+                if a.attrs != b.attrs:
+                    raise GrammarError("%s: twins %s and %s differ in their attributes" % (where, a.name, b.name))
 
     def check_kinds(self):
         for r in self.rule_by_no.values():
@@ -491,11 +540,7 @@ def tables_source(world):
         lines.append("    {%d, %d, %d, kinds%d, %d},  // %s" % (owner.no, world.symbol_code[sym], end.no, i,
                                                              len(cells), owner.name))
     lines += ["};", "int const LIST_COUNT = %d;" % len(world.lists), "", "}  // namespace vt", ""]
-    shared = {"_VS0Empty", "_VS1pVIEWROOT_codeGen", "_VS2pcodeGen_RootWebZone_webTargets",
-              "_VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications",
-              "_VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames",
-              "_VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets",
-              "_VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements"}
+    shared = SHARED_VISITS
     own = sorted(set(world.visits.values()) - shared)
     if own:
         lines.append("// The views' own visit procedures.")
@@ -628,8 +673,75 @@ def builders_source(world, view, root, g):
     return "\n".join(lines)
 
 
-def generate(tables, out):
-    world = World(tables)
+def twin_members(world):
+    """View -> its rules that have a twin in another view."""
+    out = {}
+    for view, t in world.visit_tables.items():
+        if "twins" not in t.sections:
+            continue
+        for row in t.rows("twins"):
+            a, b = world.rule_by_name[row["rule"]], world.rule_by_name[row["twin"]]
+            out.setdefault(a.view, []).append(a)
+            out.setdefault(b.view, []).append(b)
+    return out
+
+
+def twin_header(g, rules):
+    """The per-view type of a view's twin rules: the node type, rule and
+    left-hand symbol of each under a name with the view's name replaced by
+    V, so that a visit written once as a template over it serves each twin."""
+    view = g.view
+    name = "%sTwin" % view
+    guard = "WEBVL_%s_TWIN_GEN_H" % g.stem.upper().replace("/", "_")
+    lines = ["// The %s view's twin rules, for visits written once for twin views." % view,
+             "#ifndef " + guard, "#define " + guard, "",
+             '#include "%s_nodes.gen.h"' % g.stem, "", "struct %s {" % name]
+    syms = set()
+    for r in sorted({r.no: r for r in rules}.values(), key=lambda r: r.no):
+        member = r.name.replace(view, "V")
+        lines.append("    using %s = %s;" % (member, node_type(r)))
+        lines.append("    static constexpr int RULE_%s = RULE_%s;" % (member, r.name))
+        if r.lhs not in syms:
+            syms.add(r.lhs)
+            lines.append("    static constexpr int SYM_%s = SYM_%s;" % (r.lhs.replace(view, "V"), r.lhs))
+    lines += ["};", "", "#endif", ""]
+    return "\n".join(lines)
+
+
+def check_sources(world, sources):
+    """Every visit function a view folder defines is registered by a view of
+    that folder, and every registration of a hand-written one is defined."""
+    folders = sorted({vv.g.folder for vv in world.view_visits}, key=len, reverse=True)
+    by_folder = {}
+    for path in sources:
+        parent = str(path.resolve().parent).replace("\\", "/")
+        folder = next((f for f in folders if parent.endswith("/" + f)), None)
+        if folder is None:
+            raise GrammarError("%s: a source outside the views' folders" % path)
+        by_folder.setdefault(folder, []).append(path)
+    for folder, paths in by_folder.items():
+        defined = defined_visits(paths)
+        views = [vv for vv in world.view_visits if vv.g.folder == folder]
+        registered = set()
+        for vv in views:
+            vv.check_sources(defined, SHARED_VISITS)
+            registered |= set(vv.registered.values())
+        for proc, path in sorted(defined.items()):
+            if proc not in registered:
+                raise GrammarError("%s: visit %s is defined but no visits table registers it"
+                                   % (path.name, proc))
+
+
+def generate(tables, out, sources=()):
+    try:
+        world = World(tables)
+        check_sources(world, sources)
+    except KitError as e:
+        raise GrammarError(str(e))
+    twins = twin_members(world)
+    for vv in world.view_visits:
+        out.write("%s_twin.gen.h" % vv.g.stem, twin_header(vv.g, twins.get(vv.g.view, [])))
+        out.write("%s_visits.gen.cpp" % vv.g.stem, vv.source())
     out.write("viewcore/tree/grammar_tables.gen.cpp", tables_source(world))
     out.write("viewcore/tree/numbering.gen.h", world.num.header())
     by_view = {}

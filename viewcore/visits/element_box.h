@@ -1,16 +1,15 @@
-// The two halves of an element box drawn with a drawing specification, for
-// every element node of the root view: sizing around the slots' offers,
-// and placing and drawing in the rectangle its parent grants.
-#ifndef WEBVL_VIEWS_ROOT_ELEMENT_BOX_H
-#define WEBVL_VIEWS_ROOT_ELEMENT_BOX_H
+// The two halves of an element box drawn with a drawing specification:
+// sizing around the slots' offers, and placing and drawing in the rectangle
+// its parent grants.
+#ifndef WEBVL_VIEWCORE_VISITS_ELEMENT_BOX_H
+#define WEBVL_VIEWCORE_VISITS_ELEMENT_BOX_H
 
-#include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/vp_drawn_element.h"
-#include "views/root/support.h"
+#include "viewcore/visits/draw_context.h"
 
 #include <initializer_list>
 
-namespace rv {
+namespace kit {
 
 // The formElements list of the given pairs, in the order given.
 VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosition2*> pairs);
@@ -19,7 +18,7 @@ VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosi
 // the slots' pairs, expanded; pad (0, 0); the outer preferred size is
 // handed up and returned.
 template <class Node>
-VLPoint sizeElement(Context& c, Node* n, VisDrawing& drawing, VisContainerPosition2PtrList slots)
+VLPoint sizeElement(DrawContext& c, Node* n, VisDrawing& drawing, VisContainerPosition2PtrList slots)
 {
     VPDrawnElement d;
     n->_ATpad = VLPoint(0, 0);
@@ -34,7 +33,8 @@ VLPoint sizeElement(Context& c, Node* n, VisDrawing& drawing, VisContainerPositi
 // the drawing over its inner region; the slots' interfaces hold their
 // places afterwards.
 template <class Node>
-VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int alignX = ALIGN_SCALE, int alignY = ALIGN_SCALE)
+VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int alignX = ALIGN_SCALE,
+                   int alignY = ALIGN_SCALE)
 {
     VPBox box;
     box.pad = n->_ATpad;
@@ -49,6 +49,6 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
     return box;
 }
 
-}  // namespace rv
+}  // namespace kit
 
 #endif

@@ -1,27 +1,16 @@
-// The list slots of the root view (distributed lists of roles, role
-// references, global frames, external links and formal parameters) and the
-// part of their elements' visits that serves the list.
-#ifndef WEBVL_VIEWS_ROOT_LIST_SLOT_H
-#define WEBVL_VIEWS_ROOT_LIST_SLOT_H
+// List slots: the owner's visits of a distributed list (numbering, required
+// length, the offer to the owner's container; the place shared out and the
+// insertion line at the end) and the elements' part of theirs. Instances
+// come from viewcore/layout/distributed_lists.tbl; the list object holds the
+// list's running values, so nested lists keep their own.
+#ifndef WEBVL_VIEWCORE_VISITS_LIST_SLOT_H
+#define WEBVL_VIEWCORE_VISITS_LIST_SLOT_H
 
 #include "viewcore/layout/distributed_lists.gen.h"
 #include "viewcore/layout/vp_distributed_list.h"
-#include "views/root/support.h"
+#include "viewcore/visits/draw_context.h"
 
-namespace rv {
-
-// Makes a list the enclosing list while it lives.
-class InList {
-public:
-    InList(Context& c, VPDistributedList* list) : c(c), saved(c.list) { c.list = list; }
-    ~InList() { c.list = saved; }
-    InList(InList const&) = delete;
-    InList& operator=(InList const&) = delete;
-
-private:
-    Context& c;
-    VPDistributedList* saved;
-};
+namespace kit {
 
 // A list slot node's distributed list, rebuilt from its fields.
 template <class Node>
@@ -40,12 +29,12 @@ VPDistributedList listOf(Node* n, VPListSlot const& slot)
 // Visit 1 of a list slot: numbering (the list's visit 1), sizes (its visit
 // 2), the offer to the owner's container.
 template <class Node>
-void sizeList(NODEPTR node, Context& c, VPListSlot const& slot)
+void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
 {
     auto* n = static_cast<Node*>(node);
     VPDistributedList l;
     l.setUp(slot);
-    InList in(c, &l);
+    Scoped<VPDistributedList*> in(c.list, &l);
     l.startNumbering(c.vp);
     visit(1, n->_desc1, c);
     l.finishNumbering(c.vp);
@@ -66,11 +55,11 @@ void sizeList(NODEPTR node, Context& c, VPListSlot const& slot)
 // Visit 2 of a list slot: the granted place shared out (the list's visit
 // 3), then the insertion line at the end, naming the list attribute.
 template <class Node, class Attr>
-void placeList(NODEPTR node, Context& c, VPListSlot const& slot, Attr* listAttribute)
+void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listAttribute)
 {
     auto* n = static_cast<Node*>(node);
     VPDistributedList l = listOf(n, slot);
-    InList in(c, &l);
+    Scoped<VPDistributedList*> in(c.list, &l);
     l.place(c.vp, c.grantPosition, c.grantSize);
     n->_ATiPosition = l.box.iPosition;
     n->_ATactualWidth = l.actualWidth;
@@ -82,7 +71,7 @@ void placeList(NODEPTR node, Context& c, VPListSlot const& slot, Attr* listAttri
 // The elements' part: the number in visit 1, the length and width in
 // visit 2, the place in visit 3 and the line in front after drawing.
 template <class Node>
-void numberElement(Node* n, Context& c)
+void numberElement(Node* n, DrawContext& c)
 {
     VPDistributedListElement e;
     c.list->number(c.vp, e);
@@ -90,7 +79,7 @@ void numberElement(Node* n, Context& c)
 }
 
 template <class Node>
-void requireElement(Node* n, Context& c, VLPoint const& oPreferedSize)
+void requireElement(Node* n, DrawContext& c, VLPoint const& oPreferedSize)
 {
     VPDistributedListElement e;
     e.numbering.number = n->_ATVPNumberedElement_number;
@@ -100,7 +89,7 @@ void requireElement(Node* n, Context& c, VLPoint const& oPreferedSize)
 }
 
 template <class Node>
-VPDistributedListElement placeListElement(Node* n, Context& c)
+VPDistributedListElement placeListElement(Node* n, DrawContext& c)
 {
     VPDistributedListElement e;
     e.numbering.number = n->_ATVPNumberedElement_number;
@@ -112,6 +101,6 @@ VPDistributedListElement placeListElement(Node* n, Context& c)
     return e;
 }
 
-}  // namespace rv
+}  // namespace kit
 
 #endif

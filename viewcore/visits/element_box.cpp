@@ -1,7 +1,7 @@
 // The formElements list of an element box.
-#include "views/root/element_box.h"
+#include "viewcore/visits/element_box.h"
 
-namespace rv {
+namespace kit {
 
 VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosition2*> pairs)
 {
@@ -13,4 +13,4 @@ VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosi
     return list;
 }
 
-}  // namespace rv
+}  // namespace kit

@@ -1,12 +1,12 @@
 // The slots' offers and the hand-down of granted rectangles.
-#include "views/root/support.h"
+#include "viewcore/visits/draw_context.h"
 
 #include "viewcore/drawing/vis_alignment.h"
 #include "viewcore/drawing/vis_no_node.h"
 
-namespace rv {
+namespace kit {
 
-VisContainerInterface2* offerSlot(Context& c, VLPoint const& oPreferedSize, char const* containerName)
+VisContainerInterface2* offerSlot(DrawContext& c, VLPoint const& oPreferedSize, char const* containerName)
 {
     VisContainerInterface2* interface =
         c.vp.newInterface(VisIntVector(oPreferedSize.getX(), oPreferedSize.getY()), visNoNode());
@@ -16,18 +16,18 @@ VisContainerInterface2* offerSlot(Context& c, VLPoint const& oPreferedSize, char
     return interface;
 }
 
-void placeChild(int k, NODEPTR child, VLPoint const& position, VLPoint const& size, Context& c)
+void placeChild(int k, NODEPTR child, VLPoint const& position, VLPoint const& size, DrawContext& c)
 {
     c.grantPosition = position;
     c.grantSize = size;
     vt::visit(k, child, &c);
 }
 
-void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, Context& c)
+void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c)
 {
     VLPoint size = interface.getSize_point();
     VLPoint position = interface.getPosition_point();
     placeChild(k, slot, position, size, c);
 }
 
-}  // namespace rv
+}  // namespace kit

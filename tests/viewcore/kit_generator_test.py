@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The visits generator (family viewtree) on small tables: a good table
+passes; an unregistered hand-written visit, a registration without its
+function, a kit instance also written by hand, a visit registered twice, a
+kit row on an unknown rule or on one without the node attributes its
+template uses, an unknown
+kit family and twins that differ each fail with a message naming the fault;
+a twin visit row makes the instances of both twins over their per-view types.
+Usage: kit_generator_test.py SOURCE_DIR"""
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+FIXTURES = "tests/viewcore/kit_fixtures"
+VISITS_HEAD = "[visits]\nrule\tvisit\tproc\n"
+TEXT = ("[texts]\nrule\tsource\tfont\tdefault\tfill\tpad\talign\tcontainer\n"
+        "%s\tname\t_standard\t(no text)\tblack\t10 10\tcenter center\tname\n")
+
+# name, visits table of kitView, source text, twins row, expected message part (None: passes)
+CASES = [
+    ("good", VISITS_HEAD + "pkitView_Root\t1\t-\n" + TEXT % "pkitView_Root_name",
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, None),
+    ("unregistered", VISITS_HEAD,
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "defined but no visits table registers it"),
+    ("no function", VISITS_HEAD + "pkitView_Root\t1\t-\n", "", None, "registered but not defined"),
+    ("kit and hand", TEXT % "pkitView_Root_name",
+     "void _VS1pkitView_Root_name(NODEPTR, void*) {}\n", None, "is a kit instance and also defined"),
+    ("twice", VISITS_HEAD + "pkitView_Root\t1\t-\npkitView_Root\t1\t-\n",
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "stands twice"),
+    ("unknown rule", TEXT % "pkitOddView_Root_name", "", None, "unknown rule"),
+    ("missing attributes", "odd:" + TEXT % "pkitOddView_Root_name", "", None,
+     "lacks the node attributes containerSubElement"),
+    ("no such visit", VISITS_HEAD + "pkitView_Root_name\t5\t-\n", "", None, "has no visit 5"),
+    ("unknown family", "[uses]\nfamily\nshapes\n", "", None, "unknown kit family"),
+    ("twins agree", "", "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+    ("twins differ", "", "", "pkitView_Root_name\tpkitOddView_Root_name", "differ in their attributes"),
+    ("twins of one view", "", "", "pkitView_Root_name\tpkitView_Root", "another view"),
+    ("twin visits", "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tsizeName\tkit.h\n",
+     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+]
+# What a passing case writes: (case, generated file, text it holds).
+WRITES = [
+    ("twin visits", "tests/viewcore/kit_fixtures/kitView_visits.gen.cpp", "sizeName<kitViewTwin>(n, cp);"),
+    ("twin visits", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp", "sizeName<kitTwinViewTwin>(n, cp);"),
+    ("twin visits", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h",
+     "using pV_Root_name = _TPpkitTwinView_Root_name;"),
+    ("good", "tests/viewcore/kit_fixtures/kitView_visits.gen.cpp", "kit::sizeNameText<_TPpkitView_Root_name>"),
+]
+
+
+def run_case(root, tmp, name, visits, source, twins):
+    case = tmp / name.replace(" ", "_")
+    src = case / FIXTURES
+    src.mkdir(parents=True)
+    odd = VISITS_HEAD
+    if visits.startswith("odd:"):
+        odd, visits = visits[len("odd:"):], ""
+    text = visits
+    if twins:
+        text += "\n[twins]\nrule\ttwin\n%s\n" % twins
+    (case / "kitView_visits.tbl").write_text(text)
+    (case / "kitOddView_visits.tbl").write_text(odd)
+    (case / "kitTwinView_visits.tbl").write_text(VISITS_HEAD)
+    (src / "visits.cpp").write_text(source)
+    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl"]
+    for view in ("kitView", "kitTwinView", "kitOddView"):
+        tables += [root / FIXTURES / ("%s_grammar.tbl" % view), case / ("%s_visits.tbl" % view)]
+    cmd = [sys.executable, str(root / "tools/vlgen/vlgen.py"), "viewtree", str(case / "out")]
+    cmd += [str(t) for t in tables] + ["--sources", str(src / "visits.cpp")]
+    return subprocess.run(cmd, capture_output=True, text=True, timeout=120)
+
+
+def main(root):
+    root = Path(root).resolve()
+    failed = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, visits, source, twins, expect in CASES:
+            r = run_case(root, Path(tmp), name, visits, source, twins)
+            if expect is None:
+                ok = r.returncode == 0
+            else:
+                ok = r.returncode == 1 and expect in r.stderr and "Traceback" not in r.stderr
+            for case, path, text in WRITES:
+                if case == name:
+                    out = Path(tmp) / name.replace(" ", "_") / "out" / path
+                    ok = ok and out.exists() and text in out.read_text()
+            print("%s: %s%s" % ("ok" if ok else "FAILED", name, "" if ok else "\n" + r.stderr))
+            failed += not ok
+    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,482 @@
+"""The views' visits: the hand-written visits' registrations and the visit
+kit's instances, both from the view's <view>_visits.tbl; family viewtree
+enters every one in the visit maps and writes the instances.
+
+Sections of a visits table (each optional but [visits]):
+  [visits]    rule, visit, proc: a hand-written visit, proc "-" for the
+              function _VS<visit><rule> defined in the view's folder, or
+              the name of a shared procedure of the evaluator
+  [uses]      family: a kit family the view takes for every rule it fits:
+                lists        the view's rows of viewcore/layout/
+                             distributed_lists.tbl (visits 1 and 2 of the
+                             owner slot p<view>_<owner>)
+                columntypes  the nine column types of viewcore/visits/
+                             column_types.tbl: the keyword visits
+                sqltypes     the same nine: codeGen's SQL type visit
+  [texts]     rule, source, font, default, fill, pad, align, container:
+              a text slot (kit/text_slot.h); source name | value | relative
+  [flow]      rule, item, text: a flow item (kit/flow_row.h); item keyword
+              (text is the keyword), value, reference, choice (text is
+              the keywords separated by "|")
+  [areas]     rule, container: a free placement area (kit/free_area.h):
+              visits 1-3 of the owner slot, visit 2 of its cells and end
+  [readonly]  rule: visit 1 reads the model and walks on
+  [routes]    rule, visit, bind, calls: bind "element" binds the element
+              and makes it the nearest; calls "child:visit ..." in order
+  [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
+              codegen/list_folds.h), the visits of their cells and end
+  [twins]     rule, twin: the rule of this view and its twin rule of
+              another view (see below)
+  [twinvisits] rule, visit, template, header: visit k of the rule and of
+              its twin, both template<<view>Twin>(n, ctx), the template
+              written once in header over the per-view type <view>Twin
+              (generated <folder>/<view>_twin.gen.h: node types, rules and
+              symbols of the twin rules, the view's name replaced by V)
+
+Twins must agree in kind, in their children and in their node attributes
+(family viewtree checks it).
+
+Every instance is one row; the generator checks that the rule exists, has
+the visit and the node attributes its template uses, and that no visit is
+registered twice. With the view folder's sources it checks that every
+visit function defined there is registered and every "-" registration is
+defined there.
+"""
+import re
+
+IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
+ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
+         "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
+FOLDS = ("NewLine", "CommaSeq", "Seq", "DataSources", "FormElements")
+TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize", "containerSubElement")
+LIST_ATTRS = ("pad", "iPosition", "VPSpaceDistrib_required", "VPNumberedList_elementCount", "iPreferedSize",
+              "VPSpaceDistrib_pad", "actualWidth", "flip", "separatorStyle", "elementDistance",
+              "containerSubElement")
+AREA_ATTRS = ("pad", "iPosition", "iPreferedSize", "nonOverlappingSolver", "sizeAttr", "containerSubElement",
+              "objId")
+DRAW_INCLUDES = ["model/elements.gen.h", "viewcore/visits/kit.h"]
+CODEGEN_INCLUDES = ["codegen/list_folds.h", "codegen/visit_support.h"]
+
+
+class KitError(Exception):
+    pass
+
+
+def c_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+class ViewVisits:
+    """The registrations and instances of one view."""
+
+    def __init__(self, world, g, table, shared_tables):
+        self.world = world
+        self.g = g
+        self.table = table
+        self.view = g.view
+        self.rules = {r.name: r for r in g.rules}
+        self.registered = {}   # (rule no, visit) -> proc
+        self.hand = set()      # procs the view's folder defines
+        self.named = set()     # shared procedures named by rows
+        self.made = set()      # the kit instances' procedures
+        self.code = []         # the instances' definitions
+        self.includes = set()
+        self.shared = shared_tables
+        sections = table.sections if table else {}
+        for row in self.rows("visits"):
+            self.hand_row(row)
+        for row in self.rows("uses"):
+            fam = row["family"]
+            if fam == "lists":
+                self.uses_lists(row)
+            elif fam == "columntypes":
+                self.uses_column_types(row, sql=False)
+            elif fam == "sqltypes":
+                self.uses_column_types(row, sql=True)
+            else:
+                raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
+        for row in self.rows("texts"):
+            self.text_row(row)
+        for row in self.rows("flow"):
+            self.flow_row(row)
+        for row in self.rows("areas"):
+            self.area_row(row)
+        for row in self.rows("readonly"):
+            self.readonly_row(row)
+        for row in self.rows("routes"):
+            self.route_row(row)
+        for row in self.rows("folds"):
+            self.fold_row(row)
+        for row in self.rows("twinvisits"):
+            self.twin_visit_row(row)
+        for name in sections:
+            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
+                            "twinvisits"):
+                raise KitError("%s: unknown section [%s]" % (table.path.name, name))
+
+    # ---- helpers ----------------------------------------------------------
+
+    def rows(self, section):
+        if not self.table or section not in self.table.sections:
+            return []
+        return self.table.rows(section)
+
+    def where(self, row):
+        return "%s:%d" % (self.table.path.name, row["_line"]) if "_line" in row else self.table.path.name
+
+    def rule(self, name, where, kind=None):
+        r = self.rules.get(name)
+        if r is None:
+            raise KitError("%s: unknown rule %s" % (where, name))
+        if kind and r.kind not in (kind if isinstance(kind, tuple) else (kind,)):
+            raise KitError("%s: %s is a %s rule, the row needs a %s rule" % (where, name, r.kind, kind))
+        return r
+
+    def needs(self, r, attrs, where):
+        have = {a for a, _ in r.attrs}
+        missing = [a for a in attrs if a not in have]
+        if missing:
+            raise KitError("%s: %s lacks the node attributes %s" % (where, r.name, " ".join(missing)))
+
+    def register(self, r, k, proc, where):
+        if not 1 <= k <= r.visits:
+            raise KitError("%s: %s has no visit %d" % (where, r.name, k))
+        if (r.no, k) in self.registered:
+            raise KitError("%s: visit %d of %s stands twice" % (where, k, r.name))
+        self.registered[(r.no, k)] = proc
+
+    def instance(self, r, k, body, where, ctx="cp"):
+        """A kit instance: visit k of r, body the lines of its function."""
+        proc = "_VS%d%s" % (k, r.name)
+        self.register(r, k, proc, where)
+        self.made.add(proc)
+        self.code.append("void %s(NODEPTR n, void* %s)" % (proc, ctx))
+        self.code += ["{"] + ["    " + line for line in body] + ["}"]
+
+    def owner_of(self, symbol, where):
+        """The element symbol a slot symbol <view>_<Element>_<role> belongs
+        to, and the role."""
+        best = None
+        for r in self.g.rules:
+            if r.kind == "element" and symbol.startswith(r.lhs + "_") and (best is None or len(r.lhs) > len(best)):
+                best = r.lhs
+        if best is None:
+            raise KitError("%s: slot %s of no element" % (where, symbol))
+        return best, symbol[len(best) + 1:]
+
+    def element_class(self, symbol):
+        return "ME" + symbol[len(self.view) + 1:]
+
+    def attribute(self, symbol, where):
+        """The expression of the slot's attribute object of the nearest
+        element that owns it."""
+        owner, role = self.owner_of(symbol, where)
+        return "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(owner), owner, role)
+
+    # ---- [visits] ---------------------------------------------------------
+
+    def hand_row(self, row):
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        try:
+            k = int(row["visit"])
+        except ValueError:
+            raise KitError("%s: bad visit %r" % (where, row["visit"]))
+        proc = row.get("proc", "") or "_VS%d%s" % (k, r.name)
+        self.register(r, k, proc, where)
+        if row.get("proc", ""):
+            self.named.add(proc)
+        else:
+            self.hand.add(proc)
+
+    # ---- list slots ---------------------------------------------------------
+
+    def uses_lists(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        table = self.shared.get("lists")
+        if table is None:
+            raise KitError("%s: the distributed lists' table is missing" % where)
+        for lrow in table.rows("lists"):
+            if lrow["view"] != self.view:
+                continue
+            lw = "%s:%d" % (table.path.name, lrow["_line"])
+            if "caller" in (lrow["direction"], lrow["alignX"], lrow["alignY"]):
+                continue  # settings the view passes: its own visits
+            r = self.rule("p%s_%s" % (self.view, lrow["owner"]), lw, "owner")
+            self.needs(r, LIST_ATTRS, lw)
+            slot = "vpList_%s_%s" % (self.view, lrow["owner"])
+            t = "_TP" + r.name
+            self.instance(r, 1, ["kit::sizeList<%s>(n, kit::ctxOf(cp), %s);" % (t, slot)], lw)
+            self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::placeList<%s>(n, c, %s, %s);" % (t, slot, self.attribute(r.lhs, lw))], lw)
+
+    # ---- column types -----------------------------------------------------
+
+    def uses_column_types(self, row, sql):
+        where = self.where(row)
+        table = self.shared.get("columntypes")
+        if table is None:
+            raise KitError("%s: the column types' table is missing" % where)
+        types = table.rows("columntypes")
+        if len(types) != 9:
+            raise KitError("%s: the column types are nine" % table.path.name)
+        for trow in types:
+            tw = "%s:%d" % (table.path.name, trow["_line"])
+            e = self.rule("p%s_%s" % (self.view, trow["class"]), tw, "element")
+            t = "_TP" + e.name
+            if sql:
+                self.includes.update(CODEGEN_INCLUDES)
+                self.instance(e, 1, ["cg::sqlColumnType<%s>(n, c, %s);" % (t, c_string(trow["sql"]))], tw, "c")
+                continue
+            self.includes.update(DRAW_INCLUDES)
+            kw = self.rule("p%s_%s_keyword1" % (self.view, trow["class"]), tw, "leaf")
+            self.needs(e, ("VPNumberedElement_number", "objId"), tw)
+            self.needs(kw, ("text", "objId"), tw)
+            self.instance(e, 1, ["kit::columnType1<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, e.lhs)], tw)
+            self.instance(e, 2, ["kit::columnType2<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, e.lhs)], tw)
+            self.keyword(kw, trow["keyword"], tw)
+
+    def keyword(self, r, text, where):
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::flowKeyword1<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(text))], where)
+        self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
+
+    # ---- text slots ---------------------------------------------------------
+
+    def text_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "leaf")
+        self.needs(r, TEXT_ATTRS, where)
+        source = row["source"]
+        pad = row["pad"].split()
+        align = row["align"].split()
+        if len(pad) != 2 or not all(p.isdigit() for p in pad):
+            raise KitError("%s: pad is two counts" % where)
+        if len(align) != 2 or align[0] not in ("left", "center", "right", "scale") \
+                or align[1] not in ("top", "center", "bottom", "scale"):
+            raise KitError("%s: align is x (left|center|right|scale) and y (top|center|bottom|scale)" % where)
+        fill = row["fill"]
+        fill_expr = c_string(fill)
+        if IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
+            fill_expr = fill
+            self.includes.add("viewcore/drawing/drawings.gen.h")
+        settings = "kit::TextSlot{%s, %s, %s, %s, %s, %s, %s, %s}" % (
+            c_string(row["container"]), c_string(row["font"]), c_string(row["default"]), fill_expr,
+            pad[0], pad[1], ALIGN[align[0]], ALIGN[align[1]])
+        name = "kText_" + r.name
+        self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
+        t = "_TP" + r.name
+        if source == "name":
+            self.needs(r, ("objId",), where)
+            self.instance(r, 1, ["kit::sizeNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+            self.instance(r, 2, ["kit::drawNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source in ("value", "relative"):
+            self.needs(r, ("nodePtr",), where)
+            fn = "sizeValueText" if source == "value" else "sizeRelativeText"
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
+                          where)
+            self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        else:
+            raise KitError("%s: source is name, value or relative" % where)
+
+    # ---- flow items -------------------------------------------------------
+
+    def flow_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "leaf")
+        t = "_TP" + r.name
+        item = row["item"]
+        if item == "keyword":
+            self.needs(r, ("text", "objId"), where)
+            self.keyword(r, row["text"], where)
+        elif item == "choice":
+            self.needs(r, ("text", "objId"), where)
+            texts = row["text"].split("|")
+            arr = "kChoice_" + r.name
+            self.code.append("char const* const %s[] = {%s};" % (arr, ", ".join(c_string(x) for x in texts)))
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::flowChoice1<%s>(n, c, %s, %s, %d);"
+                                 % (t, self.attribute(r.lhs, where), arr, len(texts))], where)
+            self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
+        elif item in ("value", "reference"):
+            self.needs(r, ("nodePtr", "persValue", "textList", "objId"), where)
+            one, two = ("flowText1", "flowText2") if item == "value" else ("flowRefText1", "flowRefText2")
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::%s<%s>(n, c, %s);" % (one, t, self.attribute(r.lhs, where))], where)
+            self.instance(r, 2, ["kit::%s<%s>(n, kit::ctxOf(cp));" % (two, t)], where)
+        else:
+            raise KitError("%s: item is keyword, value, reference or choice" % where)
+
+    # ---- free placement areas -------------------------------------------
+
+    def area_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "owner")
+        self.needs(r, AREA_ATTRS, where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeArea<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))], where)
+        self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::placeArea<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
+        self.instance(r, 3, ["kit::drawArea<%s>(n, kit::ctxOf(cp));" % t], where)
+        for m in self.list_members(r):
+            if m.kind == "cell":
+                self.instance(m, 2, ["kit::foldCorner(n, kit::ctxOf(cp));"], where)
+            else:
+                self.instance(m, 2, ["(void)n;", "kit::startExtent(kit::ctxOf(cp));"], where)
+
+    def list_members(self, owner):
+        sym = owner.rhs[0]
+        return sorted((m for m in self.g.rules if m.lhs == sym and m.kind in ("cell", "end")), key=lambda m: m.no)
+
+    # ---- read-only visits -------------------------------------------------
+
+    VALUE_READ = {"VLString": "VLString", "VLInt": "VLInt", "VLBoolean": "VLBoolean", "VLPoint": "VLPoint"}
+
+    def model_attribute(self, element_symbol, role, where):
+        ty = self.world.types.get(element_symbol[len(self.view) + 1:])
+        while ty is not None:
+            for a in ty.attributes:
+                if a.role == role:
+                    return a
+            ty = self.world.types.get(ty.supertype) if ty.supertype else None
+        raise KitError("%s: no attribute %s" % (where, role))
+
+    def read(self, symbol, role, where):
+        a = self.model_attribute(symbol, role, where)
+        get = "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(symbol), symbol, role)
+        if a.kind == "value":
+            return "kit::readValue<%s>(%s);" % (self.VALUE_READ[a.cls], get)
+        if a.kind == "reference":
+            return "kit::readValue<VLObjectPointer>(%s);" % get
+        return "kit::touch(%s);" % get
+
+    def readonly_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, ("element", "leaf", "owner", "chain"))
+        t = "_TP" + r.name
+        children = ["kit::visit(1, t->_desc%d, c);" % (i + 1) for i in range(len(r.rhs))]
+        body = ["kit::DrawContext& c = kit::ctxOf(cp);"]
+        if children or r.kind == "element":
+            body.append("auto* t = static_cast<%s*>(n);" % t)
+        if r.kind == "element":
+            attrs = [a for a, _ in r.attrs]
+            if "objPtr" in attrs:
+                body.append("auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs))
+            else:
+                body += ["kit::bindHandle(t);", "void* e = nullptr;"]
+            body.append("kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs)
+            body += children
+            for child in r.rhs:
+                c_rules = [x for x in self.g.rules if x.lhs == child]
+                if len(c_rules) == 1 and c_rules[0].kind == "leaf":
+                    _, role = self.owner_of(child, where)
+                    if self.model_attribute(r.lhs, role, where).kind != "list":
+                        body.append(self.read(r.lhs, role, where))
+        else:
+            if not children:
+                body.append("(void)n;")
+            body += children
+            sym, role = self.owner_of(r.lhs, where)
+            body.append(self.read(sym, role, where))
+        self.instance(r, 1, body, where)
+
+    # ---- routes -----------------------------------------------------------
+
+    def route_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where)
+        k = int(row["visit"])
+        t = "_TP" + r.name
+        body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
+        if row["bind"] == "element":
+            if r.kind != "element":
+                raise KitError("%s: only an element rule binds its element" % where)
+            body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
+        elif row["bind"]:
+            raise KitError("%s: bind is element or -" % where)
+        for call in row["calls"].split():
+            child, _, visit = call.partition(":")
+            if not child.isdigit() or not visit.isdigit() or not 1 <= int(child) <= len(r.rhs):
+                raise KitError("%s: bad call %r" % (where, call))
+            body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
+        self.instance(r, k, body, where)
+
+    # ---- twins ------------------------------------------------------------
+
+    def twin_visit_row(self, row):
+        """Visit k of a rule and of its twin as one template over the per-view
+        type <view>Twin (header: the view folder's header that defines it)."""
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        twins = [t for t in self.rows("twins") if t["rule"] == r.name]
+        if not twins:
+            raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
+        twin = self.world.rule_by_name[twins[0]["twin"]]
+        k = int(row["visit"])
+        if not IDENT.match(row["template"]):
+            raise KitError("%s: the template is a name" % where)
+        self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
+        other = self.world.twin_instances.setdefault(twin.view, [])
+        other.append((twin, k, row["template"], row["header"], where))
+
+    def twin_instance(self, r, k, template, header, where):
+        """The twin's instance of a [twinvisits] row of the other view."""
+        self.includes.update([header, "%s_twin.gen.h" % self.g.stem])
+        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (template, self.view)], where)
+
+    # ---- codeGen's folds ---------------------------------------------------
+
+    def fold_row(self, row):
+        where = self.where(row)
+        self.includes.update(CODEGEN_INCLUDES)
+        owner = self.rule(row["list"], where, "owner")
+        if row["fold"] not in FOLDS:
+            raise KitError("%s: unknown fold %r" % (where, row["fold"]))
+        k = int(row["visit"])
+        for m in self.list_members(owner):
+            if m.kind == "cell":
+                self.instance(m, k, ["cg::foldCell<cg::Fold::%s>(%d, n, c);" % (row["fold"], k)], where, "c")
+            else:
+                self.instance(m, k, ["(void)n;", "cg::foldEnd(c);"], where, "c")
+
+    # ---- output and the sources' check ------------------------------------
+
+    def source(self):
+        lines = ["// The %s view's kit instances." % self.view]
+        lines += ['#include "%s"' % i for i in sorted(self.includes)]
+        lines += ['#include "%s_nodes.gen.h"' % self.g.stem, ""]
+        lines += self.code
+        return "\n".join(lines) + "\n"
+
+    def check_sources(self, defined, shared):
+        """defined: the visit functions the view's folder defines."""
+        for proc in sorted(self.hand):
+            if proc not in defined:
+                raise KitError("%s: %s is registered but not defined in %s/"
+                               % (self.table.path.name, proc, self.g.folder))
+        for proc in sorted(self.made):
+            if proc in defined:
+                raise KitError("%s: %s is a kit instance and also defined in %s"
+                               % (self.table.path.name, proc, defined[proc].name))
+        for proc in sorted(self.named):
+            if proc not in shared and proc not in defined:
+                raise KitError("%s: %s is neither shared nor defined in %s/"
+                               % (self.table.path.name, proc, self.g.folder))
+
+
+def defined_visits(sources):
+    """Visit function name -> defining file, over the given sources."""
+    out = {}
+    for path in sources:
+        for name in DEFINED.findall(path.read_text(encoding="utf-8")):
+            out[name] = path
+    return out

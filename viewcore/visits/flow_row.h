@@ -1,0 +1,104 @@
+// Flow rows: items of a text flow on VPTextFlow, each threading the flow
+// state of its pass (flowChain1 while sizing, flowChain2 while placing)
+// through one script call: a keyword, an attribute's text, a reference's
+// text, or one of several keywords by an attribute's value. The column
+// types are elements of a flowed type list whose one child is a keyword.
+#ifndef WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
+#define WEBVL_VIEWCORE_VISITS_FLOW_ROW_H
+
+#include "model/elements.gen.h"
+#include "viewcore/callbacks/callbacks.h"
+#include "viewcore/layout/vp_text_flow.h"
+#include "viewcore/visits/draw_context.h"
+
+#include <cstring>
+
+namespace kit {
+
+// A keyword: its text after the flow of the pass, naming the nearest
+// element.
+template <class Slot>
+void flowKeyword1(NODEPTR node, DrawContext& c, char const* text)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATtext = VLString(text);
+    n->_ATobjId = c.nearestId;
+    c.vp.flowChain1 = vlCreateKeyword(n->_ATobjId, c.vp.flowChain1, n->_ATtext);
+}
+template <class Slot>
+void flowKeyword2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateKeyword(n->_ATobjId, c.vp.flowChain2, n->_ATtext);
+}
+
+// One of several keywords: the text at the attribute value's place in the
+// given texts (the last for a value beyond them).
+template <class Slot>
+void flowChoice1(NODEPTR node, DrawContext& c, ObservedType* attr, char const* const* texts, int count)
+{
+    VLInt value(attr->getValue());
+    int i = value.getInt();
+    flowKeyword1<Slot>(node, c, texts[i >= 0 && i < count ? i : count - 1]);
+}
+
+// An attribute's text, sent as it is with no options.
+template <class Slot>
+void flowText1(NODEPTR node, DrawContext& c, ObservedType* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATnodePtr = attr;
+    n->_ATpersValue = VLString(attr->getValue());
+    n->_ATtextList = VLList();
+    n->_ATobjId = c.nearestId;
+    c.vp.flowChain1 = vlCreateText(n->_ATobjId, c.vp.flowChain1, n->_ATpersValue, n->_ATtextList);
+}
+template <class Slot>
+void flowText2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateText(n->_ATobjId, c.vp.flowChain2, n->_ATpersValue, n->_ATtextList);
+}
+
+// A reference's text: the target named relative to the nearest element.
+template <class Slot>
+void flowRefText1(NODEPTR node, DrawContext& c, ObservedType* attr)
+{
+    auto* n = static_cast<Slot*>(node);
+    n->_ATnodePtr = attr;
+    VLObjectPointer target(attr->getValue());
+    n->_ATobjId = c.nearestId;
+    n->_ATpersValue = target.isNull() ? VLString() : vlGetRelativeName(target, c.nearestId);
+    n->_ATtextList = VLList();
+    c.vp.flowChain1 = vlCreateRefText(n->_ATobjId, c.vp.flowChain1, n->_ATpersValue, n->_ATtextList);
+}
+template <class Slot>
+void flowRefText2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    c.vp.flowChain2 = vlCreateRefText(n->_ATobjId, c.vp.flowChain2, n->_ATpersValue, n->_ATtextList);
+}
+
+// A column type: the nearest element for its keyword; numbered in the
+// flowed type list.
+template <class Node, int Sym>
+void columnType1(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    bindHandle(n);
+    Enclose<Sym> in(c, nullptr, n->_ATobjId);
+    visit(1, n->_desc1, c);
+    n->_ATVPNumberedElement_number = c.vp.numberChain;
+    c.vp.numberChain += 1;
+}
+template <class Node, int Sym>
+void columnType2(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    Enclose<Sym> in(c, nullptr, n->_ATobjId);
+    visit(2, n->_desc1, c);
+}
+
+}  // namespace kit
+
+#endif

@@ -1,0 +1,27 @@
+// The one scoped save-and-restore of the visit kit: a "nearest enclosing"
+// value (the nearest node of a kind, the list or area being visited, the
+// options in force) is set for the visits below and restored on leaving,
+// also when a script fails and the run unwinds.
+#ifndef WEBVL_VIEWCORE_VISITS_SCOPED_H
+#define WEBVL_VIEWCORE_VISITS_SCOPED_H
+
+#include <utility>
+
+namespace kit {
+
+template <class T>
+class Scoped {
+public:
+    Scoped(T& slot, T value) : slot(slot), saved(std::move(slot)) { slot = std::move(value); }
+    ~Scoped() { slot = std::move(saved); }
+    Scoped(Scoped const&) = delete;
+    Scoped& operator=(Scoped const&) = delete;
+
+private:
+    T& slot;
+    T saved;
+};
+
+}  // namespace kit
+
+#endif
