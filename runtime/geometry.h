@@ -2,7 +2,9 @@
 // (one point, also a vector or a size) and VLRegion (two corners), the
 // alignment codes of VLRegion::align and the rounded-rectangle outline.
 // Coordinates are integers; they are read from their Tcl objects as doubles
-// and truncated toward zero (see runtime/coordinate.h).
+// and truncated toward zero (see runtime/coordinate.h). A point made here
+// is held as its two integers (see VLValue) until its list is needed: when
+// a script gets it or a list is made of it.
 #ifndef WEBVL_RUNTIME_GEOMETRY_H
 #define WEBVL_RUNTIME_GEOMETRY_H
 
@@ -71,6 +73,8 @@ public:
 protected:
     // A new list of the n (at most 4) coordinates c.
     static Tcl_Obj* newCoords(int const* c, int n);
+    // Holds the one point (x, y): as coordinates when they fit, else a list.
+    void holdPoint(int x, int y);
 
 private:
     int coordinate(int index, int defaultval) const;

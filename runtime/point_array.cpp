@@ -1,15 +1,87 @@
 // VLPointArray: reading, writing and removing the points of a flat
-// coordinate list; every change first makes the list private.
+// coordinate list; every change first makes the list private. One point
+// is held as its two coordinates, its list built when the object is needed.
 #include "runtime/geometry.h"
 
 #include "runtime/coordinate.h"
 
 #include <cassert>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+
+namespace {
+
+// A point held as coordinates: bit 0 set, x in bits 1-31, y in bits 32-62,
+// each a 31-bit two's complement number; points beyond that range are lists.
+static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
+constexpr int kPackedMin = -(1 << 30), kPackedMax = (1 << 30) - 1;
+constexpr std::uintptr_t kCoordMask = 0x7fffffffu;
+
+bool packable(int x, int y) { return x >= kPackedMin && x <= kPackedMax && y >= kPackedMin && y <= kPackedMax; }
+
+Tcl_Obj* pack(int x, int y)
+{
+    std::uintptr_t const bx = static_cast<std::uint32_t>(x) & kCoordMask, by = static_cast<std::uint32_t>(y) & kCoordMask;
+    return reinterpret_cast<Tcl_Obj*>(1u | bx << 1 | by << 32);
+}
+
+int unpack(Tcl_Obj const* p, int shift)
+{
+    auto const bits = static_cast<long long>((reinterpret_cast<std::uintptr_t>(p) >> shift) & kCoordMask);
+    return static_cast<int>(bits > kPackedMax ? bits - (1LL << 31) : bits);
+}
+
+int unpackX(Tcl_Obj const* p) { return unpack(p, 1); }
+int unpackY(Tcl_Obj const* p) { return unpack(p, 32); }
+
+// The lists of held points given out, one per slot of a small table: a
+// point's object is shared by the values that need the object of an equal
+// point while it stays in the table. The table keeps a reference to each
+// (it is never destroyed, so no exit-time order matters).
+struct SharedPoint {
+    int x, y;
+    Tcl_Obj* obj;
+};
+constexpr unsigned kSharedPoints = 1024;
+
+Tcl_Obj* sharedPointObj(int x, int y)
+{
+    static SharedPoint* const table = new SharedPoint[kSharedPoints]();
+    unsigned const h = (static_cast<unsigned>(x) * 0x9e3779b1u ^ static_cast<unsigned>(y)) * 0x85ebca6bu;
+    SharedPoint& slot = table[h >> 22];
+    if (slot.obj && slot.x == x && slot.y == y)
+        return slot.obj;
+    Tcl_Obj* objs[2] = {VLPointArray::coordObj(x), VLPointArray::coordObj(y)};
+    Tcl_Obj* obj = Tcl_NewListObj(2, objs);
+    Tcl_IncrRefCount(obj);
+    if (slot.obj)
+        Tcl_DecrRefCount(slot.obj);
+    slot = {x, y, obj};
+    return obj;
+}
+
+}  // namespace
+
+// Declared with VLValue, which may hold a point's coordinates.
+void VLValue::buildObj() const
+{
+    m_val = sharedPointObj(unpackX(m_val), unpackY(m_val));
+    Tcl_IncrRefCount(m_val);
+}
 
 VLPointArray::VLPointArray(int x, int y)
 {
+    holdPoint(x, y);
+}
+
+void VLPointArray::holdPoint(int x, int y)
+{
+    if (packable(x, y)) {
+        release();
+        m_val = pack(x, y);
+        return;
+    }
     int const c[2] = {x, y};
     setObj(newCoords(c, 2));
 }
@@ -65,6 +137,11 @@ void VLPointArray::readCoords(int* out, int n) const
     // Integer objects (what the layout builds) are read without the double
     // detour; the result is the same, as every long beyond the int range
     // also converts to a double beyond it.
+    if (holdsCoords()) {
+        for (int i = 0; i < n; ++i)
+            out[i] = i == 0 ? unpackX(m_val) : i == 1 ? unpackY(m_val) : 0;
+        return;
+    }
     static Tcl_ObjType const* const intType = Tcl_GetObjType("int");
     int len = 0;
     Tcl_Obj** elems = nullptr;
@@ -83,6 +160,8 @@ void VLPointArray::readCoords(int* out, int n) const
 
 int VLPointArray::coordinate(int index, int defaultval) const
 {
+    if (holdsCoords())
+        return index == 0 ? unpackX(m_val) : index == 1 ? unpackY(m_val) : defaultval;
     Tcl_Obj* elem = nullptr;
     double d = 0.0;
     if (!m_val || index < 0 || Tcl_ListObjIndex(nullptr, m_val, index, &elem) != TCL_OK || !elem
@@ -107,6 +186,8 @@ int VLPointArray::getY(int index, int defaultval) const
 
 int VLPointArray::getNumbPoints() const
 {
+    if (holdsCoords())
+        return 1;
     int len = 0;
     if (!m_val || Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK)
         return 0;
@@ -116,6 +197,16 @@ int VLPointArray::getNumbPoints() const
 void VLPointArray::setXY(int index, int x, int y)
 {
     assert(index >= 0 && index < INT_MAX / 2);
+    // No list or one held point, which the new point replaces: held too.
+    if (index == 0 && (!m_val || holdsCoords())) {
+        holdPoint(x, y);
+        return;
+    }
+    // A held point that grows: its own list, then changed in place.
+    if (holdsCoords()) {
+        Tcl_Obj* objs[2] = {coordObj(unpackX(m_val)), coordObj(unpackY(m_val))};
+        setObj(Tcl_NewListObj(2, objs));
+    }
     // A shared short list holding the point: one new list with the pair
     // replaced, the same as a private copy changed in place.
     static Tcl_ObjType const* const listType = Tcl_GetObjType("list");
@@ -186,6 +277,8 @@ void VLPointArray::removePoints(int index, int count)
 {
     if (!m_val || index < 0 || count <= 0)
         return;
+    if (holdsCoords())
+        unshare();
     int len = 0;
     long long first = 2LL * index;
     if (Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK || first >= len)

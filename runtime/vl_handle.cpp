@@ -180,7 +180,7 @@ void* VLVoidPointer::getPtr() const
     if (!m_val)
         return nullptr;
     void* p = nullptr;
-    if (TclVP_GetVoidPointerFromObj(nullptr, m_val, &p) != TCL_OK)
+    if (TclVP_GetVoidPointerFromObj(nullptr, obj(), &p) != TCL_OK)
         invalidPointer(m_val);
     return p;
 }

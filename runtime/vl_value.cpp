@@ -23,9 +23,16 @@ VLObject::~VLObject() = default;
 
 // ---- VLValue ----------------------------------------------------------
 
+namespace {
+
+// A pointer that is an object's, not held coordinates.
+bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
+
+}  // namespace
+
 VLValue::VLValue(VLValue const& other) : m_val(other.m_val)
 {
-    if (m_val)
+    if (isObject(m_val))
         Tcl_IncrRefCount(m_val);
 }
 
@@ -45,7 +52,7 @@ VLValue& VLValue::operator=(VLValue const& other)
     if (this == &other || m_val == other.m_val)
         return *this;
     Tcl_Obj* obj = other.m_val;
-    if (obj)
+    if (isObject(obj))
         Tcl_IncrRefCount(obj);
     release();
     m_val = obj;
@@ -73,13 +80,14 @@ void VLValue::release()
     if (m_val) {
         Tcl_Obj* obj = m_val;
         m_val = nullptr;
-        Tcl_DecrRefCount(obj);
+        if (isObject(obj))
+            Tcl_DecrRefCount(obj);
     }
 }
 
 Tcl_Obj* VLValue::getObj() const
 {
-    return m_val ? m_val : Tcl_NewObj();
+    return m_val ? obj() : Tcl_NewObj();
 }
 
 void VLValue::setObj(Tcl_Obj* obj)
@@ -94,11 +102,13 @@ void VLValue::setObj(Tcl_Obj* obj)
 
 char const* VLValue::getStringRep() const
 {
-    return m_val ? Tcl_GetString(m_val) : "";
+    return m_val ? Tcl_GetString(obj()) : "";
 }
 
 void VLValue::unshare()
 {
+    if (holdsCoords())
+        buildObj();
     if (m_val && Tcl_IsShared(m_val)) {
         Tcl_Obj* copy = Tcl_DuplicateObj(m_val);
         Tcl_IncrRefCount(copy);
@@ -130,7 +140,7 @@ Tcl_Obj* VLValue::eval() const
         return Tcl_GetObjResult(TclInterp);
     }
     // Hold our own reference while the script runs: it may drop others.
-    Tcl_Obj* script = m_val;
+    Tcl_Obj* script = obj();
     Tcl_IncrRefCount(script);
     int code = Tcl_EvalObjEx(TclInterp, script, TCL_EVAL_GLOBAL);
     Tcl_DecrRefCount(script);
@@ -153,7 +163,7 @@ VLLong::VLLong(long v) : VLValue(Tcl_NewLongObj(v)) {}
 long VLLong::getLong() const
 {
     long v = 0;
-    if (!m_val || Tcl_GetLongFromObj(nullptr, m_val, &v) != TCL_OK)
+    if (!m_val || Tcl_GetLongFromObj(nullptr, obj(), &v) != TCL_OK)
         return 0;
     return v;
 }
@@ -169,7 +179,7 @@ VLInt::VLInt(int v) : VLValue(Tcl_NewIntObj(v)) {}
 int VLInt::getInt() const
 {
     int v = 0;
-    if (!m_val || Tcl_GetIntFromObj(nullptr, m_val, &v) != TCL_OK)
+    if (!m_val || Tcl_GetIntFromObj(nullptr, obj(), &v) != TCL_OK)
         return 0;
     return v;
 }
@@ -193,7 +203,7 @@ VLBoolean::VLBoolean(int truth) : VLValue(Tcl_NewBooleanObj(truth != 0)) {}
 int VLBoolean::getBoolean() const
 {
     int v = 0;
-    if (!m_val || Tcl_GetBooleanFromObj(nullptr, m_val, &v) != TCL_OK)
+    if (!m_val || Tcl_GetBooleanFromObj(nullptr, obj(), &v) != TCL_OK)
         return 0;
     return v;
 }
@@ -209,7 +219,7 @@ VLDouble::VLDouble(double v) : VLValue(Tcl_NewDoubleObj(v)) {}
 double VLDouble::getDouble() const
 {
     double v = 0.0;
-    if (!m_val || Tcl_GetDoubleFromObj(nullptr, m_val, &v) != TCL_OK)
+    if (!m_val || Tcl_GetDoubleFromObj(nullptr, obj(), &v) != TCL_OK)
         return 0.0;
     return v;
 }
@@ -227,8 +237,8 @@ VLString::VLString(int number) : VLValue(Tcl_NewIntObj(number)) {}
 VLString::VLString(VLString const& a, VLString const& b)
 {
     int alen = 0, blen = 0;
-    char const* atext = a.m_val ? Tcl_GetStringFromObj(a.m_val, &alen) : "";
-    char const* btext = b.m_val ? Tcl_GetStringFromObj(b.m_val, &blen) : "";
+    char const* atext = a.m_val ? Tcl_GetStringFromObj(a.obj(), &alen) : "";
+    char const* btext = b.m_val ? Tcl_GetStringFromObj(b.obj(), &blen) : "";
     Tcl_Obj* obj = Tcl_NewStringObj(atext, alen);
     Tcl_AppendToObj(obj, btext, blen);
     setObj(obj);
@@ -237,7 +247,7 @@ VLString::VLString(VLString const& a, VLString const& b)
 char* VLString::getCharPtr() const
 {
     int len = 0;
-    char const* text = m_val ? Tcl_GetStringFromObj(m_val, &len) : "";
+    char const* text = m_val ? Tcl_GetStringFromObj(obj(), &len) : "";
     char* copy = static_cast<char*>(std::malloc(static_cast<std::size_t>(len) + 1));
     if (!copy)
         std::abort();
@@ -248,8 +258,8 @@ char* VLString::getCharPtr() const
 bool VLString::equals(VLString const& other) const
 {
     int alen = 0, blen = 0;
-    char const* atext = m_val ? Tcl_GetStringFromObj(m_val, &alen) : "";
-    char const* btext = other.m_val ? Tcl_GetStringFromObj(other.m_val, &blen) : "";
+    char const* atext = m_val ? Tcl_GetStringFromObj(obj(), &alen) : "";
+    char const* btext = other.m_val ? Tcl_GetStringFromObj(other.obj(), &blen) : "";
     return alen == blen && std::memcmp(atext, btext, static_cast<std::size_t>(alen)) == 0;
 }
 
@@ -262,7 +272,7 @@ VLString& VLString::append(char const* text)
 
 int VLString::getLength() const
 {
-    return m_val ? Tcl_GetCharLength(m_val) : 0;
+    return m_val ? Tcl_GetCharLength(obj()) : 0;
 }
 
 VLString VLString::getSubstring(int from, int count) const
@@ -271,7 +281,7 @@ VLString VLString::getSubstring(int from, int count) const
     assert(from+count <= getLength());
     if (count == 0)
         return VLString("");
-    return VLString(Tcl_GetRange(m_val, from, from + count - 1));
+    return VLString(Tcl_GetRange(obj(), from, from + count - 1));
 }
 
 // ---- VLList --------------------------------------------------------------
@@ -304,7 +314,7 @@ VLList& VLList::appendList(VLList const& other)
 {
     int n = 0;
     Tcl_Obj** elems = nullptr;
-    if (!other.m_val || Tcl_ListObjGetElements(nullptr, other.m_val, &n, &elems) != TCL_OK || n == 0)
+    if (!other.m_val || Tcl_ListObjGetElements(nullptr, other.obj(), &n, &elems) != TCL_OK || n == 0)
         return *this;
     // Hold the elements: other may be this very list, which is about to change.
     std::vector<Tcl_Obj*> items(elems, elems + n);
@@ -330,7 +340,7 @@ VLList& VLList::append(char const* name, void* ptr)
 int VLList::getLength() const
 {
     int len = 0;
-    if (!m_val || Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK)
+    if (!m_val || Tcl_ListObjLength(nullptr, obj(), &len) != TCL_OK)
         return 0;
     return len;
 }
@@ -338,7 +348,7 @@ int VLList::getLength() const
 VLValue VLList::getIndex(int i) const
 {
     Tcl_Obj* elem = nullptr;
-    if (!m_val || i < 0 || Tcl_ListObjIndex(nullptr, m_val, i, &elem) != TCL_OK)
+    if (!m_val || i < 0 || Tcl_ListObjIndex(nullptr, obj(), i, &elem) != TCL_OK)
         return VLValue();
     return VLValue(elem);
 }

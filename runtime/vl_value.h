@@ -1,12 +1,15 @@
 // Value objects over Tcl objects: one counted reference per value, copies
-// share the object, a change first makes the object private. VLString is
-// also the exception type of the whole system.
+// share the object, a change first makes the object private. A point may
+// instead be held as its two coordinates, its list object built only when
+// something needs the object. VLString is also the exception type of the
+// whole system.
 #ifndef WEBVL_RUNTIME_VL_VALUE_H
 #define WEBVL_RUNTIME_VL_VALUE_H
 
 #include <tcl.h>
 
 #include <cstddef>
+#include <cstdint>
 
 // The one interpreter of the process; set by Basictypes_Init.
 extern Tcl_Interp* TclInterp;
@@ -46,15 +49,32 @@ public:
     Tcl_Obj* eval() const;
     void setResult() const;
 
-    // True when this value holds exactly the given object (tests, commands).
-    bool holds(Tcl_Obj const* obj) const { return m_val == obj; }
+    // True when this value holds exactly the given object (tests, commands);
+    // a point held as coordinates is asked with its object built.
+    bool holds(Tcl_Obj const* obj) const { return (m_val ? this->obj() : nullptr) == obj; }
 
 protected:
     void unshare();
     void prepare_modify();
     void release();
 
-    Tcl_Obj* m_val;
+    // A point held as its coordinates in place of the object pointer: bit 0
+    // set, the coordinates packed above it (runtime/point_array.cpp). Copies
+    // copy the bits; the object is built, and then held as any other, when
+    // it is needed.
+    bool holdsCoords() const { return (reinterpret_cast<std::uintptr_t>(m_val) & 1u) != 0; }
+    // The held object (null for none), built first from held coordinates.
+    Tcl_Obj* obj() const
+    {
+        if (holdsCoords())
+            buildObj();
+        return m_val;
+    }
+    void buildObj() const;
+
+    // Changed by const members only to replace held coordinates by their
+    // object, which holds the same value.
+    mutable Tcl_Obj* m_val;
 };
 
 class VLLong : public VLValue {

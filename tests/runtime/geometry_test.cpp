@@ -149,3 +149,23 @@ TEST(Geometry, RoundedRectangleOutline)
 }
 
 }  // namespace
+
+// A point held as its coordinates gives the same texts and lists as one
+// held as a list: at and beyond the range held so, sliced to a value,
+// read as a list, grown and emptied.
+TEST(Geometry, HeldPointsAreTheirLists)
+{
+    Case const cases[] = {
+        {"limits of the held range", [] { return std::string(VLPoint((1 << 30) - 1, -(1 << 30)).getStringRep()); }, "1073741823 -1073741824"},
+        {"just beyond", [] { return std::string(VLPoint(1 << 30, -(1 << 30) - 1).getStringRep()); }, "1073741824 -1073741825"},
+        {"int limits", [] { return pt(VLPoint(INT_MAX, INT_MIN)); }, "2147483647 -2147483648"},
+        {"as a value", [] { VLValue v = VLPoint(-5, 7); return std::string(v.getStringRep()); }, "-5 7"},
+        {"as a list", [] { VLList l = VLPoint(3, -4); return std::to_string(l.getLength()) + " " + l.getIndex(1).getStringRep(); }, "2 -4"},
+        {"in a call list", [] { return std::string(vlList(VLString("f"), VLPoint(1, 2), VLRegion(1, 2, 3, 4)).getStringRep()); }, "f {1 2} {1 2 3 4}"},
+        {"grown", [] { VLPoint p(1, 2); VLPoint q = p; q.setXY(1, 3, 4); return std::string(p.getStringRep()) + " / " + q.getStringRep(); }, "1 2 / 1 2 3 4"},
+        {"emptied", [] { VLPoint p(1, 2); p.removePoints(0, 1); return std::to_string(p.getNumbPoints()) + "[" + p.getStringRep() + "]"; }, "0[]"},
+        {"arithmetic", [] { return pt(VLPoint(10, 20).add(VLPoint(VLString("1.5 2"))).sub(VLPoint(3, 3))); }, "8 19"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(c.result(), c.expected) << c.what;
+}

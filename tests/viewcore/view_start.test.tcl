@@ -1,8 +1,7 @@
 # Starting the view processors: every view builds and walks its tree (the
-# views other than the root view and the code generator without calling the
-# scripts), a missing required child or an abstract element stops the run
-# before any script is called, and every start command checks its
-# element's class.
+# views not yet built without calling the scripts), a missing required
+# child or an abstract element stops the run before any script is called,
+# and every start command checks its element's class.
 source [file join $::testSupportDir recorder.tcl]
 
 set missing {Error during function execution: Required subelement is missing}
@@ -66,14 +65,17 @@ proc tableCell {m} {
 # calls being the script calls the run made.
 # The code generator asks the scripts for its output directory, error pages,
 # role lists and keys (tests/codegen checks those calls); here it gets no
-# directory, so it writes nothing, and its calls are left out. The root view
-# draws through the scripts (tests/views/root checks those calls): the calls
-# of its successful runs are left out, a failed one must have made none.
+# directory, so it writes nothing, and its calls are left out. The views
+# that draw or fill a dialog through the scripts (tests/views/root,
+# tests/views/action, tests/views/database and tests/views/style check those
+# calls): the calls of their successful runs are left out, a failed one must
+# have made none.
 set ::rec::outputDirectory ""
+set ::scripted {rootView webActionView dataBaseView sspDlg fcDlg metaInformation navigationBarView stylesheetView}
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]
-    set drawn [expr {$view eq "codeGen" || ($view eq "rootView" && !$code)}]
+    set drawn [expr {$view eq "codeGen" || ($view in $::scripted && !$code)}]
     list [expr {$code ? "error" : "ok"}] $result [expr {$drawn ? {} : [::rec::calls]}]
 }
 

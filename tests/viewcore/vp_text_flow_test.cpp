@@ -87,6 +87,23 @@ TEST_F(VPTextFlowTest, AFlowedListMarksEachElementAndItsEnd)
     EXPECT_STREQ(flowList.insRegion.getStringRep(), "67 5 67 19");
 }
 
+TEST_F(VPTextFlowTest, AnOpenedElementIsMarkedWhereItStartedAfterItsContent)
+{
+    VPTextFlow flow;
+    flow.box.pad = VLPoint(10, 10);
+    flow.box.size(VLPoint(60, 14));
+    flow.startPlace(vp, VLPoint(0, 0), VLPoint(70, 24));
+
+    VPFlowList flowList;
+    VPFlowListElement e;
+    VPFlowList::openElement(vp, e);
+    vp.flowChain2 = vlCreateText(VLObjectPointer(&items[0]), vp.flowChain2, "ab", VLList());
+    flowList.markOpened(e, VLObjectPointer(&items[0]));
+
+    EXPECT_EQ(calls("::vlDraw::createText"), subst("{::vlDraw::createText %0 {5 5 5 0 0 0} ab {}}"));
+    EXPECT_EQ(calls("::vlDraw::createInsertionLine"), subst("{::vlDraw::createInsertionLine %0 {5 5 5 19}}"));
+}
+
 TEST_F(VPTextFlowTest, AnEmptyFlowedSlotFlowsItsPlaceholderInBothPasses)
 {
     struct Case {

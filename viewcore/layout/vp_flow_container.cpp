@@ -17,7 +17,7 @@ void VPFlowContainer::count(int anElementCount)
 void VPFlowContainer::flowSize(VPRun& run, VLObjectPointer const& handle) const
 {
     if (show)
-        run.flowChain1 = vlCreateText(handle, run.flowChain1, VLString(placeholder), VLList());
+        run.flowChain1 = vlCreateText(handle, run.flowChain1, VL_WORD(placeholder), VLList());
 }
 
 void VPFlowContainer::flowPlace(VPRun& run, VLObjectPointer const& handle, VLObjectPointer const& attributeHandle) const
@@ -25,6 +25,6 @@ void VPFlowContainer::flowPlace(VPRun& run, VLObjectPointer const& handle, VLObj
     if (!show)
         return;
     VLList before = run.flowListEnd;
-    run.flowChain2 = vlCreateText(handle, before, VLString(placeholder), VLList());
+    run.flowChain2 = vlCreateText(handle, before, VL_WORD(placeholder), VLList());
     vlCreateInsertionPoint(attributeHandle, vlGetTextRegion(before, run.flowChain2));
 }

@@ -6,12 +6,15 @@
 
 void VPTextFlow::startSize(VPRun& run)
 {
-    run.flowChain1 = vlList(VLInt(0), VLInt(0), VLInt(0), VLInt(0), VLInt(1), VLInt(0));
+    // One object for every measuring flow; a script that changes it changes
+    // its own copy.
+    static VLList const* const head = new VLList(vlList(VLInt(0), VLInt(0), VLInt(0), VLInt(0), VLInt(1), VLInt(0)));
+    run.flowChain1 = *head;
 }
 
 void VPTextFlow::finishSize(VPRun& run, VLObjectPointer const& handle)
 {
-    run.flowChain1 = vlCreateKeyword(handle, run.flowChain1, VLString("!EOF"));
+    run.flowChain1 = vlCreateKeyword(handle, run.flowChain1, VL_WORD("!EOF"));
     box.size(VLPoint(VLInt(run.flowChain1.getIndex(5)).getInt(), VLInt(run.flowChain1.getIndex(1)).getInt()));
 }
 
@@ -30,7 +33,13 @@ void VPFlowList::separate(VLList& chain, VPFlowListElement const& e, VLObjectPoi
 
 void VPFlowList::markElement(VPRun& run, VPFlowListElement& e, VLObjectPointer const& elementHandle) const
 {
-    e.before = vlGetTextRegion(run.flowChain2, run.flowChain2);
+    openElement(run, e);
+    markOpened(e, elementHandle);
+}
+
+void VPFlowList::markOpened(VPFlowListElement& e, VLObjectPointer const& elementHandle) const
+{
+    e.before = vlGetTextRegion(e.head, e.head);
     vlCreateInsertionLine(elementHandle, e.before.getPos(), e.before.getPos2());
 }
 

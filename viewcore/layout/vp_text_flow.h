@@ -25,6 +25,7 @@ struct VPTextFlow {
 
 struct VPFlowListElement {
     VPNumberedElement numbering;
+    VLList head;      // place-pass flow state where the element starts
     VLRegion before;  // text region where the element starts
 };
 
@@ -39,6 +40,10 @@ struct VPFlowList {
     // Place pass, before an element's content: where it starts, with an
     // insertion line for the element.
     void markElement(VPRun& run, VPFlowListElement& e, VLObjectPointer const& elementHandle) const;
+    // The same in two steps, for lists whose element lines follow the
+    // element's content: its start state first, the line from there later.
+    static void openElement(VPRun& run, VPFlowListElement& e) { e.head = run.flowChain2; }
+    void markOpened(VPFlowListElement& e, VLObjectPointer const& elementHandle) const;
     // Place pass, after the last element: the list's end, with an insertion
     // line for the list.
     void finishPlace(VPRun& run, VLObjectPointer const& listHandle);

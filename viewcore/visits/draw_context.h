@@ -9,6 +9,7 @@
 
 #include "runtime/geometry.h"
 #include "runtime/vl_handle.h"
+#include "viewcore/drawing/vis_ptr_lists.h"
 #include "viewcore/layout/non_overlapping_solver.h"
 #include "viewcore/layout/vp_distributed_list.h"
 #include "viewcore/layout/vp_run.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace kit {
@@ -40,16 +42,26 @@ struct DrawContext {
     // sized last.
     VLPoint offeredSize;
     VisContainerPosition2* offered = nullptr;
+    // Handed up by a collecting list: its elements' pairs in list order.
+    VisContainerPosition2PtrList collected = nullptr;
 
     // The list slot whose elements are being visited; the list's running
     // values are its own.
     VPDistributedList* list = nullptr;
+    // The lists of list slots whose nodes do not hold the list's layout
+    // values, by slot node, from their size visit to their place visit.
+    std::unordered_map<NODEPTR, VPDistributedList> keptLists;
 
     // The free placement area whose targets are being visited, and the far
     // corners of its targets, folded by its list cells.
     NonOverlappingSolver* solver = nullptr;
     VLPoint const* areaPosition = nullptr;
     VLPoint extent;
+
+    // The region the connection lines of the element being drawn start
+    // from, and the origin of the lines' stored points.
+    VLRegion const* lineFrom = nullptr;
+    VLPoint lineOrigin;
 
     // The chains of the layout roles and the records the run makes.
     VPRun vp;

@@ -1,6 +1,6 @@
 // The two halves of an element box drawn with a drawing specification:
 // sizing around the slots' offers, and placing and drawing in the rectangle
-// its parent grants.
+// its parent grants; the chain slots that hold one element, and icons.
 #ifndef WEBVL_VIEWCORE_VISITS_ELEMENT_BOX_H
 #define WEBVL_VIEWCORE_VISITS_ELEMENT_BOX_H
 
@@ -47,6 +47,51 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
     d.interface = n->_ATcontainerInterface2Ptr;
     d.draw(box);
     return box;
+}
+
+// A chain slot holding one element: visit 1 offers the element's size to
+// the owner's container of that name; visit 2 draws the background given
+// (none for the empty text) and grants the element the slot's place.
+template <class Slot>
+void sizeChainSlot(NODEPTR node, DrawContext& c, char const* containerName)
+{
+    auto* n = static_cast<Slot*>(node);
+    visit(1, n->_desc1, c);
+    n->_ATpad = VLPoint(0, 0);
+    n->_ATiPreferedSize = c.offeredSize;
+    n->_ATcontainerSubElement = offerSlot(c, n->_ATiPreferedSize.add(n->_ATpad), containerName);
+}
+template <class Slot>
+void placeChainSlot(NODEPTR node, DrawContext& c, char const* background)
+{
+    auto* n = static_cast<Slot*>(node);
+    VPBox box;
+    box.pad = n->_ATpad;
+    box.size(n->_ATiPreferedSize);
+    if (*background)
+        box.bgFillColor = VLString(background);
+    box.place(c.grantPosition, c.grantSize);
+    box.drawBackground(c.nearestId);
+    placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);
+}
+
+// An icon: an element drawn with a fixed drawing that holds no slots; its
+// children are read in visit 1, not drawn.
+template <class Node, class ME, int Sym>
+void sizeIcon(NODEPTR node, DrawContext& c, VisDrawing& drawing)
+{
+    auto* n = static_cast<Node*>(node);
+    ME* e = bindElement<ME>(n);
+    Enclose<Sym> in(c, e, n->_ATobjId);
+    vt::walkChildren(1, n, &c);
+    sizeElement(c, n, drawing, nullptr);
+}
+template <class Node, int Sym>
+void placeIcon(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Node*>(node);
+    Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
+    placeElement(n, c.grantPosition, c.grantSize);
 }
 
 }  // namespace kit

@@ -28,12 +28,13 @@ private:
 
 // Visit 1: the targets registered, solved and written back, the far
 // corners folded; asks for the larger of its stored size and that extent.
+// sizeName: the nearest element's sub-element that holds the stored size.
 template <class Area>
-void sizeArea(NODEPTR node, DrawContext& c, char const* containerName)
+void sizeArea(NODEPTR node, DrawContext& c, char const* containerName, char const* sizeName = "setSize")
 {
     auto* n = static_cast<Area*>(node);
     n->_ATobjId = c.nearestId;
-    n->_ATsizeAttr = vlGetSubElement(n->_ATobjId, VL_WORD("setSize"));
+    n->_ATsizeAttr = vlGetSubElement(n->_ATobjId, VLString(sizeName));
     n->_ATnonOverlappingSolver =
         c.solvers.emplace_back(std::make_unique<NonOverlappingSolver>(n->_ATsizeAttr, 10)).get();
     {

@@ -8,7 +8,11 @@
 
 #include "viewcore/layout/distributed_lists.gen.h"
 #include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/tree/constructors.h"
 #include "viewcore/visits/draw_context.h"
+#include "viewcore/visits/element_box.h"
+
+#include <cassert>
 
 namespace kit {
 
@@ -52,6 +56,35 @@ void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
     n->_ATcontainerSubElement = l.containerSubElement;
 }
 
+// The same with a step between numbering and sizing: between() sets what
+// the elements read in their visit 2 (the action view's error flag).
+template <class Node, class Between>
+void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Between between)
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList l;
+    l.setUp(slot);
+    {
+        Scoped<VPDistributedList*> in(c.list, &l);
+        l.startNumbering(c.vp);
+        visit(1, n->_desc1, c);
+        between();
+        l.finishNumbering(c.vp);
+        l.startRequire(c.vp);
+        visit(2, n->_desc1, c);
+        c.offered = l.finishRequire(c.vp);
+    }
+    c.offeredSize = l.box.oPreferedSize;
+    n->_ATelementDistance = l.elementDistance;
+    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
+    n->_ATflip = l.flip;
+    n->_ATVPSpaceDistrib_pad = l.space.pad;
+    n->_ATVPSpaceDistrib_required = l.space.required;
+    n->_ATpad = l.box.pad;
+    n->_ATiPreferedSize = l.box.iPreferedSize;
+    n->_ATcontainerSubElement = l.containerSubElement;
+}
+
 // Visit 2 of a list slot: the granted place shared out (the list's visit
 // 3), then the insertion line at the end, naming the list attribute.
 template <class Node, class Attr>
@@ -66,6 +99,57 @@ void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listA
     n->_ATseparatorStyle = l.separatorStyle;
     visit(3, n->_desc1, c);
     l.finish(VLObjectPointer(listAttribute));
+}
+
+// The same for a list slot whose node holds only the list's place: the
+// list stays in the run between the two visits.
+template <class Node>
+void sizeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList& l = c.keptLists[node];
+    l.setUp(slot);
+    Scoped<VPDistributedList*> in(c.list, &l);
+    l.startNumbering(c.vp);
+    visit(1, n->_desc1, c);
+    l.finishNumbering(c.vp);
+    l.startRequire(c.vp);
+    visit(2, n->_desc1, c);
+    c.offered = l.finishRequire(c.vp);
+    c.offeredSize = l.box.oPreferedSize;
+    n->_ATelementDistance = l.elementDistance;
+    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
+    n->_ATflip = l.flip;
+    n->_ATVPSpaceDistrib_pad = l.space.pad;
+}
+
+template <class Node, class Attr>
+void placeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listAttribute)
+{
+    auto* n = static_cast<Node*>(node);
+    auto kept = c.keptLists.find(node);
+    assert(kept != c.keptLists.end() && kept->second.slot == &slot && "the list was sized in this run");
+    VPDistributedList& l = kept->second;
+    Scoped<VPDistributedList*> in(c.list, &l);
+    l.place(c.vp, c.grantPosition, c.grantSize);
+    n->_ATiPosition = l.box.iPosition;
+    n->_ATactualWidth = l.actualWidth;
+    n->_ATseparatorStyle = l.separatorStyle;
+    visit(3, n->_desc1, c);
+    l.finish(VLObjectPointer(listAttribute));
+}
+
+// A list whose elements all go into one container of the owner's drawing:
+// the end empties the collection, each cell puts its element's pair in
+// front after the rest's, so that the collection reads in list order.
+inline void startCollect(DrawContext& c) { c.collected = nullptr; }
+inline void collectCell(NODEPTR node, DrawContext& c)
+{
+    auto* cell = static_cast<vt::ListNode*>(node);
+    visit(1, cell->_desc1, c);
+    VisContainerPosition2* mine = c.offered;
+    visit(1, cell->_desc2, c);
+    c.collected = ConsVisContainerPosition2PtrList(mine, c.collected);
 }
 
 // The elements' part: the number in visit 1, the length and width in
@@ -98,6 +182,22 @@ VPDistributedListElement placeListElement(Node* n, DrawContext& c)
     e.space.required = n->_ATVPSpaceDistribElement_required;
     e.space.required2 = e.space.realPad + e.space.required;
     c.list->placeElement(c.vp, e);
+    return e;
+}
+
+// A list element drawn with a drawing specification: visit 2 expands its
+// drawing around its slots' offers and hands its size to the list; visit 3
+// places the drawing in the element's share of the list.
+template <class Node>
+void requireDrawn(Node* n, DrawContext& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
+{
+    requireElement(n, c, sizeElement(c, n, drawing, slots));
+}
+template <class Node>
+VPDistributedListElement placeDrawn(Node* n, DrawContext& c, int alignX)
+{
+    VPDistributedListElement e = placeListElement(n, c);
+    placeElement(n, e.oPosition, e.oActualSize, alignX);
     return e;
 }
 

@@ -1,7 +1,8 @@
 // Text slots: one line of text in the container its owner's drawing names,
 // on a VPTextLeaf. Visit 1 asks the font, then reads the text (the nearest
 // element's simple name, an attribute's value, or a reference's name
-// relative to the nearest element), then measures it, the default text
+// relative to the nearest element; or the simple name before the font),
+// then measures it, the default text
 // standing for an empty one; visit 2 draws it in the place granted. One
 // table row per slot gives the settings.
 #ifndef WEBVL_VIEWCORE_VISITS_TEXT_SLOT_H
@@ -11,6 +12,10 @@
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/layout/vp_text_leaf.h"
 #include "viewcore/visits/draw_context.h"
+
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 namespace kit {
 
@@ -26,6 +31,15 @@ struct TextSlot {
 
 namespace detail {
 
+// Whether the slot's node keeps its container interface (a slot drawn in a
+// place its owner grants from elsewhere does not).
+template <class Node, class = void>
+struct KeepsInterface : std::false_type {
+};
+template <class Node>
+struct KeepsInterface<Node, std::void_t<decltype(std::declval<Node&>()._ATcontainerSubElement)>> : std::true_type {
+};
+
 template <class Node>
 void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLString const& text)
 {
@@ -34,7 +48,8 @@ void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLS
     n->_ATfinalText = leaf.text;
     n->_ATpad = leaf.box.pad;
     n->_ATiPreferedSize = leaf.box.iPreferedSize;
-    n->_ATcontainerSubElement = leaf.interface;
+    if constexpr (KeepsInterface<Node>::value)
+        n->_ATcontainerSubElement = leaf.interface;
     c.offered = leaf.position;
     c.offeredSize = leaf.box.oPreferedSize;
 }
@@ -49,7 +64,8 @@ void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const&
     leaf.box.size(n->_ATiPreferedSize);
     leaf.text = n->_ATfinalText;
     leaf.font = n->_ATinternalFont;
-    leaf.interface = n->_ATcontainerSubElement;
+    if constexpr (KeepsInterface<Node>::value)
+        leaf.interface = n->_ATcontainerSubElement;
     leaf.draw(c.grantPosition, c.grantSize, VLString(s.fill), handle);
 }
 
@@ -64,6 +80,18 @@ void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
     leaf.setFont(s.font);
     n->_ATobjId = c.nearestId;
     detail::offerText(n, c, s, leaf, vlGetSimpleName(n->_ATobjId));
+}
+
+// The same, the name asked before the font.
+template <class Node>
+void sizeSimpleNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
+{
+    auto* n = static_cast<Node*>(node);
+    n->_ATobjId = c.nearestId;
+    VLString name = vlGetSimpleName(n->_ATobjId);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    detail::offerText(n, c, s, leaf, name);
 }
 
 template <class Node>
@@ -96,6 +124,62 @@ void sizeRelativeText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedT
     VLObjectPointer target(attr->getValue());
     VLString text = target.isNull() ? VLString() : vlGetRelativeName(target, c.nearestId);
     detail::offerText(n, c, s, leaf, text);
+}
+
+// The same, the null handle passed to the scripts for no target.
+template <class Node>
+void sizeRelativeNullText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    n->_ATnodePtr = attr;
+    detail::offerText(n, c, s, leaf, vlGetRelativeName(VLObjectPointer(attr->getValue()), c.nearestId));
+}
+
+// A fixed text: the default text, whatever the model holds.
+template <class Node>
+void sizeFixedText(NODEPTR node, DrawContext& c, TextSlot const& s)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    detail::offerText(n, c, s, leaf, VLString());
+}
+
+// An element's own text, its attributes' texts joined by blanks; drawn in
+// the place its interface received, naming the element, after visit 1 of
+// its leaves.
+inline VLString joinWords(std::initializer_list<VLString> words)
+{
+    VLString text;
+    bool first = true;
+    for (VLString const& w : words) {
+        text = first ? w : VLString(VLString(text, VLString(" ")), w);
+        first = false;
+    }
+    return text;
+}
+
+template <class Node>
+void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    detail::offerText(n, c, s, leaf, text);
+}
+
+template <class Node>
+void drawOwnText(NODEPTR node, DrawContext& c, TextSlot const& s)
+{
+    auto* n = static_cast<Node*>(node);
+    Scoped<VLObjectPointer> in(c.nearestId, n->_ATobjId);
+    vt::walkChildren(1, node, &c);
+    VLPoint size = n->_ATcontainerSubElement->getSize_point();
+    c.grantPosition = n->_ATcontainerSubElement->getPosition_point();
+    c.grantSize = size;
+    detail::drawText(n, c, s, n->_ATobjId);
 }
 
 // Value and reference texts are drawn naming the nearest element.

@@ -1,6 +1,7 @@
 // The web application box: its name on top, the four icons, the root web
-// zone, the external links and roles, and the band of global frames; and
-// the chain slots through which the zone and the icons stand in it.
+// zone, the external links and roles, and the band of global frames (the
+// chain slots through which the zone and the icons stand in it, and the
+// icons, are kit rows).
 #include "views/root/support.h"
 
 namespace {
@@ -52,46 +53,3 @@ void _VS3prootView_WebApplication(NODEPTR node, void* cp)
     rv::visit(3, n->_desc2, c);  // the zone's pages and actions with their arrows
     rv::placeSlot(2, n->_desc5, rv::interfaceOf<_TPprootView_WebApplication_frames>(n->_desc5), c);
 }
-
-namespace {
-
-// A chain slot of the application: its element's size offered to the
-// container of that name; placed, an optional white background under the
-// element, which then fills the slot.
-template <class Slot>
-void sizeChain(NODEPTR node, rv::Context& c, char const* containerName)
-{
-    auto* n = static_cast<Slot*>(node);
-    rv::visit(1, n->_desc1, c);
-    n->_ATpad = VLPoint(0, 0);
-    n->_ATiPreferedSize = c.offeredSize;
-    n->_ATcontainerSubElement = rv::offerSlot(c, n->_ATiPreferedSize.add(n->_ATpad), containerName);
-}
-
-template <class Slot>
-void placeChain(NODEPTR node, rv::Context& c, bool white)
-{
-    auto* n = static_cast<Slot*>(node);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    if (white)
-        box.bgFillColor = VL_WORD("white");
-    box.place(c.grantPosition, c.grantSize);
-    box.drawBackground(c.nearestId);
-    rv::placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);
-}
-
-}  // namespace
-
-void _VS1rule_137(NODEPTR n, void* c) { sizeChain<_TPrule_137>(n, rv::ctxOf(c), "webZone"); }
-void _VS2rule_137(NODEPTR n, void* c) { placeChain<_TPrule_137>(n, rv::ctxOf(c), true); }
-void _VS3rule_137(NODEPTR n, void* c) { vt::visit(3, static_cast<_TPrule_137*>(n)->_desc1, c); }
-void _VS1rule_138(NODEPTR n, void* c) { sizeChain<_TPrule_138>(n, rv::ctxOf(c), "NavigationBar"); }
-void _VS2rule_138(NODEPTR n, void* c) { placeChain<_TPrule_138>(n, rv::ctxOf(c), false); }
-void _VS1rule_139(NODEPTR n, void* c) { sizeChain<_TPrule_139>(n, rv::ctxOf(c), "Stylesheet"); }
-void _VS2rule_139(NODEPTR n, void* c) { placeChain<_TPrule_139>(n, rv::ctxOf(c), false); }
-void _VS1rule_140(NODEPTR n, void* c) { sizeChain<_TPrule_140>(n, rv::ctxOf(c), "MetaInfos"); }
-void _VS2rule_140(NODEPTR n, void* c) { placeChain<_TPrule_140>(n, rv::ctxOf(c), false); }
-void _VS1rule_141(NODEPTR n, void* c) { sizeChain<_TPrule_141>(n, rv::ctxOf(c), "Database"); }
-void _VS2rule_141(NODEPTR n, void* c) { placeChain<_TPrule_141>(n, rv::ctxOf(c), false); }

@@ -7,23 +7,6 @@
 
 namespace {
 
-// Visit 2 of a drawn list element: its slots sized, its drawing expanded
-// around them, its length and width handed to the list.
-template <class Node>
-void requireDrawn(Node* n, rv::Context& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
-{
-    kit::requireElement(n, c, rv::sizeElement(c, n, drawing, slots));
-}
-
-// Visit 3: the element's share of the list, its drawing placed there.
-template <class Node>
-VPDistributedListElement placeDrawn(Node* n, rv::Context& c, int alignX)
-{
-    VPDistributedListElement e = kit::placeListElement(n, c);
-    rv::placeElement(n, e.oPosition, e.oActualSize, alignX);
-    return e;
-}
-
 // One oval filling the region.
 void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const& size, VLString const& fill)
 {
@@ -48,14 +31,14 @@ void _VS2prootView_GlobalFrame(NODEPTR node, void* cp)
     rv::visit(1, n->_desc1, c);
     VisContainerPosition2* name = c.offered;
     rv::visit(1, n->_desc3, c);
-    requireDrawn(n, c, GlobalFramerootViewDrawing, rv::formElements({name}));
+    kit::requireDrawn(n, c, GlobalFramerootViewDrawing, rv::formElements({name}));
 }
 void _VS3prootView_GlobalFrame(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_GlobalFrame*>(node);
     rv::Enclose<SYM_rootView_GlobalFrame> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeDrawn(n, c, ALIGN_SCALE);
+    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_SCALE);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_GlobalFrame_name>(n->_desc1), c);
     rv::visit(1, n->_desc2, c);
     c.list->drawElementLines(e, n->_ATobjId);
@@ -76,14 +59,14 @@ void _VS2prootView_LinkTargetExtern(NODEPTR node, void* cp)
     VisContainerPosition2* name = c.offered;
     rv::visit(1, n->_desc2, c);
     VisContainerPosition2* url = c.offered;
-    requireDrawn(n, c, LinkExternrootViewDrawing, rv::formElements({name, url}));
+    kit::requireDrawn(n, c, LinkExternrootViewDrawing, rv::formElements({name, url}));
 }
 void _VS3prootView_LinkTargetExtern(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_LinkTargetExtern*>(node);
     rv::Enclose<SYM_rootView_LinkTargetExtern> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeDrawn(n, c, ALIGN_LEFT);
+    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_LEFT);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_LinkTargetExtern_name>(n->_desc1), c);
     rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_LinkTargetExtern_url>(n->_desc2), c);
     c.list->drawElementLines(e, n->_ATobjId);
@@ -107,14 +90,14 @@ void _VS2prootView_WebRole(NODEPTR node, void* cp)
     rv::visit(1, n->_desc1, c);
     VisContainerPosition2* name = c.offered;
     VisContainerPosition2* color = static_cast<_TPprootView_WebRole_color*>(n->_desc2)->_ATcontainerPosition2Ptr;
-    requireDrawn(n, c, WebRolerootViewDrawing, rv::formElements({name, color}));
+    kit::requireDrawn(n, c, WebRolerootViewDrawing, rv::formElements({name, color}));
 }
 void _VS3prootView_WebRole(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebRole*>(node);
     rv::Enclose<SYM_rootView_WebRole> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = placeDrawn(n, c, ALIGN_SCALE);
+    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_SCALE);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_WebRole_name>(n->_desc1), c);
     rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_WebRole_color>(n->_desc2), c);
     c.list->drawElementLines(e, n->_ATobjId);

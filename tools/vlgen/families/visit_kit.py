@@ -2,27 +2,78 @@
 kit's instances, both from the view's <view>_visits.tbl; family viewtree
 enters every one in the visit maps and writes the instances.
 
-Sections of a visits table (each optional but [visits]):
+Sections of a visits table (all optional; the templates are those of
+viewcore/visits/, "kit/" below):
   [visits]    rule, visit, proc: a hand-written visit, proc "-" for the
               function _VS<visit><rule> defined in the view's folder, or
               the name of a shared procedure of the evaluator
   [uses]      family: a kit family the view takes for every rule it fits:
                 lists        the view's rows of viewcore/layout/
                              distributed_lists.tbl (visits 1 and 2 of the
-                             owner slot p<view>_<owner>)
+                             owner slot p<view>_<owner>; an owner without
+                             the list's layout fields keeps its list in
+                             the run)
                 columntypes  the nine column types of viewcore/visits/
                              column_types.tbl: the keyword visits
                 sqltypes     the same nine: codeGen's SQL type visit
+  [lists]     rule: one owner slot of the view's rows of the distributed
+              lists' table, for a view whose other list owners are its own
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
+              (no script call without a target) | relativeNull (the null
+              handle passed to the scripts for no target) | simplename (the
+              name asked before the font) | fixed (the default text
+              always); or, for an element rule, own
+              <role>... (the element's attributes' texts joined by blanks,
+              drawn where its interface was placed); a slot with container
+              - (drawn where its owner places it) need not keep its
+              interface
+  [collect]   list: a list slot whose elements' container pairs go, in
+              list order, into one collection for the owner's drawing
+              (visit 1 of its cells and end)
   [flow]      rule, item, text: a flow item (kit/flow_row.h); item keyword
-              (text is the keyword), value, reference, choice (text is
-              the keywords separated by "|")
-  [areas]     rule, container: a free placement area (kit/free_area.h):
-              visits 1-3 of the owner slot, visit 2 of its cells and end
+              (text is the keyword; a leaf without the text and objId
+              fields names the nearest element in both passes), value,
+              reference, relative (a reference asked in both passes),
+              choice (text is the keywords separated by "|"), list (an
+              owner slot: a flowed list of at most one element,
+              kit/flow_text.h)
+  [areas]     rule, container, size: a free placement area
+              (kit/free_area.h): visits 1-3 of the owner slot (those it
+              has), visit 2 of its cells and end; size the sub-element of
+              the stored size (setSize when empty)
+  [flowlists] rule: a list inside a flow row (owner slot) with its "..."
+              placeholder and insertion point for the list attribute
+  [expressions] rule: an element of a flowed list whose slots flow its
+              items, numbered after them
+  [chains]    rule, container, background: a chain slot holding one
+              element (kit/element_box.h), offered to the owner's
+              container, drawn on the background colour (- none)
+  [icons]     rule, drawing: an element drawn with a fixed drawing of
+              viewcore/drawing/drawings.tbl, its children read only
+  [flowelements] rule: an element whose children flow (kit/flow_text.h)
+  [flowrows]  rule: a row of a list slot holding one flow line
+  [flowtexts] rule, container: a box's slot of one flow text: an owner's
+              list (with its placeholder) or a grouped rule's children
+  [placed]    rule, drawing, draw, publish: a box of a free placement area
+              (kit/placed_box.h) drawn with <drawing>Drawing in visit draw
+              (3 or 4), publishing its region (yes or no); its slots are
+              the children with a container interface, its lines the
+              children of one visit after them
+  [lines]     rule, reference, arrow: a connection line of the box it
+              belongs to (kit/connection_line.h), following the box
+              element's reference attribute, the arrow at "first" or "last"
   [readonly]  rule: visit 1 reads the model and walks on
   [routes]    rule, visit, bind, calls: bind "element" binds the element
-              and makes it the nearest; calls "child:visit ..." in order
+              (and keeps it when the node has objPtr) and makes it the
+              nearest; calls "child:visit ..." in order, or "*" for the
+              same visit of every child that has it
+  [fields]    rule, widget, values, label: a dialog field (kit/
+              dialog_field.h) editing the leaf's attribute of the nearest
+              element: visit 1 its label (role: the attribute's role;
+              path P: the value of P on the nearest element; else the
+              text), visit 2 the field with the widget ("-": the view's
+              own visit 2) and the "-values" word (- for none)
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
   [twins]     rule, twin: the rule of this view and its twin rule of
@@ -49,10 +100,13 @@ DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
 FOLDS = ("NewLine", "CommaSeq", "Seq", "DataSources", "FormElements")
-TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize", "containerSubElement")
+TEXT_ATTRS = ("internalFont", "finalText", "pad", "iPreferedSize")
 LIST_ATTRS = ("pad", "iPosition", "VPSpaceDistrib_required", "VPNumberedList_elementCount", "iPreferedSize",
               "VPSpaceDistrib_pad", "actualWidth", "flip", "separatorStyle", "elementDistance",
               "containerSubElement")
+KEPT_LIST_ATTRS = ("iPosition", "VPNumberedList_elementCount", "VPSpaceDistrib_pad", "actualWidth", "flip",
+                   "separatorStyle", "elementDistance")
+DIALOG_INCLUDES = ["model/elements.gen.h", "viewcore/visits/dialog_field.h"]
 AREA_ATTRS = ("pad", "iPosition", "iPreferedSize", "nonOverlappingSolver", "sizeAttr", "containerSubElement",
               "objId")
 DRAW_INCLUDES = ["model/elements.gen.h", "viewcore/visits/kit.h"]
@@ -96,12 +150,32 @@ class ViewVisits:
                 self.uses_column_types(row, sql=True)
             else:
                 raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
+        for row in self.rows("lists"):
+            self.list_row(row)
         for row in self.rows("texts"):
             self.text_row(row)
         for row in self.rows("flow"):
             self.flow_row(row)
         for row in self.rows("areas"):
             self.area_row(row)
+        for row in self.rows("flowelements"):
+            self.flow_element_row(row)
+        for row in self.rows("flowrows"):
+            self.flow_rowlist_row(row)
+        for row in self.rows("flowtexts"):
+            self.flow_text_row(row)
+        for row in self.rows("placed"):
+            self.placed_row(row)
+        for row in self.rows("lines"):
+            self.line_row(row)
+        for row in self.rows("flowlists"):
+            self.flow_list_row(row)
+        for row in self.rows("expressions"):
+            self.expression_row(row)
+        for row in self.rows("chains"):
+            self.chain_row(row)
+        for row in self.rows("icons"):
+            self.icon_row(row)
         for row in self.rows("readonly"):
             self.readonly_row(row)
         for row in self.rows("routes"):
@@ -110,9 +184,14 @@ class ViewVisits:
             self.fold_row(row)
         for row in self.rows("twinvisits"):
             self.twin_visit_row(row)
+        for row in self.rows("fields"):
+            self.field_row(row)
+        for row in self.rows("collect"):
+            self.collect_row(row)
         for name in sections:
-            if name not in ("visits", "uses", "texts", "flow", "areas", "readonly", "routes", "folds", "twins",
-                            "twinvisits"):
+            if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
+                            "twinvisits", "fields", "collect", "flowelements", "flowrows", "flowtexts",
+                            "placed", "lines", "flowlists", "expressions"):
                 raise KitError("%s: unknown section [%s]" % (table.path.name, name))
 
     # ---- helpers ----------------------------------------------------------
@@ -204,13 +283,31 @@ class ViewVisits:
             lw = "%s:%d" % (table.path.name, lrow["_line"])
             if "caller" in (lrow["direction"], lrow["alignX"], lrow["alignY"]):
                 continue  # settings the view passes: its own visits
-            r = self.rule("p%s_%s" % (self.view, lrow["owner"]), lw, "owner")
-            self.needs(r, LIST_ATTRS, lw)
-            slot = "vpList_%s_%s" % (self.view, lrow["owner"])
-            t = "_TP" + r.name
-            self.instance(r, 1, ["kit::sizeList<%s>(n, kit::ctxOf(cp), %s);" % (t, slot)], lw)
-            self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
-                                 "kit::placeList<%s>(n, c, %s, %s);" % (t, slot, self.attribute(r.lhs, lw))], lw)
+            self.list_instance(lrow["owner"], lw)
+
+    def list_instance(self, owner, where):
+        r = self.rule("p%s_%s" % (self.view, owner), where, "owner")
+        have = {a for a, _ in r.attrs}
+        kept = not set(LIST_ATTRS) <= have
+        self.needs(r, KEPT_LIST_ATTRS if kept else LIST_ATTRS, where)
+        slot = "vpList_%s_%s" % (self.view, owner)
+        t = "_TP" + r.name
+        size, place = ("sizeKeptList", "placeKeptList") if kept else ("sizeList", "placeList")
+        self.instance(r, 1, ["kit::%s<%s>(n, kit::ctxOf(cp), %s);" % (size, t, slot)], where)
+        self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::%s<%s>(n, c, %s, %s);" % (place, t, slot, self.attribute(r.lhs, where))], where)
+
+    def list_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        table = self.shared.get("lists")
+        if table is None:
+            raise KitError("%s: the distributed lists' table is missing" % where)
+        prefix = "p%s_" % self.view
+        owner = row["rule"][len(prefix):] if row["rule"].startswith(prefix) else ""
+        if not any(l["view"] == self.view and l["owner"] == owner for l in table.rows("lists")):
+            raise KitError("%s: %s is no list slot of the distributed lists' table" % (where, row["rule"]))
+        self.list_instance(owner, where)
 
     # ---- column types -----------------------------------------------------
 
@@ -243,14 +340,21 @@ class ViewVisits:
         self.instance(r, 1, ["kit::flowKeyword1<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(text))], where)
         self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
 
+    def fixed_keyword(self, r, text, where):
+        for k in (1, 2):
+            self.instance(r, k, ["(void)n;", "kit::flowFixedKeyword(%d, kit::ctxOf(cp), %s);" % (k, c_string(text))],
+                          where)
+
     # ---- text slots ---------------------------------------------------------
 
     def text_row(self, row):
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
-        r = self.rule(row["rule"], where, "leaf")
-        self.needs(r, TEXT_ATTRS, where)
         source = row["source"]
+        r = self.rule(row["rule"], where, "element" if source.startswith("own ") else "leaf")
+        # A slot offered to a container of its owner's drawing keeps its
+        # interface; one drawn where its owner places it (container -) needs none.
+        self.needs(r, TEXT_ATTRS + (("containerSubElement",) if row["container"] else ()), where)
         pad = row["pad"].split()
         align = row["align"].split()
         if len(pad) != 2 or not all(p.isdigit() for p in pad):
@@ -269,31 +373,65 @@ class ViewVisits:
         name = "kText_" + r.name
         self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
         t = "_TP" + r.name
-        if source == "name":
+        if source == "fixed":
+            self.instance(r, 1, ["kit::sizeFixedText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+            self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source in ("name", "simplename"):
             self.needs(r, ("objId",), where)
-            self.instance(r, 1, ["kit::sizeNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+            fn = "sizeNameText" if source == "name" else "sizeSimpleNameText"
+            self.instance(r, 1, ["kit::%s<%s>(n, kit::ctxOf(cp), %s);" % (fn, t, name)], where)
             self.instance(r, 2, ["kit::drawNameText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
-        elif source in ("value", "relative"):
+        elif source in ("value", "relative", "relativeNull"):
             self.needs(r, ("nodePtr",), where)
-            fn = "sizeValueText" if source == "value" else "sizeRelativeText"
+            fn = {"value": "sizeValueText", "relative": "sizeRelativeText",
+                  "relativeNull": "sizeRelativeNullText"}[source]
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
                           where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source.startswith("own "):
+            self.needs(r, ("objPtr", "objId", "containerSubElement"), where)
+            roles = source.split()[1:]
+            for role in roles:
+                if self.model_attribute(r.lhs, role, where).kind != "value":
+                    raise KitError("%s: %s is no value attribute" % (where, role))
+            words = ", ".join("VLString(e->getAttr_%s()->getValue())" % role for role in roles)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "auto* e = kit::bindElement<%s>(static_cast<%s*>(n));" % (self.element_class(r.lhs), t),
+                                 "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
+            self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, value or relative" % where)
+            raise KitError("%s: source is name, simplename, value, relative, relativeNull, fixed or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
     def flow_row(self, row):
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
-        r = self.rule(row["rule"], where, "leaf")
-        t = "_TP" + r.name
         item = row["item"]
+        r = self.rule(row["rule"], where, "owner" if item == "list" else "leaf")
+        t = "_TP" + r.name
+        if item == "list":
+            self.needs(r, ("objId", "VPNumberedList_elementCount", "VPFlowContainer_show"), where)
+            for k in (1, 2):
+                self.instance(r, k, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                     "kit::flowList<%s>(%d, n, c, %s);" % (t, k, self.attribute(r.lhs, where))],
+                              where)
+            return
+        if item == "relative":
+            self.needs(r, ("nodePtr", "persValue", "objId"), where)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::flowRelative1<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
+            self.instance(r, 2, ["kit::flowRelative2<%s>(n, kit::ctxOf(cp));" % t], where)
+            return
         if item == "keyword":
-            self.needs(r, ("text", "objId"), where)
-            self.keyword(r, row["text"], where)
+            have = {a for a, _ in r.attrs}
+            if {"text", "objId"} <= have:
+                self.keyword(r, row["text"], where)
+            elif not have:
+                self.fixed_keyword(r, row["text"], where)
+            else:
+                self.needs(r, ("text", "objId"), where)
         elif item == "choice":
             self.needs(r, ("text", "objId"), where)
             texts = row["text"].split("|")
@@ -303,6 +441,11 @@ class ViewVisits:
                                  "kit::flowChoice1<%s>(n, c, %s, %s, %d);"
                                  % (t, self.attribute(r.lhs, where), arr, len(texts))], where)
             self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
+        elif item == "relative":
+            self.needs(r, ("nodePtr", "persValue", "objId"), where)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::flowRelative1<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
+            self.instance(r, 2, ["kit::flowRelative2<%s>(n, kit::ctxOf(cp));" % t], where)
         elif item in ("value", "reference"):
             self.needs(r, ("nodePtr", "persValue", "textList", "objId"), where)
             one, two = ("flowText1", "flowText2") if item == "value" else ("flowRefText1", "flowRefText2")
@@ -310,7 +453,29 @@ class ViewVisits:
                                  "kit::%s<%s>(n, c, %s);" % (one, t, self.attribute(r.lhs, where))], where)
             self.instance(r, 2, ["kit::%s<%s>(n, kit::ctxOf(cp));" % (two, t)], where)
         else:
-            raise KitError("%s: item is keyword, value, reference or choice" % where)
+            raise KitError("%s: item is keyword, value, reference, relative, choice or list" % where)
+
+    # ---- flowed lists, expressions ---------------------------------------
+
+    def flow_list_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "owner")
+        self.needs(r, ("objId", "VPNumberedList_elementCount", "VPFlowContainer_show"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::flowList1<%s>(n, kit::ctxOf(cp));" % t], where)
+        self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::flowList2<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
+
+    def expression_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "VPNumberedElement_number"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::flowExpression1<%s, SYM_%s, %s>(n, kit::ctxOf(cp));"
+                             % (self.element_class(r.lhs), r.lhs, t)], where)
+        self.instance(r, 2, ["kit::flowExpression2<SYM_%s, %s>(n, kit::ctxOf(cp));" % (r.lhs, t)], where)
 
     # ---- free placement areas -------------------------------------------
 
@@ -320,19 +485,166 @@ class ViewVisits:
         r = self.rule(row["rule"], where, "owner")
         self.needs(r, AREA_ATTRS, where)
         t = "_TP" + r.name
-        self.instance(r, 1, ["kit::sizeArea<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))], where)
+        size = row.get("size", "") or "setSize"
+        self.instance(r, 1, ["kit::sizeArea<%s>(n, kit::ctxOf(cp), %s, %s);"
+                             % (t, c_string(row["container"]), c_string(size))], where)
         self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
                              "kit::placeArea<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
-        self.instance(r, 3, ["kit::drawArea<%s>(n, kit::ctxOf(cp));" % t], where)
+        if r.visits >= 3:
+            self.instance(r, 3, ["kit::drawArea<%s>(n, kit::ctxOf(cp));" % t], where)
         for m in self.list_members(r):
             if m.kind == "cell":
                 self.instance(m, 2, ["kit::foldCorner(n, kit::ctxOf(cp));"], where)
             else:
                 self.instance(m, 2, ["(void)n;", "kit::startExtent(kit::ctxOf(cp));"], where)
 
+    # ---- flowed elements, rows and texts ------------------------------
+
+    def flow_element_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "VPNumberedElement_number"), where)
+        for k in range(1, r.visits + 1):
+            self.instance(r, k, ["kit::flowElement<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+
+    def flow_rowlist_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "VPNumberedElement_number", "pad", "iPreferedSize",
+                       "VPSpaceDistribElement_realPad", "VPSpaceDistribElement_required"), where)
+        if r.visits != 3:
+            raise KitError("%s: a flow row has three visits" % where)
+        for k in (1, 2, 3):
+            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+
+    def flow_text_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, ("owner", "grouped"))
+        self.needs(r, ("objId", "pad", "iPreferedSize", "containerSubElement"), where)
+        listed = r.kind == "owner"
+        if listed:
+            self.needs(r, ("VPNumberedList_elementCount", "VPFlowContainer_show"), where)
+        for k in (1, 2):
+            args = [str(k), "n", "c", c_string(row["container"])]
+            if listed:
+                args.append(self.attribute(r.lhs, where))
+            self.instance(r, k, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::flowText<_TP%s, %s>(%s);" % (r.name, "true" if listed else "false",
+                                                                    ", ".join(args))], where)
+
+    # ---- placed boxes and their lines --------------------------------------
+
+    def child_rule(self, symbol, where):
+        rs = [x for x in self.g.rules if x.lhs == symbol]
+        if len(rs) != 1:
+            raise KitError("%s: %s is no slot of one rule" % (where, symbol))
+        return rs[0]
+
+    def placed_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "var_position", "regionPtr", "relPosition", "pad", "oPreferedSize",
+                       "drawingTrafo", "containerInterface2Ptr", "iPreferedSize", "refConnectionFrom"), where)
+        draw = int(row["draw"])
+        if draw not in (3, 4) or draw > r.visits:
+            raise KitError("%s: a placed box draws in visit 3 or 4 of its own" % where)
+        if row["publish"] not in ("yes", "no"):
+            raise KitError("%s: publish is yes or no" % where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: bad drawing %r" % (where, row["drawing"]))
+        kind = "kPlaced_" + r.name
+        self.code.append("kit::PlacedBox const %s{%sDrawing, %d, %s};"
+                         % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false"))
+        slots, lines, others = [], [], []
+        for i, symbol in enumerate(r.rhs, 1):
+            c = self.child_rule(symbol, where)
+            if c.kind == "grouped" and c.visits == 1:
+                lines.append(i)
+            elif "containerSubElement" in {a for a, _ in c.attrs}:
+                if lines:
+                    raise KitError("%s: the lines of %s come after its slots" % (where, r.name))
+                slots.append((i, c))
+            else:
+                others.append(i)
+        t, me, sym = "_TP" + r.name, self.element_class(r.lhs), "SYM_" + r.lhs
+        head = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
+        body = head + ["auto* e = kit::bindElement<%s>(t);" % me, "kit::Enclose<%s> in(c, e, t->_ATobjId);" % sym]
+        pairs = []
+        for i, symbol in enumerate(r.rhs, 1):
+            if i in lines:
+                continue
+            body.append("kit::visit(1, t->_desc%d, c);" % i)
+            if any(i == j for j, _ in slots):
+                body.append("VisContainerPosition2* pair%d = c.offered;" % i)
+                pairs.append("pair%d" % i)
+        body.append("kit::registerPlaced(t, c, e->getAttr_position(), %s, kit::formElements({%s}));"
+                    % (kind, ", ".join(pairs)))
+        self.instance(r, 1, body, where)
+        self.instance(r, 2, ["kit::readSolved(static_cast<%s*>(n), kit::ctxOf(cp));" % t], where)
+        drawing = ["kit::drawPlaced(t);"]
+        for i, c in slots:
+            if c.visits >= 2:
+                drawing.append("kit::placeSlot(2, t->_desc%d, kit::interfaceOf<_TP%s>(t->_desc%d), c);"
+                               % (i, c.name, i))
+        drawing.append("kit::finishPlaced(t, %s);" % kind)
+        if lines:
+            drawing.append("kit::Scoped<VLRegion const*> from(c.lineFrom, &t->_ATrefConnectionFrom);")
+            drawing += ["kit::visit(1, t->_desc%d, c);" % i for i in lines]
+        enclose = ["kit::Enclose<%s> in(c, t->_ATobjPtr, t->_ATobjId);" % sym]
+        three = head + enclose + ["kit::placePlaced(t, c, %s);" % kind]
+        if draw == 3:
+            self.instance(r, 3, three + drawing, where)
+        else:
+            self.instance(r, 3, three, where)
+            self.instance(r, 4, head + enclose + drawing, where)
+
+    def line_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "grouped")
+        self.needs(r, ("defaultPosition", "lineFrom", "lineTo"), where)
+        if row["arrow"] not in ("first", "last"):
+            raise KitError("%s: arrow is first or last" % where)
+        owner, _ = self.owner_of(r.lhs, where)
+        get = "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(owner), owner, row["reference"])
+        self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::connectionLine<_TP%s>(n, c, %s, %s);" % (r.name, get, c_string(row["arrow"]))],
+                      where)
+
     def list_members(self, owner):
         sym = owner.rhs[0]
         return sorted((m for m in self.g.rules if m.lhs == sym and m.kind in ("cell", "end")), key=lambda m: m.no)
+
+    # ---- chain slots and icons ---------------------------------------------
+
+    def chain_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        r = self.rule(row["rule"], where, "chain")
+        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                      where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
+                      where)
+
+    def icon_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
+        if not IDENT.match(row["drawing"]):
+            raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        t = "_TP" + r.name
+        self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
+                             % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
+        self.instance(r, 2, ["kit::placeIcon<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, r.lhs)], where)
 
     # ---- read-only visits -------------------------------------------------
 
@@ -399,15 +711,61 @@ class ViewVisits:
         if row["bind"] == "element":
             if r.kind != "element":
                 raise KitError("%s: only an element rule binds its element" % where)
-            body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
+            if "objPtr" in {a for a, _ in r.attrs}:
+                body += ["auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs),
+                         "kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs]
+            else:
+                body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
         elif row["bind"]:
             raise KitError("%s: bind is element or -" % where)
-        for call in row["calls"].split():
+        calls = row["calls"].split()
+        if calls == ["*"]:
+            calls = ["%d:%d" % (i + 1, k) for i, sym in enumerate(r.rhs)
+                     if all(x.visits >= k for x in self.g.rules if x.lhs == sym)]
+        for call in calls:
             child, _, visit = call.partition(":")
             if not child.isdigit() or not visit.isdigit() or not 1 <= int(child) <= len(r.rhs):
                 raise KitError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
+
+    # ---- collecting lists --------------------------------------------------
+
+    def collect_row(self, row):
+        where = self.where(row)
+        self.includes.update(DRAW_INCLUDES)
+        owner = self.rule(row["list"], where, "owner")
+        for m in self.list_members(owner):
+            if m.kind == "cell":
+                self.instance(m, 1, ["kit::collectCell(n, kit::ctxOf(cp));"], where)
+            else:
+                self.instance(m, 1, ["(void)n;", "kit::startCollect(kit::ctxOf(cp));"], where)
+
+    # ---- dialog fields -----------------------------------------------------
+
+    def field_row(self, row):
+        where = self.where(row)
+        self.includes.update(DIALOG_INCLUDES)
+        r = self.rule(row["rule"], where, "leaf")
+        label = row["label"]
+        if label == "role":
+            how = "kit::LabelFrom::role, nullptr"
+        elif label.startswith("path "):
+            how = "kit::LabelFrom::path, %s" % c_string(label[5:])
+        elif label:
+            how = "kit::LabelFrom::text, %s" % c_string(label)
+        else:
+            raise KitError("%s: label is role, path <expression> or a text" % where)
+        widget, values = row["widget"], row["values"]
+        name = "kField_" + r.name
+        self.code.append("constexpr kit::DialogField %s{%s, %s, %s};" % (
+            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr"))
+        attr = self.attribute(r.lhs, where)
+        self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                             "kit::dialogLabel(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
+        if widget:
+            self.instance(r, 2, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::dialogField(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
 
     # ---- twins ------------------------------------------------------------
 
