@@ -54,6 +54,15 @@ inline long minorFaults()
     return u.ru_minflt;
 }
 
+// The process's peak resident memory so far in MB (it never goes down: run
+// cases of growing size, or one case per process).
+inline double peakResidentMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
 // Lets the next `bytes` of small allocations come from pages touched
 // already: allocates that much in pieces below the size that the allocator
 // maps on its own and writes them; the last piece stays allocated above the

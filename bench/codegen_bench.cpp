@@ -7,6 +7,7 @@
 // to one of a hundred actions, which insert through a modification, and a
 // list output of a filter, every other one paged. The scripts are small
 // Tcl stand-ins.
+#include "bench_support.h"
 #include "model/model.h"
 #include "test_interp.h"
 #include "tests/viewcore/model_fixture.h"
@@ -280,14 +281,16 @@ void BM_CodeGenSite(benchmark::State& state)
     state.counters["script_calls"] = static_cast<double>(s.calls.size());
     state.counters["files"] = static_cast<double>(s.files.size());
     state.counters["MB"] = static_cast<double>(bytes(s)) / 1e6;
+    state.counters["peak_MB"] = bench::peakResidentMB();
+    state.counters["kB_per_page"] = static_cast<double>(bytes(s)) / 1e3 / static_cast<double>(pages);
 }
-// The second argument: 1 for the site with data. Every form leaves the
-// indentation one step deeper for all the text after it, in its file and
-// in the files written later, so that site's bytes grow with the square of
-// its pages: it is measured at 1 000 and 2 000 pages.
+// The second argument: 1 for the site with data, measured at 1 000 and
+// 2 000 pages. Every file starts at indentation 0, so its bytes per page
+// stay the same over the sizes.
 BENCHMARK(BM_CodeGenSite)
     ->Args({1000, 0})
     ->Args({10000, 0})
+    ->Args({100000, 0})
     ->Args({1000, 1})
     ->Args({2000, 1})
     ->Iterations(5)

@@ -4,6 +4,7 @@
 // procedures, alternately in the same run; and the overlap solver on N
 // pages that all start at one position, against the run that follows it.
 #include "runtime/vl_value.h"
+#include "bench_support.h"
 #include "test_interp.h"
 
 #include <benchmark/benchmark.h>
@@ -84,8 +85,9 @@ void BM_RootViewAgainstItsCalls(benchmark::State& state)
     state.counters["calls_us_per_page"] = replay * 1e6 / pages;
     state.counters["calls_per_page"] = static_cast<double>(recorded.size()) / static_cast<double>(state.range(0));
     state.counters["view_over_calls"] = view / replay;
+    state.counters["peak_MB"] = bench::peakResidentMB();
 }
-BENCHMARK(BM_RootViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RootViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Every page at (0, 0): the first run's solver pushes them apart, one push
 // per pair of pages (n (n - 1) / 2), and writes the positions back; the

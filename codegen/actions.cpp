@@ -16,6 +16,7 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);
     cg::visit(1, n->_desc3, c);
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
+    cg::useFileName(c, n->_ATfileName);
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(cg::text(n->_ATfileName))));
     cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(cg::text(n->_ATfileName)))));
@@ -29,7 +30,14 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     _SZAT0* operations = c.list.code;
     _SZAT0* mapping = cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL);
     _SZAT0* success = static_cast<_TPrule_122*>(n->_desc3)->_AT_const47;
-    cg::writeFile(c, n->_ATfileName, ZATWebAction(mapping, operations, success));
+    // Before any operation: the session, the token of the form that sent
+    // the request, the role check of the action's zone, the connection.
+    VLString errorPage(vlGetErrorLink(n->_ATobjId), VLString(".php"));
+    VLString roles = vlGetRoleList(n->_ATobjId);
+    _SZAT0* protector =
+        ZATWebPageProtector(ZATAsIs(phpSingle(cg::text(roles))), ZATAsIs(phpSingle(cg::text(errorPage))), _ZATNULL);
+    _SZAT0* guard = ZATActionGuard(ZATSessionStart(), protector);
+    cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 
 // The success page's redirect, kept in the chain node until the file.
@@ -51,7 +59,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
     cg::visit(1, n->_desc2, c);  // the parameters: nothing of them reaches the file
     VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
-    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpDouble(cg::text(cg::nameOf(target)))));
+    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpSingle(cg::text(cg::nameOf(target)))));
     VLString page = cg::nameOf(target);
     char* handler = phpFunctionName((std::string(cg::text(page)) + "ErrorHandler").c_str());
     _SZAT0* activation =
@@ -59,7 +67,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
                    ZATNewLine(ZATAsIs(ZATStrdup((std::string("set_error_handler(\"") + handler + "\");").c_str())),
                               ZATNewLine(_ZATNULL, _ZATNULL)));
     c.out = cg::ElementResult{};
-    c.out.code = ZATOnce(handler, ZATActionHandler2(ZATAsIs(phpDouble(cg::text(page))), ZATAsIs(handler)), activation);
+    c.out.code = ZATOnce(handler, ZATActionHandler2(ZATAsIs(phpSingle(cg::text(page))), ZATAsIs(handler)), activation);
     c.out.code2 = redirect;
 }
 

@@ -43,7 +43,7 @@ void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     n->_ATimagePath = cg::textOf(n->_ATobjPtr->getAttr_imagePath());
     cg::visit(2, n->_desc2, c);  // page contents, images copied
-    cg::visit(2, n->_desc5, c);  // global frames' contents, GlobalFrame.php
+    cg::visit(2, n->_desc5, c);  // global frames: their contents and files
     cg::visit(3, n->_desc2, c);  // page and action files
     _SZAT0* code = ZATPHPGlobals(ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_AT_const35));
     cg::writeFile(c, VLString("globals.php"), code);

@@ -4,12 +4,14 @@
 #define WEBVL_CODEGEN_CONTEXT_H
 
 #include "codegen/codeGen_nodes.gen.h"
+#include "codegen/escape.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace cg {
@@ -20,6 +22,7 @@ struct ElementResult {
     _SZAT0* code = _ZATNULL;
     _SZAT0* code2 = _ZATNULL;   // a frame's content, a table's script, an expression's argument text
     bool code2IsValue = false;  // the argument text is a PHP value (a constant), not a variable's name
+    char const* convert = nullptr;  // a column type's PHP conversion: intval, floatval, none for text
     _SZAT0* check = _ZATNULL;   // a form element's check call
     VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
     VLString fileName;          // the style sheet's and the meta information's file
@@ -49,6 +52,14 @@ struct Context {
     FormField* field = nullptr;
     // The parameter names of the function whose parameter list is walked.
     std::vector<std::string>* parameters = nullptr;
+    // The parameters of the query function whose parameter list is walked.
+    std::vector<SqlParameter>* sqlParameters = nullptr;
+    // The forms of the page whose content is built, and of all global frames.
+    int pageForms = 0;
+    int frameForms = 0;
+    // The site's file names so far, in lower case, so that a global frame's
+    // file takes a name of its own.
+    std::unordered_set<std::string> files;
 
     ElementResult out;
     ListResult list;

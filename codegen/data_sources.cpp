@@ -13,8 +13,9 @@ namespace {
 // A function that runs the scripts' SQL text for the element, stored under
 // property id. The children are visited in their order: those before the
 // formal-parameter list slot, the slot (its joined parameters), the rest.
-// The SQL text's literal escapes it but for "$": PHP puts the parameters'
-// values in place.
+// The function converts its numeric parameters to numbers and escapes the
+// others before the SQL text's literal puts them in place; "link" and
+// "result" are the function's own variables, so no parameter takes them.
 template <class ME, class Node>
 void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before, NODEPTR parameterSlot,
                  std::initializer_list<NODEPTR> after, int id)
@@ -22,17 +23,25 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
     ME* e = cg::bindElement<ME>(n);
     for (NODEPTR child : before)
         cg::visit(1, child, c);
-    std::vector<std::string> names;
+    std::vector<std::string> names{"link", "result"};
+    std::vector<SqlParameter> typed;
     {
         cg::Offer<std::vector<std::string>> offered(c.parameters, &names);
+        cg::Offer<std::vector<SqlParameter>> offeredTyped(c.sqlParameters, &typed);
         cg::visit(1, parameterSlot, c);
     }
     _SZAT0* parameters = c.list.code;
+    _SZAT0* conversions = _ZATNULL;
+    for (auto it = typed.rbegin(); it != typed.rend(); ++it) {
+        _SZAT0* variable = ZATAsIs(ZATStrdup(("$" + it->variable).c_str()));
+        conversions = ZATSeq(it->convert ? ZATSqlNumber(variable, it->convert) : ZATSqlEscape(variable), conversions);
+    }
     for (NODEPTR child : after)
         cg::visit(1, child, c);
     VLString sql = vlGetSQLQuery(n->_ATobjId);
     char* function = phpFunctionName(cg::textOf(e->getAttr_name()).getTempCharPtr());
-    _SZAT0* code = ZATDataSourceUpdate(ZATAsIs(phpDoubleSql(sql.getTempCharPtr())), parameters, function);
+    _SZAT0* code =
+        ZATDataSourceUpdate(ZATAsIs(phpDoubleSql(sql.getTempCharPtr(), typed)), parameters, conversions, function);
     cg::setProperty(c, id, n->_ATobjId, ZATOnce(function, code));
     c.out = cg::ElementResult{};
 }
@@ -96,11 +105,16 @@ void _VS1pcodeGen_DataSourceFormalParam(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataSourceFormalParam*>(node);
     MEDataSourceFormalParam* e = cg::bindElement<MEDataSourceFormalParam>(n);
-    cg::visit(1, n->_desc2, c);  // the type: no text
+    c.out = cg::ElementResult{};
+    cg::visit(1, n->_desc2, c);  // the type: its conversion, no text
+    char const* convert = c.out.convert;
     assert(c.parameters && "a formal parameter is visited by its function's list");
     VLString name = cg::textOf(e->getAttr_name());
+    char* variable = phpParameter(name.getTempCharPtr(), *c.parameters);
+    if (c.sqlParameters)
+        c.sqlParameters->push_back({name.getTempCharPtr(), variable + 1, convert});
     c.out = cg::ElementResult{};
-    c.out.code = ZATAsIs(phpParameter(name.getTempCharPtr(), *c.parameters));
+    c.out.code = ZATAsIs(variable);
 }
 
 // "$" and the variable that the expression names; a constant's literal as

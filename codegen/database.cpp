@@ -51,5 +51,6 @@ void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);  // the type's SQL text
     _SZAT0* type = c.out.code;
     VLString name = cg::textOf(e->getAttr_name());
-    c.out.code = ZATDBColumn(ZATAsIs(phpDouble(cg::text(name))), type);
+    // Like the table's, the column's name in SQL text is a PHP name.
+    c.out.code = ZATDBColumn(ZATAsIs(phpName(cg::text(name))), type);
 }

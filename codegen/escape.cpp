@@ -11,6 +11,11 @@
 
 namespace {
 
+bool nameByte(unsigned char c, bool first)
+{
+    return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
+}
+
 // Copies text into the store, replacing each byte that replace() maps to a
 // text; the copy takes exactly the bytes it needs.
 template <class Replace>
@@ -104,9 +109,45 @@ char* phpComment(char const* text)
     return ZATStrdup(out.c_str());
 }
 
-char* phpDoubleSql(char const* text)
+char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters)
 {
-    return escaped(text, [](char c) -> char const* { return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : nullptr; });
+    std::string out;
+    for (char const* p = text; *p; ++p) {
+        if (*p == '\\' || *p == '"') {
+            out += '\\';
+            out += *p;
+            continue;
+        }
+        if (*p != '$') {
+            out += *p;
+            continue;
+        }
+        // The name PHP would read after "$": a name's first byte, then also digits.
+        char const* end = p + 1;
+        while (*end && nameByte(static_cast<unsigned char>(*end), end == p + 1))
+            ++end;
+        std::string_view name(p + 1, static_cast<std::size_t>(end - p - 1));
+        auto it = std::find_if(parameters.begin(), parameters.end(),
+                               [&](SqlParameter const& s) { return !name.empty() && s.model == name; });
+        if (it == parameters.end()) {
+            out += "\\$";
+        } else {
+            out += "{$" + it->variable + "}";
+            p = end - 1;
+        }
+    }
+    return ZATStrdup(out.c_str());
+}
+
+char* cssComment(char const* text)
+{
+    std::string out;
+    for (char const* p = text; *p; ++p) {
+        out += *p;
+        if (*p == '*' && p[1] == '/')
+            out += ' ';
+    }
+    return ZATStrdup(out.c_str());
 }
 
 char* phpStringLiteral(char const* text)
@@ -138,13 +179,15 @@ char* phpStringLiteral(char const* text)
 
 namespace {
 
-bool nameByte(unsigned char c, bool first)
+// The entry of name among the variables a generated one must not take.
+PhpTakenVariable const* takenVariable(std::string const& name)
 {
-    return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
+    auto end = PHP_TAKEN_VARIABLES + PHP_TAKEN_VARIABLE_COUNT;
+    auto it = std::lower_bound(PHP_TAKEN_VARIABLES, end, name, [](PhpTakenVariable const& v, std::string const& n) {
+        return std::string_view(v.name) < std::string_view(n);
+    });
+    return it != end && name == it->name ? it : nullptr;
 }
-
-// Names a script may read but not assign.
-bool unassignable(std::string const& name) { return name == "this" || name == "GLOBALS"; }
 
 std::string sanitized(char const* text)
 {
@@ -180,9 +223,12 @@ bool isPhpName(char const* text)
 
 char* phpVariableName(char const* text)
 {
-    if (isPhpName(text))
-        return ZATStrdup(unassignable(text) ? (std::string(text) + "_").c_str() : text);
-    return ZATStrdup((std::string("{'") + phpSingle(text) + "'}").c_str());
+    if (!isPhpName(text))
+        return ZATStrdup((std::string("{'") + phpSingle(text) + "'}").c_str());
+    std::string name(text);
+    while (takenVariable(name))
+        name += '_';
+    return ZATStrdup(name.c_str());
 }
 
 char* phpName(char const* text) { return ZATStrdup(sanitized(text).c_str()); }
@@ -198,10 +244,12 @@ char* phpFunctionName(char const* text)
 char* phpParameter(char const* text, std::vector<std::string>& names)
 {
     std::string name = sanitized(text);
-    if (unassignable(name))
+    for (;;) {
+        PhpTakenVariable const* v = takenVariable(name);
+        if (!(v && v->superglobal) && std::find(names.begin(), names.end(), name) == names.end())
+            break;
         name += '_';
-    while (std::find(names.begin(), names.end(), name) != names.end())
-        name += '_';
+    }
     names.push_back(name);
     return ZATStrdup(("$" + name).c_str());
 }

@@ -22,9 +22,19 @@ char* phpDoubleLine(char const* text);
 // A line comment's text: line breaks as blanks, "?>" broken up.
 char* phpComment(char const* text);
 
-// Inside a "..." literal of SQL text: \ and " escaped; "$" stays, so that
-// PHP puts the values of the function's parameters ($name) in place.
-char* phpDoubleSql(char const* text);
+// A parameter of a generated query function: the name the model gives it
+// and the PHP variable (without "$") it became.
+struct SqlParameter {
+    std::string model;
+    std::string variable;
+    char const* convert;  // intval or floatval for a numeric type, null for others
+};
+// Inside a "..." literal of SQL text: \ and " escaped; "$name" where name
+// is a parameter's model name becomes "{$variable}", which PHP replaces by
+// the parameter's value; every other "$" is written "\$" and stays a "$".
+char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters);
+// A text inside a CSS comment: "*/" is broken up, so the comment goes on.
+char* cssComment(char const* text);
 // The text as a PHP "..." literal, with the escapes of ZATCString but for
 // "$" as \$ (nothing is replaced in it) and a backspace as \010 (PHP
 // knows no \b).
@@ -33,8 +43,9 @@ char* phpStringLiteral(char const* text);
 // True for a PHP name: a letter, "_" or a byte above 127, then also digits.
 bool isPhpName(char const* text);
 // What follows "$" to name the PHP variable text: the name itself, or
-// {'text'} for a text that is no PHP name; this and GLOBALS, which PHP
-// does not let a script assign, get a "_" appended.
+// {'text'} for a text that is no PHP name; a name that PHP or the site
+// itself gives a variable (codegen/php_names.tbl) gets "_" appended while
+// it is one.
 char* phpVariableName(char const* text);
 // A PHP name made of the text: each byte that cannot stand in a name
 // becomes "_", and a "_" goes in front of an empty text or a leading digit.
@@ -44,15 +55,22 @@ char* phpName(char const* text);
 // PHP or the generated site defines (without regard to case). Definitions
 // and calls both name a function through it.
 char* phpFunctionName(char const* text);
-// A parameter of a generated function: "$" and phpName of the text (with
-// this and GLOBALS renamed as for variables), "_" appended while names
-// holds it already, as PHP refuses a parameter named twice; the name
-// joins names.
+// A parameter of a generated function: "$" and phpName of the text, "_"
+// appended while it is this or a superglobal or names holds it already
+// (PHP refuses a parameter named twice); the name joins names.
 char* phpParameter(char const* text, std::vector<std::string>& names);
 
 // The names a generated function must not take (codegen/php_names.tbl), in
 // lower case and sorted.
 extern char const* const PHP_TAKEN_NAMES[];
 extern int const PHP_TAKEN_NAME_COUNT;
+// The names a generated variable must not take, sorted; superglobal marks
+// those a function's parameter must not take either.
+struct PhpTakenVariable {
+    char const* name;
+    bool superglobal;
+};
+extern PhpTakenVariable const PHP_TAKEN_VARIABLES[];
+extern int const PHP_TAKEN_VARIABLE_COUNT;
 
 #endif

@@ -94,10 +94,15 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     _SZAT0* actionCode = cg::property(c, TargetAction, action, _ZATNULL);
     _SZAT0* method = cg::property(c, TargetMethod, action, _ZATNULL);
     // A form is sent to the page that shows it; in a global frame, to the
-    // address it was requested by.
+    // address it was requested by. Its hidden field names it among the
+    // forms a page can show, its page's own and its frames'; a form sent
+    // on to an action carries the session's token, which the action checks.
     VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
+    std::string name = c.page ? "form" + std::to_string(++c.pageForms) : "frameform" + std::to_string(++c.frameForms);
+    bool toAction = dynamic_cast<MEWebAction const*>(action.getValue()) != nullptr;
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(cg::text(file))), functions);
+    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(cg::text(file))), functions,
+                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL);
 }
 
 void _VS1pcodeGen_FormularTextElement(NODEPTR n, void* c)

@@ -1,6 +1,8 @@
-// Frames: a page's or a table cell's components, the global frame written
-// as GlobalFrame.php, and the references that include it.
+// Frames: a page's or a table cell's components, each global frame written
+// to a file of its own, and the references that include it.
 #include "codegen/visit_support.h"
+
+#include <string>
 
 void _VS1pcodeGen_Frame(NODEPTR node, void* ctx)
 {
@@ -19,9 +21,15 @@ void _VS1pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_GlobalFrame*>(node);
-    cg::bindElement<MEGlobalFrame>(n);
-    n->_ATfileName = VLString("GlobalFrame.php");
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs("GlobalFrame.php"));
+    MEGlobalFrame* e = cg::bindElement<MEGlobalFrame>(n);
+    // GlobalFrame_<name>.php, with _2, _3, ... after the name while another
+    // file of the site has that name.
+    std::string base = std::string("GlobalFrame_") + cg::text(cg::textOf(e->getAttr_name()));
+    n->_ATfileName = VLString((base + ".php").c_str());
+    for (int i = 2; !cg::useFileName(c, n->_ATfileName); ++i)
+        n->_ATfileName = VLString((base + "_" + std::to_string(i) + ".php").c_str());
+    // A reference includes the file by a '...' literal.
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(phpSingle(cg::text(n->_ATfileName))));
 }
 
 void _VS2pcodeGen_GlobalFrame(NODEPTR node, void* ctx)

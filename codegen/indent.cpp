@@ -1,6 +1,5 @@
 // The indentation operations behind NL, +I and -I; the blanks appear at
-// the next line break, printed through the sink in runs of blanks (forms
-// leave the indentation deeper, so lines of a large site start far in).
+// the next line break, printed through the sink in runs of blanks.
 #include "codegen/indent.h"
 
 #include "codegen/zat_output.h"

@@ -1,5 +1,5 @@
 // The indentation of generated text: one process-wide depth that NL, +I and
-// -I of the templates read and change; it belongs to no file and no run.
+// -I of the templates read and change; every file of the site starts at 0.
 #ifndef WEBVL_CODEGEN_INDENT_H
 #define WEBVL_CODEGEN_INDENT_H
 

@@ -8,6 +8,8 @@
 #include "viewcore/tree/constructors.h"
 #include "viewcore/tree/evaluator.h"
 
+#include <vector>
+
 namespace cg {
 
 // How a list joins its elements' results.
@@ -38,19 +40,24 @@ void fold(ListResult& r, ElementResult const& e)
     }
 }
 
-// Visit k of a cell: the element's visit with fresh results, the rest's
-// visit, then the element's results folded in front of the rest's, so the
-// joined results read in list order.
+// Visit k of a cell and of the cells after it, in one loop: each element's
+// visit with fresh results, in list order, then the end's visit, then the
+// elements' results folded from the last to the first, each in front of
+// the rest's, so the joined results read in list order. Every cell of a
+// folding list folds alike.
 template <Fold F>
 void foldCell(int k, NODEPTR n, void* c)
 {
     Context& ctx = ctxOf(c);
-    auto* cell = static_cast<vt::ListNode*>(n);
-    ctx.out = ElementResult{};
-    vt::visit(k, cell->_desc1, c);
-    ElementResult mine = ctx.out;
-    vt::visit(k, cell->_desc2, c);
-    fold<F>(ctx.list, mine);
+    std::vector<ElementResult> results;
+    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
+        ctx.out = ElementResult{};
+        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
+        results.push_back(ctx.out);
+    }
+    vt::visit(k, n, c);
+    for (auto it = results.rbegin(); it != results.rend(); ++it)
+        fold<F>(ctx.list, *it);
 }
 
 // The end of a folding list: the initial results.

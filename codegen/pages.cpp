@@ -14,9 +14,10 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
     char const* file = n->_ATfileName.getTempCharPtr();
-    // Links print the file in an attribute; the redirect in a "..." literal.
+    cg::useFileName(c, n->_ATfileName);
+    // Links print the file in an attribute; the redirect in a '...' literal.
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(file)));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpDouble(file))));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(file))));
 }
 
 void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
@@ -24,6 +25,7 @@ void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
+    c.pageForms = 0;
     cg::visit(1, n->_desc4, c);  // the frame: the page's content
 }
 
@@ -50,6 +52,6 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
                                          ZATAsIs(phpSingle(errorPage.getTempCharPtr())), ZATWebPageHeader());
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header,
-                              cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
+                              cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart());
     cg::writeFile(c, n->_ATfileName, code);
 }

@@ -52,13 +52,14 @@ void _VS1pcodeGen_WebNodeVariableExpression(NODEPTR node, void* ctx)
     c.out.code2 = ZATWebNodeVariableExpression2(ZATAsIs(phpVariableName(cg::nameOf(target).getTempCharPtr())));
 }
 
-// A column: not computed yet, the same mark in both texts.
+// A column: no value is computed for it, PHP's null in both texts.
 void _VS1pcodeGen_WebNodeColumnExpression(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebNodeColumnExpression*>(node);
     cg::bindElement<MEWebNodeColumnExpression>(n);
     c.out = cg::ElementResult{};
-    c.out.code2 = ZATAsIs("ToDo");
-    c.out.code = ZATAsIs("ToDo");
+    c.out.code = ZATAsIs("null");
+    c.out.code2 = c.out.code;
+    c.out.code2IsValue = true;
 }

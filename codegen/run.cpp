@@ -9,6 +9,8 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
     auto* n = static_cast<_TPpcodeGen_Root*>(node);
     cg::Context c;
     cg::beginRun();
+    for (char const* fixed : {"globals.php", "connect.php", "dbinit.php", "navigationbar.php"})
+        c.files.insert(fixed);
     cg::bindElement<MERoot>(n);
     cg::Offer<_TPpcodeGen_Root> root(c.root, n);
     n->_AToutputDirectory = getOutputDirectory();

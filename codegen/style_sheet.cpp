@@ -69,8 +69,9 @@ void _VS1pcodeGen_StyleSheetPair(NODEPTR node, void* ctx)
     MEStyleSheetPair* e = cg::bindElement<MEStyleSheetPair>(n);
     cg::visit(1, n->_desc4, c);  // the value
     _SZAT0* value = c.out.code;
+    // The category stands in a comment.
     c.out.code = ZATStyleSheetPair(cg::asIs(cg::textOf(e->getAttr_attribute())),
-                                   cg::asIs(cg::textOf(e->getAttr_category())), value);
+                                   ZATAsIs(cssComment(cg::text(cg::textOf(e->getAttr_category())))), value);
 }
 
 void _VS1pcodeGen_SizeValue(NODEPTR node, void* ctx)

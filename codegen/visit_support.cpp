@@ -3,9 +3,11 @@
 #include "codegen/visit_support.h"
 
 #include "codegen/indent.h"
+#include "codegen/object_pointer_list.h"
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -68,11 +70,22 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
         s.list.emplace_back(k, id);
 }
 
+bool useFileName(Context& c, VLString const& name)
+{
+    std::string folded(name.getTempCharPtr());
+    for (char& ch : folded)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return c.files.insert(folded).second;
+}
+
 void beginRun()
 {
     curind = 0;
     for (auto const& [k, id] : stored().list)
         ResetZATNode(id, k, nullptr);
+    // Nothing reaches the previous run's patterns and lists any more.
+    ZATFree();
+    FinlVLObjectPointerPtrList();
 }
 
 void writeFile(Context& c, VLString const& name, _SZAT0* code)
@@ -83,6 +96,7 @@ void writeFile(Context& c, VLString const& name, _SZAT0* code)
     if (leavesDirectory(name))
         throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
     VLString path = joinPath(dir, name);
+    curind = 0;  // every file starts at the left margin, whatever was printed before
     ZATOutFile(path.getTempCharPtr(), code);
 }
 

@@ -43,8 +43,12 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
 // definition in definitions, each after a line break.
 _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 
-// Starts a run from the same state as every other: indentation 0 and none
-// of the properties that earlier runs stored.
+// Takes name (a file of the site) as used; false when it was used before.
+// Names compare without regard to ASCII case.
+bool useFileName(Context& c, VLString const& name);
+
+// Starts a run from the same state as every other: indentation 0, none of
+// the properties that earlier runs stored, the earlier runs' patterns freed.
 void beginRun();
 
 // Writes code as the file name in the output directory; nothing when the
@@ -53,13 +57,16 @@ void beginRun();
 // or begins with "~"; the errors of ZATOutFile otherwise.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
 
-// A column type's visit: its SQL type as the element's code (instances from
+// A column type's visit: its SQL type as the element's code, and how PHP
+// makes a value of the type a number (intval, floatval; null for the
+// others), for the parameters of query functions (instances from
 // viewcore/visits/column_types.tbl).
 template <class Node>
-void sqlColumnType(NODEPTR node, void* ctx, char const* sql)
+void sqlColumnType(NODEPTR node, void* ctx, char const* sql, char const* convert)
 {
     bindHandle(static_cast<Node*>(node));
     ctxOf(ctx).out.code = ZATAsIs(sql);
+    ctxOf(ctx).out.convert = convert;
 }
 
 }  // namespace cg

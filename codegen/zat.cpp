@@ -4,6 +4,7 @@
 
 #include "codegen/zat_output.h"
 
+#include <cassert>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,9 @@ namespace {
 
 struct obstack _ZATObstack;
 void* _ZATFirstObj = nullptr;
+
+// The node the printer that runs now asked to be printed after it.
+_SZAT0* tailNode = nullptr;
 
 void printNothing(_SZAT0*) {}
 
@@ -56,32 +60,30 @@ void _PrZATId(_SZAT0* n) { ZatOutId(f, static_cast<_SZATInt*>(n)->p1); }
 
 void _PrZATAddNL(_SZAT0* n)
 {
-    _SZAT0* p = static_cast<_SZATPair*>(n)->p1;
-    p->_print(p);
+    ZATPrint(static_cast<_SZATPair*>(n)->p1);
     f->PrintString(f, "\n");
 }
 
 void _PrZATSeq(_SZAT0* n)
 {
     auto* s = static_cast<_SZATPair*>(n);
-    s->p1->_print(s->p1);
-    s->p2->_print(s->p2);
+    ZATPrint(s->p1);
+    ZATPrintTail(s->p2);
 }
 
 void _PrZATCommaSeq(_SZAT0* n)
 {
     auto* s = static_cast<_SZATPair*>(n);
-    s->p1->_print(s->p1);
+    ZATPrint(s->p1);
     if (s->p1 != _ZATNULL && s->p2 != _ZATNULL)
         f->PrintString(f, ", ");
-    s->p2->_print(s->p2);
+    ZATPrintTail(s->p2);
 }
 
 void _PrZATOnce(_SZAT0* n)
 {
     auto* o = static_cast<_SZATOnce*>(n);
-    _SZAT0* p = onceKeys().insert(o->p1).second ? o->p2 : o->p3;
-    p->_print(p);
+    ZATPrintTail(onceKeys().insert(o->p1).second ? o->p2 : o->p3);
 }
 
 template <class R>
@@ -120,6 +122,21 @@ char numberBuffer[40];
 
 _SZAT0 _szatNULL = {&printNothing};
 
+void ZATPrint(_SZAT0* p)
+{
+    do {
+        p->_print(p);
+        p = tailNode;
+        tailNode = nullptr;
+    } while (p);
+}
+
+void ZATPrintTail(_SZAT0* p)
+{
+    assert(!tailNode);
+    tailNode = p;
+}
+
 void _ZATInit()
 {
     if (_ZATFirstObj)
@@ -157,7 +174,7 @@ _SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root)
     f = sink;
     onceKeys().clear();
     if (root)
-        root->_print(root);
+        ZATPrint(root);
     return root;
 }
 

@@ -18,15 +18,24 @@ struct _SZAT0 {
 extern _SZAT0 _szatNULL;
 inline _SZAT0* const _ZATNULL = &_szatNULL;
 
+// Prints p and what it asks to print after it: printers print their
+// patterns through it, the last one through ZATPrintTail, so a chain of
+// patterns of any length prints without one stack frame per link.
+void ZATPrint(_SZAT0* p);
+// Prints p once the printer that runs now has returned; the last thing a
+// printer does.
+void ZATPrintTail(_SZAT0* p);
+
 // The sink every printer prints through; set by ZATProcess.
 extern ZatFilePtr f;
 
-// The store: one obstack for every node of the process, begun on first use
-// and never released (ZATFree exists; nothing calls it).
+// The store: one obstack for every node of the process, begun on first use;
+// ZATFree releases every node and text in it (a code-generator run does so
+// when it begins, after the properties that could reach them are cleared).
 void _ZATInit();
 void* MALLOC(int size);
 void ZATFree();
-// A copy of the text in the store; nodes keep such copies for good.
+// A copy of the text in the store, released with the nodes.
 char* ZATStrdup(char const* text);
 
 // Makes the sink current and prints the root unless it is null; returns

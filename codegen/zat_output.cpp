@@ -1,9 +1,13 @@
 // The sink record with its default and stream printers, the file entry
-// ZATOutFile that writes every generated file, and the escaping printers.
+// ZATOutFile that writes every generated file (through a temporary file
+// renamed over the old one), and the escaping printers.
 #include "codegen/zat_output.h"
 
 #include "runtime/string_memory.h"
 #include "runtime/vl_value.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -98,15 +102,39 @@ _SZAT0* ZATOut(_SZAT0* root) { return ZATOutFPtr(stdout, root); }
 
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
 {
-    std::FILE* stream = std::fopen(name, "w");
-    if (!stream)
+    // Never opened: a FIFO would block, a device or a directory is no file.
+    // A symbolic link is replaced, its target left alone.
+    struct stat old;
+    bool exists = lstat(name, &old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         throw VLString(fileError(name, "opened").c_str());
+    // The new content goes to a file beside it, which replaces the old one
+    // only when it is whole.
+    std::string path(name);
+    std::size_t slash = path.rfind('/');
+    std::string temp = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    temp += ".vltmp.XXXXXX";
+    int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        throw VLString(fileError(name, "opened").c_str());
+    // The permissions a new file gets, or the old file's.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~mask));
+    std::FILE* stream = fdopen(fd, "w");
+    if (!stream) {
+        close(fd);
+        unlink(temp.c_str());
+        throw VLString(fileError(name, "opened").c_str());
+    }
     static char buffer[64 * 1024];  // a page file is written with one or two writes
     std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
     ZATOutFPtr(stream, root);
     bool failed = std::ferror(stream) != 0;
-    if (std::fclose(stream) != 0 || failed)
+    if (std::fclose(stream) != 0 || failed || rename(temp.c_str(), name) != 0) {
+        unlink(temp.c_str());
         throw VLString(fileError(name, "written").c_str());
+    }
     return root;
 }
 

@@ -36,9 +36,13 @@ void _ZATPrintdouble(ZatFilePtr sink, double v);
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
-// Writes the tree as the whole content of the named file. Throws VLString
-// "output file '<name>' can't be opened." when the file cannot be opened
-// and "... can't be written." when writing or closing it fails.
+// Writes the tree as the whole content of the named file: into a new file
+// in the same directory, renamed over the old one when complete, so a
+// failed write leaves the old file whole. Throws VLString "output file
+// '<name>' can't be opened." when the name is taken by anything but a
+// regular file or a symbolic link (which is replaced, not followed) or no
+// file can be made beside it, and "... can't be written." when writing,
+// closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 
 // The text as a double-quoted literal with backslash escapes.

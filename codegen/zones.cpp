@@ -19,7 +19,7 @@ void targetsPass3(NODEPTR node, void* c)
 {
     auto* cell = static_cast<vt::ListNode*>(node);
     vt::visit(ElementVisit, cell->_desc1, c);
-    vt::visit(3, cell->_desc2, c);
+    vt::tailVisit(3, cell->_desc2, c);
 }
 
 }  // namespace

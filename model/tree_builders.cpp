@@ -3,6 +3,9 @@
 
 #include "model/relation_object.h"
 #include "runtime/vl_value.h"
+#include "viewcore/tree/view_stack.h"
+
+#include <string>
 
 namespace vt {
 
@@ -16,6 +19,22 @@ GeneratedLanguageObject* member(VirtualLanguageObject* position)
     return element;
 }
 
+int depth = 0;
+
+// One level deeper while a member of a list is built.
+struct Level {
+    Level()
+    {
+        if (depth >= MAX_NESTING)
+            throw VLString(("The model is nested deeper than " + std::to_string(MAX_NESTING) + " levels").c_str());
+        checkViewStack(depth);
+        ++depth;
+    }
+    ~Level() { --depth; }
+    Level(Level const&) = delete;
+    Level& operator=(Level const&) = delete;
+};
+
 }  // namespace
 
 NODEPTR buildRequired(AggregateRelation* list, TreeFn tree)
@@ -23,6 +42,7 @@ NODEPTR buildRequired(AggregateRelation* list, TreeFn tree)
     VirtualLanguageObject* first = list->getFirst();
     if (first->isEOLObject())
         throw VLString("Required subelement is missing");
+    Level level;
     return (member(first)->*tree)();
 }
 
@@ -31,7 +51,12 @@ NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn clo
     NODEPTR joined = nullptr;
     for (VirtualLanguageObject* p = list->getFirst(); !p->isEOLObject();) {
         GeneratedLanguageObject* element = member(p);
-        joined = join(nullptr, joined, (element->*tree)());
+        NODEPTR built;
+        {
+            Level level;
+            built = (element->*tree)();
+        }
+        joined = join(nullptr, joined, built);
         p = element->getSuccessor();
     }
     return close(nullptr, joined);

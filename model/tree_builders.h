@@ -1,5 +1,7 @@
 // The two list steps of the view-tree builders: the tree of a list's one
-// required member, and a list joined member by member and closed.
+// required member, and a list joined member by member and closed. Every
+// element of the model is reached through them, so they also keep the
+// depth: a model nested deeper than MAX_NESTING fails the run.
 #ifndef WEBVL_MODEL_TREE_BUILDERS_H
 #define WEBVL_MODEL_TREE_BUILDERS_H
 
@@ -10,12 +12,18 @@ class AggregateRelation;
 
 namespace vt {
 
+// The deepest nesting of elements a view run takes: an element in a list
+// of the root is at depth 1, its list's members at depth 2, and so on.
+constexpr int MAX_NESTING = 100000;
+
 using TreeFn = NODEPTR (GeneratedLanguageObject::*)();
 using JoinFn = NODEPTR (*)(POSITION*, NODEPTR, NODEPTR);
 using CloseFn = NODEPTR (*)(POSITION*, NODEPTR);
 
 // The tree of the list's first member; throws "Required subelement is
 // missing" when the list is empty. Further members are not looked at.
+// Both throw "The model is nested deeper than 100000 levels" for a member
+// below that depth.
 NODEPTR buildRequired(AggregateRelation* list, TreeFn tree);
 // Every member's tree joined in list order, then closed.
 NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn close);

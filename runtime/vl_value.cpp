@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 Tcl_Interp* TclInterp = nullptr;
@@ -131,6 +132,30 @@ void VLValue::setCharPtr(char const* text)
     Tcl_SetStringObj(m_val, text ? text : "", -1);
 }
 
+namespace {
+
+// The name of a completion code other than ok and error.
+std::string completionCode(int code)
+{
+    switch (code) {
+    case TCL_RETURN: return "return";
+    case TCL_BREAK: return "break";
+    case TCL_CONTINUE: return "continue";
+    default: return "code " + std::to_string(code);
+    }
+}
+
+// The command a script calls: its first word.
+std::string commandWord(Tcl_Obj* script)
+{
+    Tcl_Obj* word = nullptr;
+    if (Tcl_ListObjIndex(nullptr, script, 0, &word) != TCL_OK || !word)
+        return Tcl_GetString(script);
+    return Tcl_GetString(word);
+}
+
+}  // namespace
+
 Tcl_Obj* VLValue::eval() const
 {
     assert(TclInterp != nullptr);
@@ -144,9 +169,13 @@ Tcl_Obj* VLValue::eval() const
     Tcl_IncrRefCount(script);
     int code = Tcl_EvalObjEx(TclInterp, script, TCL_EVAL_GLOBAL);
     Tcl_DecrRefCount(script);
-    if (code != TCL_OK)
+    if (code == TCL_ERROR)
         throw VLString(VLString("Error while executing command: "),
                        VLString(Tcl_GetObjResult(TclInterp)));
+    if (code != TCL_OK)
+        throw VLString(("Error while executing command: " + commandWord(m_val) + " returned " +
+                        completionCode(code))
+                           .c_str());
     return Tcl_GetObjResult(TclInterp);
 }
 

@@ -45,7 +45,11 @@ public:
 
     // Evaluates the held script at global level; returns the interpreter's
     // result (owned by the interpreter). Throws VLString
-    // "Error while executing command: " + the error message.
+    // "Error while executing command: " + the error message, and for a
+    // script ending with break, continue, return or another code
+    // "Error while executing command: <command> returned <code>" (the
+    // command is the script's first word; codes other than those three are
+    // written "code N").
     Tcl_Obj* eval() const;
     void setResult() const;
 

@@ -26,9 +26,9 @@ set save [::cg::read $dir/save.php]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::check "no form names the action: no mapping left from the run before" {
-    set lines [split [::cg::read $dir/save.php] \n]
-    list [lindex $lines 0] [string trim [lindex $lines 1]] [string first {$_REQUEST} [join $lines \n]]
-} {<?php {} -1}
+    set text [::cg::read $dir/save.php]
+    list [regexp {include_once\('connect.php'\);\n *\n} $text] [string first {$_REQUEST['who']} $text]
+} {1 -1}
 
 # 3. An action's name that would leave the output directory is refused.
 set s [::cg::site]

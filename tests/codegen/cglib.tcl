@@ -406,15 +406,23 @@ proc ::cg::actionSite {} {
     return $s
 }
 
-# The shop that the site test runs on PHP and MariaDB: the page form adds a
-# person through the action save, which goes on to the page list of all
-# persons; the page paged lists them two at a time; the page secret is for
-# Admin only, a visitor refused goes to denied; the action login stores
-# the roles of its request in the session. The answers of the scripts for
-# it are ::cg::shopAnswers.
+# The shop that the site test runs on PHP and MariaDB. The page form has
+# two forms: one adds a person through the action save, which goes on to
+# the page list of all persons (with the global frame news), or to the
+# page oops when the database refuses the row; the other
+# searches, sending to the page search its fields maxlen (a number), who
+# and lang, which it passes as the parameters _SESSION and link as well.
+# The page paged lists the persons two at a time; the page secret (with the
+# global frame adminbox) is for Admin only and has a form that removes the
+# persons of a name length through the action remove, Admin only too; a
+# visitor refused goes to denied. The page signin sends roles to the action
+# login, which stores them in a new session and goes on to secret. The
+# table account holds what no visitor may see. The answers of the scripts
+# for it are ::cg::shopAnswers.
 proc ::cg::shopSite {} {
     set s [site]
     set root [dict get $s root]
+    set app [dict get $s app]
     set zone [dict get $s zone]
     set db [dict get $s db]
     foreach {role value} {name shop hostName localhost userName root dataBaseType MySQL} { setv $db $role $value }
@@ -422,17 +430,30 @@ proc ::cg::shopSite {} {
     foreach name {name city} { typed [add $person columns [new DBColumn name $name]] }
     set city [add $db dataSources [new DataSourceDB name city]]
     typed [add $city columns [new DBColumn name name]]
+    set account [add $db dataSources [new DataSourceDB name account]]
+    foreach name {login password} { typed [add $account columns [new DBColumn name $name]] }
     set paging [add $db dataSources [new LimitDataSource name personPage sourceDataSouce $person]]
     constant $paging minRow 0
     constant $paging maxRow 2
-    dsFormal $paging formalParameters from
-    dsFormal $paging formalParameters to
+    foreach name {from to} { typed [add $paging formalParameters [new DataSourceFormalParam name $name]] DBInteger }
+    set byLength [add $db dataSources [new DataSourceProjectionFilter name byLength sourceDataSource $person]]
+    constant $byLength condition
+    set fmax [typed [add $byLength formalParameters [new DataSourceFormalParam name maxlen]] DBInteger]
+    set byName [add $db dataSources [new DataSourceProjectionFilter name byName sourceDataSource $person]]
+    constant $byName condition
+    set fwho [dsFormal $byName formalParameters who]
     set insert [add $db dataSourceModifications [new DataSourceInsert name addPerson targetDataSource $person]]
     set fname [dsFormal $insert formalParams name]
     set fcity [dsFormal $insert formalParams city]
+    set remove [add $db dataSourceModifications [new DataSourceDelete name removeByLength targetDataSource $person]]
+    constant $remove conditions
+    set flen [typed [add $remove formalParams [new DataSourceFormalParam name len]] DBInteger]
     set ::cg::sql {
         personPage {select name, city from person order by name limit $from, 2}
+        byLength {select name, city from person where length(name) <= $maxlen order by name}
+        byName {select name, city from person where name = '$who' and '$ok' = concat(char(36), 'ok') order by name}
         addPerson {insert into person (name, city) values ('$name', '$city')}
+        removeByLength {delete from person where length(name) = $len}
     }
     set check [definition $root notEmpty {if (trim($fieldValue) == '') { $error = 'leer'; }}]
     set pager [add [library $root] navigationElement [new NavigationElement name pager \
@@ -441,7 +462,10 @@ proc ::cg::shopSite {} {
     set list [page $zone list Alle]
     set paged [page $zone paged Seiten]
     set secret [page $zone secret Geheim]
+    set search [page $zone search Suche]
+    set signin [page $zone signin Anmelden]
     page $zone denied Abgewiesen
+    # Adding a person.
     set save [action $zone save $list]
     set name [webFormal $save name]
     set town [webFormal $save city]
@@ -451,21 +475,54 @@ proc ::cg::shopSite {} {
     add $where options [new FormularDataSourceSelectOption values $city]
     actual WebNodeActualParam $f actualParams $name Variable $who
     actual WebNodeActualParam $f actualParams $town Variable $where
+    set oops [page $zone oops Fehler]
+    add [add $save operations [new PHPOperation content {}]] errorhandler [new ActionHandler targetpage $oops]
     set op [add $save operations [new DataBaseOperation filter $insert]]
     actual DataSourceActualParam $op params $fname Variable $name
     actual DataSourceActualParam $op params $fcity Variable $town
+    # Searching.
+    set formals [lmap p {maxlen who _SESSION link} { webFormal $search $p }]
+    set f [add [frameOf $form] components [new Formular action $search]]
+    set fields [lmap p {maxlen who lang} { field $f FormularTextElement name $p label $p }]
+    foreach formal $formals field [concat $fields [lindex $fields end]] {
+        actual WebNodeActualParam $f actualParams $formal Variable $field
+    }
+    set l [add [frameOf $search] components [new ListOutputElement dataSource $byLength]]
+    actual DataSourceActualParam $l dataSourceActualParams $fmax Variable [lindex $formals 0]
+    set l [add [frameOf $search] components [new ListOutputElement dataSource $byName]]
+    actual DataSourceActualParam $l dataSourceActualParams $fwho Variable [lindex $formals 1]
+    add [add [frameOf $search] components [::c::Paragraph_new]] fragments [new OutputElement content [lindex $formals 3]]
+    # Lists and frames.
     add [frameOf $list] components [new ListOutputElement dataSource $person]
     add [frameOf $paged] components [new ListOutputElement dataSource $paging maxNumberOfElements 2 navigationElement $pager]
+    set news [add $app frames [new GlobalFrame name news]]
+    add $news components [new Heading text Neuigkeiten level 2]
+    add $news components [new ListOutputElement dataSource $person]
+    add [frameOf $list] components [new FrameRef frame $news]
+    set box [add $app frames [new GlobalFrame name adminbox]]
+    add $box components [new Heading text Adminbereich level 2]
     add [frameOf $secret] components [new Heading text "Nur f\u00fcr Admin" level 1]
+    add [frameOf $secret] components [new FrameRef frame $box]
+    # Removing, for Admin.
+    set gone [action $zone remove $list]
+    set len [webFormal $gone len]
+    set f [add [frameOf $secret] components [new Formular action $gone]]
+    actual WebNodeActualParam $f actualParams $len Variable [field $f FormularTextElement name len label len]
+    set op [add $gone operations [new DataBaseOperation filter $remove]]
+    actual DataSourceActualParam $op params $flen Variable $len
+    # Signing in.
     set login [action $zone login $secret]
+    set roles [webFormal $login roles]
+    set f [add [frameOf $signin] components [new Formular action $login]]
+    actual WebNodeActualParam $f actualParams $roles Variable [field $f FormularTextElement name roles label Rollen]
     add $login operations [new PHPOperation content \
-        {session_start(); $_SESSION['user_nickname'] = 'tester'; $_SESSION['Rollen_liste'] = $_REQUEST['roles'];}]
+        {session_regenerate_id(true); $_SESSION['user_nickname'] = 'tester'; $_SESSION['Rollen_liste'] = $roles;}]
     return $s
 }
 proc ::cg::shopAnswers {} {
     answers
     ::rec::answer getErrorLink { return denied }
-    ::rec::answer getRoleList { expr {[::cg::path [lindex $args 0] THIS.name.VALUE] eq "secret" ? "Admin" : ""} }
+    ::rec::answer getRoleList { expr {[::cg::path [lindex $args 0] THIS.name.VALUE] in {secret remove} ? "Admin" : ""} }
     ::rec::answer getWebpageName { return paged }
 }
 

@@ -53,4 +53,13 @@ set dir [::cg::freshDir]
 *}
 ::t::match "... and connect.php connects" {::cg::read $dir/connect.php} {*$link = connect();*}
 
+# 5. Column names become PHP names in the set-up's SQL, as table names do.
+set s [::cg::site]
+set t [::cg::add [dict get $s db] dataSources [::cg::new DataSourceDB name {t; DROP}]]
+::cg::typed [::cg::add $t columns [::cg::new DBColumn name {id int); DROP DATABASE mysql; CREATE TABLE x (y}]]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::match "a column's name in SQL is a PHP name" {::cg::read $dir/dbinit.php} \
+    "*DROP TABLE IF EXISTS t__DROP;CREATE TABLE t__DROP(id_int___DROP_DATABASE_mysql__CREATE_TABLE_x__y char(255)\n)\";*"
+
 ::cg::cleanup

@@ -39,10 +39,10 @@ set g [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::match "two forms, one target: the later form's mapping" {::cg::read $dir/target.php} {*<?php
-*      $q = "second";
+*   $q = "second";
 *?>*}
 ::t::check "... the earlier one's nowhere" {string first {"first"} [::cg::read $dir/target.php]} -1
-::t::match "a form of a global frame: sent to the requested address" {::cg::read $dir/GlobalFrame.php} \
+::t::match "a form of a global frame: sent to the requested address" {::cg::read $dir/GlobalFrame_g.php} \
     "*<form class='' action='' method='GET'>*"
 
 ::cg::cleanup

@@ -112,9 +112,10 @@ TEST(PatternTest, TemplatesThatVanishOnEmptyArguments)
          "<tr><td><label for='n'>L</label></td>\n<td><input id='n' type='text' name='n' value=''></input></td>\n"
          "<td>d</td></tr>\n"},
         {"a filter function without parameters",
-         [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, "cheap"); },
-         "function cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
-         "   if (! $result) { trigger_error(mysql_error(), E_USER_ERROR); }\n   return $result;\n}"},
+         [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, _ZATNULL, "cheap"); },
+         "if (!function_exists('cheap')) {\nfunction cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
+         "   if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }\n"
+         "   return $result;\n}\n}"},
     };
     for (Case const& c : cases)
         EXPECT_EQ(printed(c.make()), c.expected) << c.what;
@@ -139,7 +140,15 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpVariableName, "1st", "{'1st'}"},
         {phpVariableName, "this", "this_"},
         {phpVariableName, "GLOBALS", "GLOBALS_"},
-        {phpDoubleSql, "a = '$x' and \"b\" \\", "a = '$x' and \\\"b\\\" \\\\"},
+        // Superglobals and the variables of the site's own code.
+        {phpVariableName, "_SESSION", "_SESSION_"},
+        {phpVariableName, "_REQUEST", "_REQUEST_"},
+        {phpVariableName, "link", "link_"},
+        {phpVariableName, "offset", "offset_"},
+        {phpVariableName, "maxElements", "maxElements_"},
+        {phpVariableName, "permission_list", "permission_list_"},
+        {phpVariableName, "Link", "Link"},
+        {cssComment, "a */ b /* c*/", "a * / b /* c* /"},
         {phpStringLiteral, "a\"\\\t\xc8", "\"a\\\"\\\\\\t\\310\""},
         {phpStringLiteral, "$x\b\n\r\f\x01", "\"\\$x\\010\\n\\r\\f\\001\""},
         {phpStringLiteral, "", "\"\""},
@@ -164,9 +173,36 @@ TEST(EscapeTest, ParametersAreNamesOfTheirOwn)
 {
     std::vector<std::string> names{"fieldName"};
     std::vector<std::string> got;
-    for (char const* p : {"min", "min", "this", "a b", "fieldName", "", "GLOBALS"})
+    for (char const* p : {"min", "min", "this", "a b", "fieldName", "", "GLOBALS", "_SESSION", "offset"})
         got.push_back(phpParameter(p, names));
-    EXPECT_EQ(got, (std::vector<std::string>{"$min", "$min_", "$this_", "$a_b", "$fieldName_", "$_", "$GLOBALS_"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"$min", "$min_", "$this_", "$a_b", "$fieldName_", "$_", "$GLOBALS_",
+                                             "$_SESSION_", "$offset"}));
+}
+
+// In SQL text a "$" names a parameter only where a parameter has that
+// name (then as the variable it became); every other "$" stays a "$".
+TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
+{
+    std::vector<SqlParameter> const params{{"x", "x", nullptr}, {"this", "this_", "intval"}, {"a", "a", nullptr}};
+    struct Row {
+        char const* in;
+        char const* out;
+    } const rows[] = {
+        {"a = '$x' and \"b\" \\", "a = '{$x}' and \\\"b\\\" \\\\"},
+        {"$this > 1", "{$this_} > 1"},
+        {"$xy $x[0] $x->y", "\\$xy {$x}[0] {$x}->y"},
+        {"{${system('id')}} $ $1 $", "{\\${system('id')}} \\$ \\$1 \\$"},
+        {"{$a}", "{{$a}}"},
+    };
+    for (Row const& r : rows)
+        EXPECT_STREQ(phpDoubleSql(r.in, params), r.out) << r.in;
+}
+
+TEST(EscapeTest, TheTakenVariablesAreSorted)
+{
+    ASSERT_GT(PHP_TAKEN_VARIABLE_COUNT, 20);
+    for (int i = 1; i < PHP_TAKEN_VARIABLE_COUNT; ++i)
+        EXPECT_LT(std::string(PHP_TAKEN_VARIABLES[i - 1].name), std::string(PHP_TAKEN_VARIABLES[i].name));
 }
 
 TEST(EscapeTest, TheTakenNamesAreSortedAndLowerCase)
@@ -211,13 +247,15 @@ TEST(OutputFileTest, AFileThatCannotBeOpenedIsAnError)
     }
 }
 
-TEST(OutputFileTest, AFileThatCannotBeWrittenIsAnError)
+// A device is no output file: it is refused before it is opened. (A write
+// that fails in mid-file is tests/codegen/failed_write.test.tcl.)
+TEST(OutputFileTest, ADeviceIsRefusedUnopened)
 {
     try {
         ZATOutFile("/dev/full", ZATNewLine(s("x"), s("y")));
         FAIL() << "no error";
     } catch (VLString const& e) {
-        EXPECT_STREQ(e.getTempCharPtr(), "output file '/dev/full' can't be written.");
+        EXPECT_STREQ(e.getTempCharPtr(), "output file '/dev/full' can't be opened.");
     }
 }
 

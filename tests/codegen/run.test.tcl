@@ -77,8 +77,7 @@ cd $here
 ::t::check "... the image copy named with the empty directory" {::rec::calls copyFile} {{copyFile /img/lo'go.png {}}}
 ::cg::answers
 
-# Two runs of one model give the same bytes; the second run starts at
-# indentation 0 although the database files left the first one a step in.
+# Two runs of one model give the same bytes.
 set s [::cg::richSite]
 set a [::cg::freshDir]
 set b [::cg::freshDir]
@@ -89,6 +88,32 @@ set b [::cg::freshDir]
     lmap f [::cg::files $a] { if {[::cg::read $a/$f] eq [::cg::read $b/$f]} continue; set f }
 } {}
 ::cg::answers
+
+# Every file starts at indentation 0: a page's file is the same whether or
+# not forms come before it, and a form leaves the text after it in its file
+# where it found it.
+proc formsBefore {forms} {
+    set s [::cg::site]
+    set first [::cg::page [dict get $s zone] A]
+    set second [::cg::page [dict get $s zone] B]
+    for {set i 0} {$i < $forms} {incr i} {
+        ::cg::add [::cg::frameOf $first] components [::cg::new Formular action $second]
+    }
+    ::cg::add [::cg::add [::cg::frameOf $second] components [::c::Paragraph_new]] fragments [::cg::new TextFragment value b]
+    ::cg::add [::cg::frameOf $first] components [::cg::new Heading text after level 1]
+    set dir [::cg::freshDir]
+    ::cg::run [dict get $s root] $dir
+    list [::cg::read $dir/A.php] [::cg::read $dir/B.php]
+}
+lassign [formsBefore 0] a0 b0
+lassign [formsBefore 3] a3 b3
+::t::check "a page's file does not depend on the forms of the pages before it" {expr {$b0 eq $b3}} 1
+::t::check "... the text after three forms stands where it stands without them" {
+    list [regexp {\n<h1 class='' align=''>after</h1>\n} $a0] [regexp {\n<h1 class='' align=''>after</h1>\n} $a3]
+} {1 1}
+::t::check "... and the page's lines begin at the left margin" {
+    list [string index $b3 0] [regexp {\n<\?php Include\('navigationbar} $b3]
+} {< 1}
 
 # Properties of an earlier run do not reach a later one: a link to a page
 # taken out of the model is empty in the next run.

@@ -1,17 +1,20 @@
 # The shop site run: a private MariaDB server on a socket in a fresh
 # directory, PHP's built-in web server on 127.0.0.1 serving the generated
-# files with the mysql_* layer on mysqli (share/php/mysql_compat.php), and requests as
-# a browser makes them. Every wait is bounded; both servers are stopped at
-# the end, whatever happened.
+# files with the mysql_* layer on mysqli (share/php/mysql_compat.php) and
+# every error reported into a log, requests as a browser makes them, and
+# requests as an attacker makes them, each with the safe outcome it must
+# get. Every wait is bounded; both servers are stopped at the end, whatever
+# happened.
 source [file join [file dirname [info script]] cglib.tcl]
 package require http
 
 namespace eval ::site {
-    variable here [file dirname [info script]]
+    variable here [file normalize [file dirname [info script]]]
     variable dir [file join /tmp webvl-site-[pid]-[clock milliseconds]]
     variable sock [file join $dir mysql.sock]
     variable port 0
     variable pids {}   ;# program pid ... of the servers started
+    variable locations {}  ;# every Location header the site sent
 }
 
 # The program's path, also from the administrator's directories.
@@ -57,6 +60,25 @@ proc ::site::startDatabase {} {
     exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -e "CREATE DATABASE shop"
 }
 
+# The PHP options of the site: the mysql_* layer, the database's socket, every error.
+proc ::site::phpOptions {} {
+    variable here
+    variable sock
+    list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
+        -d error_reporting=E_ALL
+}
+# Runs the site's dbinit.php from the command line with the arguments;
+# its output.
+proc ::site::dbinit {site args} {
+    exec timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr [file join $site dbinit.php] {*}$args 2>@1
+}
+# What PHP reported into the log so far.
+proc ::site::phpLog {} {
+    set log ""
+    catch { set log [::cg::read $::site::dir/php-errors.log] }
+    return $log
+}
+
 proc ::site::startWeb {site} {
     variable dir
     variable sock
@@ -67,8 +89,7 @@ proc ::site::startWeb {site} {
     set probe [socket -server {apply {args {}}} -myaddr 127.0.0.1 0]
     set port [lindex [fconfigure $probe -sockname] 2]
     close $probe
-    lappend pids php [exec [program php] -S 127.0.0.1:$port -t $site \
-        -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
+    lappend pids php [exec [program php] -S 127.0.0.1:$port -t $site {*}[phpOptions] \
         -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
     await 20 "the web server" { expr {![catch {close [socket 127.0.0.1 $::site::port]}]} }
 }
@@ -94,38 +115,59 @@ proc ::site::stop {} {
     set pids {}
 }
 
-# A request: {status location cookie body}; query (a dict) is sent as the
-# form's POST body when given.
-proc ::site::request {path {query {}} {cookie {}}} {
+# A request as a dict: status, location, cookie (the session's name=value
+# of the last Set-Cookie, else the one sent), setcookie (that header
+# whole), body. Options: -post DICT (sent as the form's POST body),
+# -cookie NAME=VALUE. Every request claims the host evil.example.
+proc ::site::request {path args} {
     variable port
-    set options [list -timeout 15000]
-    if {$cookie ne ""} { lappend options -headers [list Cookie $cookie] }
-    if {[llength $query]} { lappend options -query [::http::formatQuery {*}$query] }
+    variable locations
+    set post [expr {[dict exists $args -post] ? [dict get $args -post] : {}}]
+    set cookie [expr {[dict exists $args -cookie] ? [dict get $args -cookie] : ""}]
+    set headers [list Host evil.example]
+    if {$cookie ne ""} { lappend headers Cookie $cookie }
+    set options [list -timeout 15000 -headers $headers]
+    if {[llength $post]} { lappend options -query [::http::formatQuery {*}$post] }
     set token [::http::geturl http://127.0.0.1:$port/$path {*}$options]
     try {
         if {[::http::status $token] ne "ok"} { error "request $path: [::http::status $token]" }
-        set location ""
-        set session ""
+        set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" body [::http::data $token]]
         foreach {key value} [::http::meta $token] {
             switch -- [string tolower $key] {
-                location { set location $value }
-                set-cookie { set session [lindex [split $value ";"] 0] }
+                location { dict set r location $value; lappend locations $value }
+                set-cookie { dict set r setcookie $value; dict set r cookie [lindex [split $value ";"] 0] }
             }
         }
-        list [::http::ncode $token] $location $session [::http::data $token]
+        return $r
     } finally {
         ::http::cleanup $token
     }
 }
-proc ::site::body {path} { lindex [request $path] 3 }
-# Submits the form of the page form.
-proc ::site::add {name city} { request form.php [list name $name city $city Submit Submit] }
+proc ::site::body {path args} { dict get [request $path {*}$args] body }
+# A visit of path: {cookie token} of the session, new or the one given.
+proc ::site::visit {path {cookie ""}} {
+    set r [request $path -cookie $cookie]
+    regexp {name='form_token' value='([0-9a-f]*)'} [dict get $r body] -> token
+    list [dict get $r cookie] $token
+}
+# Submits the first form of page with the fields, in the session of
+# cookie and with its token (or the token given).
+proc ::site::submit {page cookie fields {token ""}} {
+    if {$token eq ""} { lassign [visit $page $cookie] cookie token }
+    request $page -cookie $cookie -post [list form_name form1 form_token $token {*}$fields Submit Submit]
+}
+# Adds a person through the form of the page form, in a session of its own.
+proc ::site::add {name city} { submit form.php "" [list name $name city $city] }
+proc ::site::count {} { sql "SELECT COUNT(*) FROM person" }
+proc ::site::names {} { sql "SELECT name FROM person ORDER BY name" }
 # The cells of the first table before the page's list navigation.
-proc ::site::pagedCells {offset} {
-    set page [body paged.php?offset=$offset]
+proc ::site::pagedCells {query} {
+    set page [body paged.php?$query]
     regexp {<table>(.*?)</table>\s*<div class='listNavigation'>} $page -> rows
     lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $rows] { set cell }
 }
+proc ::site::cells {page} { lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $page] { set cell } }
+proc ::site::get {r key} { dict get $r $key }
 
 file mkdir $::site::dir
 try {
@@ -139,22 +181,40 @@ try {
     ::site::startWeb $site
     set up [clock milliseconds]
 
-    ::t::match "dbinit.php offers to set the database up" {::site::body dbinit.php} {*Datenbank Schema anlegen*}
-    ::t::match "... and with action=create sets it up" {::site::body dbinit.php?action=create} \
-        {*Datenbankschema erfolgreich erstellt.*}
-    ::t::check "... with the model's tables" {::site::sql "SHOW TABLES"} "city\nperson"
+    # The database is set up from the command line only.
+    foreach {what path post} {
+        "a plain request" dbinit.php {}
+        "action=create" dbinit.php?action=create {}
+        "a POST of action=create" dbinit.php {action create}
+    } {
+        ::t::check "dbinit.php over the web, $what: 403, nothing changes" {
+            list [::site::get [::site::request $path -post $post] status] [::site::sql "SHOW TABLES"]
+        } {403 {}}
+    }
+
+    ::t::check "dbinit.php from the command line without create: its usage" {::site::dbinit $site} \
+        "Aufruf: php dbinit.php create"
+    ::t::check "... with create: sets the database up" {::site::dbinit $site create} "Datenbankschema erfolgreich erstellt."
+    ::t::check "... with the model's tables" {::site::sql "SHOW TABLES"} "account\ncity\nperson"
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
+    ::site::sql "INSERT INTO account VALUES ('admin', 'geheim42')"
     ::t::match "the select shows the rows of its data source" {::site::body form.php} \
         {*<option> Berlin </option>*<option> Bonn </option>*}
 
     # A form submitted through its action inserts a row that the list shows.
-    lassign [::site::add Anna Berlin] status location
-    ::t::check "the form's action inserts and goes on to the list" {list $status [lindex [split $location /] end]} \
-        {303 list.php}
-    ::t::match "the list output shows the row" {::site::body list.php} {*<td>Anna</td>*<td>Berlin</td>*}
-    lassign [::site::add "  " Bonn] status location cookie page
-    ::t::check "a failing check shows its message and inserts nothing" {
-        list $status [string match "*Fehler in Feld 'Name': leer*" $page] [::site::sql "SELECT COUNT(*) FROM person"]
+    set r [::site::add Anna Berlin]
+    ::t::check "the form's action inserts and goes on to the list" {
+        list [::site::get $r status] [::site::get $r location] [::site::count]
+    } {303 list.php 1}
+    set list [::site::body list.php]
+    ::t::match "the list output shows the row" {set list} {*<td>Anna</td>*<td>Berlin</td>*}
+    ::t::check "... the page shows its global frame, not the other" {
+        list [string match *Neuigkeiten* $list] [string match *Adminbereich* $list]
+    } {1 0}
+    ::t::check "... whose list output defines the same query function" {regexp -all {<td>Anna</td>} $list} 2
+    set r [::site::add "  " Bonn]
+    ::t::check "a failing check shows its message, inserts nothing and does not redirect" {
+        list [::site::get $r status] [string match "*Fehler in Feld 'Name': leer*" [::site::get $r body]] [::site::count]
     } {200 1 1}
 
     # Values from the request: markup is shown escaped; quotes reach the
@@ -170,32 +230,135 @@ try {
     ::t::check "a value with quotes reaches the database intact" {
         ::site::sql "SELECT LOWER(HEX(name)) FROM person WHERE name LIKE 'O%'"
     } $hex
-    ::t::check "... and changes no SQL" {::site::sql "SELECT COUNT(*) FROM person"} 3
+    ::t::check "... and changes no SQL" {::site::count} 3
 
-    # The limited list pages two rows at a time.
-    foreach name {Bert Carl} { ::site::add $name Berlin }
-    ::t::check "a limited list: the first two rows" {::site::pagedCells 0} \
-        [list {&lt;script&gt;alert(1)&lt;/script&gt;} Bonn Anna Berlin]
-    ::t::check "... from offset 2 the next two" {::site::pagedCells 2} {Bert Berlin Carl Berlin}
+    # The limited list pages two rows at a time; the offset is a number, at least 0.
+    foreach name {Bert Carl Li} { ::site::add $name Berlin }
+    set first [list {&lt;script&gt;alert(1)&lt;/script&gt;} Bonn Anna Berlin]
+    ::t::check "a limited list: the first two rows" {::site::pagedCells offset=0} $first
+    ::t::check "... from offset 2 the next two" {::site::pagedCells offset=2} {Bert Berlin Carl Berlin}
     ::t::match "... with the library's navigation to the next page" {::site::body paged.php?offset=2} \
         {*<div class='listNavigation'><a href='paged.php?offset=4'>weiter</a></div>*}
+    ::t::check "... a negative offset gives the first rows" {::site::pagedCells offset=-3} $first
+    ::t::check "... so does an offset that is no number" {::site::pagedCells offset=x} $first
 
-    # The protected page: refused visitors get the error page and nothing of it.
-    lassign [::site::request secret.php] status location cookie page
-    ::t::check "a visitor without a session is refused" {list $status $location [string first "Nur f" $page]} \
-        {302 denied.php -1}
-    lassign [::site::request login.php?roles=Gast+Admin] status location cookie
-    lassign [::site::request secret.php {} $cookie] status location - page
-    ::t::check "a visitor with one role of the page's is let in" {list $status [string match "*<h1 *>Nur f*" $page]} {200 1}
-    lassign [::site::request login.php?roles=Gast] status location cookie
-    lassign [::site::request secret.php {} $cookie] status location - page
-    ::t::check "a visitor without the page's role is refused" {list $status $location [string first "Nur f" $page]} \
-        {302 denied.php -1}
+    # The second form of the page searches; it runs nothing of the first.
+    set r [::site::request "form.php?[::http::formatQuery form_name form2 maxlen 4 who Anna lang de name Zed Submit Submit]"]
+    ::t::check "the search form goes on to its page with its fields, relative to the page" {
+        list [::site::get $r status] [::site::get $r location]
+    } {303 search.php?maxlen=4&who=Anna&lang=de&name=Zed}
+    ::t::check "... and has not run the other form's action" {::site::count} 6
+    set page [::site::body [::site::get $r location]]
+    ::t::check "the search page lists by a number and by a name (its SQL's other \$ kept), and shows lang as link" {
+        list [::site::cells $page] [string match {*<p class=''>de*} $page]
+    } {{Anna Berlin Bert Berlin Carl Berlin Li Berlin Anna Berlin} 1}
+
+    # Signing in: the action stores the roles in a new session.
+    lassign [::site::visit signin.php] before token
+    set r [::site::submit signin.php $before [list roles "Gast Admin"] $token]
+    ::t::check "the sign-in goes on to the secret page in a new session" {
+        list [::site::get $r status] [::site::get $r location] [expr {[::site::get $r cookie] ne $before}]
+    } {303 secret.php 1}
+    set admin [::site::get $r cookie]
+    set page [::site::body secret.php -cookie $admin]
+    ::t::check "a visitor with one role of the page's is let in, with the page's global frame" {
+        list [string match "*<h1 *>Nur f*" $page] [string match *Adminbereich* $page] [string match *Neuigkeiten* $page]
+    } {1 1 0}
+    set r [::site::submit secret.php $admin {len 2}]
+    ::t::check "an Admin removes the persons of a name length" {list [::site::get $r location] [::site::count]} {list.php 5}
+    set guest [::site::get [::site::submit signin.php "" [list roles Gast]] cookie]
+    set r [::site::request secret.php -cookie $guest]
+    ::t::check "a visitor without the page's role is refused" {
+        list [::site::get $r status] [::site::get $r location] [string first "Nur f" [::site::get $r body]]
+    } {302 denied.php -1}
+    set r [::site::request secret.php]
+    ::t::check "a visitor without a session is refused" {
+        list [::site::get $r status] [::site::get $r location] [string first "Nur f" [::site::get $r body]]
+    } {302 denied.php -1}
+
+    # Missing and array-valued parameters are empty values: no warning.
+    foreach path {form.php list.php paged.php secret.php search.php signin.php denied.php
+            search.php?maxlen%5B%5D=1&who%5B%5D=x&lang%5B%5D=y paged.php?offset%5B%5D=2 form.php?form_name%5B%5D=form1
+            form.php?form_name=form2} {
+        ::site::request $path
+    }
+    set r [::site::submit form.php "" {}]
+    ::t::check "a form without its fields fails its check" {list [::site::get $r status] [::site::count]} {200 5}
+    set r [::site::submit form.php "" {name[] x city[] y}]
+    ::t::check "... so does one with array-valued fields" {list [::site::get $r status] [::site::count]} {200 5}
+    ::t::check "PHP reported nothing over the normal requests and those with missing or array-valued parameters" {
+        ::site::phpLog
+    } {}
+
+    # An error of an action: logged, the error page gets its number only.
+    set r [::site::add [string repeat x 300] Bonn]
+    ::t::check "a row the database refuses: the error page with the error number only" {
+        list [::site::get $r status] [::site::get $r location] [::site::count]
+    } {303 oops.php?errno=256 5}
+    ::t::check "... the error is in the log, not shown" {
+        list [string match "*Data too long*" [::site::phpLog]] [string match "*Datenbankfehler in *save.php*" [::site::phpLog]] \
+            [string first "Data too long" [::site::get $r body]]
+    } {1 1 -1}
+
+    # An action requested on its own, with the session's token: it connects.
+    lassign [::site::visit form.php] own ownToken
+    set r [::site::submit save.php $own {name Direkt city Bonn} $ownToken]
+    ::t::check "an action requested with its token connects, inserts and goes on" {
+        list [::site::get $r status] [::site::get $r location] [::site::count]
+    } {303 list.php 6}
+
+    # Attacks, each with the safe outcome it must get.
+    set rows [::site::names]
+    lassign [::site::visit form.php] plain plainToken
+    lassign [::site::visit form.php] other otherToken
+    set injections {
+        "a UNION through a number" {maxlen {0 UNION SELECT login, password FROM account -- }}
+        "OR 1=1 through a number" {maxlen {0 OR 1=1}}
+        "a sub-select through a number" {maxlen {(SELECT 99)}}
+        "a quote through a name" {who {' OR '1'='1}}
+        "a UNION through a name" {who {x' UNION SELECT login, password FROM account -- }}
+    }
+    foreach {what query} $injections {
+        ::t::check "SQL injection, $what: no foreign row shown, rows unchanged" {
+            set page [::site::body search.php?[::http::formatQuery {*}$query]]
+            list [string first geheim42 $page] [string first admin $page] [expr {[::site::names] eq $rows}]
+        } {-1 -1 1}
+    }
+    ::t::check "SQL injection through the Admin's remove form: rows unchanged" {
+        ::site::submit secret.php $admin {len {0 OR 1=1}}
+        expr {[::site::names] eq $rows}
+    } 1
+    foreach {what r} [list \
+        "an action by a plain link" [::site::request save.php?name=Evil&city=Bonn] \
+        "an action by a POST without its token" [::site::request save.php -post {name Evil city Bonn}] \
+        "an action with a wrong token" [::site::request save.php -cookie $plain -post {form_token 00 name Evil}] \
+        "an action with another session's token" [::site::submit save.php $plain {name Evil} $otherToken] \
+        "a page's form to an action without its token" \
+            [::site::request form.php -cookie $plain -post {form_name form1 name Evil city Bonn Submit Submit}] \
+    ] {
+        ::t::check "$what: 403, rows unchanged" {list [::site::get $r status] [expr {[::site::names] eq $rows}]} {403 1}
+    }
+    set r [::site::submit remove.php $plain {len 4} $plainToken]
+    ::t::check "an Admin's action in a visitor's session with its token: refused, rows unchanged" {
+        list [::site::get $r status] [::site::get $r location] [expr {[::site::names] eq $rows}]
+    } {302 denied.php 1}
+    set fixed PHPSESSID=attackerchosen0123456789
+    set r [::site::request form.php -cookie $fixed]
+    ::t::check "a session id chosen by the visitor is not taken; the cookie is HttpOnly and SameSite=Lax" {
+        list [expr {[::site::get $r cookie] ni [list $fixed ""]}] \
+            [string match -nocase "*; HttpOnly*" [::site::get $r setcookie]] \
+            [string match -nocase "*; SameSite=Lax*" [::site::get $r setcookie]]
+    } {1 1 1}
+    set r [::site::request search.php?lang=Admin&maxlen=4 -cookie $guest]
+    ::t::check "a parameter named _SESSION or link is renamed: the session and the connection stay" {
+        list [::site::get [::site::request secret.php -cookie $guest] location] [::site::cells [::site::get $r body]]
+    } {denied.php {Anna Berlin Bert Berlin Carl Berlin}}
+    ::t::check "no Location names a host" {
+        lmap l $::site::locations { if {![string match *://* $l] && ![string match *evil* $l]} continue; set l }
+    } {}
 
     ::t::check "PHP reported no error that stopped a page" {
-        set log ""
-        catch { set log [::cg::read $::site::dir/php-errors.log] }
-        regexp -all -inline {PHP (?:Fatal|Parse) error[^\n]*} $log
+        regexp -all -inline {PHP (?:Fatal|Parse) error[^\n]*} [::site::phpLog]
     } {}
     puts "site test: servers up in [expr {$up - $started}] ms, requests done in [expr {[clock milliseconds] - $up}] ms"
 } finally {

@@ -68,6 +68,16 @@ set dir [::cg::freshDir]
     {::cg::read $dir/.dat} ok "\n"
 }
 
+# A category cannot close its comment.
+set s [::cg::site]
+set block [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock name b]]
+::cg::add [::cg::add $block pairs [::cg::new StyleSheetPair category {x */ body { color: red } /*} attribute color]] \
+    value [::cg::new ColorValue color red]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::check "a style sheet's comment holds the category whole" {::cg::read $dir/site.css} \
+    ".b {/*x * / body { color: red } /* Attributes */\ncolor:red;\n\n}\n\n\n\n"
+
 # 4. Navigation bar entries: numbered in list order, file, title, roles.
 set s [::cg::site]
 foreach {name title} {Home Start b B c C} {
@@ -95,18 +105,39 @@ foreach i {0 1 2} {
 } [linsert $expected end getStyleSheetBlock]
 ::cg::answers
 
-# 5. Global frames: each writes GlobalFrame.php in turn, the last one stays.
+# 5. Global frames: each has a file of its own, named after it, unique in
+# the site; each reference includes its own frame's file.
 set s [::cg::site]
 ::cg::add [dict get $s app] frames [::cg::new GlobalFrame name empty]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
-::t::check "a global frame without components" {::cg::read $dir/GlobalFrame.php} "<div class='' >\n\n</div>\n"
+::t::check "a global frame without components" {::cg::read $dir/GlobalFrame_empty.php} "<div class='' >\n\n</div>\n"
 set second [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name second]]
 ::cg::add $second components [::cg::new Heading text last level 1]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
-::t::check "two global frames: the file holds the second" {::cg::read $dir/GlobalFrame.php} \
-    "<div class='' >\n<h1 class='' align=''>last</h1>\n\n\n</div>\n"
+::t::check "two global frames: each in its file" {
+    list [::cg::read $dir/GlobalFrame_empty.php] [::cg::read $dir/GlobalFrame_second.php]
+} [list "<div class='' >\n\n</div>\n" "<div class='' >\n<h1 class='' align=''>last</h1>\n\n\n</div>\n"]
+set s [::cg::site]
+set zone [dict get $s zone]
+set frames [lmap name {x x} { ::cg::add [dict get $s app] frames [::cg::new GlobalFrame name $name] }]
+foreach f $frames text {first second} { ::cg::add $f components [::cg::new Heading text $text level 1] }
+::cg::page $zone GlobalFrame_x
+foreach name {a b} f [lreverse $frames] {
+    ::cg::add [::cg::frameOf [::cg::page $zone $name]] components [::cg::new FrameRef frame $f]
+}
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::check "frames of one name beside a page of that file: numbered after the name" {
+    lmap f [::cg::files $dir] { if {![string match GlobalFrame_* $f]} continue; set f }
+} {GlobalFrame_x.php GlobalFrame_x_2.php GlobalFrame_x_3.php}
+::t::check "... the first frame's file holds the first" {::cg::read $dir/GlobalFrame_x_2.php} \
+    "<div class='' >\n<h1 class='' align=''>first</h1>\n\n\n</div>\n"
+::t::check "... each reference includes its own frame's file" {
+    list [regexp -inline {Include\('GlobalFrame[^']*'\)} [::cg::read $dir/a.php]] \
+        [regexp -inline {Include\('GlobalFrame[^']*'\)} [::cg::read $dir/b.php]]
+} {Include('GlobalFrame_x_3.php') Include('GlobalFrame_x_2.php')}
 
 # 6. The rich site: paragraphs, links, images, headings, nested tables,
 # frame references, two global frames, a database table, and model texts

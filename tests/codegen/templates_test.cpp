@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -39,11 +40,46 @@ std::map<std::pair<std::string, int>, Listed> readListing()
     return listing;
 }
 
+// With WEBVL_WRITE_LISTING set to a path, the listing of the templates as
+// they print now is written there (for review before it replaces the file).
+void writeListing(char const* path, std::vector<ZatArg> (*argsOf)(ZatTemplateInfo const&, std::vector<std::string>&))
+{
+    std::ofstream out(path, std::ios::binary);
+    for (int t = 0; t < ZAT_TEMPLATE_COUNT; ++t) {
+        std::vector<std::string> markers;
+        std::vector<ZatArg> args = argsOf(ZAT_TEMPLATES[t], markers);
+        for (int indent : {0, 3}) {
+            int after = 0;
+            std::string text = printed(ZAT_TEMPLATES[t].make(args.data()), indent, &after);
+            out << "@@ " << ZAT_TEMPLATES[t].name << ' ' << indent << ' ' << (after - indent) / 3 << ' ' << text.size()
+                << '\n' << text << '\n';
+        }
+    }
+}
+
+std::vector<ZatArg> markerArgs(ZatTemplateInfo const& info, std::vector<std::string>& markers)
+{
+    std::vector<ZatArg> args(static_cast<std::size_t>(info.argc));
+    markers.clear();
+    markers.reserve(static_cast<std::size_t>(info.argc));
+    for (int i = 0; i < info.argc; ++i)
+        markers.push_back(std::string("<<") + info.argNames[i] + ">>");
+    for (int i = 0; i < info.argc; ++i) {
+        if (info.kinds[i] == 'p')
+            args[i].p = ZATAsIs(ZATStrdup(markers[i].c_str()));
+        else
+            args[i].t = ZATStrdup(markers[i].c_str());
+    }
+    return args;
+}
+
 TEST(TemplateTest, EveryTemplatePrintsItsListing)
 {
+    if (char const* path = std::getenv("WEBVL_WRITE_LISTING"))
+        writeListing(path, &markerArgs);
     auto listing = readListing();
-    ASSERT_EQ(ZAT_TEMPLATE_COUNT, 63);
-    ASSERT_EQ(listing.size(), 2u * 63);
+    ASSERT_EQ(ZAT_TEMPLATE_COUNT, 68);
+    ASSERT_EQ(listing.size(), 2u * 68);
     for (int t = 0; t < ZAT_TEMPLATE_COUNT; ++t) {
         ZatTemplateInfo const& info = ZAT_TEMPLATES[t];
         std::vector<std::string> markers;
@@ -68,9 +104,11 @@ TEST(TemplateTest, EveryTemplatePrintsItsListing)
     }
 }
 
-TEST(TemplateTest, OnlyTheFormAndTheDatabaseFilesMoveTheIndentation)
+// Each file starts at indentation 0; only the database files, which
+// nothing follows, end elsewhere.
+TEST(TemplateTest, OnlyTheDatabaseFilesMoveTheIndentation)
 {
-    std::map<std::string, int> const moving = {{"Formular", 1}, {"DBFrame", 2}, {"DBConnect", -1}};
+    std::map<std::string, int> const moving = {{"DBFrame", 2}, {"DBConnect", -1}};
     for (int t = 0; t < ZAT_TEMPLATE_COUNT; ++t) {
         auto it = moving.find(ZAT_TEMPLATES[t].name);
         EXPECT_EQ(ZAT_TEMPLATES[t].balance, it == moving.end() ? 0 : it->second) << ZAT_TEMPLATES[t].name;

@@ -23,7 +23,8 @@ check() { # name expected actual
 
 (cd "$work" && timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
 check "exit status" 0 "$?"
-check "nothing on the error stream" "" "$(cat "$work/err.txt")"
+# The sanitizer build notes once that views run on a stack of their own.
+check "nothing on the error stream" "" "$(grep -v "ASan doesn't fully support makecontext/swapcontext" "$work/err.txt")"
 out=$work/out.txt
 
 # Pictures: one per view of docs/, each a non-empty PNG, and no other.

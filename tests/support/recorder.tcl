@@ -3,6 +3,8 @@
 # configurable results.
 #
 #   ::rec::reset                   empties the log (answers stay)
+#   ::rec::logging BOOL            whether calls are logged (default 1; large
+#                                  models are answered without a log)
 #   ::rec::calls ?PATTERN?         the logged calls {name arg...} whose name
 #                                  matches the glob PATTERN (default: all)
 #   ::rec::answer NAME BODY        from now on a call of NAME evaluates BODY
@@ -30,12 +32,14 @@ namespace eval ::rec {
     variable props
     array set props {}
     variable objectCount 0
+    variable logging 1
     # spied NAME -> the renamed original command ("" when there was none)
     variable spied
     array set spied {}
 }
 
 proc ::rec::reset {} { set ::rec::log {} }
+proc ::rec::logging {on} { set ::rec::logging $on }
 
 proc ::rec::calls {{pattern *}} {
     set out {}
@@ -52,7 +56,7 @@ proc ::rec::define {name {body {return ""}}} {
     if {$ns ne "" && ![namespace exists $ns]} { namespace eval $ns {} }
     set ::rec::bodies($name) $body
     proc $full args [format {
-        lappend ::rec::log [linsert $args 0 %s]
+        if {$::rec::logging} { lappend ::rec::log [linsert $args 0 %s] }
         ::rec::_answer %s $args
     } [list $name] [list $name]]
 }

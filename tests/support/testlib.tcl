@@ -5,6 +5,7 @@
 #   ::t::match NAME SCRIPT PATTERN        the result matches the glob PATTERN
 #   ::t::cases NAME ROWS                  ROWS: {script ok|error expected} triples
 #   ::t::true  NAME SCRIPT                the script's result is a true boolean
+#   ::t::memory                           the process's resident memory in KiB
 # Scripts run at global level. ::t::finish prints the count line.
 namespace eval ::t {
     variable passed 0
@@ -62,6 +63,14 @@ proc ::t::cases {name rows} {
             default { report "$name #$i" 0 "unknown kind $kind" }
         }
     }
+}
+
+proc ::t::memory {} {
+    set fd [open /proc/self/status]
+    set status [read $fd]
+    close $fd
+    regexp {VmRSS:\s+(\d+)} $status -> kib
+    return $kib
 }
 
 proc ::t::finish {} {

@@ -3,12 +3,24 @@
 #include "viewcore/tree/evaluator.h"
 
 #include "viewcore/tree/constructors.h"
+#include "viewcore/tree/view_stack.h"
 
 #include <cassert>
 
 namespace vt {
 
-void visit(int k, NODEPTR n, void* ctx)
+namespace {
+
+// The tail visit asked for by the visit that runs now.
+struct Tail {
+    int k = 0;
+    NODEPTR n = nullptr;
+    void* ctx = nullptr;
+};
+Tail tail;
+int depth = 0;
+
+void dispatch(int k, NODEPTR n, void* ctx)
 {
     int rule = n->_prod;
     assert(k >= 1 && k <= 4 && rule >= 0 && rule < VISIT_BOUNDS[k]);
@@ -20,7 +32,40 @@ void visit(int k, NODEPTR n, void* ctx)
     }
 }
 
-void walkChildren(int k, NODEPTR n, void* ctx)
+struct Level {
+    Level() { ++depth; }
+    ~Level() { --depth; }
+};
+
+}  // namespace
+
+void visit(int k, NODEPTR n, void* ctx)
+{
+    checkViewStack(depth);
+    Level level;
+    for (;;) {
+        dispatch(k, n, ctx);
+        if (!tail.n)
+            return;
+        k = tail.k;
+        n = tail.n;
+        ctx = tail.ctx;
+        tail.n = nullptr;
+    }
+}
+
+void tailVisit(int k, NODEPTR n, void* ctx)
+{
+    assert(n && !tail.n);
+    tail = {k, n, ctx};
+}
+
+int visitDepth() { return depth; }
+
+namespace {
+
+// walkChildren, its last visit a tail visit when tailLast is set.
+void walk(int k, NODEPTR n, void* ctx, bool tailLast)
 {
     RuleInfo const& info = RULES[n->_prod];
     if (!info.children)
@@ -28,20 +73,31 @@ void walkChildren(int k, NODEPTR n, void* ctx)
     NODEPTR children[16];
     int count = info.children(n, children);
     bool last = k == visitsOfRule(n->_prod);
+    // Only children with a visit k or later are visited at all.
+    while (count > 0 && (!children[count - 1] || visitsOfRule(children[count - 1]->_prod) < k))
+        --count;
     for (int i = 0; i < count; ++i) {
         NODEPTR c = children[i];
         if (!c)
             continue;
         int visits = visitsOfRule(c->_prod);
-        if (!last) {
-            if (k <= visits)
-                visit(k, c, ctx);
-        } else {
-            for (int j = k; j <= visits; ++j)
-                visit(j, c, ctx);
-        }
+        int upTo = last ? visits : k;
+        if (k > visits)
+            continue;
+        for (int j = k; j < upTo; ++j)
+            visit(j, c, ctx);
+        if (tailLast && i == count - 1)
+            tailVisit(upTo, c, ctx);
+        else
+            visit(upTo, c, ctx);
     }
 }
+
+}  // namespace
+
+void walkChildren(int k, NODEPTR n, void* ctx) { walk(k, n, ctx, false); }
+
+void walkChildrenThenReturn(int k, NODEPTR n, void* ctx) { walk(k, n, ctx, true); }
 
 }  // namespace vt
 
@@ -63,13 +119,13 @@ NODEPTR firstChild(NODEPTR n)
 
 void MOVA_ATTREVAL(NODEPTR root, void* ctx)
 {
-    VS1MAP[root->_prod](root, ctx);
+    vt::visit(1, root, ctx);
 }
 
-void _VSwalk1(NODEPTR n, void* ctx) { vt::walkChildren(1, n, ctx); }
-void _VSwalk2(NODEPTR n, void* ctx) { vt::walkChildren(2, n, ctx); }
-void _VSwalk3(NODEPTR n, void* ctx) { vt::walkChildren(3, n, ctx); }
-void _VSwalk4(NODEPTR n, void* ctx) { vt::walkChildren(4, n, ctx); }
+void _VSwalk1(NODEPTR n, void* ctx) { vt::walkChildrenThenReturn(1, n, ctx); }
+void _VSwalk2(NODEPTR n, void* ctx) { vt::walkChildrenThenReturn(2, n, ctx); }
+void _VSwalk3(NODEPTR n, void* ctx) { vt::walkChildrenThenReturn(3, n, ctx); }
+void _VSwalk4(NODEPTR n, void* ctx) { vt::walkChildrenThenReturn(4, n, ctx); }
 
 void _VS0Empty(NODEPTR, void*) {}
 
@@ -80,22 +136,22 @@ void _VS2pcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx) { vt::visit(2, fi
 void _VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications(NODEPTR n, void* ctx)
 {
     vt::visit(1, cell(n)->_desc1, ctx);
-    vt::visit(1, cell(n)->_desc2, ctx);
+    vt::tailVisit(1, cell(n)->_desc2, ctx);
 }
 
 void _VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames(NODEPTR n, void* ctx)
 {
     vt::visit(2, cell(n)->_desc1, ctx);
-    vt::visit(2, cell(n)->_desc2, ctx);
+    vt::tailVisit(2, cell(n)->_desc2, ctx);
 }
 
 void _VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx)
 {
-    vt::visit(2, cell(n)->_desc2, ctx);
+    vt::tailVisit(2, cell(n)->_desc2, ctx);
 }
 
 void _VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements(NODEPTR n, void* ctx)
 {
     vt::visit(3, cell(n)->_desc1, ctx);
-    vt::visit(3, cell(n)->_desc2, ctx);
+    vt::tailVisit(3, cell(n)->_desc2, ctx);
 }

@@ -18,13 +18,25 @@ void MOVA_ATTREVAL(NODEPTR root, void* ctx = nullptr);
 
 namespace vt {
 
-// Visit k (1..4) of node n.
+// Visit k (1..4) of node n. Fails the run with a VLString naming the depth
+// when the view stack has too little left for it.
 void visit(int k, NODEPTR n, void* ctx);
+
+// Visit k of node n, made by the visit that runs now once it has returned:
+// the last thing a visit does, so that lists of any length are walked
+// without one more stack frame per cell.
+void tailVisit(int k, NODEPTR n, void* ctx);
+
+// The depth of visits running now (tail visits count as their caller).
+int visitDepth();
 
 // Visit k of every child of n; in n's last visit, also the remaining
 // visits of children that have more visits than n. Every node below is so
 // visited in increasing order, each visit once.
 void walkChildren(int k, NODEPTR n, void* ctx);
+// walkChildren as the last thing a visit does: its last visit is a tail
+// visit (the shared walkers).
+void walkChildrenThenReturn(int k, NODEPTR n, void* ctx);
 
 }  // namespace vt
 

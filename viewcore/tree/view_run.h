@@ -1,12 +1,13 @@
 // One view run: the previous run's tree is released, the element's tree is
-// built, the view root is put on top and the evaluator runs. Only one run
-// exists at a time; a start while a view runs fails instead of discarding
-// the tree in use.
+// built, the view root is put on top and the evaluator runs, building and
+// evaluating on the view stack. Only one run exists at a time; a start
+// while a view runs fails instead of discarding the tree in use.
 #ifndef WEBVL_VIEWCORE_VIEW_RUN_H
 #define WEBVL_VIEWCORE_VIEW_RUN_H
 
 #include "runtime/message.h"
 #include "runtime/node_ptr.h"
+#include "viewcore/tree/view_stack.h"
 
 namespace vt {
 
@@ -32,8 +33,10 @@ template <class Build>
 void runView(char const* view, Build build, ViewRootFn root)
 {
     ViewRunScope scope(view);
-    NODEPTR tree = build();
-    evaluateView(root, tree);
+    onViewStack([&] {
+        NODEPTR tree = build();
+        evaluateView(root, tree);
+    });
 }
 
 }  // namespace vt

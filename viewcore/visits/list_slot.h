@@ -13,6 +13,7 @@
 #include "viewcore/visits/element_box.h"
 
 #include <cassert>
+#include <vector>
 
 namespace kit {
 
@@ -143,13 +144,19 @@ void placeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* l
 // the end empties the collection, each cell puts its element's pair in
 // front after the rest's, so that the collection reads in list order.
 inline void startCollect(DrawContext& c) { c.collected = nullptr; }
+// The cell and the cells after it in one loop (no stack frame per element):
+// the elements' offers in list order, then the end, then each offer put in
+// front of the rest's, so the collected list reads in list order.
 inline void collectCell(NODEPTR node, DrawContext& c)
 {
-    auto* cell = static_cast<vt::ListNode*>(node);
-    visit(1, cell->_desc1, c);
-    VisContainerPosition2* mine = c.offered;
-    visit(1, cell->_desc2, c);
-    c.collected = ConsVisContainerPosition2PtrList(mine, c.collected);
+    std::vector<VisContainerPosition2*> offers;
+    for (; vt::RULES[node->_prod].kind == vt::RuleKind::cell; node = static_cast<vt::ListNode*>(node)->_desc2) {
+        visit(1, static_cast<vt::ListNode*>(node)->_desc1, c);
+        offers.push_back(c.offered);
+    }
+    visit(1, node, c);
+    for (auto it = offers.rbegin(); it != offers.rend(); ++it)
+        c.collected = ConsVisContainerPosition2PtrList(*it, c.collected);
 }
 
 // The elements' part: the number in visit 1, the length and width in

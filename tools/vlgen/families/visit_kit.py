@@ -15,7 +15,8 @@ viewcore/visits/, "kit/" below):
                              the run)
                 columntypes  the nine column types of viewcore/visits/
                              column_types.tbl: the keyword visits
-                sqltypes     the same nine: codeGen's SQL type visit
+                sqltypes     the same nine: codeGen's SQL type visit and the
+                             PHP conversion of a parameter of the type
   [lists]     rule: one owner slot of the view's rows of the distributed
               lists' table, for a view whose other list owners are its own
   [texts]     rule, source, font, default, fill, pad, align, container:
@@ -325,7 +326,9 @@ class ViewVisits:
             t = "_TP" + e.name
             if sql:
                 self.includes.update(CODEGEN_INCLUDES)
-                self.instance(e, 1, ["cg::sqlColumnType<%s>(n, c, %s);" % (t, c_string(trow["sql"]))], tw, "c")
+                convert = c_string(trow["php"]) if trow["php"] else "nullptr"
+                self.instance(e, 1, ["cg::sqlColumnType<%s>(n, c, %s, %s);" % (t, c_string(trow["sql"]), convert)],
+                              tw, "c")
                 continue
             self.includes.update(DRAW_INCLUDES)
             kw = self.rule("p%s_%s_keyword1" % (self.view, trow["class"]), tw, "leaf")

@@ -165,7 +165,12 @@ def printer(t):
             lines.append("%sf->PrintString(f, %s);" % (indent, c_string("".join(lit))))
             del lit[:]
 
-    for p in t.pieces:
+    # The last piece printed (a closing «]» aside), when a pattern, is printed
+    # as a tail: chains of templates print without one frame per link.
+    last = len(t.pieces) - 1
+    while last >= 0 and t.pieces[last][0] == "]":
+        last -= 1
+    for i, p in enumerate(t.pieces):
         if p[0] == "lit":
             lit.append(p[1])
             continue
@@ -174,7 +179,7 @@ def printer(t):
             kind = dict(t.args)[p[1]]
             fld = "n->" + t.field(p[1])
             if kind == "pattern":
-                lines.append("%s%s->_print(%s);" % (indent, fld, fld))
+                lines.append("%s%s(%s);" % (indent, "ZATPrintTail" if i == last else "ZATPrint", fld))
             elif kind == "text":
                 lines.append("%sf->PrintString(f, %s);" % (indent, fld))
             else:

@@ -1,72 +1,115 @@
 <?php
-         $name = $_REQUEST['who'];
-         
-         $city = "Berlin";
-         
-         
-         /* Definition der DataBaseOperation */
-         function addPerson($name, $city) {
-         global $link;
-            list($name, $city) = array_map('mysql_real_escape_string', array($name, $city));
-            $result = mysql_query("insert into person (name, city) values ('$name', '$city')",$link);
-            if (! $result) { trigger_error(mysql_error(), E_USER_ERROR); }
-            return $result;
-         }
-         
-         /* Aufruf der DataBaseOperation */
-         addPerson($name, $city);
-         
-         /* Definition der DataBaseOperation */
-         
-         
-         /* Aufruf der DataBaseOperation */
-         addPerson($name, $city);
-         
-         /* ErrorHandler-Funktion für die folgende PHPOperation */
-         function oopsErrorHandler($errno, $errstr, $errfile, $errline)
-         {
-            switch ($errno) {
-               case E_USER_ERROR:
-                  header('HTTP/1.1 303 See Other');
-                  header("Location: http://" . $_SERVER['HTTP_HOST'] . dirname($_SERVER['PHP_SELF']) . "/oops.php?errno=" . urlencode($errno) . "&errstr=" . urlencode($errstr) . "&errfile=" . urlencode($errfile) . "&errline=" . urlencode($errline));
-                  ob_flush();
-                  exit;
-            }
-         }
-         /* Aktivieren des ErrorHandlers */
-         set_error_handler("oopsErrorHandler");
-         
-         /* ErrorHandler-Funktion für die folgende PHPOperation */
-         function laterErrorHandler($errno, $errstr, $errfile, $errline)
-         {
-            switch ($errno) {
-               case E_USER_ERROR:
-                  header('HTTP/1.1 303 See Other');
-                  header("Location: http://" . $_SERVER['HTTP_HOST'] . dirname($_SERVER['PHP_SELF']) . "/later.php?errno=" . urlencode($errno) . "&errstr=" . urlencode($errstr) . "&errfile=" . urlencode($errfile) . "&errline=" . urlencode($errline));
-                  ob_flush();
-                  exit;
-            }
-         }
-         /* Aktivieren des ErrorHandlers */
-         set_error_handler("laterErrorHandler");
-         
-         /* Aktivieren des ErrorHandlers */
-         set_error_handler("oopsErrorHandler");
-         
-         
-         /* Start des benutzerdefinierten PHP-Codes */
-         
-         error_log("saved $name");
+   if (session_status() !== PHP_SESSION_ACTIVE) {
+      ini_set('session.use_strict_mode', '1');
+      session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax']);
+      session_start();
+   }
+   if (ob_get_level() === 0) { ob_start(); }
+   $form_token = isset($_REQUEST['form_token']) && is_string($_REQUEST['form_token']) ? $_REQUEST['form_token'] : '';
+   if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
+      while (ob_get_level() > 0) { ob_end_clean(); }
+      http_response_code(403);
+      exit;
+   }
+   $permission_list = '';
+   $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+   if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
+   {
+   header('Location: login.php');
+   exit;
+   } else {
+   if ($session_roles != $permission_list && $permission_list!='')
+   {
+   $ben_rollen = explode(' ', $session_roles);
+   $web_rollen = explode(' ', $permission_list);
+   $result = array_intersect($ben_rollen, $web_rollen);
+   $result1 = count($result);
+   if ($result1 < 1) {
+   header('Location: login.php');
+   exit;
+   }
+   } else {
+   }
+   }
+   include_once('connect.php');
+   $name = (isset($_REQUEST['who']) && is_string($_REQUEST['who']) ? $_REQUEST['who'] : '');
+   
+   $city = "Berlin";
+   
+   
+   /* Definition der DataBaseOperation */
+   if (!function_exists('addPerson')) {
+   function addPerson($name, $city) {
+   global $link;
+      $name = mysql_real_escape_string((string) $name);
+      $city = mysql_real_escape_string((string) $city);
+      $result = mysql_query("insert into person (name, city) values ('{$name}', '{$city}')",$link);
+      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      return $result;
+   }
+   }
+   
+   /* Aufruf der DataBaseOperation */
+   addPerson($name, $city);
+   
+   /* Definition der DataBaseOperation */
+   
+   
+   /* Aufruf der DataBaseOperation */
+   addPerson($name, $city);
+   
+   /* ErrorHandler-Funktion für die folgende PHPOperation */
+   if (!function_exists('oopsErrorHandler')) {
+   function oopsErrorHandler($errno, $errstr, $errfile, $errline)
+   {
+      switch ($errno) {
+         case E_USER_ERROR:
+            error_log($errstr . ' in ' . $errfile . ':' . $errline);
+            header('HTTP/1.1 303 See Other');
+            header('Location: oops.php?errno=' . urlencode((string) $errno));
+            ob_flush();
+            exit;
+      }
+      return false;
+   }
+   }
+   /* Aktivieren des ErrorHandlers */
+   set_error_handler("oopsErrorHandler");
+   
+   /* ErrorHandler-Funktion für die folgende PHPOperation */
+   if (!function_exists('laterErrorHandler')) {
+   function laterErrorHandler($errno, $errstr, $errfile, $errline)
+   {
+      switch ($errno) {
+         case E_USER_ERROR:
+            error_log($errstr . ' in ' . $errfile . ':' . $errline);
+            header('HTTP/1.1 303 See Other');
+            header('Location: later.php?errno=' . urlencode((string) $errno));
+            ob_flush();
+            exit;
+      }
+      return false;
+   }
+   }
+   /* Aktivieren des ErrorHandlers */
+   set_error_handler("laterErrorHandler");
+   
+   /* Aktivieren des ErrorHandlers */
+   set_error_handler("oopsErrorHandler");
+   
+   
+   /* Start des benutzerdefinierten PHP-Codes */
+   
+   error_log("saved $name");
 $count = 1; ?>
-         
-         /* Ende des benutzerdefinierten PHP-Codes */
-         
-         
-         /* Redirect zur TargetPage */
-         header('HTTP/1.1 303 See Other');
-         header("Location: http://" . $_SERVER['HTTP_HOST'] . dirname($_SERVER['PHP_SELF']) . "/done.php");
-         ob_flush();
-         exit;
-         
-      ?>
-      
+   
+   /* Ende des benutzerdefinierten PHP-Codes */
+   
+   
+   /* Redirect zur TargetPage */
+   header('HTTP/1.1 303 See Other');
+   header('Location: done.php');
+   ob_flush();
+   exit;
+   
+?>

@@ -1,4 +1,3 @@
 <?php
-      $WebRolle_Array = Array();
-      ?>
-      
+$WebRolle_Array = Array();
+?>

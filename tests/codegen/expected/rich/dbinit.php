@@ -25,7 +25,7 @@ function createDBScheme(){
       $databaseName="sh\"op?\x3e";
       $link = connect();
        $query ="DROP TABLE IF EXISTS person_list;CREATE TABLE person_list(id Int
-, na\"me char(255)
+, na_me char(255)
 )";
        $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
        if (!$result){
@@ -35,18 +35,16 @@ function createDBScheme(){
          echo "Datenbankschema erfolgreich erstellt.";
          }
       }
-      function mysql_exec_batch ($p_query, $link, $p_transaction_safe = true) {if ($p_transaction_safe) { $p_query = 'START TRANSACTION;' . $p_query . '; COMMIT;'; }; $query_split = preg_split ("/[;]+/", $p_query); foreach ($query_split as $command_line) { $command_line = trim($command_line); if ($command_line != '') {   $query_result = mysql_query($command_line,$link);   if ($query_result == 0) {     break;   }; };}; return $query_result;}$action = $_REQUEST['action'];
+      function mysql_exec_batch ($p_query, $link, $p_transaction_safe = true) {if ($p_transaction_safe) { $p_query = 'START TRANSACTION;' . $p_query . '; COMMIT;'; }; $query_split = preg_split ("/[;]+/", $p_query); foreach ($query_split as $command_line) { $command_line = trim($command_line); if ($command_line != '') {   $query_result = mysql_query($command_line,$link);   if ($query_result == 0) {     break;   }; };}; return $query_result;}
+      if (PHP_SAPI !== 'cli') {
+      http_response_code(403);
+      exit;
+      }
+      $action = isset($_SERVER['argv'][1]) ? $_SERVER['argv'][1] : '';
       if($action=="create")
       createDBScheme();
       else{
-      echo "<html>";
-      echo "<head>";
-      echo "</head>";
-      echo "<body>";
-      echo "<form action='dbinit.php?action=create' method=post>";
-      echo "<input type=submit value='Datenbank Schema anlegen'>";
-      echo "</form>";
-      echo "</body>";
-      echo "</html>";
+      echo "Aufruf: php dbinit.php create
+";
       }
       ?>

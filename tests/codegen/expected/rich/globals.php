@@ -1,4 +1,3 @@
 <?php
-   $WebRolle_Array = Array('Admin', 'O\'Neil', 'Gast $x');
-   ?>
-   
+$WebRolle_Array = Array('Admin', 'O\'Neil', 'Gast $x');
+?>

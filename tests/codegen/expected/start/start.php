@@ -1,16 +1,20 @@
 <?php
 /* Starten des OutputBuffering */
 ob_start();
+ini_set('session.use_strict_mode', '1');
+session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax']);
 session_start();
+if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token'])) { $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
 $permission_list = 'Admin';
+$session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
 if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
 {
 header('Location: login.php');
 exit;
 } else {
-if ($_SESSION['Rollen_liste'] != $permission_list && $permission_list!='')
+if ($session_roles != $permission_list && $permission_list!='')
 {
-$ben_rollen = explode(' ', $_SESSION['Rollen_liste']);
+$ben_rollen = explode(' ', $session_roles);
 $web_rollen = explode(' ', $permission_list);
 $result = array_intersect($ben_rollen, $web_rollen);
 $result1 = count($result);

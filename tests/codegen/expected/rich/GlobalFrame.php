@@ -1,6 +1,0 @@
-<div class='' >
-   <h1 class='' align=''>two</h1>
-   
-   
-   </div>
-   

@@ -1,0 +1,6 @@
+<div class='' >
+<p class=''>one
+</p>
+
+
+</div>

@@ -1,0 +1,5 @@
+<div class='' >
+<h1 class='' align=''>two</h1>
+
+
+</div>

@@ -1,0 +1,168 @@
+// The view stack on an anonymous mapping that is never reserved in swap
+// (pages are committed when first touched), below it a guard page; the run
+// is entered with swapcontext. After each run the used pages go back to
+// the system, so a deep run leaves no resident stack behind.
+#include "viewcore/tree/view_stack.h"
+
+#include "runtime/vl_value.h"
+
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#define VL_ASAN_FIBERS 1
+#endif
+
+namespace vt {
+
+namespace {
+
+#if defined(VL_ASAN_FIBERS)
+// Sanitizer frames are several times larger.
+constexpr std::size_t RESERVE = std::size_t(16) << 30;
+constexpr std::size_t MARGIN = std::size_t(32) << 20;
+#else
+constexpr std::size_t RESERVE = std::size_t(4) << 30;
+constexpr std::size_t MARGIN = std::size_t(8) << 20;
+#endif
+
+struct ViewStack {
+    char* base = nullptr;  // the guard page
+    char* low = nullptr;   // the lowest usable byte
+    std::size_t size = 0;  // usable bytes above low
+    bool tried = false;
+    bool active = false;
+    ucontext_t caller{};
+    ucontext_t run{};
+    char* deepest = nullptr;  // the lowest address a check saw in this run
+    void (*fn)(void*) = nullptr;
+    void* arg = nullptr;
+    std::exception_ptr failure;
+#if defined(VL_ASAN_FIBERS)
+    void* fakeStack = nullptr;
+    void const* callerBottom = nullptr;
+    std::size_t callerSize = 0;
+#endif
+};
+
+ViewStack stack;
+
+std::size_t pageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
+
+// Reserves the mapping once; halves the size while the system refuses it.
+bool reserve()
+{
+    if (stack.tried)
+        return stack.base != nullptr;
+    stack.tried = true;
+    std::size_t page = pageSize();
+    for (std::size_t size = RESERVE; size >= (std::size_t(64) << 20); size /= 2) {
+        void* p = mmap(nullptr, size + page, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED)
+            continue;
+        stack.base = static_cast<char*>(p);
+        mprotect(stack.base, page, PROT_NONE);
+        stack.low = stack.base + page;
+        stack.size = size;
+        return true;
+    }
+    return false;
+}
+
+void entry()
+{
+#if defined(VL_ASAN_FIBERS)
+    __sanitizer_finish_switch_fiber(nullptr, &stack.callerBottom, &stack.callerSize);
+#endif
+    try {
+        stack.fn(stack.arg);
+    } catch (...) {
+        stack.failure = std::current_exception();
+    }
+#if defined(VL_ASAN_FIBERS)
+    // This stack's frames end here: its fake frames are released.
+    __sanitizer_start_switch_fiber(nullptr, stack.callerBottom, stack.callerSize);
+#endif
+    swapcontext(&stack.run, &stack.caller);
+}
+
+// Returns the touched pages of the stack but its top to the system. The
+// sanitizer's marks of the frames of the run (left behind where an
+// exception unwound them) are cleared down to the deepest frame checked.
+void release()
+{
+    std::size_t keep = std::size_t(64) << 10;
+    madvise(stack.low, stack.size - keep, MADV_DONTNEED);
+#if defined(VL_ASAN_FIBERS)
+    if (stack.deepest) {
+        char* from = stack.deepest - std::min<std::size_t>(stack.deepest - stack.low, std::size_t(1) << 20);
+        __asan_unpoison_memory_region(from, stack.low + stack.size - from);
+    }
+#endif
+    stack.deepest = nullptr;
+}
+
+}  // namespace
+
+std::size_t viewStackReserve() { return reserve() ? stack.size : 0; }
+
+void runOnViewStack(void (*fn)(void*), void* arg)
+{
+    if (stack.active || !reserve()) {
+        fn(arg);
+        return;
+    }
+    stack.fn = fn;
+    stack.arg = arg;
+    stack.failure = nullptr;
+    getcontext(&stack.run);
+    stack.run.uc_stack.ss_sp = stack.low;
+    stack.run.uc_stack.ss_size = stack.size;
+    stack.run.uc_link = nullptr;
+    makecontext(&stack.run, &entry, 0);
+    stack.active = true;
+#if defined(VL_ASAN_FIBERS)
+    __sanitizer_start_switch_fiber(&stack.fakeStack, stack.low, stack.size);
+#endif
+    swapcontext(&stack.caller, &stack.run);
+#if defined(VL_ASAN_FIBERS)
+    __sanitizer_finish_switch_fiber(stack.fakeStack, nullptr, nullptr);
+#endif
+    stack.active = false;
+    release();
+    if (stack.failure) {
+        std::exception_ptr failure = stack.failure;
+        stack.failure = nullptr;
+        std::rethrow_exception(failure);
+    }
+}
+
+bool viewStackShort()
+{
+    if (!stack.active)
+        return false;
+    char here;
+    char* sp = &here;
+    if (!stack.deepest || sp < stack.deepest)
+        stack.deepest = sp;
+    return static_cast<std::size_t>(sp - stack.low) < MARGIN;
+}
+
+void checkViewStack(int depth)
+{
+    if (viewStackShort())
+        throw VLString(("The model is nested too deeply: the view stack is used up at depth " +
+                        std::to_string(depth))
+                           .c_str());
+}
+
+}  // namespace vt
