@@ -18,11 +18,16 @@ source [file join $here answers.tcl]
 # The views that draw, one line each: the view, the model element it runs on
 # (a key of the shop, see shop.tcl) and what its picture shows. A view that
 # draws nothing yet has no line; the elements for the others are ready:
-# webPageView page:order, globalFrameView frame, dataBaseView db,
-# webActionView action, stylesheetView sheet, navigationBarView bar,
-# metaInformation meta, sspDlg pair, fcDlg condition.
+# webPageView page:home, globalFrameView frame.
 set views {
-    rootView    root    "the whole web application"
+    rootView          root      "the whole web application"
+    webActionView     action    "the action order"
+    dataBaseView      db        "the database webshop"
+    stylesheetView    sheet     "the style sheet"
+    navigationBarView bar       "the navigation bar"
+    metaInformation   meta      "the meta information"
+    sspDlg            pair      "the dialog of a style sheet pair"
+    fcDlg             condition "the dialog of a form element's condition"
 }
 
 proc main {} {

@@ -92,9 +92,9 @@ proc shop::build {imageDir} {
     set aname [column $articles name]
     set price [column $articles price DBDouble]
     set orders [add $db dataSources [new DataSourceDB name orders position {320 0}]]
-    column $orders customer
-    set oarticle [column $orders article]
-    column $orders quantity DBInteger
+    set ocolumn(customer) [column $orders customer]
+    set oarticle [set ocolumn(article) [column $orders article]]
+    set ocolumn(quantity) [column $orders quantity DBInteger]
     # articles up to a price
     set cheap [add $db dataSources [new DataSourceProjectionFilter name cheapArticles sourceDataSource $articles \
         position {0 160}]]
@@ -121,8 +121,10 @@ proc shop::build {imageDir} {
     set addOrder [add $db dataSourceModifications [new DataSourceInsert name addOrder targetDataSource $orders \
         position {0 0}]]
     foreach f {customer article quantity} { set in($f) [formal $addOrder formalParams $f] }
-    add [add $addOrder values [new DataSourceValue column $oarticle]] expression \
-        [new ParameterValueExpression parameter $in(article)]
+    foreach f {customer article quantity} {
+        add [add $addOrder values [new DataSourceValue column $ocolumn($f)]] expression \
+            [new ParameterValueExpression parameter $in($f)]
+    }
     set setEmail [add $db dataSourceModifications [new DataSourceUpdate name setEmail targetDataSource $customers \
         position {160 0}]]
     set email [formal $setEmail formalParams email]
@@ -156,15 +158,14 @@ proc shop::build {imageDir} {
     set error [page $zone error "Something went wrong" position {160 240}]
     set_ $zone errorLink $error
     set list [page $zone articles "Our articles" position {160 0}]
-    set order [page $zone order "Your order" position {320 0}]
-    set action [add $zone webTargets [new WebAction name placeOrder position {320 120}]]
+    set action [add $zone webTargets [new WebAction name order position {0 120}]]
 
     set f [frameOf $home]
     add $f components [new Heading text "Welcome to the web shop" level 1]
     set para [text $f "Fresh articles every day. "]
     add $para fragments [new ImageFragment imageName logo.png text "the shop's logo" width 48 height 48]
     add $para fragments [new TextFragment value "See our articles" link $list]
-    add $para fragments [new TextFragment value " or order now." link $order]
+    add $para fragments [new TextFragment value " or order below."]
     set table [add $f components [::c::Table_new]]
     set c1 [add $table columns [::c::TableColumn_new]]
     set c2 [add $table columns [::c::TableColumn_new]]
@@ -175,19 +176,11 @@ proc shop::build {imageDir} {
             text [add $cell content [::c::Frame_new]] $text
         }
     }
-    add $f components [new FrameRef frame $footer]
-
-    set f [frameOf $list]
-    add $f components [new Heading text "Our articles" level 2]
-    text $f "Articles up to 20 euros:"
+    text $f "Our cheapest articles:"
     set cheapList [add $f components [new ListOutputElement dataSource $cheap styleSheetBlock $offer]]
-    actual DataSourceActualParam $cheapList dataSourceActualParams $maxPrice Constant 20
-    text $f "All articles, three at a time:"
-    add $f components [new ListOutputElement dataSource $pageOf maxNumberOfElements 3 navigationElement $pager]
-    add $f components [new FrameRef frame $footer]
+    actual DataSourceActualParam $cheapList dataSourceActualParams $maxPrice Constant 5
 
     # The order form: one element of each kind, sent to the action.
-    set f [frameOf $order]
     add $f components [new Heading text "Your order" level 2]
     set form [add $f components [new Formular action $action]]
     set who [field $form FormularTextElement $notEmpty name customer label Name description "your name"]
@@ -210,6 +203,15 @@ proc shop::build {imageDir} {
     actual WebNodeActualParam $form actualParams $param(quantity) Variable $amount
     add $f components [new FrameRef frame $footer]
 
+    set f [frameOf $list]
+    add $f components [new Heading text "Our articles" level 2]
+    text $f "Articles up to 20 euros:"
+    set cheapList [add $f components [new ListOutputElement dataSource $cheap styleSheetBlock $offer]]
+    actual DataSourceActualParam $cheapList dataSourceActualParams $maxPrice Constant 20
+    text $f "All articles, three at a time:"
+    add $f components [new ListOutputElement dataSource $pageOf maxNumberOfElements 3 navigationElement $pager]
+    add $f components [new FrameRef frame $footer]
+
     # The action: store the order, note it in the log, thank the customer.
     set op [add $action operations [new DataBaseOperation filter $addOrder]]
     foreach name {customer article quantity} {
@@ -225,14 +227,14 @@ proc shop::build {imageDir} {
     text [frameOf $error] "Your order could not be stored. Please try again later."
 
     # A members' zone for the customer role.
-    set members [add $zone webTargets [new SubWebZone name members position {480 0} errorLink $error]]
+    set members [add $zone webTargets [new SubWebZone name members position {320 0} errorLink $error]]
     add $members roles [new WebRoleRef role $customer]
     set account [page $members account "Your account" position {0 0}]
     text [frameOf $account] "Your orders and your e-mail address."
 
     set bar [add $app navigationBar [new NavigationBar alignment top styleSheetBlock $offer]]
-    foreach target [list $home $list $order] { add $bar elements [new NavigationBarElement target $target] }
+    foreach target [list $home $list $account] { add $bar elements [new NavigationBarElement target $target] }
 
     dict create root $root app $app db $db sheet $sheet meta $meta bar $bar frame $footer action $action \
-        page:home $home page:order $order pair $colour condition [::c::getFirst [attr $who condition]]
+        page:home $home pair $colour condition [::c::getFirst [attr $address condition]]
 }

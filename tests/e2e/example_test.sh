@@ -3,8 +3,8 @@
 # scripts/run-example.sh does: a copy of the executable beside the
 # example's scripts. Checks that it runs cleanly, makes a picture of every
 # view that has one under docs/ (and no other), and generates the shop's
-# site: its file list, and every PHP file passes php -l. Then runs the
-# example's flow-text and dialog procedures, which no view calls yet.
+# site: its file list, and every PHP file passes php -l. Then measures the
+# example's flow-text and dialog procedures against what they draw.
 # Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
@@ -36,22 +36,32 @@ for png in $wanted; do
     check "$png is a non-empty PNG" "PNG" "$(head -c 4 "$work/pictures/$png" 2>/dev/null | tail -c 3)"
     check "$view is reported" 1 "$(grep -c "^$view: [0-9]* canvas items (.*), pictures/$png\$" "$out")"
 done
-check "rootView draws every kind of item" "image line oval polygon rectangle text" \
-    "$(sed -n 's/^rootView: [0-9]* canvas items (\(.*\)), .*/\1/p' "$out")"
+# The kinds of canvas items each view leaves: a dialog is one window of fields.
+while read -r view kinds; do
+    check "$view draws $kinds" "$kinds" "$(sed -n "s/^$view: [0-9]* canvas items (\(.*\)), .*/\1/p" "$out")"
+done <<'KINDS'
+rootView image line oval polygon rectangle text
+webActionView image line rectangle text
+dataBaseView image line rectangle text
+stylesheetView image rectangle text
+navigationBarView rectangle text
+metaInformation text
+sspDlg window
+fcDlg window
+KINDS
 
 # The generated site.
 files=$(cd "$work/site" 2>/dev/null && ls | tr '\n' ' ')
-check "the site's files" "GlobalFrame.php account.php articles.php connect.php dbinit.php error.php globals.php \
-home.php logo.png navigationbar.php order.php placeOrder.php shop.css shop.dat thanks.php " "$files"
-check "the site is reported" "codeGen: 15 files in site/" "$(grep '^codeGen:' "$out")"
+check "the site's files" "GlobalFrame_footer.php account.php articles.php connect.php dbinit.php error.php \
+globals.php home.php logo.png navigationbar.php order.php shop.css shop.dat thanks.php " "$files"
+check "the site is reported" "codeGen: 14 files in site/" "$(grep '^codeGen:' "$out")"
 for f in "$work"/site/*.php; do
     [ -e "$f" ] || continue
     check "php -l $(basename "$f")" "No syntax errors detected in $f" "$(php -l "$f" 2>&1)"
 done
 check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
 
-# The flow-text and dialog procedures that views still to come will call:
-# a measured flow is as wide and high as the same flow drawn; each dialog
+# The flow-text and dialog procedures: a measured flow is as wide and high as the same flow drawn; each dialog
 # field but a "None" one is a row of a label and its widget.
 cat > "$work/main.tcl" <<'TCL'
 set here [file dirname [file normalize [info script]]]
