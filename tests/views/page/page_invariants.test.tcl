@@ -1,7 +1,8 @@
 # Both views over a generated rich page (paragraphs of plain, linked,
 # output and image fragments, headings of every level, frame references
-# with and without a frame, tables whose cells hold frames of the same): every item lies inside the region of the box
-# that owns it, the nearest element up the model that draws a box (a
+# with and without a frame, tables whose cells hold frames of the same,
+# list outputs with parameter lines): every item lies inside the region of
+# the box that owns it, the nearest element up the model that draws a box (a
 # "roundedRectangle" or "rect"); a box lies inside the box of the element
 # above it. Items of the root itself are its box.
 source [file join [file dirname [info script]] pglib.tcl]
@@ -10,11 +11,12 @@ expr {srand(11)}
 proc pick {n} { expr {int(rand() * $n)} }
 proc words {} { string repeat w [expr {1 + [pick 90]}] }
 
-# Appends n components to the list ROLE of OWNER; tables, whose cells hold
-# frames filled the same way, down to the given depth.
+# Appends n components to the list ROLE of OWNER; list outputs with
+# parameter lines; tables, whose cells hold frames filled the same way,
+# down to the given depth.
 proc fill {owner role n target {depth 2}} {
     for {set i 0} {$i < $n} {incr i} {
-        switch [pick [expr {$depth > 0 ? 4 : 3}]] {
+        switch [pick [expr {$depth > 0 ? 5 : 4}]] {
             0 {
                 set p [::pg::add $owner $role [::c::Paragraph_new]]
                 for {set j [pick 4]} {$j > 0} {incr j -1} {
@@ -34,6 +36,13 @@ proc fill {owner role n target {depth 2}} {
                 if {[pick 2]} { ::c::setValue_internal [::pg::attr $r frame] $target }
             }
             3 {
+                set lo [::pg::add $owner $role [::c::ListOutputElement_new]]
+                for {set j [pick 4]} {$j > 0} {incr j -1} {
+                    set a [::pg::add $lo dataSourceActualParams [::c::DataSourceActualParam_new]]
+                    if {[pick 2]} { ::pg::add $a expressions [::pg::new WebNodeConstantExpression value [words]] }
+                }
+            }
+            4 {
                 set t [::pg::add $owner $role [::c::Table_new]]
                 set columns {}
                 for {set k [expr {1 + [pick 3]}]} {$k > 0} {incr k -1} {

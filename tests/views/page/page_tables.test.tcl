@@ -326,6 +326,47 @@ set lo [::pg::add $gf components [::c::ListOutputElement_new]]
         [lsearch -inline -index 0 [::pg::lines] [::pg::attr $lo dataSourceActualParams]]
 } [list {65 145 295 200} {65 173 290 173} [list [::pg::attr $lo dataSourceActualParams] {65 186 295 186}]]
 
+# --- A form's actual-parameter lines: centred across their list ---------------
+# A line with a constant and one with a variable and a column expression
+# (neither target set: the null handle's names); each 90 x 26, its content
+# (80 wide) centred in its share less 5 on each side, 5 below its top.
+set gf [::pg::globalFrame]
+set form [::pg::add $gf components [::c::Formular_new]]
+set a1 [::pg::add $form actualParams [::c::WebNodeActualParam_new]]
+set e1 [::pg::add $a1 expressions [::pg::new WebNodeConstantExpression value abc]]
+set a2 [::pg::add $form actualParams [::c::WebNodeActualParam_new]]
+set e2 [::pg::add $a2 expressions [::c::WebNodeVariableExpression_new]]
+set e3 [::pg::add $a2 expressions [::c::WebNodeColumnExpression_new]]
+set calls [::pg::run globalFrameView $gf]
+set mine [lmap c $calls {
+    if {[lindex $c 1] ni [list $a1 $a2 $e1 $e2 $e3] && [lrange $c 0 1] ne {::vlDraw::getRelativeName 0x0}} continue
+    if {[lindex $c 0] eq "::vlDraw::getRelativeName" && [lindex $c 2] ni [list $a1 $a2 $e1 $e2 $e3]} continue
+    set c
+}]
+# Where the lines stand: their insertion lines on their top edges.
+set ins [lsearch -inline -all -index 0 $calls ::vlDraw::createInsertionLine]
+set l1 [lindex [lsearch -inline -index 1 $ins $a1] 2]
+set l2 [lindex [lsearch -inline -index 1 $ins $a2] 2]
+proc startOf {line} {
+    lassign $line x0 y x1
+    set x [expr {$x0 + 5 + ($x1 - $x0 - 10 - 80) / 2}]
+    list $x [expr {$y + 5}] $x 0 0 0
+}
+set s0 {0 0 0 0 1 0}
+set c1 [list [list ::vlDraw::createKeyword $e1 '] [list ::vlDraw::createText $e1 abc {}] \
+    [list ::vlDraw::createKeyword $e1 ']]
+set named [list [list ::vlDraw::getRelativeName 0x0 $e2] [list ::vlDraw::createRefText $e2 {} {}] \
+    [list ::vlDraw::getRelativeName 0x0 $e3] [list ::vlDraw::createRefText $e3 {} {}]]
+proc at {s items} { lmap i $items { expr {[lindex $i 0] eq "::vlDraw::getRelativeName" ? $i : [linsert $i 2 $s]} } }
+::t::check "a form's two actual-parameter lines, call by call" {set mine} [list \
+    {*}[measuring $a1 $c1] \
+    {*}[lrange [measuring $a2 {}] 0 end-1] {*}[at $s0 $named] [list ::vlDraw::createKeyword $a2 $s0 !EOF] \
+    {*}[drawing $a1 [startOf $l1] $c1] [iline $a1 $l1] \
+    {*}[drawing $a2 [startOf $l2] {}] {*}[at [startOf $l2] $named] [iline $a2 $l2]]
+::t::check "... one below the other, the first wider than its content" {
+    list [expr {[lindex $l2 1] - [lindex $l1 1]}] [expr {[lindex $l1 2] - [lindex $l1 0] > 90}]
+} {26 1}
+
 # --- The page's formal parameters ---------------------------------------------
 # One line per parameter in the page box's "formalParam" container (100
 # wide at (180,35)): name, ":", the type's keyword naming the type
@@ -382,6 +423,29 @@ foreach type {DBString DBInteger DBFloat DBDouble DBBigInt DBDate DBTimeStamp DB
     list $i $k }] {*}[lmap i {0 1 2 3 4 5 6 7 8} k {String Integer Float Double BigInt Date TimeStamp Boolean Blob} {
     list $i $k }]]
 unflow
+
+# --- A script failing inside a nested table ----------------------------------
+# The run ends with the script's error while the inner cell is drawn; the
+# next run of the same frame draws what an undisturbed run draws (after
+# the first, which made the columns' keys).
+set gf [::pg::globalFrame]
+set m [table $gf 1 {0 0}]
+set n [table [lindex [dict get $m frames] 0] 1 {0}]
+set inner [lindex [dict get $n cells] 0]
+::pg::run globalFrameView $gf
+set whole [::pg::run globalFrameView $gf]
+set ::failOn $inner
+::rec::answer ::vlDraw::createObject {
+    if {[lindex $args 0] eq $::failOn && [lindex $args 1] eq "rect"} { error boom }
+    incr ::rec::objectCount
+}
+::t::error "a failing createObject in a nested cell ends the run" {::pg::run globalFrameView $gf} \
+    {Error during function execution: Error while executing command: boom}
+::t::check "... the calls up to it those of the whole run, the inner cell's rect last" {
+    list [expr {$::rec::log eq [lrange $whole 0 [llength $::rec::log]-1]}] [lrange [lindex $::rec::log end] 0 2]
+} [list 1 [list ::vlDraw::createObject $inner rect]]
+::rec::answer ::vlDraw::createObject { incr ::rec::objectCount }
+::t::check "the next run draws the whole frame again" {::pg::run globalFrameView $gf} $whole
 
 # --- Trees that cannot be built ---------------------------------------------------
 set page [::pg::page]
