@@ -67,7 +67,7 @@ void VPDistributedList::place(VPRun& run, VLPoint const& oPosition, VLPoint cons
 void VPDistributedList::placeElement(VPRun&, VPDistributedListElement& e)
 {
     e.space.distribute(e.numbering.number, numbering.elementCount, chains.relPos, chains.availableExtraSpace);
-    e.oPosition = VLPoint(flip, box.iPosition.getX(flip) + e.space.relPos, box.iPosition.getY(flip));
+    e.oPosition = box.iPosition.add(flip, e.space.relPos, 0);
     e.oActualSize = VLPoint(flip, e.space.provided, actualWidth);
     e.separatorPos1 = e.oPosition.add(flip, -elementDistance / 2, 0);
     e.separatorPos2 = e.oPosition.add(flip, -elementDistance / 2, e.oActualSize.getY(flip));
