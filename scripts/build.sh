@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: build.sh DIR [cmake options...]
+# Configures and builds one configuration: build.sh DIR [cmake options...].
+# Prints one line; cmake's and the compiler's output go to DIR/build.log,
+# whose errors and name are printed when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
-cmake -S . -B "$dir" "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+mkdir -p "$dir"
+log=$dir/build.log
+printf 'building %s ... ' "$dir"
+start=$SECONDS
+if cmake -S . -B "$dir" "$@" >"$log" 2>&1 && cmake --build "$dir" -j"$(nproc)" >>"$log" 2>&1; then
+    echo "done ($((SECONDS - start)) s)"
+else
+    echo failed
+    grep -E -m 20 'error|Error' "$log" >&2 || true
+    echo "build: see $log" >&2
+    exit 1
+fi

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the example need.
+# Installs the Debian 12 packages that the build, the tests and the example
+# need, and only those that are missing: one line per step, the package
+# manager's own output in a log file that is named when a step fails.
 set -euo pipefail
-packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth php8.2-cli
-          php8.2-mysql mariadb-server-core mariadb-client)
+packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth
+          ghostscript php8.2-cli php8.2-mysql mariadb-server-core mariadb-client)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+log=${TMPDIR:-/tmp}/webvl-install-deps.log
+: > "$log"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+# step TEXT COMMAND...: says what it does, runs it into the log, says "done".
+step() {
+    local text=$1; shift
+    printf '%s ... ' "$text"
+    if "$@" >>"$log" 2>&1; then
+        echo done
+    else
+        echo failed
+        echo "install-deps: see $log" >&2
+        exit 1
+    fi
+}
+step "updating the package lists" $sudo apt-get update
+step "installing ${missing[*]}" $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the bundled example: its
-# main.tcl is copied beside a copy of the executable, where the process
-# looks for it, and run there; what it writes (the diagram's PostScript)
-# is copied to build/. Without a display the run goes through xvfb-run.
+# scripts are copied beside a copy of the executable, where the process
+# looks for main.tcl, and run there. Its pictures go to docs/, its generated
+# site to build/<example>-site/. Without a display the run goes through
+# xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 example=${1:-webshop}
 scripts/install-deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 cp build/webvl "$run/webvl"
@@ -15,10 +16,12 @@ cp examples/"$example"/* "$run/"
 if [ -n "${DISPLAY:-}" ]; then
     (cd "$run" && ./webvl)
 else
-    (cd "$run" && xvfb-run -a ./webvl)
+    (cd "$run" && xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl)
 fi
-for f in "$run"/*.ps; do
-    [ -e "$f" ] || continue
-    cp "$f" build/
-    echo "written: build/$(basename "$f")"
-done
+mkdir -p docs
+cp "$run"/pictures/*.png docs/
+site=build/$example-site
+rm -rf "$site"
+cp -r "$run/site" "$site"
+echo "pictures: $(cd "$run/pictures" && ls *.png | sed 's|^|docs/|' | paste -sd ' ' -)"
+echo "site: $site/ ($(ls "$site" | wc -l) files); README.md, \"The example's site\", shows how to serve it"

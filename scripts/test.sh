@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, then builds and tests the
-# normal configuration (build/) and the sanitizer configuration (build-asan/).
+# normal configuration (build/) and the sanitizer configuration (build-asan/),
+# warnings as errors in both. Prints a few lines per configuration; ctest's
+# full output goes to DIR/ctest.log, whose failures and name are printed
+# when a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-(cd build && ctest --output-on-failure -j"$jobs")
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_BENCH=OFF
-(cd build-asan && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+# tests DIR [ctest environment...]: runs ctest in DIR, prints its summary.
+tests() {
+    local dir=$1; shift
+    local log=$dir/ctest.log
+    printf 'testing %s ... ' "$dir"
+    if (cd "$dir" && env "$@" ctest --output-on-failure -j"$jobs") >"$log" 2>&1; then
+        grep -E 'tests passed|Total Test time' "$log" | tr -s ' ' | paste -sd ';' - | sed 's/;/; /'
+    else
+        echo failed
+        sed -n '/tests passed\|The following tests FAILED/,$p' "$log"
+        echo "tests: see $log" >&2
+        return 1
+    fi
+}
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
+tests build
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
+tests build-asan UBSAN_OPTIONS=print_stacktrace=1

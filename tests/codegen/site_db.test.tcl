@@ -1,9 +1,10 @@
 # The shop site run: a private MariaDB server on a socket in a fresh
 # directory, PHP's built-in web server on 127.0.0.1 serving the generated
-# files with the test-only bridge from mysql_* onto mysqli and every error
-# reported into a log, requests as a browser makes them, and requests as an
-# attacker makes them, each with the safe outcome it must get. Every wait
-# is bounded; both servers are stopped at the end, whatever happened.
+# files with the mysql_* layer on mysqli (share/php/mysql_compat.php) and
+# every error reported into a log, requests as a browser makes them, and
+# requests as an attacker makes them, each with the safe outcome it must
+# get. Every wait is bounded; both servers are stopped at the end, whatever
+# happened.
 source [file join [file dirname [info script]] cglib.tcl]
 package require http
 
@@ -59,11 +60,11 @@ proc ::site::startDatabase {} {
     exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -e "CREATE DATABASE shop"
 }
 
-# The PHP options of the site: the bridge, the database's socket, every error.
+# The PHP options of the site: the mysql_* layer, the database's socket, every error.
 proc ::site::phpOptions {} {
     variable here
     variable sock
-    list -d auto_prepend_file=[file join $here mysql_bridge.php] -d mysqli.default_socket=$sock \
+    list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
         -d error_reporting=E_ALL
 }
 # Runs the site's dbinit.php from the command line with the arguments;

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs the bundled example through the real executable under xvfb-run, as
 # scripts/run-example.sh does: a copy of the executable beside the
-# example's main.tcl. Checks that it runs, prints the model and the root
-# view's canvas items, and writes the canvas as PostScript; then the same for
-# the database view.
+# example's scripts. Checks that it runs cleanly, makes a picture of every
+# view that has one under docs/ (and no other), and generates the shop's
+# site: its file list, and every PHP file passes php -l. Then measures the
+# example's flow-text and dialog procedures against what they draw.
+# Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
 example=$2
+docs=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$exe" "$work/webvl"
@@ -18,36 +21,90 @@ check() { # name expected actual
     if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
 }
 
-(cd "$work" && timeout 120 xvfb-run -a ./webvl >out.txt 2>err.txt)
+(cd "$work" && timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
 check "exit status" 0 "$?"
 # The sanitizer build notes once that views run on a stack of their own.
 check "nothing on the error stream" "" "$(grep -v "ASan doesn't fully support makecontext/swapcontext" "$work/err.txt")"
 out=$work/out.txt
-check "the model's tree comes first" "Root" "$(sed -n 1p "$out")"
-count=$(sed -n 's/^root view: \([0-9]*\) canvas items$/\1/p' "$out")
-items=$(sed -n '/^root view: /,/^canvas saved as webshop/p' "$out" | sed '1d;$d')
-check "the item list has as many lines as the canvas has items" "${count:-none}" "$(printf '%s\n' "$items" | grep -c .)"
-check "the first item is the root's white rectangle at (10, 10)" "rectangle 10 10" \
-    "$(printf '%s\n' "$items" | head -1 | awk '{print $1, $2, $3}')"
-kinds=$(printf '%s\n' "$items" | awk '{print $1}' | sort -u | tr '\n' ' ')
-check "item kinds" "image line oval rectangle text " "$kinds"
-check "the four icons' images" 4 "$(printf '%s\n' "$items" | grep -c '^ *image ')"
-check "the PostScript is reported" "canvas saved as webshop.ps" "$(grep -x 'canvas saved as webshop.ps' "$out")"
-check "the PostScript is written" "%!PS-Adobe-3.0 EPSF-3.0" "$(head -1 "$work/webshop.ps" 2>/dev/null)"
-check "the PostScript is complete" "%%EOF" "$(tail -1 "$work/webshop.ps" 2>/dev/null)"
 
-# The database view: the database box at (10, 10) first, three tables, the
-# filter, limit and join, the three modifications and their six lines.
-count=$(sed -n 's/^database view: \([0-9]*\) canvas items$/\1/p' "$out")
-items=$(sed -n '/^database view: /,/^canvas saved as database/p' "$out" | sed '1d;$d')
-check "the database's item list has as many lines as the canvas has items" "${count:-none}" \
-    "$(printf '%s\n' "$items" | grep -c .)"
-check "the database box first, at (10, 10)" "rectangle 10 10" "$(printf '%s\n' "$items" | head -1 | awk '{print $1, $2, $3}')"
-check "the box, its title band, its three borders and the nine boxes" 14 "$(printf '%s\n' "$items" | grep -c '^ *rectangle ')"
-check "the database's icon and the icons of three tables, a filter, a limit and a join" 7 \
-    "$(printf '%s\n' "$items" | grep -c '^ *image ')"
-check "the database's PostScript is the last thing reported" "canvas saved as database.ps" "$(tail -1 "$out")"
-check "the database's PostScript is complete" "%%EOF" "$(tail -1 "$work/database.ps" 2>/dev/null)"
+# Pictures: one per view of docs/, each a non-empty PNG, and no other.
+wanted=$(cd "$docs" && ls *.png 2>/dev/null | sort | tr '\n' ' ')
+made=$(cd "$work/pictures" 2>/dev/null && ls *.png 2>/dev/null | sort | tr '\n' ' ')
+check "a picture of every view in docs/, no other" "$wanted" "$made"
+for png in $wanted; do
+    view=${png%.png}
+    check "$png is a non-empty PNG" "PNG" "$(head -c 4 "$work/pictures/$png" 2>/dev/null | tail -c 3)"
+    check "$view is reported" 1 "$(grep -c "^$view: [0-9]* canvas items (.*), pictures/$png\$" "$out")"
+done
+# The kinds of canvas items each view leaves: a dialog is one window of fields.
+while read -r view kinds; do
+    check "$view draws $kinds" "$kinds" "$(sed -n "s/^$view: [0-9]* canvas items (\(.*\)), .*/\1/p" "$out")"
+done <<'KINDS'
+rootView image line oval polygon rectangle text
+webActionView image line rectangle text
+dataBaseView image line rectangle text
+stylesheetView image rectangle text
+navigationBarView rectangle text
+metaInformation text
+sspDlg window
+fcDlg window
+KINDS
+
+# The generated site.
+files=$(cd "$work/site" 2>/dev/null && ls | tr '\n' ' ')
+check "the site's files" "GlobalFrame_footer.php account.php articles.php connect.php dbinit.php error.php \
+globals.php home.php logo.png navigationbar.php order.php shop.css shop.dat thanks.php " "$files"
+check "the site is reported" "codeGen: 14 files in site/" "$(grep '^codeGen:' "$out")"
+for f in "$work"/site/*.php; do
+    [ -e "$f" ] || continue
+    check "php -l $(basename "$f")" "No syntax errors detected in $f" "$(php -l "$f" 2>&1)"
+done
+check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
+
+# The flow-text and dialog procedures: a measured flow is as wide and high as the same flow drawn; each dialog
+# field but a "None" one is a row of a label and its widget.
+cat > "$work/main.tcl" <<'TCL'
+set here [file dirname [file normalize [info script]]]
+foreach f {shop.tcl canvas.tcl answers.tcl} { source [file join $here $f] }
+set shop [shop::build $here]
+set ::draw::root [dict get $shop root]
+set meta [dict get $shop meta]
+proc lines {meta state} {
+    foreach k {META INFORMATION \{ !NL} { set state [::vlDraw::createKeyword $meta $state $k] }
+    foreach e [::c::getSubElements [shop::attr $meta elements]] {
+        set state [::vlDraw::createText $e $state [::c::getValue [shop::attr $e property]] {}]
+        set state [::vlDraw::createKeyword $e $state =]
+        set state [::vlDraw::createRefText $e $state [::c::getValue [shop::attr $e value]] {}]
+        set state [::vlDraw::createSeparators $e $state {!NL}]
+    }
+    ::vlDraw::createKeyword $meta $state \}
+}
+set measured [::vlDraw::createKeyword $meta [lines $meta {0 0 0 0 1 0}] !EOF]
+set items [llength [.c find all]]
+lines $meta {20 30 20 0 0 0}
+lassign [.c bbox all] x1 y1 x2 y2
+set pair [dict get $shop pair]
+foreach {role kind options} {category Listbox {-values {Font Font Color Color} -label category -labelWidth 13 -enabled 1}
+        valueCategory None {-values {Color Color} -label valueCategory -labelWidth 13 -enabled 1}
+        attribute Entry {-label attribute -labelWidth 13 -enabled 1}} {
+    ::specialDialogView::renewCreate [shop::attr $pair $role] $kind $options
+}
+set out [open [file join $here seen.txt] w]
+puts $out [list measuring $items [lindex $measured 5] [lindex $measured 1]]
+puts $out [list drawn [expr {$x2 - $x1 >= [lindex $measured 5] - 2 && $x2 - $x1 <= [lindex $measured 5]}] \
+    [expr {abs(($y2 - $y1) - [lindex $measured 1]) <= 2}]]
+puts $out [list dialog [lmap w [winfo children .c.dialog] { winfo class $w }] [.c.dialog.w1 get 0 end] [.c.dialog.w2 get]]
+close $out
+exit 0
+TCL
+(cd "$work" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
+check "procedures: exit status" 0 "$?"
+check "procedures: nothing on the error stream" "" "$(cat "$work/err.txt")"
+check "a measuring flow draws nothing and ends with width and height" 1 \
+    "$(sed -n 1p "$work/seen.txt" | awk '{print ($2 == 0 && $3 > 100 && $4 > 40)}')"
+check "a drawn flow covers what was measured" "drawn 1 1" "$(sed -n 2p "$work/seen.txt")"
+check "dialog fields: label and widget per field, none for None" \
+    "dialog {Label Listbox Label Entry} {Font Color} color" "$(sed -n 3p "$work/seen.txt")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

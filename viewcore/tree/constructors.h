@@ -45,9 +45,10 @@ std::intptr_t termOf(E* element)
     return reinterpret_cast<std::intptr_t>(static_cast<Tclinter_Object const*>(element));
 }
 
-// Class rule: children coerced in order, then the element as terminal.
+// Class rule: children coerced in order, then the element as terminal
+// (a rule without children leaves pos unused).
 template <class T, NODEPTR T::*... Desc, class... C>
-NODEPTR mkClass(POSITION* pos, int rule, std::intptr_t term, C... children)
+NODEPTR mkClass([[maybe_unused]] POSITION* pos, int rule, std::intptr_t term, C... children)
 {
     static_assert(sizeof...(Desc) == sizeof...(C), "one child per field");
     T* n = newNode<T>(rule);
@@ -59,7 +60,7 @@ NODEPTR mkClass(POSITION* pos, int rule, std::intptr_t term, C... children)
 
 // Grouped slot: a class rule without the element.
 template <class T, NODEPTR T::*... Desc, class... C>
-NODEPTR mkGrouped(POSITION* pos, int rule, C... children)
+NODEPTR mkGrouped([[maybe_unused]] POSITION* pos, int rule, C... children)
 {
     static_assert(sizeof...(Desc) == sizeof...(C), "one child per field");
     T* n = newNode<T>(rule);

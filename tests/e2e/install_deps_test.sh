@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# scripts/install-deps.sh against stand-ins for dpkg-query, apt-get and sudo
+# (first on PATH), so no package is installed: it installs only what is
+# missing, one line per step, and names its log when a step fails.
+set -u
+script=$(cd "$(dirname "$0")/../../scripts" && pwd)/install-deps.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+# dpkg-query: a package is installed unless it is listed in $work/missing.
+cat > "$work/bin/dpkg-query" <<EOF
+#!/bin/sh
+for p; do :; done
+grep -qx "\$p" "$work/missing" 2>/dev/null && exit 1
+printf 'install ok installed'
+EOF
+# apt-get: logs its arguments, prints as apt does, fails when asked to.
+cat > "$work/bin/apt-get" <<EOF
+#!/bin/sh
+echo "apt-get \$*" >> "$work/calls"
+echo "Reading package lists... (\$1)"
+[ ! -e "$work/fail-\$1" ]
+EOF
+printf '#!/bin/sh\necho "sudo $*" >> "%s/calls"\nexec "$@"\n' "$work" > "$work/bin/sudo"
+chmod +x "$work/bin/"*
+passed=0 failed=0
+check() { # name expected actual
+    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
+}
+run() { rm -f "$work/calls"; PATH="$work/bin:$PATH" TMPDIR=$work "$script" >"$work/out" 2>"$work/err"; echo $?; }
+
+: > "$work/missing"
+check "all installed: exit status" 0 "$(run)"
+check "all installed: nothing printed" "" "$(cat "$work/out" "$work/err")"
+check "all installed: apt-get not run" "" "$(cat "$work/calls" 2>/dev/null)"
+
+printf 'xvfb\nghostscript\n' > "$work/missing"
+check "two missing: exit status" 0 "$(run)"
+check "two missing: one line per step" "updating the package lists ... done
+installing xvfb ghostscript ... done" "$(cat "$work/out")"
+check "two missing: nothing on the error stream" "" "$(cat "$work/err")"
+check "two missing: only they are installed" "install -y xvfb ghostscript" \
+    "$(grep -o 'apt-get install.*' "$work/calls" | sed 's/^apt-get //')"
+check "two missing: the package manager's output is in the log" 2 "$(grep -c 'Reading package lists' "$work/webvl-install-deps.log")"
+
+touch "$work/fail-install"
+check "failing install: exit status" 1 "$(run)"
+check "failing install: the step says so" "updating the package lists ... done
+installing xvfb ghostscript ... failed" "$(cat "$work/out")"
+check "failing install: the log is named" "install-deps: see $work/webvl-install-deps.log" "$(cat "$work/err")"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
