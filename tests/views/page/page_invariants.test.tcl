@@ -128,4 +128,57 @@ fill $gf components 60 $target
 ::t::check "the global-frame view: items drawn" {expr {[llength [::pg::draws]] > 100}} 1
 ::t::check "the global-frame view: every item inside its owner's box" {strays $gf} {}
 
+# --- Both views draw the same components alike ---------------------------------
+# The same components (made twice from one seed) in a page's frame and in a
+# global frame's list, wider than 420 and higher than 120 so that neither
+# list has room to spare: the same calls in the same order, up to the
+# elements' handles and the lists' origins, (20,159) and (15,140).
+::rec::answer ::vlDraw::measureImage { list 41 20 }
+# The calls with each handle replaced by its rank of first appearance.
+proc normal {calls} {
+    set ids [dict create]
+    lmap c $calls {
+        lmap w $c {
+            if {[regexp {^0x[0-9a-f]+$} $w] && $w ne "0x0"} {
+                if {![dict exists $ids $w]} { dict set ids $w h[dict size $ids] }
+                dict get $ids $w
+            } else { set w }
+        }
+    }
+}
+proc moved {calls dx dy} {
+    lmap c $calls {
+        set k [expr {[lindex $c 0] eq "::vlDraw::createObject" ? 3 : 2}]
+        if {[lindex $c 0] in {::vlDraw::createObject ::vlDraw::createInsertionLine}} {
+            set xy {}
+            foreach {x y} [lindex $c $k] { lappend xy [expr {$x - $dx}] [expr {$y - $dy}] }
+            lset c $k $xy
+        }
+        set c
+    }
+}
+# A run's component calls: those measured before the root's first figure
+# and those drawn after the root's own items, before the list's end line.
+proc componentCalls {calls measured drawnAfter dx dy} {
+    set first [lsearch -glob -index 0 $calls ::vlDraw::createObject]
+    normal [concat [lrange $calls $measured $first-1] \
+                [moved [lrange $calls [expr {$first + $drawnAfter}] end-1] $dx $dy]]
+}
+expr {srand(5)}
+set page [::pg::page]
+fill [::pg::frameOf $page] components 12 $target 0
+::pg::heading [::pg::frameOf $page] 0 [string repeat W 90]
+set pcalls [::pg::run webPageView $page]
+expr {srand(5)}
+set gf [::pg::globalFrame]
+fill $gf components 12 $target 0
+::pg::heading $gf 0 [string repeat W 90]
+set gcalls [::pg::run globalFrameView $gf]
+# The page: name and title measured (5 calls); its box, name, parameter
+# line, title, frame area and frame box (13 items). The global frame: its
+# name (3 calls); its box and name (7 items).
+set p [componentCalls $pcalls 5 13 20 159]
+set g [componentCalls $gcalls 3 7 15 140]
+::t::check "the same components' calls in both views" {expr {[llength $p] > 40 && $p eq $g}} 1
+
 ::t::finish
