@@ -12,11 +12,15 @@ proc pick {n} { expr {int(rand() * $n)} }
 proc words {} { string repeat w [expr {1 + [pick 90]}] }
 
 # Appends n components to the list ROLE of OWNER; list outputs with
-# parameter lines; tables, whose cells hold frames filled the same way,
-# down to the given depth.
+# parameter lines (while ::listOutputs is 1); tables, whose cells hold
+# frames filled the same way, down to the given depth.
+set listOutputs 1
 proc fill {owner role n target {depth 2}} {
     for {set i 0} {$i < $n} {incr i} {
-        switch [pick [expr {$depth > 0 ? 5 : 4}]] {
+        set kinds {0 1 2}
+        if {$::listOutputs} { lappend kinds 3 }
+        if {$depth > 0} { lappend kinds 4 }
+        switch [lindex $kinds [pick [llength $kinds]]] {
             0 {
                 set p [::pg::add $owner $role [::c::Paragraph_new]]
                 for {set j [pick 4]} {$j > 0} {incr j -1} {
@@ -164,6 +168,8 @@ proc componentCalls {calls measured drawnAfter dx dy} {
     normal [concat [lrange $calls $measured $first-1] \
                 [moved [lrange $calls [expr {$first + $drawnAfter}] end-1] $dx $dy]]
 }
+# (List outputs differ: only the page view shows the data source's name.)
+set listOutputs 0
 expr {srand(5)}
 set page [::pg::page]
 fill [::pg::frameOf $page] components 12 $target 0
