@@ -73,9 +73,15 @@ proc getImageId {fragment} { return img::[file rootname [::c::getValue [shop::at
 
 # --- fonts ----------------------------------------------------------------
 # "_standard", "_headline", or one of them followed by font options
-# ("_standard -underline 1"); anything else is a Tk font description.
+# ("_standard -underline 1"); a family followed by options ("courier -size
+# 18", a heading's font); anything else is a Tk font description.
 proc ::font::get {descr} {
-    if {![string match _* $descr]} { return $descr }
+    if {![string match _* $descr]} {
+        if {[llength $descr] < 3 || ![string match -* [lindex $descr 1]]} { return $descr }
+        set name draw::font[string map {" " _ - ""} $descr]
+        if {$name ni [font names]} { font create $name -family [lindex $descr 0] {*}[lrange $descr 1 end] }
+        return $name
+    }
     set base [lindex $descr 0]
     if {$base ni [font names]} { set base _standard }
     if {[llength $descr] == 1} { return $base }

@@ -65,6 +65,8 @@ public:
     // The select cell being measured: the largest width and height of its
     // options, which are drawn one over the other.
     VLPoint optionsFold;
+    // The row being placed.
+    VPSpaceDistribElement const* row = nullptr;
     VPBox box;
     VisContainerInterface2* containerSubElement = nullptr;
     VisContainerPosition2* containerPosition2Ptr = nullptr;

@@ -1,7 +1,7 @@
 // The running sums of space distribution: required lengths in the size
 // pass, offsets and shares of the spare length in the place pass. Sums are
-// taken in 64 bits and clamped to the int range, as every coordinate, so a
-// size a script answers at the integers' end leaves nothing undefined.
+// taken in 64 bits and kept in the coordinate range, whatever extents the
+// scripts' answers lead to.
 #include "viewcore/layout/vp_space_distrib.h"
 
 #include "runtime/coordinate.h"

@@ -166,13 +166,45 @@ void sizeOption(NODEPTR node, void* cp, char const* imageName)
 }
 
 // Visit 2: the image over the options' region, naming the option; what the
-// option selects (values, script, a data source's parameters) is not drawn.
+// option selects (values, script) is not drawn.
 template <class Node, class ME>
 void drawOption(NODEPTR node, void* cp)
 {
     kit::DrawContext& c = kit::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
     kit::bindElement<ME>(n);
+    drawImage(n, c, n->_ATobjId, ALIGN_SCALE, ALIGN_SCALE);
+}
+
+// A data source's option draws its actual parameters' lines before its
+// image, each sized and placed at once, as a list of their own with the
+// settings in force: the axis, width, origin, gap and separators of the
+// component list that holds the form, numbered from the option's index,
+// offset by the row's place in the grid, sharing the grid's spare height
+// (none with the form drawings; a share over no element is 0).
+template <class Option, class Params, int ListEnd>
+void drawSourceOption(NODEPTR node, void* cp)
+{
+    kit::DrawContext& c = kit::ctxOf(cp);
+    auto* n = static_cast<Option*>(node);
+    kit::bindElement<MEFormularDataSourceSelectOption>(n);
+    VPElementGrid const& g = *c.grid;
+    VPDistributedList lines = *c.list;
+    lines.chains.number = n->_ATVPNumberedElement_number;
+    lines.chains.reqLength = 0;
+    lines.chains.relPos = g.row->relPos;
+    lines.chains.availableExtraSpace = g.chains.availableExtraSpace + g.row->myExtraSpace;
+    lines.numbering.elementCount = g.numbering.elementCount;
+    lines.space.pad = g.space.pad;
+    {
+        kit::Scoped<VPDistributedList*> in(c.list, &lines);
+        for (NODEPTR cell = static_cast<Params*>(n->_desc2)->_desc1; cell->_prod != ListEnd;
+             cell = static_cast<vt::ListNode*>(cell)->_desc2) {
+            NODEPTR line = static_cast<vt::ListNode*>(cell)->_desc1;
+            for (int k = 1; k <= 3; ++k)
+                kit::visit(k, line, c);
+        }
+    }
     drawImage(n, c, n->_ATobjId, ALIGN_SCALE, ALIGN_SCALE);
 }
 

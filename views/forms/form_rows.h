@@ -74,6 +74,7 @@ void placeRow(NODEPTR node, kit::DrawContext& c, std::initializer_list<Cell> cel
     n->_ATVPSpaceDistribElement_relPos = space.relPos;
     n->_ATVPSpaceDistribElement_provided = space.provided;
     c.grid->drawRowLine(space, n->_ATobjId);
+    kit::Scoped<VPSpaceDistribElement const*> placing(c.grid->row, &space);
     for (Cell const& cell : cells)
         kit::placeChild(2, cell.child, c.grid->cellPosition(cell.column, space), c.grid->cellSize(cell.column, space),
                         c);

@@ -314,7 +314,8 @@ void sizeDataSourceOption(NODEPTR n, void* cp)
 template <class V>
 void drawDataSourceOption(NODEPTR n, void* cp)
 {
-    drawOption<typename V::pV_FormularDataSourceSelectOption, MEFormularDataSourceSelectOption>(n, cp);
+    drawSourceOption<typename V::pV_FormularDataSourceSelectOption, typename V::pV_FormularDataSourceSelectOption_params,
+                     V::RULE_LST_0pV_FormularDataSourceSelectOption_params>(n, cp);
 }
 
 template <class V>

@@ -93,6 +93,15 @@ set act [::pg::new WebAction]
     lindex [::fm::naming [::fm::drawn $::rec::log $form] $form] 5
 } [list ::vlDraw::createObject text {214 279} [list -text ### -anchor c -font $F -fill black] {}]
 
+# An actual parameter: its line in the lower half of the action box, its
+# insertion line on the list's top and the list's end line on its bottom.
+lassign [::fm::onPage] page frame form
+set prm [::pg::add $form actualParams [::c::WebNodeActualParam_new]]
+::pg::run webPageView $page
+::t::check "a form's actual parameter: the list's lines" {
+    lmap l [::pg::lines] { if {[lindex $l 0] ni [list $prm [::pg::attr $form actualParams]]} continue; set l }
+} [list [list $prm {150 294 280 294}] [list [::pg::attr $form actualParams] {150 314 280 314}]]
+
 # Two forms: each draws its insertion line across the list 5 above it, the
 # first one too; the second stands 10 below the first.
 lassign [::fm::onPage] page frame form1
@@ -297,6 +306,26 @@ proc optionImages {view} {
 ::t::check "the options' images in the global-frame view" {optionImages globalFrameView} \
     {img::constant img::database img::php}
 
+# A data source's parameter: its line is measured and drawn before the
+# option's image, with the settings in force: across the frame's component
+# list at its origin, offset by the row's place in the grid (0 here), its
+# insertion line 5 above; the next component stands where it would without
+# it.
+lassign [::fm::onPage] page frame form
+set e [::fm::element $form Select label L]
+set o [::fm::option $e DataSource]
+set prm [::pg::add $o params [::c::DataSourceActualParam_new]]
+set next [::fm::form $frame]
+::pg::run webPageView $page
+set calls [::fm::drawn $::rec::log $form]
+set image [lsearch -exact -index 1 $calls $o]
+::t::check "a data source's parameter: its line before the option's image" {
+    list [expr {[lindex [lsearch -all -glob $calls "*$prm*"] end] < $image}] [lindex $calls $image] \
+        [lindex [::fm::drawn $::rec::log $next] end]
+} [list 1 [image $o 142 [expr {[gridTop 55] + 19}] img::database1] [iline $next {20 329 440 329}]]
+::t::check "... its line across the list" {lsearch -inline -index 1 [::rec::calls ::vlDraw::createInsertionLine] $prm} \
+    [iline $prm {20 154 440 154}]
+
 # --- Radio groups -----------------------------------------------------------
 # No buttons: the type column is 30 wide (at 25 + 31 + 10, after the name
 # "grp" shown as the label); the list's end line crosses the middle of the
@@ -381,6 +410,28 @@ foreach {kind height} {Select 55 RadioGroup 48} {
     ::t::check "a row after a $kind row" {
         expr {[lindex [lsearch -inline -index 0 $lines $t] 1 1] - [lindex [lsearch -inline -index 0 $lines $e] 1 1]}
     } $height
+}
+
+# --- Scripts that fail or answer oddly -----------------------------------------
+# A failing script ends the run with its error after the calls before it;
+# the next run starts clean. An image size that is no pair of integers
+# counts as 0 x 0.
+lassign [::fm::onPage] page frame form
+set e [::fm::element $form Text label L]
+::rec::fail ::vlDraw::measureImage boom
+::t::error "a failing script in a form ends the run" {::pg::run webPageView $page} \
+    {Error during function execution: Error while executing command: boom}
+::t::check "... after the calls before it" {lrange $::rec::log end-1 end} \
+    {{::vlDraw::getValidImage img::FormularTextElement} {::vlDraw::measureImage img::FormularTextElement}}
+::rec::answer ::vlDraw::measureImage { return {wide high} }
+::t::check "an image size of words: the row as high as its texts" {
+    ::pg::run webPageView $page
+    lindex [::pg::lines] 2
+} [list $e [list 25 [gridTop 24] 82 [gridTop 24]]]
+::rec::answer ::vlDraw::measureImage {
+    set name [lindex $args 0]
+    if {[info exists ::fm::images($name)]} { return $::fm::images($name) }
+    list 16 16
 }
 
 # --- Trees that cannot be built ---------------------------------------------

@@ -11,17 +11,14 @@ expr {srand(11)}
 proc pick {n} { expr {int(rand() * $n)} }
 proc words {} { string repeat w [expr {1 + [pick 90]}] }
 
-# Appends n components to the list ROLE of OWNER; list outputs with
-# parameter lines (while ::listOutputs is 1); tables, whose cells hold
-# frames filled the same way, down to the given depth.
-set listOutputs 1
-proc fill {owner role n target {depth 2}} {
+# Appends n components of the given kinds to the list ROLE of OWNER; list
+# outputs with parameter lines; tables, whose cells hold frames filled the
+# same way, down to the given depth.
+proc fill {owner role n target {depth 2} {kinds {paragraph heading frameRef listOutput table}}} {
+    if {$depth <= 0} { set kinds [lsearch -all -inline -not $kinds table] }
     for {set i 0} {$i < $n} {incr i} {
-        set kinds {0 1 2}
-        if {$::listOutputs} { lappend kinds 3 }
-        if {$depth > 0} { lappend kinds 4 }
         switch [lindex $kinds [pick [llength $kinds]]] {
-            0 {
+            paragraph {
                 set p [::pg::add $owner $role [::c::Paragraph_new]]
                 for {set j [pick 4]} {$j > 0} {incr j -1} {
                     switch [pick 3] {
@@ -34,19 +31,19 @@ proc fill {owner role n target {depth 2}} {
                     }
                 }
             }
-            1 { ::pg::add $owner $role [::pg::new Heading level [expr {[pick 8] - 1}] text [words]] }
-            2 {
+            heading { ::pg::add $owner $role [::pg::new Heading level [expr {[pick 8] - 1}] text [words]] }
+            frameRef {
                 set r [::pg::add $owner $role [::c::FrameRef_new]]
                 if {[pick 2]} { ::c::setValue_internal [::pg::attr $r frame] $target }
             }
-            3 {
+            listOutput {
                 set lo [::pg::add $owner $role [::c::ListOutputElement_new]]
                 for {set j [pick 4]} {$j > 0} {incr j -1} {
                     set a [::pg::add $lo dataSourceActualParams [::c::DataSourceActualParam_new]]
                     if {[pick 2]} { ::pg::add $a expressions [::pg::new WebNodeConstantExpression value [words]] }
                 }
             }
-            4 {
+            table {
                 set t [::pg::add $owner $role [::c::Table_new]]
                 set columns {}
                 for {set k [expr {1 + [pick 3]}]} {$k > 0} {incr k -1} {
@@ -57,7 +54,7 @@ proc fill {owner role n target {depth 2}} {
                     foreach column $columns {
                         set cell [::pg::add $row cells [::c::TableCell_new]]
                         ::c::setValue_internal [::pg::attr $cell columnRef] $column
-                        fill [::pg::add $cell content [::c::Frame_new]] components [pick 3] $target [expr {$depth - 1}]
+                        fill [::pg::add $cell content [::c::Frame_new]] components [pick 3] $target [expr {$depth - 1}] $kinds
                     }
                 }
             }
@@ -133,7 +130,8 @@ fill $gf components 60 $target
 ::t::check "the global-frame view: every item inside its owner's box" {strays $gf} {}
 
 # --- Both views draw the same components alike ---------------------------------
-# The same components (made twice from one seed) in a page's frame and in a
+# The same components (made twice from one seed; no list outputs, which
+# name their data source in the page view only) in a page's frame and in a
 # global frame's list, wider than 420 and higher than 120 so that neither
 # list has room to spare: the same calls in the same order, up to the
 # elements' handles and the lists' origins, (20,159) and (15,140).
@@ -168,16 +166,14 @@ proc componentCalls {calls measured drawnAfter dx dy} {
     normal [concat [lrange $calls $measured $first-1] \
                 [moved [lrange $calls [expr {$first + $drawnAfter}] end-1] $dx $dy]]
 }
-# (List outputs differ: only the page view shows the data source's name.)
-set listOutputs 0
 expr {srand(5)}
 set page [::pg::page]
-fill [::pg::frameOf $page] components 12 $target 0
+fill [::pg::frameOf $page] components 12 $target 0 {paragraph heading frameRef}
 ::pg::heading [::pg::frameOf $page] 0 [string repeat W 90]
 set pcalls [::pg::run webPageView $page]
 expr {srand(5)}
 set gf [::pg::globalFrame]
-fill $gf components 12 $target 0
+fill $gf components 12 $target 0 {paragraph heading frameRef}
 ::pg::heading $gf 0 [string repeat W 90]
 set gcalls [::pg::run globalFrameView $gf]
 # The page: name and title measured (5 calls); its box, name, parameter
