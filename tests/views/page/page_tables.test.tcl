@@ -447,6 +447,21 @@ set ::failOn $inner
 ::rec::answer ::vlDraw::createObject { incr ::rec::objectCount }
 ::t::check "the next run draws the whole frame again" {::pg::run globalFrameView $gf} $whole
 
+# --- Cells near the int limits ------------------------------------------------
+# Headings the scripts measure 2147483000 square in three cells of one row:
+# the sums of the columns' widths stay in the coordinate range; the run
+# ends normally.
+set gf [::pg::globalFrame]
+set m [table $gf 3 {{0 1 2}}]
+foreach f [dict get $m frames] { ::pg::heading $f 1 huge }
+::pg::size huge 2147483000 2147483000
+::t::check "huge cells: the run ends normally" {catch {::pg::run globalFrameView $gf}} 0
+::t::check "... the table's frame huge, within the int range" {
+    lassign [lindex [rects [dict get $m table]] 0] x0 y0 x1 y1
+    list $x0 $y0 [expr {$x1 > 2000000000 && $x1 <= 2147483647 && $y1 > 2000000000 && $y1 <= 2147483647}]
+} {15 140 1}
+unset ::pg::sizes(huge)
+
 # --- Trees that cannot be built ---------------------------------------------------
 set page [::pg::page]
 set t [::pg::add [::pg::frameOf $page] components [::c::Table_new]]
