@@ -72,15 +72,23 @@ proc ::vlDraw::measureImage {name} { list [image width $name] [image height $nam
 proc getImageId {fragment} { return img::[file rootname [::c::getValue [shop::attr $fragment imageName]]] }
 
 # --- fonts ----------------------------------------------------------------
-# "_standard", "_headline", or one of them followed by font options
-# ("_standard -underline 1"); anything else is a Tk font description.
+# "_standard", "_headline" or a family ("courier"), either followed by font
+# options ("_standard -underline 1", "courier -size 18"); anything else is a
+# Tk font description.
 proc ::font::get {descr} {
-    if {![string match _* $descr]} { return $descr }
-    set base [lindex $descr 0]
-    if {$base ni [font names]} { set base _standard }
-    if {[llength $descr] == 1} { return $base }
+    set first [lindex $descr 0]
+    set options [lrange $descr 1 end]
+    if {[string match _* $first]} {
+        set base [expr {$first in [font names] ? $first : "_standard"}]
+        if {$options eq ""} { return $base }
+        set attributes [font actual $base]
+    } elseif {[llength $descr] > 1 && [llength $options] % 2 == 0 && [string match -* [lindex $options 0]]} {
+        set attributes [concat [font actual _standard] [list -family $first]]
+    } else {
+        return $descr
+    }
     set name draw::font[string map {" " _ - ""} $descr]
-    if {$name ni [font names]} { font create $name {*}[font actual $base] {*}[lrange $descr 1 end] }
+    if {$name ni [font names]} { font create $name {*}$attributes {*}$options }
     return $name
 }
 proc ::vlDraw::measure {text font} { list [font measure $font $text] [font metrics $font -linespace] }

@@ -94,6 +94,10 @@ puts $out [list measuring $items [lindex $measured 5] [lindex $measured 1]]
 puts $out [list drawn [expr {$x2 - $x1 >= [lindex $measured 5] - 2 && $x2 - $x1 <= [lindex $measured 5]}] \
     [expr {abs(($y2 - $y1) - [lindex $measured 1]) <= 2}]]
 puts $out [list dialog [lmap w [winfo children .c.dialog] { winfo class $w }] [.c.dialog.w1 get 0 end] [.c.dialog.w2 get]]
+set heading [::font::get "courier -size 18"]
+set link [::font::get "_standard -underline 1"]
+puts $out [list font [font actual $heading -size] [font actual $link -underline] [font actual $link -size] \
+    [::font::get _headline] [::font::get "Helvetica 12"]]
 close $out
 exit 0
 TCL
@@ -105,6 +109,8 @@ check "a measuring flow draws nothing and ends with width and height" 1 \
 check "a drawn flow covers what was measured" "drawn 1 1" "$(sed -n 2p "$work/seen.txt")"
 check "dialog fields: label and widget per field, none for None" \
     "dialog {Label Listbox Label Entry} {Font Color} color" "$(sed -n 3p "$work/seen.txt")"
+check "fonts: a family with options, a named font with options, a named font, a Tk description" \
+    "font 18 1 10 _headline {Helvetica 12}" "$(sed -n 4p "$work/seen.txt")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
