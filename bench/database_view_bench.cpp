@@ -6,33 +6,11 @@
 // calls replayed on the same procedures, alternately in the same run. And
 // the overlap solver on N tables that all start at one position, against
 // the run that follows it. Times are the thread's CPU time.
-#include "runtime/vl_value.h"
-#include "test_interp.h"
+#include "replay.h"
 
-#include <benchmark/benchmark.h>
-
-#include <ctime>
 #include <string>
-#include <vector>
 
 namespace {
-
-// The thread's CPU time in seconds: the machine's other work does not count.
-double cpuNow()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-double seconds(double from) { return cpuNow() - from; }
-
-bool eval(benchmark::State& state, std::string const& script)
-{
-    if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
-        return true;
-    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
-    return false;
-}
 
 // ::bench::db: a database of n data sources on a grid at the given
 // spacing (0: all at one position) and n / 4 updates.
@@ -74,39 +52,9 @@ std::string model(long n, int spacing)
 
 void BM_DataBaseViewAgainstItsCalls(benchmark::State& state)
 {
-    Tcl_Interp* interp = vltest::interpreter();
-    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0), 150)))
-        return;
-    if (!eval(state, "::c::startProcessor_dataBaseView $::bench::db; ::rec::reset"))
-        return;
-    if (!eval(state, "::c::startProcessor_dataBaseView $::bench::db"))
-        return;
-    std::vector<VLValue> recorded;
-    {
-        VLList log(Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY));
-        for (int i = 0; i < log.getLength(); ++i)
-            recorded.push_back(log.getIndex(i));
-    }
-    eval(state, "::rec::reset");
-    VLValue run(Tcl_NewStringObj("::c::startProcessor_dataBaseView $::bench::db", -1));
-    double view = 0, replay = 0;
-    for (auto _ : state) {
-        double start = cpuNow();
-        run.eval();
-        view += seconds(start);
-        eval(state, "::rec::reset");
-        start = cpuNow();
-        for (VLValue const& call : recorded)
-            call.eval();
-        replay += seconds(start);
-        eval(state, "::rec::reset");
-    }
-    double boxes = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0) + state.range(0) / 4);
-    state.counters["view_us_per_box"] = view * 1e6 / boxes;
-    state.counters["calls_us_per_box"] = replay * 1e6 / boxes;
-    state.counters["calls_per_box"] =
-        static_cast<double>(recorded.size()) / static_cast<double>(state.range(0) + state.range(0) / 4);
-    state.counters["view_over_calls"] = view / replay;
+    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 150)))
+        bench::runAgainstCalls(state, "::c::startProcessor_dataBaseView $::bench::db",
+                               static_cast<double>(state.range(0) + state.range(0) / 4), "box");
 }
 BENCHMARK(BM_DataBaseViewAgainstItsCalls)->Arg(200)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -115,26 +63,26 @@ BENCHMARK(BM_DataBaseViewAgainstItsCalls)->Arg(200)->Arg(2000)->Iterations(5)->U
 // to push. Their ratio is the cost of the pushes.
 void BM_DataBaseViewSolver(benchmark::State& state)
 {
-    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
+    if (!bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
         return;
     VLValue run(Tcl_NewStringObj("::c::startProcessor_dataBaseView $::bench::db", -1));
     double pushing = 0, placed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        eval(state, "foreach b [concat [::c::getSubElements [::db::attr $::bench::db dataSources]]"
+        bench::eval(state, "foreach b [concat [::c::getSubElements [::db::attr $::bench::db dataSources]]"
                     " [::c::getSubElements [::db::attr $::bench::db dataSourceModifications]]] {"
                     " ::c::setValue_internal [::db::attr $b position] {0 0} }"
                     "; ::rec::reset");
         state.ResumeTiming();
-        double start = cpuNow();
+        double start = bench::cpuNow();
         run.eval();
-        pushing += seconds(start);
+        pushing += bench::cpuNow() - start;
         state.PauseTiming();
-        eval(state, "::rec::reset");
+        bench::eval(state, "::rec::reset");
         state.ResumeTiming();
-        start = cpuNow();
+        start = bench::cpuNow();
         run.eval();
-        placed += seconds(start);
+        placed += bench::cpuNow() - start;
     }
     state.counters["solving_over_placed"] = pushing / placed;
     state.counters["placed_us_per_box"] =

@@ -3,30 +3,12 @@
 // recording stand-in, then its own recorded calls replayed on the same
 // procedures, alternately in the same run; and the overlap solver on N
 // pages that all start at one position, against the run that follows it.
-#include "runtime/vl_value.h"
 #include "bench_support.h"
-#include "test_interp.h"
+#include "replay.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <string>
-#include <vector>
 
 namespace {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-bool eval(benchmark::State& state, std::string const& script)
-{
-    if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
-        return true;
-    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
-    return false;
-}
 
 // ::bench::root: a model of n pages in rows at the given spacing, each
 // page's form leading to the next page.
@@ -52,39 +34,9 @@ std::string model(long n, int spacing)
 
 void BM_RootViewAgainstItsCalls(benchmark::State& state)
 {
-    Tcl_Interp* interp = vltest::interpreter();
-    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0), 100)))
-        return;
-    // The first run moves nothing twice: the positions are written back.
-    if (!eval(state, "::c::startProcessor_rootView $::bench::root; ::rec::reset"))
-        return;
-    if (!eval(state, "::c::startProcessor_rootView $::bench::root"))
-        return;
-    std::vector<VLValue> recorded;
-    {
-        VLList log(Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY));
-        for (int i = 0; i < log.getLength(); ++i)
-            recorded.push_back(log.getIndex(i));
-    }
-    eval(state, "::rec::reset");
-    VLValue run(Tcl_NewStringObj("::c::startProcessor_rootView $::bench::root", -1));
-    double view = 0, replay = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        run.eval();
-        view += seconds(start);
-        eval(state, "::rec::reset");
-        start = std::chrono::steady_clock::now();
-        for (VLValue const& call : recorded)
-            call.eval();
-        replay += seconds(start);
-        eval(state, "::rec::reset");
-    }
-    double pages = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
-    state.counters["view_us_per_page"] = view * 1e6 / pages;
-    state.counters["calls_us_per_page"] = replay * 1e6 / pages;
-    state.counters["calls_per_page"] = static_cast<double>(recorded.size()) / static_cast<double>(state.range(0));
-    state.counters["view_over_calls"] = view / replay;
+    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 100)))
+        bench::runAgainstCalls(state, "::c::startProcessor_rootView $::bench::root",
+                               static_cast<double>(state.range(0)), "page");
     state.counters["peak_MB"] = bench::peakResidentMB();
 }
 BENCHMARK(BM_RootViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -95,25 +47,25 @@ BENCHMARK(BM_RootViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Itera
 // the cost of the pushes.
 void BM_RootViewSolver(benchmark::State& state)
 {
-    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
+    if (!bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
         return;
     VLValue run(Tcl_NewStringObj("::c::startProcessor_rootView $::bench::root", -1));
     double pushing = 0, placed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        eval(state, "foreach p [::c::getSubElements [::rv::attr [dict get $m webZone] webTargets]] {"
+        bench::eval(state, "foreach p [::c::getSubElements [::rv::attr [dict get $m webZone] webTargets]] {"
                     " ::c::setValue_internal [::rv::attr $p position] {0 0} }"
                     "; ::rec::reset");
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        double start = bench::cpuNow();
         run.eval();
-        pushing += seconds(start);
+        pushing += bench::cpuNow() - start;
         state.PauseTiming();
-        eval(state, "::rec::reset");
+        bench::eval(state, "::rec::reset");
         state.ResumeTiming();
-        start = std::chrono::steady_clock::now();
+        start = bench::cpuNow();
         run.eval();
-        placed += seconds(start);
+        placed += bench::cpuNow() - start;
     }
     double n = static_cast<double>(state.range(0));
     state.counters["pushes"] = n * (n - 1) / 2;

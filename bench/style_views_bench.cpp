@@ -2,29 +2,11 @@
 // make: a style sheet of N blocks of 10 pairs and a navigation bar of N
 // entries drawn through the recording stand-in, then the run's own recorded
 // calls replayed on the same procedures, alternately in the same run.
-#include "runtime/vl_value.h"
-#include "test_interp.h"
+#include "replay.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <string>
-#include <vector>
 
 namespace {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-bool eval(benchmark::State& state, std::string const& script)
-{
-    if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
-        return true;
-    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
-    return false;
-}
 
 std::string const kHelpers = "source [file join $::testSupportDir .. views style stylib.tcl]\n"
                              "namespace eval ::bench {}\n";
@@ -57,36 +39,9 @@ std::string navigationBar(long n)
 
 void againstItsCalls(benchmark::State& state, std::string const& model, char const* view, char const* unit)
 {
-    Tcl_Interp* interp = vltest::interpreter();
-    std::string const start = std::string("::c::startProcessor_") + view + " $::bench::top";
-    if (!eval(state, model) || !eval(state, "::rec::reset; " + start))
-        return;
-    std::vector<VLValue> recorded;
-    {
-        VLList log(Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY));
-        for (int i = 0; i < log.getLength(); ++i)
-            recorded.push_back(log.getIndex(i));
-    }
-    eval(state, "::rec::reset");
-    VLValue run(Tcl_NewStringObj(start.c_str(), -1));
-    double drawn = 0, replay = 0;
-    for (auto _ : state) {
-        auto from = std::chrono::steady_clock::now();
-        run.eval();
-        drawn += seconds(from);
-        eval(state, "::rec::reset");
-        from = std::chrono::steady_clock::now();
-        for (VLValue const& call : recorded)
-            call.eval();
-        replay += seconds(from);
-        eval(state, "::rec::reset");
-    }
-    double units = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
-    state.counters[std::string("view_us_per_") + unit] = drawn * 1e6 / units;
-    state.counters[std::string("calls_us_per_") + unit] = replay * 1e6 / units;
-    state.counters[std::string("calls_per_") + unit] =
-        static_cast<double>(recorded.size()) / static_cast<double>(state.range(0));
-    state.counters["view_over_calls"] = drawn / replay;
+    if (bench::eval(state, model))
+        bench::runAgainstCalls(state, std::string("::c::startProcessor_") + view + " $::bench::top",
+                               static_cast<double>(state.range(0)), unit);
 }
 
 void BM_StyleSheetAgainstItsCalls(benchmark::State& state)

@@ -31,68 +31,43 @@ VPDistributedList listOf(Node* n, VPListSlot const& slot)
     return l;
 }
 
-// Visit 1 of a list slot: numbering (the list's visit 1), sizes (its visit
-// 2), the offer to the owner's container.
-template <class Node>
-void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
+namespace detail {
+
+struct NoStep {
+    void operator()() const {}
+};
+
+// Numbers the elements (the list's visit 1), runs between(), sizes them
+// (its visit 2) and offers the list to the owner's container.
+template <class Node, class Between>
+void sizeElements(Node* n, DrawContext& c, VPDistributedList& l, Between between)
 {
-    auto* n = static_cast<Node*>(node);
-    VPDistributedList l;
-    l.setUp(slot);
     Scoped<VPDistributedList*> in(c.list, &l);
     l.startNumbering(c.vp);
     visit(1, n->_desc1, c);
+    between();
     l.finishNumbering(c.vp);
     l.startRequire(c.vp);
     visit(2, n->_desc1, c);
     c.offered = l.finishRequire(c.vp);
     c.offeredSize = l.box.oPreferedSize;
-    n->_ATelementDistance = l.elementDistance;
-    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
-    n->_ATflip = l.flip;
-    n->_ATVPSpaceDistrib_pad = l.space.pad;
-    n->_ATVPSpaceDistrib_required = l.space.required;
-    n->_ATpad = l.box.pad;
-    n->_ATiPreferedSize = l.box.iPreferedSize;
-    n->_ATcontainerSubElement = l.containerSubElement;
 }
 
-// The same with a step between numbering and sizing: between() sets what
-// the elements read in their visit 2 (the action view's error flag).
-template <class Node, class Between>
-void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Between between)
+// What the node keeps of the sizing when the list stays in the run.
+template <class Node>
+void keepNumbering(Node* n, VPDistributedList const& l)
 {
-    auto* n = static_cast<Node*>(node);
-    VPDistributedList l;
-    l.setUp(slot);
-    {
-        Scoped<VPDistributedList*> in(c.list, &l);
-        l.startNumbering(c.vp);
-        visit(1, n->_desc1, c);
-        between();
-        l.finishNumbering(c.vp);
-        l.startRequire(c.vp);
-        visit(2, n->_desc1, c);
-        c.offered = l.finishRequire(c.vp);
-    }
-    c.offeredSize = l.box.oPreferedSize;
     n->_ATelementDistance = l.elementDistance;
     n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
     n->_ATflip = l.flip;
     n->_ATVPSpaceDistrib_pad = l.space.pad;
-    n->_ATVPSpaceDistrib_required = l.space.required;
-    n->_ATpad = l.box.pad;
-    n->_ATiPreferedSize = l.box.iPreferedSize;
-    n->_ATcontainerSubElement = l.containerSubElement;
 }
 
-// Visit 2 of a list slot: the granted place shared out (the list's visit
-// 3), then the insertion line at the end, naming the list attribute.
+// Shares the granted place out (the list's visit 3), then draws the
+// insertion line at the end, naming the list attribute.
 template <class Node, class Attr>
-void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listAttribute)
+void placeElements(Node* n, DrawContext& c, VPDistributedList& l, Attr* listAttribute)
 {
-    auto* n = static_cast<Node*>(node);
-    VPDistributedList l = listOf(n, slot);
     Scoped<VPDistributedList*> in(c.list, &l);
     l.place(c.vp, c.grantPosition, c.grantSize);
     n->_ATiPosition = l.box.iPosition;
@@ -100,6 +75,35 @@ void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listA
     n->_ATseparatorStyle = l.separatorStyle;
     visit(3, n->_desc1, c);
     l.finish(VLObjectPointer(listAttribute));
+}
+
+}  // namespace detail
+
+// Visit 1 of a list slot: numbering, between() (what the elements read in
+// their visit 2, e.g. the action view's error flag), sizes, the offer to
+// the owner's container; the node keeps what visit 2 rebuilds the list
+// from.
+template <class Node, class Between = detail::NoStep>
+void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Between between = Between())
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList l;
+    l.setUp(slot);
+    detail::sizeElements(n, c, l, between);
+    detail::keepNumbering(n, l);
+    n->_ATVPSpaceDistrib_required = l.space.required;
+    n->_ATpad = l.box.pad;
+    n->_ATiPreferedSize = l.box.iPreferedSize;
+    n->_ATcontainerSubElement = l.containerSubElement;
+}
+
+// Visit 2 of a list slot: the list rebuilt from the node, placed.
+template <class Node, class Attr>
+void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listAttribute)
+{
+    auto* n = static_cast<Node*>(node);
+    VPDistributedList l = listOf(n, slot);
+    detail::placeElements(n, c, l, listAttribute);
 }
 
 // The same for a list slot whose node holds only the list's place: the
@@ -110,18 +114,8 @@ void sizeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
     auto* n = static_cast<Node*>(node);
     VPDistributedList& l = c.keptLists[node];
     l.setUp(slot);
-    Scoped<VPDistributedList*> in(c.list, &l);
-    l.startNumbering(c.vp);
-    visit(1, n->_desc1, c);
-    l.finishNumbering(c.vp);
-    l.startRequire(c.vp);
-    visit(2, n->_desc1, c);
-    c.offered = l.finishRequire(c.vp);
-    c.offeredSize = l.box.oPreferedSize;
-    n->_ATelementDistance = l.elementDistance;
-    n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
-    n->_ATflip = l.flip;
-    n->_ATVPSpaceDistrib_pad = l.space.pad;
+    detail::sizeElements(n, c, l, detail::NoStep());
+    detail::keepNumbering(n, l);
 }
 
 template <class Node, class Attr>
@@ -130,14 +124,7 @@ void placeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* l
     auto* n = static_cast<Node*>(node);
     auto kept = c.keptLists.find(node);
     assert(kept != c.keptLists.end() && kept->second.slot == &slot && "the list was sized in this run");
-    VPDistributedList& l = kept->second;
-    Scoped<VPDistributedList*> in(c.list, &l);
-    l.place(c.vp, c.grantPosition, c.grantSize);
-    n->_ATiPosition = l.box.iPosition;
-    n->_ATactualWidth = l.actualWidth;
-    n->_ATseparatorStyle = l.separatorStyle;
-    visit(3, n->_desc1, c);
-    l.finish(VLObjectPointer(listAttribute));
+    detail::placeElements(n, c, kept->second, listAttribute);
 }
 
 // A list whose elements all go into one container of the owner's drawing:

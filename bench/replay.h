@@ -1,0 +1,97 @@
+// A view against the script calls it makes: the run's own calls, recorded
+// by the stand-in (tests/support/recorder.tcl), are replayed on the same
+// procedures, alternately with the run in the same process, so that their
+// ratio says what the view adds to its scripts' work whatever the machine.
+// The first run is not counted: it may write positions back that later
+// runs keep. Times are the thread's CPU time, so that the machine's other
+// work does not count.
+#ifndef WEBVL_BENCH_REPLAY_H
+#define WEBVL_BENCH_REPLAY_H
+
+#include "runtime/vl_value.h"
+#include "test_interp.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// The thread's CPU time in seconds.
+inline double cpuNow()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Evaluates script globally; on an error skips the benchmark with it.
+inline bool eval(benchmark::State& state, std::string const& script)
+{
+    if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
+        return true;
+    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
+    return false;
+}
+
+// Seconds of all runs and of all replays, and the calls of one run.
+struct AgainstCalls {
+    double view = 0;
+    double calls = 0;
+    std::size_t recorded = 0;
+};
+
+// Runs `run` once uncounted, once to record its calls, then per iteration
+// the run and the replay of its calls. False, the state skipped, when a
+// run fails.
+inline bool againstItsCalls(benchmark::State& state, std::string const& run, AgainstCalls& out)
+{
+    if (!eval(state, "::rec::reset; " + run + "; ::rec::reset") || !eval(state, run))
+        return false;
+    std::vector<VLValue> recorded;
+    {
+        VLList log(Tcl_GetVar2Ex(vltest::interpreter(), "::rec::log", nullptr, TCL_GLOBAL_ONLY));
+        for (int i = 0; i < log.getLength(); ++i)
+            recorded.push_back(log.getIndex(i));
+    }
+    out.recorded = recorded.size();
+    VLValue script(Tcl_NewStringObj(run.c_str(), -1));
+    for (auto _ : state) {
+        eval(state, "::rec::reset");
+        double start = cpuNow();
+        script.eval();
+        out.view += cpuNow() - start;
+        eval(state, "::rec::reset");
+        start = cpuNow();
+        for (VLValue const& call : recorded)
+            call.eval();
+        out.calls += cpuNow() - start;
+    }
+    eval(state, "::rec::reset");
+    return true;
+}
+
+// The counters view_us_per_<unit>, calls_us_per_<unit>, calls_per_<unit>
+// (units: how many a run draws) and view_over_calls.
+inline void reportAgainstCalls(benchmark::State& state, AgainstCalls const& r, double units, std::string const& unit)
+{
+    double const all = static_cast<double>(state.iterations()) * units;
+    state.counters["view_us_per_" + unit] = r.view * 1e6 / all;
+    state.counters["calls_us_per_" + unit] = r.calls * 1e6 / all;
+    state.counters["calls_per_" + unit] = static_cast<double>(r.recorded) / units;
+    state.counters["view_over_calls"] = r.view / r.calls;
+}
+
+// Both: against its calls, then the report; what most view benchmarks do.
+inline void runAgainstCalls(benchmark::State& state, std::string const& run, double units, std::string const& unit)
+{
+    AgainstCalls r;
+    if (againstItsCalls(state, run, r))
+        reportAgainstCalls(state, r, units, unit);
+}
+
+}  // namespace bench
+
+#endif
