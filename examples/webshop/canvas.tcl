@@ -57,7 +57,8 @@ foreach {name painter colour} {
     Table grid #b4c1de  Filter grid #fffbc2  limit2 rows #b4c1de  select3 grid #c4f4be
     Submit box #cdd0d0  bubble1 disc #fffbc2  php rows #8080c0  logo disc #a03000
     Radio0 ring white  Radio1 disc black  Checkbox0 box white  Checkbox1 tick white  check2 tick white
-    dot1 disc black  FormularTextElement rows white  FormularPasswordElement rows #cdd0d0  Textarea grid white
+    dot1 disc black  constant rows #fffbc2  database cylinder #a040c0
+    FormularTextElement rows white  FormularPasswordElement rows #cdd0d0  Textarea grid white
     unknown box #cdd0d0
 } {
     image create photo img::$name -width 16 -height 16
