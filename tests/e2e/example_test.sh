@@ -3,8 +3,9 @@
 # scripts/run-example.sh does: a copy of the executable beside the
 # example's scripts. Checks that it runs cleanly, makes a picture of every
 # view that has one under docs/ (and no other), and generates the shop's
-# site: its file list, and every PHP file passes php -l. Then measures the
-# example's flow-text and dialog procedures against what they draw.
+# site: its file list, and every PHP file passes php -l; README.md shows
+# every picture. Then measures the example's flow-text and dialog
+# procedures against what they draw.
 # Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
@@ -35,6 +36,7 @@ for png in $wanted; do
     view=${png%.png}
     check "$png is a non-empty PNG" "PNG" "$(head -c 4 "$work/pictures/$png" 2>/dev/null | tail -c 3)"
     check "$view is reported" 1 "$(grep -c "^$view: [0-9]* canvas items (.*), pictures/$png\$" "$out")"
+    check "README.md shows $png" 1 "$(grep -c "^  !\[.*\](docs/$png)\$" "$docs/../README.md")"
 done
 # The kinds of canvas items each view leaves: a dialog is one window of fields.
 while read -r view kinds; do
