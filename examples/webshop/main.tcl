@@ -16,11 +16,11 @@ source [file join $here canvas.tcl]
 source [file join $here answers.tcl]
 
 # The views that draw, one line each: the view, the model element it runs on
-# (a key of the shop, see shop.tcl) and what its picture shows. A view that
-# draws nothing yet has no line; the elements for the others are ready:
-# webPageView page:home, globalFrameView frame.
+# (a key of the shop, see shop.tcl) and what its picture shows.
 set views {
     rootView          root      "the whole web application"
+    webPageView       page:home "the home page"
+    globalFrameView   frame     "the global frame footer"
     webActionView     action    "the action order"
     dataBaseView      db        "the database webshop"
     stylesheetView    sheet     "the style sheet"

@@ -4,8 +4,9 @@ passes; an unregistered hand-written visit, a registration without its
 function, a kit instance also written by hand, a visit registered twice, a
 kit row on an unknown rule or on one without the node attributes its
 template uses, an unknown
-kit family and twins that differ each fail with a message naming the fault;
-a twin visit row makes the instances of both twins over their per-view types.
+kit family, twins that differ and a section's blocks of other columns each
+fail with a message naming the fault; a twin visit row makes the instances
+of both twins over their per-view types, also of numbered chain rules.
 Usage: kit_generator_test.py SOURCE_DIR"""
 import subprocess
 import sys
@@ -38,6 +39,19 @@ CASES = [
     ("twins of one view", "", "", "pkitView_Root_name\tpkitView_Root", "another view"),
     ("twin visits", "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tsizeName\tkit.h\n",
      "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+    ("chain twins", "[twinvisits]\nrule\tvisit\ttemplate\theader\nrule_4\t1\tsizeChain\tkit.h\n",
+     "", "rule_4\trule_14", None),
+    ("chain and leaf twins", "", "", "rule_4\tpkitTwinView_Root_name", "differ in kind"),
+    ("a section in two blocks", VISITS_HEAD + "pkitView_Root\t1\t-\n" + VISITS_HEAD + "pkitView_Root\t2\t-\n",
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\nvoid _VS2pkitView_Root(NODEPTR, void*) {}\n", None, None),
+    ("blocks of other columns", VISITS_HEAD + "pkitView_Root\t1\t-\n[visits]\nrule\tvisit\n",
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "again with other columns"),
+    ("qualified twin visits",
+     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf::sizeName\tkit.h\n",
+     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+    ("twin visits, a bad template",
+     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf:sizeName\tkit.h\n",
+     "", "pkitView_Root_name\tpkitTwinView_Root_name", "the template is a name"),
 ]
 # What a passing case writes: (case, generated file, text it holds).
 WRITES = [
@@ -46,6 +60,10 @@ WRITES = [
     ("twin visits", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h",
      "using pV_Root_name = _TPpkitTwinView_Root_name;"),
     ("good", "tests/viewcore/kit_fixtures/kitView_visits.gen.cpp", "kit::sizeNameText<_TPpkitView_Root_name>"),
+    ("chain twins", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h", "using chain_V_Root_name = _TPrule_14;"),
+    ("chain twins", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp", "sizeChain<kitTwinViewTwin>(n, cp);"),
+    ("qualified twin visits", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp",
+     "pf::sizeName<kitTwinViewTwin>(n, cp);"),
 ]
 
 

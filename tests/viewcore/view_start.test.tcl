@@ -67,11 +67,12 @@ proc tableCell {m} {
 # role lists and keys (tests/codegen checks those calls); here it gets no
 # directory, so it writes nothing, and its calls are left out. The views
 # that draw or fill a dialog through the scripts (tests/views/root,
-# tests/views/action, tests/views/database and tests/views/style check those
-# calls): the calls of their successful runs are left out, a failed one must
+# tests/views/action, tests/views/database, tests/views/page and
+# tests/views/style check those calls): the calls of their successful runs are left out, a failed one must
 # have made none.
 set ::rec::outputDirectory ""
-set ::scripted {rootView webActionView dataBaseView sspDlg fcDlg metaInformation navigationBarView stylesheetView}
+set ::scripted {rootView webActionView dataBaseView webPageView globalFrameView sspDlg fcDlg metaInformation
+    navigationBarView stylesheetView}
 proc run {view elem} {
     ::rec::reset
     set code [catch {::c::startProcessor_$view $elem} result]

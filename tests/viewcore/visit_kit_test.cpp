@@ -5,6 +5,9 @@
 // free area with two boxes at one position.
 #include "viewcore/visits/kit.h"
 
+#include "viewcore/drawing/vis_alignment.h"
+#include "viewcore/tree/shared_nodes.gen.h"
+
 #include "model/relation_object.h"
 #include "recorder_fixture.h"
 
@@ -149,6 +152,54 @@ TEST_F(VisitKitTest, ValueAndRelativeSlotsReadTheModelAndFallBackWhenEmpty)
     ASSERT_NO_FATAL_FAILURE(loadRecorder());
     kit::sizeRelativeText<TextNode>(&n, c, kName, attribute(new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr))));
     EXPECT_EQ(calls(), "{::font::get _standard} {::vlDraw::measure {(no text)} {Helvetica 10}}");
+}
+
+TEST_F(VisitKitTest, SlotsTakeTheFontAndColourTheirOwnerSets)
+{
+    constexpr kit::TextSlot kOwned{"text", nullptr, "no heading", nullptr, 10, 10, ALIGN_CENTER, ALIGN_CENTER};
+    TextNode n;
+    c.nearestId = VLObjectPointer(&element);
+    {
+        kit::Scoped<VLString> font(c.ownerFont, VLString("courier -size 18"));
+        kit::sizeValueText<TextNode>(&n, c, kOwned, attribute(new VLString("")));
+    }
+    EXPECT_EQ(calls(), "{::font::get {courier -size 18}} {::vlDraw::measure {no heading} {Helvetica 10}}");
+    ASSERT_NO_FATAL_FAILURE(loadRecorder());
+    c.grantPosition = VLPoint(0, 0);
+    c.grantSize = VLPoint(100, 30);
+    {
+        kit::Scoped<VLString> fill(c.ownerFill, VLString("blue"));
+        kit::drawNearestText<TextNode>(&n, c, kOwned);
+    }
+    EXPECT_EQ(calls(), "{::vlDraw::createObject " + h() +
+                           " text {50 15} {-text {no heading} -anchor c -font {Helvetica 10} -fill blue} {}}");
+}
+
+TEST_F(VisitKitTest, AWholeRegionGrantAndAnOutlinedChainBackground)
+{
+    // A container scaled across and topped along: fitted, a slot gets its
+    // preferred height; whole, the container's full region.
+    VisContainerInterface2 slot(VisIntVector(30, 0), visNoNode());
+    slot.align = VisIntVector(VisAlignScale, VisAlignTop);
+    slot.position = VisIntVector(20, 159);
+    slot.size = VisIntVector(420, 35);
+    NODEPTR_struct empty;
+    empty._prod = RULE_pEmpty;
+    kit::placeSlotWhole(1, &empty, slot, c);
+    EXPECT_STREQ(c.grantPosition.getStringRep(), "20 159");
+    EXPECT_STREQ(c.grantSize.getStringRep(), "420 35");
+    kit::placeSlot(1, &empty, slot, c);
+    EXPECT_STREQ(c.grantSize.getStringRep(), "420 0");
+
+    // The chain's element on a white, black-outlined rectangle naming the
+    // nearest element, in the place granted.
+    c.nearestId = VLObjectPointer(&element);
+    c.grantPosition = VLPoint(10, 149);
+    c.grantSize = VLPoint(440, 55);
+    kit::placeChainElement(1, &empty, c, VLPoint(0, 0), VLPoint(110, 55), "black", "white");
+    EXPECT_EQ(calls(), "{::vlDraw::createObject " + h() +
+                           " rect {10 149 450 204} {-outline black -fill white -stipple {}} {}}");
+    EXPECT_STREQ(c.grantSize.getStringRep(), "440 55");
 }
 
 TEST_F(VisitKitTest, FlowItemsThreadTheStateOfTheirPass)

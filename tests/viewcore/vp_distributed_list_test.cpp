@@ -89,6 +89,11 @@ TEST_F(VPDistributedListTest, ElementsShareThePlaceAndGetTheirLines)
          " {::vlDraw::createInsertionLine %L {55 0 55 16}}"},
         {"empty horizontal", &vpList_rootView_SubWebZone_roles, {}, "0 10", VLPoint(0, 0), VLPoint(40, 10), "",
          "{::vlDraw::createInsertionLine %L {20 0 20 10}}"},
+        {"a frame's components 20, 30 and 40 high in 120", &vpList_webPageView_Frame_components,
+         {VLPoint(50, 20), VLPoint(50, 30), VLPoint(50, 40)}, "50 110", VLPoint(0, 0), VLPoint(100, 120),
+         "0 0/100 23;0 33/100 33;0 76/100 44;",
+         "{::vlDraw::createInsertionLine %0 {0 -5 100 -5}} {::vlDraw::createInsertionLine %1 {0 28 100 28}}"
+         " {::vlDraw::createInsertionLine %2 {0 71 100 71}} {::vlDraw::createInsertionLine %L {0 120 100 120}}"},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,10 +170,11 @@ TEST_F(VPDistributedListTest, AListInItsContainerOfAParentDrawing)
 
 TEST_F(VPDistributedListTest, DirectionAndAlignmentFromTheView)
 {
-    // Frames pass their direction and alignment; the navigation bar's
-    // direction follows the bar's alignment.
+    // A slot that leaves its direction and alignment to the view takes the
+    // view's; the navigation bar's direction follows the bar's alignment.
+    VPListSlot const byView{"testView", "Owner_list", VP_BY_VIEW, 10, 30, "components", VP_BY_VIEW, VP_BY_VIEW, ""};
     VPDistributedList list;
-    list.setUp(vpList_webPageView_Frame_components, 2, ALIGN_LEFT, ALIGN_TOP);
+    list.setUp(byView, 2, ALIGN_LEFT, ALIGN_TOP);
     EXPECT_EQ(list.flip, 0);
     EXPECT_EQ(list.box.alignX, ALIGN_LEFT);
     EXPECT_EQ(list.box.alignY, ALIGN_TOP);

@@ -31,6 +31,9 @@ TEST(VPSpaceDistribTest, SharesTheSpareLengthTowardTheLaterElements)
         {"exact", {20, 30}, 5, 55, 55, {0, 0}, {0, 25}, {20, 30}},
         {"one element", {12}, 10, 30, 12, {18}, {0}, {30}},
         {"empty", {}, 10, 30, 0, {}, {}, {}},
+        // Sums beyond the int range stay at its limits.
+        {"longer than ints", {2000000000, 2000000000}, 10, 2147483647, 2147483647, {0, 0}, {0, 2000000010},
+         {2000000000, 2000000000}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,7 +7,9 @@ Every following line up to the next section is one row, its fields
 separated by tabs; a field "-" stands for the empty text. Rows with fewer
 fields than the header get empty texts for the missing ones; more fields
 than columns is an error. A file without any "[name]" line is one section
-named after the file (without its extension).
+named after the file (without its extension). A section may stand more
+than once (blocks of one table kept apart): its rows are joined in file
+order, and every block has the same columns.
 """
 from pathlib import Path
 
@@ -39,9 +41,7 @@ def read_table(path: Path) -> Table:
         if line.startswith("[") and line.rstrip().endswith("]"):
             section = line.strip()[1:-1]
             header = None
-            if section in table.sections:
-                raise TableError("%s:%d: section [%s] twice" % (path, lineno, section))
-            table.sections[section] = []
+            table.sections.setdefault(section, [])
             continue
         if section is None:
             section = path.stem
@@ -49,7 +49,8 @@ def read_table(path: Path) -> Table:
         fields = line.split("\t")
         if header is None:
             header = [f.strip() for f in fields]
-            table.columns[section] = header
+            if table.columns.setdefault(section, header) != header:
+                raise TableError("%s:%d: section [%s] again with other columns" % (path, lineno, section))
             continue
         if len(fields) > len(header):
             raise TableError("%s:%d: %d fields for %d columns"

@@ -2,6 +2,7 @@
 // extent, the place of each element, its lines, and the list's end line.
 #include "viewcore/layout/vp_distributed_list.h"
 
+#include "runtime/coordinate.h"
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/vis_alignment.h"
 
@@ -67,7 +68,8 @@ void VPDistributedList::place(VPRun& run, VLPoint const& oPosition, VLPoint cons
 void VPDistributedList::placeElement(VPRun&, VPDistributedListElement& e)
 {
     e.space.distribute(e.numbering.number, numbering.elementCount, chains.relPos, chains.availableExtraSpace);
-    e.oPosition = VLPoint(flip, box.iPosition.getX(flip) + e.space.relPos, box.iPosition.getY(flip));
+    e.oPosition =
+        VLPoint(flip, coordFromWide(0LL + box.iPosition.getX(flip) + e.space.relPos), box.iPosition.getY(flip));
     e.oActualSize = VLPoint(flip, e.space.provided, actualWidth);
     e.separatorPos1 = e.oPosition.add(flip, -elementDistance / 2, 0);
     e.separatorPos2 = e.oPosition.add(flip, -elementDistance / 2, e.oActualSize.getY(flip));

@@ -30,4 +30,10 @@ void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, DrawConte
     placeChild(k, slot, position, size, c);
 }
 
+void placeSlotWhole(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c)
+{
+    placeChild(k, slot, VLPoint(interface.position.x, interface.position.y), VLPoint(interface.size.x, interface.size.y),
+               c);
+}
+
 }  // namespace kit

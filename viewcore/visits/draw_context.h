@@ -2,8 +2,8 @@
 // run: the nearest enclosing element of every symbol (a table sized by the
 // grammar's symbol count) and the nearest element's handle, the rectangle a
 // parent grants the child it visits next, the offer a slot hands up, the
-// list slot and the free placement area being visited, and the layout
-// records. A view's own run context derives from it.
+// list slot, the free placement area and the table being visited, and the
+// layout records. A view's own run context derives from it.
 #ifndef WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 #define WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 
@@ -12,6 +12,7 @@
 #include "viewcore/drawing/vis_ptr_lists.h"
 #include "viewcore/layout/non_overlapping_solver.h"
 #include "viewcore/layout/vp_distributed_list.h"
+#include "viewcore/layout/vp_element_grid.h"
 #include "viewcore/layout/vp_run.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace kit {
+
+struct TableGrid;
 
 using vt::bindElement;
 using vt::bindHandle;
@@ -51,6 +54,13 @@ struct DrawContext {
     // The lists of list slots whose nodes do not hold the list's layout
     // values, by slot node, from their size visit to their place visit.
     std::unordered_map<NODEPTR, VPDistributedList> keptLists;
+    // The element grid whose rows are being visited, and the grids by slot
+    // node from their size visit to their place visit.
+    VPElementGrid* grid = nullptr;
+    std::unordered_map<NODEPTR, VPElementGrid> keptGrids;
+
+    // The table whose rows, columns and cells are being visited.
+    TableGrid* table = nullptr;
 
     // The free placement area whose targets are being visited, and the far
     // corners of its targets, folded by its list cells.
@@ -62,6 +72,10 @@ struct DrawContext {
     // from, and the origin of the lines' stored points.
     VLRegion const* lineFrom = nullptr;
     VLPoint lineOrigin;
+
+    // The font and fill colour an owner sets for its text slots whose row
+    // leaves them to it (a heading's level font, a fragment's link style).
+    VLString ownerFont, ownerFill;
 
     // The chains of the layout roles and the records the run makes.
     VPRun vp;
@@ -131,6 +145,10 @@ VisContainerInterface2& interfaceOf(NODEPTR slot)
 // Visit k of a slot, granted what its container interface received when
 // the owner's drawing was drawn.
 void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c);
+
+// The same, granted the container's whole region as the drawing left it,
+// not fitted by the container's alignment (a frame's component list).
+void placeSlotWhole(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c);
 
 }  // namespace kit
 

@@ -1,4 +1,5 @@
-// The formElements list of an element box.
+// The formElements list of an element box, and a chain slot's background
+// and place.
 #include "viewcore/visits/element_box.h"
 
 namespace kit {
@@ -11,6 +12,21 @@ VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosi
         list = ConsVisContainerPosition2PtrList(*it, list);
     }
     return list;
+}
+
+void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
+                       char const* outline, char const* fill)
+{
+    VPBox box;
+    box.pad = pad;
+    box.size(iPreferedSize);
+    if (*outline)
+        box.bgOutlineColor = VLString(outline);
+    if (*fill)
+        box.bgFillColor = VLString(fill);
+    box.place(c.grantPosition, c.grantSize);
+    box.drawBackground(c.nearestId);
+    placeChild(k, element, box.iPosition, box.iActualSize, c);
 }
 
 }  // namespace kit

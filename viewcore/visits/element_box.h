@@ -49,9 +49,17 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
     return box;
 }
 
+// A chain slot's element in the granted rectangle (scaled, less the pad),
+// on a background "rect" outlined and filled as given (none when both are
+// empty texts) that names the nearest element; then visit k of the element
+// there.
+void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
+                       char const* outline, char const* fill);
+
 // A chain slot holding one element: visit 1 offers the element's size to
-// the owner's container of that name; visit 2 draws the background given
-// (none for the empty text) and grants the element the slot's place.
+// the owner's container of that name; visit 2 draws the background given,
+// outlined as given (none for empty texts), and grants the element the
+// slot's place.
 template <class Slot>
 void sizeChainSlot(NODEPTR node, DrawContext& c, char const* containerName)
 {
@@ -62,17 +70,22 @@ void sizeChainSlot(NODEPTR node, DrawContext& c, char const* containerName)
     n->_ATcontainerSubElement = offerSlot(c, n->_ATiPreferedSize.add(n->_ATpad), containerName);
 }
 template <class Slot>
-void placeChainSlot(NODEPTR node, DrawContext& c, char const* background)
+void placeChainSlot(NODEPTR node, DrawContext& c, char const* background, char const* outline = "")
 {
     auto* n = static_cast<Slot*>(node);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    if (*background)
-        box.bgFillColor = VLString(background);
-    box.place(c.grantPosition, c.grantSize);
-    box.drawBackground(c.nearestId);
-    placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);
+    placeChainElement(2, n->_desc1, c, n->_ATpad, n->_ATiPreferedSize, outline, background);
+}
+
+// A chain slot whose owner takes the element's size itself (a table cell's
+// frame): visit 1 hands the size up and offers no container.
+template <class Slot>
+void sizeHeldChain(NODEPTR node, DrawContext& c)
+{
+    auto* n = static_cast<Slot*>(node);
+    visit(1, n->_desc1, c);
+    n->_ATpad = VLPoint(0, 0);
+    n->_ATiPreferedSize = c.offeredSize;
+    c.offeredSize = n->_ATiPreferedSize.add(n->_ATpad);
 }
 
 // An icon: an element drawn with a fixed drawing that holds no slots; its

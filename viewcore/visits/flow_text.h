@@ -62,9 +62,10 @@ void flowElement(int k, NODEPTR node, DrawContext& c)
 // A row of a list slot holding one flow line. Visit 1: its number; visit
 // 2: its children's measuring pass closed with "!EOF", padded by (10, 10)
 // into the list's length; visit 3: its share of the list, its children's
-// drawing pass 5 in from it, its insertion line.
+// drawing pass 5 in from it (spanning the row, or centred across it with
+// alignX ALIGN_CENTER), its insertion line.
 template <class Node, class ME, int Sym>
-void flowRow(int k, NODEPTR node, DrawContext& c)
+void flowRow(int k, NODEPTR node, DrawContext& c, int alignX = ALIGN_SCALE)
 {
     auto* n = static_cast<Node*>(node);
     if (k == 1)
@@ -83,6 +84,7 @@ void flowRow(int k, NODEPTR node, DrawContext& c)
     VPDistributedListElement place = placeListElement(n, c);
     flow.box.pad = n->_ATpad;
     flow.box.size(n->_ATiPreferedSize);
+    flow.box.alignX = alignX;
     flow.startPlace(c.vp, place.oPosition, place.oActualSize);
     visitChildren(2, n, c);
     c.list->drawElementLines(place, n->_ATobjId);

@@ -13,6 +13,7 @@
 #include "viewcore/visits/list_slot.h"
 #include "viewcore/visits/placed_box.h"
 #include "viewcore/visits/scoped.h"
+#include "viewcore/visits/table_grid.h"
 #include "viewcore/visits/text_slot.h"
 
 #endif

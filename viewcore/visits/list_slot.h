@@ -6,6 +6,7 @@
 #ifndef WEBVL_VIEWCORE_VISITS_LIST_SLOT_H
 #define WEBVL_VIEWCORE_VISITS_LIST_SLOT_H
 
+#include "runtime/coordinate.h"
 #include "viewcore/layout/distributed_lists.gen.h"
 #include "viewcore/layout/vp_distributed_list.h"
 #include "viewcore/tree/constructors.h"
@@ -174,7 +175,7 @@ VPDistributedListElement placeListElement(Node* n, DrawContext& c)
     e.numbering.ends(c.list->numbering.elementCount);
     e.space.realPad = n->_ATVPSpaceDistribElement_realPad;
     e.space.required = n->_ATVPSpaceDistribElement_required;
-    e.space.required2 = e.space.realPad + e.space.required;
+    e.space.required2 = coordFromWide(0LL + e.space.realPad + e.space.required);
     c.list->placeElement(c.vp, e);
     return e;
 }

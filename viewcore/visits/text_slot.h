@@ -19,7 +19,8 @@
 
 namespace kit {
 
-// What differs between the text slots.
+// What differs between the text slots. A null font or fill is the owner's
+// (DrawContext::ownerFont, ownerFill), in force while the slot is visited.
 struct TextSlot {
     char const* containerName;
     char const* font;
@@ -39,6 +40,14 @@ struct KeepsInterface : std::false_type {
 template <class Node>
 struct KeepsInterface<Node, std::void_t<decltype(std::declval<Node&>()._ATcontainerSubElement)>> : std::true_type {
 };
+
+inline void setFont(VPTextLeaf& leaf, DrawContext const& c, TextSlot const& s)
+{
+    if (s.font)
+        leaf.setFont(s.font);
+    else
+        leaf.font = vlGetFont(c.ownerFont);
+}
 
 template <class Node>
 void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLString const& text)
@@ -66,7 +75,7 @@ void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const&
     leaf.font = n->_ATinternalFont;
     if constexpr (KeepsInterface<Node>::value)
         leaf.interface = n->_ATcontainerSubElement;
-    leaf.draw(c.grantPosition, c.grantSize, VLString(s.fill), handle);
+    leaf.draw(c.grantPosition, c.grantSize, s.fill ? VLString(s.fill) : c.ownerFill, handle);
 }
 
 }  // namespace detail
@@ -77,7 +86,7 @@ void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     n->_ATobjId = c.nearestId;
     detail::offerText(n, c, s, leaf, vlGetSimpleName(n->_ATobjId));
 }
@@ -90,7 +99,7 @@ void sizeSimpleNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
     n->_ATobjId = c.nearestId;
     VLString name = vlGetSimpleName(n->_ATobjId);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, name);
 }
 
@@ -107,9 +116,23 @@ void sizeValueText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, VLString(attr->getValue()));
+}
+
+// The same, an empty value standing for the fallback text (a form
+// element's label standing for its name).
+template <class Node>
+void sizeValueTextOr(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr, VLString const& fallback)
+{
+    auto* n = static_cast<Node*>(node);
+    VPTextLeaf leaf;
+    leaf.setFont(s.font);
+    n->_ATnodePtr = attr;
+    TextSlot settings = s;
+    settings.defaultText = fallback.getTempCharPtr();
+    detail::offerText(n, c, settings, leaf, VLString(attr->getValue()));
 }
 
 // A reference's target named relative to the nearest element (the empty
@@ -119,7 +142,7 @@ void sizeRelativeText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedT
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     VLObjectPointer target(attr->getValue());
     VLString text = target.isNull() ? VLString() : vlGetRelativeName(target, c.nearestId);
@@ -132,7 +155,7 @@ void sizeRelativeNullText(NODEPTR node, DrawContext& c, TextSlot const& s, Obser
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, vlGetRelativeName(VLObjectPointer(attr->getValue()), c.nearestId));
 }
@@ -143,7 +166,7 @@ void sizeFixedText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, VLString());
 }
 
@@ -166,7 +189,7 @@ void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, text);
 }
 

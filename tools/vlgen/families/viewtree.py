@@ -25,6 +25,7 @@ Writes
   model/builders_<view>.gen.cpp     getTreeNode_<view> of every class with a
                                     builder for the view, and the start method
 """
+import re
 from pathlib import Path
 
 from families.model import read_model
@@ -254,7 +255,7 @@ class World:
                 if a.kind != b.kind:
                     raise GrammarError("%s: twins %s and %s differ in kind (%s, %s)"
                                        % (where, a.name, b.name, a.kind, b.kind))
-                if unview(a.name, a.view) != unview(b.name, b.view):
+                if twin_member(a) != twin_member(b):
                     raise GrammarError("%s: twins %s and %s differ in their names beside the view's"
                                        % (where, a.name, b.name))
                 ca = [unview(x, a.view) for x in a.rhs]
@@ -673,6 +674,19 @@ def builders_source(world, view, root, g):
     return "\n".join(lines)
 
 
+GENERATED_NAME = re.compile(r"^rule_[0-9]+$")
+
+
+def twin_member(r):
+    """A twin rule's name in its view's twin type, the view's name replaced
+    by V; a chain rule with a numbered name is named after the slot it
+    fills (rule_146 of webPageView: chain_V_FormularTextElement_condition),
+    so that twins whose numbers differ share one name."""
+    if r.kind == "chain" and GENERATED_NAME.match(r.name):
+        return "chain_" + r.lhs.replace(r.view, "V")
+    return r.name.replace(r.view, "V")
+
+
 def twin_members(world):
     """View -> its rules that have a twin in another view."""
     out = {}
@@ -698,7 +712,7 @@ def twin_header(g, rules):
              '#include "%s_nodes.gen.h"' % g.stem, "", "struct %s {" % name]
     syms = set()
     for r in sorted({r.no: r for r in rules}.values(), key=lambda r: r.no):
-        member = r.name.replace(view, "V")
+        member = twin_member(r)
         lines.append("    using %s = %s;" % (member, node_type(r)))
         lines.append("    static constexpr int RULE_%s = RULE_%s;" % (member, r.name))
         if r.lhs not in syms:

@@ -22,12 +22,15 @@ viewcore/visits/, "kit/" below):
   [texts]     rule, source, font, default, fill, pad, align, container:
               a text slot (kit/text_slot.h); source name | value | relative
               (no script call without a target) | relativeNull (the null
-              handle passed to the scripts for no target) | simplename (the
+              handle passed to the scripts for no target) | valueOr <role>
+              (the value, or the nearest element's <role> value when it is
+              empty) | simplename (the
               name asked before the font) | fixed (the default text
               always); or, for an element rule, own
               <role>... (the element's attributes' texts joined by blanks,
-              drawn where its interface was placed); a slot with container
-              - (drawn where its owner places it) need not keep its
+              drawn where its interface was placed); font or fill owner:
+              the one its owner sets while it is visited (DrawContext::
+              ownerFont, ownerFill); a slot with container - (drawn where its owner places it) need not keep its
               interface
   [collect]   list: a list slot whose elements' container pairs go, in
               list order, into one collection for the owner's drawing
@@ -47,13 +50,17 @@ viewcore/visits/, "kit/" below):
               placeholder and insertion point for the list attribute
   [expressions] rule: an element of a flowed list whose slots flow its
               items, numbered after them
-  [chains]    rule, container, background: a chain slot holding one
-              element (kit/element_box.h), offered to the owner's
-              container, drawn on the background colour (- none)
+  [chains]    rule, container, background, outline: a chain slot holding
+              one element (kit/element_box.h), offered to the owner's
+              container (- none: the owner takes the size handed up),
+              drawn on the background colour with the outline colour (-
+              or no column: none)
   [icons]     rule, drawing: an element drawn with a fixed drawing of
               viewcore/drawing/drawings.tbl, its children read only
   [flowelements] rule: an element whose children flow (kit/flow_text.h)
-  [flowrows]  rule: a row of a list slot holding one flow line
+  [flowrows]  rule, align: a row of a list slot holding one flow line,
+              its text spanning the row (align scale, or - or no column)
+              or centred across it (center)
   [flowtexts] rule, container: a box's slot of one flow text: an owner's
               list (with its placeholder) or a grouped rule's children
   [placed]    rule, drawing, draw, publish: a box of a free placement area
@@ -81,9 +88,11 @@ viewcore/visits/, "kit/" below):
               another view (see below)
   [twinvisits] rule, visit, template, header: visit k of the rule and of
               its twin, both template<<view>Twin>(n, ctx), the template
-              written once in header over the per-view type <view>Twin
-              (generated <folder>/<view>_twin.gen.h: node types, rules and
-              symbols of the twin rules, the view's name replaced by V)
+              (a name, qualified or not) written once in header over the
+              per-view type <view>Twin (generated <folder>/<view>_twin.gen.h:
+              node types, rules and symbols of the twin rules, the view's
+              name replaced by V; a numbered chain rule named after the slot
+              it fills, chain_V_<slot>)
 
 Twins must agree in kind, in their children and in their node attributes
 (family viewtree checks it).
@@ -97,6 +106,7 @@ defined there.
 import re
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
@@ -367,11 +377,14 @@ class ViewVisits:
             raise KitError("%s: align is x (left|center|right|scale) and y (top|center|bottom|scale)" % where)
         fill = row["fill"]
         fill_expr = c_string(fill)
-        if IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
+        if fill == "owner":  # the owner's colour in force (DrawContext::ownerFill)
+            fill_expr = "nullptr"
+        elif IDENT.match(fill) and fill.endswith("Color"):  # a colour of viewcore/drawing/drawings.tbl
             fill_expr = fill
             self.includes.add("viewcore/drawing/drawings.gen.h")
         settings = "kit::TextSlot{%s, %s, %s, %s, %s, %s, %s, %s}" % (
-            c_string(row["container"]), c_string(row["font"]), c_string(row["default"]), fill_expr,
+            c_string(row["container"]), "nullptr" if row["font"] == "owner" else c_string(row["font"]),
+            c_string(row["default"]), fill_expr,
             pad[0], pad[1], ALIGN[align[0]], ALIGN[align[1]])
         name = "kText_" + r.name
         self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
@@ -392,6 +405,18 @@ class ViewVisits:
                                  "kit::%s<%s>(n, c, %s, %s);" % (fn, t, name, self.attribute(r.lhs, where))],
                           where)
             self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
+        elif source.startswith("valueOr "):
+            self.needs(r, ("nodePtr",), where)
+            owner, _ = self.owner_of(r.lhs, where)
+            role = source.split()[1]
+            if self.model_attribute(owner, role, where).kind != "value":
+                raise KitError("%s: %s is no value attribute" % (where, role))
+            fallback = "VLString(kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()->getValue())" % (
+                self.element_class(owner), owner, role)
+            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
+                                 "kit::sizeValueTextOr<%s>(n, c, %s, %s, %s);"
+                                 % (t, name, self.attribute(r.lhs, where), fallback)], where)
+            self.instance(r, 2, ["kit::drawNearestText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         elif source.startswith("own "):
             self.needs(r, ("objPtr", "objId", "containerSubElement"), where)
             roles = source.split()[1:]
@@ -404,7 +429,7 @@ class ViewVisits:
                                  "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
             self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, simplename, value, relative, relativeNull, fixed or own <role>..." % where)
+            raise KitError("%s: source is name, simplename, value, valueOr <role>, relative, relativeNull, fixed or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
@@ -520,9 +545,13 @@ class ViewVisits:
                        "VPSpaceDistribElement_realPad", "VPSpaceDistribElement_required"), where)
         if r.visits != 3:
             raise KitError("%s: a flow row has three visits" % where)
+        align = row.get("align", "") or "scale"
+        if align not in ("scale", "center"):
+            raise KitError("%s: align is scale or center" % where)
+        extra = ", ALIGN_CENTER" if align == "center" else ""
         for k in (1, 2, 3):
-            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp));"
-                                 % (r.name, self.element_class(r.lhs), r.lhs, k)], where)
+            self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp)%s);"
+                                 % (r.name, self.element_class(r.lhs), r.lhs, k, extra)], where)
 
     def flow_text_row(self, row):
         where = self.where(row)
@@ -630,12 +659,16 @@ class ViewVisits:
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
         r = self.rule(row["rule"], where, "chain")
-        self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
         t = "_TP" + r.name
-        self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
-                      where)
-        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["background"]))],
-                      where)
+        if row["container"]:
+            self.needs(r, ("pad", "iPreferedSize", "containerSubElement"), where)
+            self.instance(r, 1, ["kit::sizeChainSlot<%s>(n, kit::ctxOf(cp), %s);" % (t, c_string(row["container"]))],
+                          where)
+        else:
+            self.needs(r, ("pad", "iPreferedSize"), where)
+            self.instance(r, 1, ["kit::sizeHeldChain<%s>(n, kit::ctxOf(cp));" % t], where)
+        self.instance(r, 2, ["kit::placeChainSlot<%s>(n, kit::ctxOf(cp), %s, %s);"
+                             % (t, c_string(row["background"]), c_string(row.get("outline", "")))], where)
 
     def icon_row(self, row):
         where = self.where(row)
@@ -782,7 +815,7 @@ class ViewVisits:
             raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
         twin = self.world.rule_by_name[twins[0]["twin"]]
         k = int(row["visit"])
-        if not IDENT.match(row["template"]):
+        if not QUALIFIED.match(row["template"]):
             raise KitError("%s: the template is a name" % where)
         self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
         self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)

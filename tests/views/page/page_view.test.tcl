@@ -172,6 +172,145 @@ set e [::pg::add $gf components [::c::Paragraph_new]]
     list [lindex [::pg::draws] 9] [lindex [::pg::lines] 3]
 } [list [list $e roundedRectangle {15 207 345 260} $PARA] [list [::pg::attr $e fragments] {20 212 50 212}]]
 
+# --- The page box's minimum ----------------------------------------------------
+# With texts that measure 1 x 1 nothing but the frame (55 high in a band of
+# 25) grows the template: the box is 440 x 190 at (10,10), in every run.
+::rec::answer ::vlDraw::measure { list 1 1 }
+set page [::pg::page]
+foreach run {1 2} {
+    ::pg::run webPageView $page
+    set box [lmap c [lrange [::pg::draws] 0 6] { lindex $c 2 }]
+    set xs {}; set ys {}
+    foreach coords $box { foreach {x y} $coords { lappend xs $x; lappend ys $y } }
+    ::t::check "the page box, run $run: 440 x 190 at (10,10)" {
+        list [tcl::mathfunc::min {*}$xs] [tcl::mathfunc::min {*}$ys] \
+            [expr {[tcl::mathfunc::max {*}$xs] - [tcl::mathfunc::min {*}$xs]}] \
+            [expr {[tcl::mathfunc::max {*}$ys] - [tcl::mathfunc::min {*}$ys]}]
+    } {10 10 440 190}
+}
+::rec::answer ::vlDraw::measure {
+    set text [lindex $args 0]
+    if {[info exists ::pg::sizes($text)]} { return $::pg::sizes($text) }
+    list [expr {[string length $text] * $::rec::charWidth}] $::rec::charHeight
+}
+
+# A heading is measured as at least 175 x 35: two short headings make the
+# page's list 80 high (35 + 10 + 35), its frame 100 and the frame area with it.
+set page [::pg::page]
+::pg::heading [::pg::frameOf $page] 1 a
+::pg::heading [::pg::frameOf $page] 1 b
+::pg::size b 7 14
+::pg::run webPageView $page
+::t::check "two headings of at least 35 in the page's frame" {lindex [::pg::draws] 9 2} {10 149 450 249}
+
+# --- Frame references ----------------------------------------------------------
+# The name, relative to the reference, fills the box's whole "components"
+# container (25,150) 310 x 100: the box is the 330 x 120 of the list area.
+::rec::answer ::vlDraw::getRelativeName {
+    expr {[lindex $args 0] eq "0x0" ? "" : "F1"}
+}
+set target [::pg::globalFrame]
+foreach {case frame shown} [list "with a frame" $target F1 "without a frame" {} ###] {
+    set gf [::pg::globalFrame]
+    set fr [::pg::add $gf components [::c::FrameRef_new]]
+    if {$frame ne ""} { ::c::setValue_internal [::pg::attr $fr frame] $frame }
+    set calls [::pg::run globalFrameView $gf]
+    set asked [if {$frame eq ""} { string cat 0x0 } else { set frame }]
+    set w [expr {[string length $shown] * 7}]
+    ::t::check "a frame reference $case: its calls" {lrange $calls 3 5} [list \
+        {::font::get _standard} [list ::vlDraw::getRelativeName $asked $fr] [list ::vlDraw::measure $shown $F]]
+    ::t::check "a frame reference $case: the frame box and the name" {lrange [::pg::draws] 7 end} [list \
+        [list $fr roundedRectangle {15 140 345 260} $GREY] \
+        [list $fr roundedRectangle {20 145 340 255} $PANEL] \
+        [list $fr text [list [expr {25 + 5 + (300 - $w) / 2 + $w / 2}] 200] \
+             [list -text $shown -anchor c -font $F -fill black]]]
+    ::t::check "a frame reference $case: its insertion line" {lindex [::pg::lines] 0} [list $fr {15 135 345 135}]
+}
+# The referenced frame's components are not drawn.
+::pg::heading $target 0 never
+set gf [::pg::globalFrame]
+::c::setValue_internal [::pg::attr [::pg::add $gf components [::c::FrameRef_new]] frame] $target
+::pg::run globalFrameView $gf
+::t::check "the referenced frame's heading is not drawn" {
+    lsearch -all [lmap c [::pg::draws] { lindex $c 3 1 }] never
+} {}
+
+# --- Output elements -------------------------------------------------------------
+# An output element without content: the scripts are asked with "0x0", the
+# empty answer shows "###" in the grey box (150 x 30 at its smallest) at the
+# fragment list's left; a link changes nothing.
+set OUTBAR {-outline {} -width 1 -fill #cdd0d0 -stipple {} -dash {} -cornerradius 0}
+set ARROWBACK {-fill #000000 -width 1 -dash {} -smooth 0 -arrow first}
+foreach linked {0 1} {
+    set gf [::pg::globalFrame]
+    set p [::pg::add $gf components [::c::Paragraph_new]]
+    set oe [::pg::add $p fragments [::c::OutputElement_new]]
+    if {$linked} { ::c::setValue_internal [::pg::attr $oe link] $gf }
+    set calls [::pg::run globalFrameView $gf]
+    ::t::check "an output element (link $linked): measured" {lrange $calls 3 5} [list \
+        {::font::get _standard} [list ::vlDraw::getRelativeName 0x0 $oe] [list ::vlDraw::measure ### $F]]
+    ::t::check "an output element (link $linked): drawn" {lrange $calls 13 end} [list \
+        [obj $p roundedRectangle {15 140 345 260} $PARA] \
+        [obj $oe roundedRectangle {20 145 170 175} $OUTBAR] \
+        [obj $oe line {55 160 75 160} $ARROWBACK] \
+        [obj $oe image {20 145} {-anchor nw -image img::bubble1}] \
+        [text $oe 122 160 ### black] \
+        [iline $oe {20 145 170 145}] \
+        [iline [::pg::attr $p fragments] {20 175 170 175}] \
+        [iline $p {15 135 345 135}] \
+        [iline [::pg::attr $gf components] {15 260 345 260}]]
+}
+::rec::answer ::vlDraw::getRelativeName { return "" }
+
+# --- Image fragments -----------------------------------------------------------
+# The image the scripts name, 41 x 20, second after a text row of 210 x 30:
+# its row is (20,175) 210 x 20, the image centred across it at (104,175).
+::rec::answer getImageId { return pic }
+::rec::answer ::vlDraw::getValidImage { return img::[lindex $args 0] }
+::rec::answer ::vlDraw::measureImage { list 41 20 }
+set gf [::pg::globalFrame]
+set p [::pg::add $gf components [::c::Paragraph_new]]
+set t1 [::pg::add $p fragments [::pg::new TextFragment value T1]]
+set im [::pg::add $p fragments [::pg::new ImageFragment text ignored]]
+::pg::size T1 200 14
+set calls [::pg::run globalFrameView $gf]
+::t::check "an image fragment: asked in the numbering pass, after the text" {lrange $calls 3 7} [list \
+    {::font::get {_standard }} [list ::vlDraw::measure T1 $F] \
+    [list getImageId $im] {::vlDraw::getValidImage pic} {::vlDraw::measureImage img::pic}]
+::t::check "an image fragment: its one image and its insertion line" {lrange $calls end-4 end-2} [list \
+    [obj $im image {104 175} {-anchor nw -image img::pic}] [iline $im {20 175 230 175}] \
+    [iline [::pg::attr $p fragments] {20 195 230 195}]]
+::rec::answer getImageId { return "" }
+::rec::answer ::vlDraw::getValidImage { lindex $args 0 }
+::rec::answer ::vlDraw::measureImage { list 16 16 }
+
+# --- Answers the scripts should not give ------------------------------------
+# A measure or image size that is no point, or one at the integers' end, and
+# names that are no lists: the run goes on and draws every item.
+set page [::pg::page]
+set f [::pg::frameOf $page]
+set p [::pg::add $f components [::c::Paragraph_new]]
+::pg::add $p fragments [::pg::new TextFragment value T1]
+::pg::add $p fragments [::c::ImageFragment_new]
+::pg::add $p fragments [::c::OutputElement_new]
+::pg::heading $f 2 h
+::pg::add $f components [::c::FrameRef_new]
+set normal [llength [::pg::run webPageView $page]]
+foreach {proc answer} {
+    ::vlDraw::measure {return "x y z"}
+    ::vlDraw::measure {return "\{"}
+    ::vlDraw::measure {return {-5 -7}}
+    ::vlDraw::measure {return {2147483647 2147483647}}
+    ::vlDraw::measureImage {return {-2147483648 2147483647}}
+    getImageId {return "\{ a"}
+    ::vlDraw::getRelativeName {return "\{"}
+} {
+    set saved $::rec::bodies($proc)
+    ::rec::answer $proc $answer
+    ::t::check "$proc answering <$answer>" {llength [::pg::run webPageView $page]} $normal
+    ::rec::answer $proc $saved
+}
+
 # --- Trees that cannot be built --------------------------------------------
 set bare [::c::WebPage_new]
 ::rec::reset

@@ -1,0 +1,75 @@
+// The element grid of a form: one row per element, stacked without gaps,
+// in four columns ("label", "type", "condition", "description") as wide as
+// their widest cell and 10 apart. Rows keep their number and heights; the
+// grid keeps the column widths and offsets and its own running values, so
+// a list inside a row never disturbs them.
+#ifndef WEBVL_VIEWCORE_VP_ELEMENT_GRID_H
+#define WEBVL_VIEWCORE_VP_ELEMENT_GRID_H
+
+#include "viewcore/layout/vp_box.h"
+#include "viewcore/layout/vp_numbered_list.h"
+#include "viewcore/layout/vp_run.h"
+#include "viewcore/layout/vp_space_distrib.h"
+
+// The owner's part. Its visits, with the rows' calls between them:
+//   size:  startNumbering; number(row)...; finishNumbering; startRequire;
+//          for each row: raise(column, cell width) per cell, require(row,
+//          the tallest cell); finishRequire, whose record goes to the form's
+//          drawing;
+//   place: place (the grid's end line); for each row placeRow(row), its
+//          line along rowTop, each cell in cellPosition / cellSize.
+class VPElementGrid {
+public:
+    enum Column { LABEL, TYPE, CONDITION, DESCRIPTION, COLUMNS };
+    static constexpr int columnGap = 10;
+
+    void startNumbering() { VPNumberedList::start(chains.number); }
+    void number(VPNumberedElement& row) { row.take(chains.number); }
+    void finishNumbering() { numbering.finish(chains.number); }
+
+    void startRequire();
+    // A cell's width raises its column's.
+    void raise(Column column, int width);
+    void require(VPNumberedElement& row, VPSpaceDistribElement& space, int height);
+    // The column offsets and the grid's interface, asking for the columns'
+    // width and the rows' height, with its record for the container
+    // "elements".
+    VisContainerPosition2* finishRequire(VPRun& run);
+
+    // The place the form's drawing left in the grid's interface (or the
+    // given one), and the insertion line along its bottom, naming the
+    // form's element list.
+    void place(VLObjectPointer const& listHandle);
+    void place(VLPoint const& position, VLPoint const& size, VLObjectPointer const& listHandle);
+    // A row's offset and height, its share of the spare height taken.
+    void placeRow(VPNumberedElement& row, VPSpaceDistribElement& space);
+    // The row's insertion line along its top, over the columns' width.
+    void drawRowLine(VPSpaceDistribElement const& space, VLObjectPointer const& rowHandle) const;
+    VLPoint cellPosition(Column column, VPSpaceDistribElement const& space) const;
+    VLPoint cellSize(Column column, VPSpaceDistribElement const& space) const;
+
+    int isEmpty() const { return numbering.elementCount == 0; }
+
+    struct Chains {
+        int number = 0;
+        int reqLength = 0;
+        int relPos = 0;
+        int availableExtraSpace = 0;
+    } chains;
+
+    VPNumberedList numbering;
+    VPSpaceDistrib space;  // rows follow each other without a gap
+    int cellWidth[COLUMNS] = {};
+    int absPos[COLUMNS] = {};
+    int preferedWidth = 0;
+    // The select cell being measured: the largest width and height of its
+    // options, which are drawn one over the other.
+    VLPoint optionsFold;
+    // The row being placed.
+    VPSpaceDistribElement const* row = nullptr;
+    VPBox box;
+    VisContainerInterface2* containerSubElement = nullptr;
+    VisContainerPosition2* containerPosition2Ptr = nullptr;
+};
+
+#endif

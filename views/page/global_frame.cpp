@@ -1,0 +1,41 @@
+// The global-frame view's run plan: the frame's one visit measures its name
+// and its component list, fits and draws the frame box at (10, 10) around
+// them, then draws the name and the components in the box's whole
+// "components" container, which is their white background. The frame's
+// set size is only read: the box never changes size.
+#include "viewcore/drawing/drawings.gen.h"
+#include "views/page/context.h"
+#include "views/page/globalFrameView_nodes.gen.h"
+
+namespace {
+
+using GlobalFrame = _TPpglobalFrameView_GlobalFrame;
+constexpr int kFrame = SYM_globalFrameView_GlobalFrame;
+
+}  // namespace
+
+void _VS1pglobalFrameView_GlobalFrame(NODEPTR node, void*)
+{
+    auto* n = static_cast<GlobalFrame*>(node);
+    pg::Context c;
+    MEGlobalFrame* e = kit::bindElement<MEGlobalFrame>(n);
+    kit::Enclose<kFrame> in(c, e, n->_ATobjId);
+    kit::visit(1, n->_desc1, c);
+    kit::visit(1, n->_desc2, c);
+    VisContainerPosition2* components = c.offered;
+    VPDrawnElement drawn;
+    VPBox box;
+    box.pad = VLPoint(0, 0);
+    box.size(drawn.expand(c.vp, GlobalFrameDrawing, n->_ATobjId, kit::formElements({c.name.position, components})));
+    box.placeTop();
+    drawn.draw(box);
+    kit::visit(2, n->_desc1, c);
+    kit::placeSlotWhole(2, n->_desc2, *components->element, c);
+    kit::visit(1, n->_desc3, c);
+    // Name and set size once more; neither is used.
+    kit::readValue<VLString>(e->getAttr_name());
+    kit::readValue<VLPoint>(e->getAttr_setSize());
+}
+
+void _VS1pglobalFrameView_GlobalFrame_name(NODEPTR, void* cp) { pg::sizeRootName(pg::ctxOf(cp)); }
+void _VS2pglobalFrameView_GlobalFrame_name(NODEPTR, void* cp) { pg::drawRootName(pg::ctxOf(cp)); }
