@@ -43,6 +43,8 @@ while read -r view kinds; do
     check "$view draws $kinds" "$kinds" "$(sed -n "s/^$view: [0-9]* canvas items (\(.*\)), .*/\1/p" "$out")"
 done <<'KINDS'
 rootView image line oval polygon rectangle text
+webPageView image line rectangle text
+globalFrameView line rectangle text
 webActionView image line rectangle text
 dataBaseView image line rectangle text
 stylesheetView image rectangle text
