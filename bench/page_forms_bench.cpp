@@ -3,29 +3,11 @@
 // three sources of options, radio groups of two buttons, one checked),
 // drawn through the recording stand-in, then its own recorded calls
 // replayed on the same procedures, alternately in the same run.
-#include "runtime/vl_value.h"
-#include "test_interp.h"
+#include "replay.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <string>
-#include <vector>
 
 namespace {
-
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-bool eval(benchmark::State& state, std::string const& script)
-{
-    if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
-        return true;
-    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
-    return false;
-}
 
 // ::bench::page: a page whose frame holds n forms.
 std::string model(long n)
@@ -50,36 +32,9 @@ std::string model(long n)
 
 void BM_PageViewFormsAgainstTheirCalls(benchmark::State& state)
 {
-    Tcl_Interp* interp = vltest::interpreter();
-    if (!eval(state, "namespace eval ::bench {}; " + model(state.range(0))))
-        return;
-    if (!eval(state, "::rec::reset; ::c::startProcessor_webPageView $::bench::page"))
-        return;
-    std::vector<VLValue> recorded;
-    {
-        VLList log(Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY));
-        for (int i = 0; i < log.getLength(); ++i)
-            recorded.push_back(log.getIndex(i));
-    }
-    eval(state, "::rec::reset");
-    VLValue run(Tcl_NewStringObj("::c::startProcessor_webPageView $::bench::page", -1));
-    double view = 0, replay = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        run.eval();
-        view += seconds(start);
-        eval(state, "::rec::reset");
-        start = std::chrono::steady_clock::now();
-        for (VLValue const& call : recorded)
-            call.eval();
-        replay += seconds(start);
-        eval(state, "::rec::reset");
-    }
-    double forms = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
-    state.counters["view_us_per_form"] = view * 1e6 / forms;
-    state.counters["calls_us_per_form"] = replay * 1e6 / forms;
-    state.counters["calls_per_form"] = static_cast<double>(recorded.size()) / static_cast<double>(state.range(0));
-    state.counters["view_over_calls"] = view / replay;
+    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0))))
+        bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
+                               static_cast<double>(state.range(0)), "form");
 }
 BENCHMARK(BM_PageViewFormsAgainstTheirCalls)->Arg(100)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 

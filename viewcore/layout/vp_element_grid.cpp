@@ -1,7 +1,9 @@
 // The element grid's arithmetic: column widths and offsets, the rows'
-// heights and shares of the spare height, the cells' places and the lines.
+// heights and shares of the spare height, the cells' places and the lines;
+// sums kept in the coordinate range, whatever sizes the scripts answer.
 #include "viewcore/layout/vp_element_grid.h"
 
+#include "runtime/coordinate.h"
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/vis_alignment.h"
 
@@ -26,7 +28,7 @@ VisContainerPosition2* VPElementGrid::finishRequire(VPRun& run)
     int x = 0;
     for (int col = 0; col < COLUMNS; ++col) {
         absPos[col] = x;
-        x += cellWidth[col] + (col + 1 < COLUMNS ? columnGap : 0);
+        x = coordFromWide(0LL + x + cellWidth[col] + (col + 1 < COLUMNS ? columnGap : 0));
     }
     preferedWidth = x;
     box.pad = VLPoint(0, 0);

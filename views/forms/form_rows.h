@@ -10,6 +10,7 @@
 #ifndef WEBVL_VIEWS_FORMS_FORM_ROWS_H
 #define WEBVL_VIEWS_FORMS_FORM_ROWS_H
 
+#include "runtime/coordinate.h"
 #include "viewcore/visits/kit.h"
 
 #include <initializer_list>
@@ -69,7 +70,7 @@ void placeRow(NODEPTR node, kit::DrawContext& c, std::initializer_list<Cell> cel
     VPSpaceDistribElement space;
     space.realPad = n->_ATVPSpaceDistribElement_realPad;
     space.required = n->_ATVPSpaceDistribElement_required;
-    space.required2 = space.realPad + space.required;
+    space.required2 = coordFromWide(0LL + space.realPad + space.required);
     c.grid->placeRow(row, space);
     n->_ATVPSpaceDistribElement_relPos = space.relPos;
     n->_ATVPSpaceDistribElement_provided = space.provided;

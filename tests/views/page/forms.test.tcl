@@ -428,6 +428,17 @@ set e [::fm::element $form Text label L]
     ::pg::run webPageView $page
     lindex [::pg::lines] 2
 } [list $e [list 25 [gridTop 24] 82 [gridTop 24]]]
+# Sizes at the coordinates' limits or beyond: the run ends normally.
+foreach size {{2147483647 2147483647} {1e300 -1e300} {-2147483648 Inf}} {
+    lassign [::fm::onPage] page frame form
+    foreach kind {Text Password Select RadioGroup} { set e [::fm::element $form $kind label L] }
+    ::fm::button $e
+    ::rec::answer ::vlDraw::measureImage [list return $size]
+    ::t::check "image sizes <$size>: the run ends normally" {
+        ::pg::run webPageView $page
+        expr {[llength [::rec::calls ::vlDraw::createInsertionLine]] > 5}
+    } 1
+}
 ::rec::answer ::vlDraw::measureImage {
     set name [lindex $args 0]
     if {[info exists ::fm::images($name)]} { return $::fm::images($name) }
