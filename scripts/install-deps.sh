@@ -15,6 +15,9 @@ log=${TMPDIR:-/tmp}/webvl-install-deps.log
 : > "$log"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
+# One package manager at a time on a shared machine: wait for /tmp/apt.lock.
+lock=()
+! command -v flock >/dev/null || lock=(flock -w 1200 /tmp/apt.lock)
 # step TEXT COMMAND...: says what it does, runs it into the log, says "done".
 step() {
     local text=$1; shift
@@ -27,5 +30,5 @@ step() {
         exit 1
     fi
 }
-step "updating the package lists" $sudo apt-get update
-step "installing ${missing[*]}" $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+step "updating the package lists" "${lock[@]}" $sudo apt-get update
+step "installing ${missing[*]}" "${lock[@]}" $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"

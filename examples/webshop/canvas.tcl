@@ -57,7 +57,8 @@ foreach {name painter colour} {
     Table grid #b4c1de  Filter grid #fffbc2  limit2 rows #b4c1de  select3 grid #c4f4be
     Submit box #cdd0d0  bubble1 disc #fffbc2  php rows #8080c0  logo disc #a03000
     Radio0 ring white  Radio1 disc black  Checkbox0 box white  Checkbox1 tick white  check2 tick white
-    dot1 disc black  FormularTextElement rows white  FormularPasswordElement rows #cdd0d0  Textarea grid white
+    dot1 disc black  constant rows #fffbc2  database cylinder #a040c0
+    FormularTextElement rows white  FormularPasswordElement rows #cdd0d0  Textarea grid white
     unknown box #cdd0d0
 } {
     image create photo img::$name -width 16 -height 16
@@ -72,21 +73,23 @@ proc ::vlDraw::measureImage {name} { list [image width $name] [image height $nam
 proc getImageId {fragment} { return img::[file rootname [::c::getValue [shop::attr $fragment imageName]]] }
 
 # --- fonts ----------------------------------------------------------------
-# "_standard", "_headline", or one of them followed by font options
-# ("_standard -underline 1"); a family followed by options ("courier -size
-# 18", a heading's font); anything else is a Tk font description.
+# "_standard", "_headline" or a family ("courier"), either followed by font
+# options ("_standard -underline 1", "courier -size 18"); anything else is a
+# Tk font description.
 proc ::font::get {descr} {
-    if {![string match _* $descr]} {
-        if {[llength $descr] < 3 || ![string match -* [lindex $descr 1]]} { return $descr }
-        set name draw::font[string map {" " _ - ""} $descr]
-        if {$name ni [font names]} { font create $name -family [lindex $descr 0] {*}[lrange $descr 1 end] }
-        return $name
+    set first [lindex $descr 0]
+    set options [lrange $descr 1 end]
+    if {[string match _* $first]} {
+        set base [expr {$first in [font names] ? $first : "_standard"}]
+        if {$options eq ""} { return $base }
+        set attributes [font actual $base]
+    } elseif {[llength $descr] > 1 && [llength $options] % 2 == 0 && [string match -* [lindex $options 0]]} {
+        set attributes [concat [font actual _standard] [list -family $first]]
+    } else {
+        return $descr
     }
-    set base [lindex $descr 0]
-    if {$base ni [font names]} { set base _standard }
-    if {[llength $descr] == 1} { return $base }
     set name draw::font[string map {" " _ - ""} $descr]
-    if {$name ni [font names]} { font create $name {*}[font actual $base] {*}[lrange $descr 1 end] }
+    if {$name ni [font names]} { font create $name {*}$attributes {*}$options }
     return $name
 }
 proc ::vlDraw::measure {text font} { list [font measure $font $text] [font metrics $font -linespace] }

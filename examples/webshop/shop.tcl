@@ -157,6 +157,7 @@ proc shop::build {imageDir} {
     set thanks [page $zone thanks "Thank you" position {0 240}]
     set error [page $zone error "Something went wrong" position {160 240}]
     set_ $zone errorLink $error
+    text $footer "Back to the start" $home
     set list [page $zone articles "Our articles" position {160 0}]
     set action [add $zone webTargets [new WebAction name order position {0 120}]]
 

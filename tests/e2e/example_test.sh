@@ -3,8 +3,9 @@
 # scripts/run-example.sh does: a copy of the executable beside the
 # example's scripts. Checks that it runs cleanly, makes a picture of every
 # view that has one under docs/ (and no other), and generates the shop's
-# site: its file list, and every PHP file passes php -l. Then measures the
-# example's flow-text and dialog procedures against what they draw.
+# site: its file list, and every PHP file passes php -l; README.md shows
+# every picture. Then measures the example's flow-text and dialog
+# procedures against what they draw.
 # Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
@@ -35,12 +36,15 @@ for png in $wanted; do
     view=${png%.png}
     check "$png is a non-empty PNG" "PNG" "$(head -c 4 "$work/pictures/$png" 2>/dev/null | tail -c 3)"
     check "$view is reported" 1 "$(grep -c "^$view: [0-9]* canvas items (.*), pictures/$png\$" "$out")"
+    check "README.md shows $png" 1 "$(grep -c "^  !\[.*\](docs/$png)\$" "$docs/../README.md")"
 done
 # The kinds of canvas items each view leaves: a dialog is one window of fields.
 while read -r view kinds; do
     check "$view draws $kinds" "$kinds" "$(sed -n "s/^$view: [0-9]* canvas items (\(.*\)), .*/\1/p" "$out")"
 done <<'KINDS'
 rootView image line oval polygon rectangle text
+webPageView image line rectangle text
+globalFrameView line rectangle text
 webActionView image line rectangle text
 dataBaseView image line rectangle text
 stylesheetView image rectangle text
@@ -94,6 +98,10 @@ puts $out [list measuring $items [lindex $measured 5] [lindex $measured 1]]
 puts $out [list drawn [expr {$x2 - $x1 >= [lindex $measured 5] - 2 && $x2 - $x1 <= [lindex $measured 5]}] \
     [expr {abs(($y2 - $y1) - [lindex $measured 1]) <= 2}]]
 puts $out [list dialog [lmap w [winfo children .c.dialog] { winfo class $w }] [.c.dialog.w1 get 0 end] [.c.dialog.w2 get]]
+set heading [::font::get "courier -size 18"]
+set link [::font::get "_standard -underline 1"]
+puts $out [list font [font actual $heading -size] [font actual $link -underline] [font actual $link -size] \
+    [::font::get _headline] [::font::get "Helvetica 12"]]
 close $out
 exit 0
 TCL
@@ -105,6 +113,8 @@ check "a measuring flow draws nothing and ends with width and height" 1 \
 check "a drawn flow covers what was measured" "drawn 1 1" "$(sed -n 2p "$work/seen.txt")"
 check "dialog fields: label and widget per field, none for None" \
     "dialog {Label Listbox Label Entry} {Font Color} color" "$(sed -n 3p "$work/seen.txt")"
+check "fonts: a family with options, a named font with options, a named font, a Tk description" \
+    "font 18 1 10 _headline {Helvetica 12}" "$(sed -n 4p "$work/seen.txt")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
