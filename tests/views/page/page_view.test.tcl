@@ -332,4 +332,28 @@ set page [::pg::page]
 ::rec::answer ::vlDraw::createObject { incr ::rec::objectCount }
 ::t::check "the next run starts clean" {llength [::pg::run webPageView $page]} 19
 
+# The same for the procedures a component calls, in both views: the run
+# stops at the failing call; the next run makes every call again.
+set gf [::pg::globalFrame]
+set p [::pg::add $gf components [::c::Paragraph_new]]
+::pg::add $p fragments [::c::ImageFragment_new]
+::pg::add $gf components [::c::FrameRef_new]
+::pg::heading $gf 3 h
+set normal [::pg::run globalFrameView $gf]
+foreach {proc last} {
+    getImageId {getImageId}
+    ::vlDraw::getRelativeName {::vlDraw::getRelativeName}
+    ::vlDraw::createInsertionLine {::vlDraw::createInsertionLine}
+} {
+    set saved $::rec::bodies($proc)
+    ::rec::fail $proc "no $proc"
+    ::t::error "a failing $proc ends the run" {::pg::run globalFrameView $gf} \
+        "Error during function execution: Error while executing command: no $proc"
+    ::t::check "... at its first call, the calls before it made" {
+        list [lindex $::rec::log end 0] [lrange $::rec::log 0 end-1]
+    } [list $last [lrange $normal 0 [expr {[lsearch -index 0 $normal $last] - 1}]]]
+    ::rec::answer $proc $saved
+    ::t::check "... and the next run makes every call" {::pg::run globalFrameView $gf} $normal
+}
+
 ::t::finish
