@@ -1,8 +1,8 @@
 // The page view and the global-frame view against the script calls they
 // make (bench/replay.h): a page whose frame holds N components, and a global
 // frame that holds the same directly: paragraphs (a plain and a linked text
-// fragment, an output element and an image), headings and frame references
-// in turn.
+// fragment, an output element and an image), headings, frame references
+// and tables of two by two cells, each cell a frame, in turn.
 #include "replay.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::string model(long n)
            "::rec::answer ::vlDraw::getRelativeName { return target }\n"
            "proc ::bench::fill {owner n target} {\n"
            "  for {set i 0} {$i < $n} {incr i} {\n"
-           "    switch [expr {$i % 3}] {\n"
+           "    switch [expr {$i % 4}] {\n"
            "      0 {\n"
            "        set p [::pg::add $owner components [::c::Paragraph_new]]\n"
            "        ::pg::add $p fragments [::pg::new TextFragment value \"text $i\"]\n"
@@ -28,6 +28,19 @@ std::string model(long n)
            "      2 {\n"
            "        set r [::pg::add $owner components [::c::FrameRef_new]]\n"
            "        ::c::setValue_internal [::pg::attr $r frame] $target\n"
+           "      }\n"
+           "      3 {\n"
+           "        set t [::pg::add $owner components [::c::Table_new]]\n"
+           "        set columns [list [::pg::add $t columns [::c::TableColumn_new]]"
+           " [::pg::add $t columns [::c::TableColumn_new]]]\n"
+           "        foreach row {0 1} {\n"
+           "          set r [::pg::add $t rows [::c::TableRow_new]]\n"
+           "          foreach k $columns {\n"
+           "            set c [::pg::add $r cells [::c::TableCell_new]]\n"
+           "            ::c::setValue_internal [::pg::attr $c columnRef] $k\n"
+           "            ::pg::add $c content [::c::Frame_new]\n"
+           "          }\n"
+           "        }\n"
            "      }\n"
            "    }\n"
            "  }\n"
