@@ -49,6 +49,9 @@ CASES = [
     ("qualified twin visits",
      "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf::sizeName\tkit.h\n",
      "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
+    ("twin visits over the node",
+     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf::sizeName<node>\tkit.h\n",
+     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
     ("twin visits, a bad template",
      "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf:sizeName\tkit.h\n",
      "", "pkitView_Root_name\tpkitTwinView_Root_name", "the template is a name"),
@@ -64,6 +67,10 @@ WRITES = [
     ("chain twins", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp", "sizeChain<kitTwinViewTwin>(n, cp);"),
     ("qualified twin visits", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp",
      "pf::sizeName<kitTwinViewTwin>(n, cp);"),
+    ("twin visits over the node", "tests/viewcore/kit_fixtures/kitView_visits.gen.cpp",
+     "pf::sizeName<_TPpkitView_Root_name>(n, cp);"),
+    ("twin visits over the node", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp",
+     "pf::sizeName<_TPpkitTwinView_Root_name>(n, cp);"),
 ]
 
 

@@ -1,7 +1,8 @@
 // The form rules' visits as the twin rows of the page view's visits table
 // name them, each one line over the view's twin type V: which node, which
 // model element and which cells. What differs between the two views is in
-// View<V>.
+// View<V>. A visit that needs only its own node (numbering a row, the
+// condition cells, ...) is named in the table as template<node> instead.
 #ifndef WEBVL_VIEWS_FORMS_FORM_TWINS_H
 #define WEBVL_VIEWS_FORMS_FORM_TWINS_H
 
@@ -53,12 +54,6 @@ void placeFourCellRow(NODEPTR node, void* cp)
 // The text row.
 
 template <class V>
-void numberTextRow(NODEPTR n, void* cp)
-{
-    numberRow<typename V::pV_FormularTextElement>(n, cp);
-}
-
-template <class V>
 void sizeTextRow(NODEPTR n, void* cp)
 {
     sizeFourCellRow<typename V::pV_FormularTextElement, MEFormularTextElement, V::SYM_V_FormularTextElement>(n, cp);
@@ -71,12 +66,6 @@ void placeTextRow(NODEPTR n, void* cp)
 }
 
 // The password row.
-
-template <class V>
-void numberPasswordRow(NODEPTR n, void* cp)
-{
-    numberRow<typename V::pV_FormularPasswordElement>(n, cp);
-}
 
 template <class V>
 void sizePasswordRow(NODEPTR n, void* cp)
@@ -93,12 +82,6 @@ void placePasswordRow(NODEPTR n, void* cp)
 // The text-area row.
 
 template <class V>
-void numberTextAreaRow(NODEPTR n, void* cp)
-{
-    numberRow<typename V::pV_FormularTextAreaElement>(n, cp);
-}
-
-template <class V>
 void sizeTextAreaRow(NODEPTR n, void* cp)
 {
     sizeFourCellRow<typename V::pV_FormularTextAreaElement, MEFormularTextAreaElement, V::SYM_V_FormularTextAreaElement>(n, cp);
@@ -111,12 +94,6 @@ void placeTextAreaRow(NODEPTR n, void* cp)
 }
 
 // The checkbox row.
-
-template <class V>
-void numberCheckboxRow(NODEPTR n, void* cp)
-{
-    numberRow<typename V::pV_FormularCheckboxElement>(n, cp);
-}
 
 template <class V>
 void sizeCheckboxRow(NODEPTR n, void* cp)
@@ -136,12 +113,6 @@ void placeCheckboxRow(NODEPTR n, void* cp)
 // The select row.
 
 template <class V>
-void numberSelectRow(NODEPTR n, void* cp)
-{
-    numberRow<typename V::pV_FormularSelectElement>(n, cp);
-}
-
-template <class V>
 void sizeSelectRow(NODEPTR n, void* cp)
 {
     sizeFourCellRow<typename V::pV_FormularSelectElement, MEFormularSelectElement, V::SYM_V_FormularSelectElement>(n, cp);
@@ -155,12 +126,6 @@ void placeSelectRow(NODEPTR n, void* cp)
 
 // The radio-group row: label, description, condition, then the buttons;
 // its name, value and checked slots draw nothing.
-template <class V>
-void numberRadioGroupRow(NODEPTR n, void* cp)
-{
-    numberRow<typename V::pV_FormularRadioGroupElement>(n, cp);
-}
-
 template <class V>
 void sizeRadioGroupRow(NODEPTR node, void* cp)
 {
@@ -188,33 +153,15 @@ void sizeTextType(NODEPTR n, void* cp)
 }
 
 template <class V>
-void drawTextType(NODEPTR n, void* cp)
-{
-    drawTypeImage<typename V::pV_FormularTextElement_type>(n, cp);
-}
-
-template <class V>
 void sizePasswordType(NODEPTR n, void* cp)
 {
     sizeTypeImage<typename V::pV_FormularPasswordElement_type>(n, cp, "img::FormularPasswordElement");
 }
 
 template <class V>
-void drawPasswordType(NODEPTR n, void* cp)
-{
-    drawTypeImage<typename V::pV_FormularPasswordElement_type>(n, cp);
-}
-
-template <class V>
 void sizeTextAreaType(NODEPTR n, void* cp)
 {
     sizeTypeImage<typename V::pV_FormularTextAreaElement_type>(n, cp, "img::Textarea");
-}
-
-template <class V>
-void drawTextAreaType(NODEPTR n, void* cp)
-{
-    drawTypeImage<typename V::pV_FormularTextAreaElement_type>(n, cp);
 }
 
 template <class V>
@@ -238,12 +185,6 @@ void sizeSelectMultiple(NODEPTR n, void* cp)
 }
 
 template <class V>
-void drawSelectMultiple(NODEPTR n, void* cp)
-{
-    drawSelectType<typename V::pV_FormularSelectElement_multiple>(n, cp);
-}
-
-template <class V>
 void sizeRadioButtons(NODEPTR n, void* cp)
 {
     sizeButtons<typename V::pV_FormularRadioGroupElement_elements>(n, cp, View<V>::buttons());
@@ -257,12 +198,6 @@ void drawRadioButtons(NODEPTR n, void* cp)
 }
 
 // The radio buttons.
-template <class V>
-void numberRadioButton(NODEPTR n, void* cp)
-{
-    numberButton<typename V::pV_FormularRadioElement>(n, cp);
-}
-
 template <class V>
 void sizeRadioButton(NODEPTR n, void* cp)
 {
@@ -280,12 +215,6 @@ void placeRadioButton(NODEPTR n, void* cp)
 
 // The select's options cell and its three kinds of option; a data
 // source's image is the view's.
-template <class V>
-void sizeSelectOptions(NODEPTR n, void* cp)
-{
-    sizeOptions<typename V::pV_FormularSelectElement_options>(n, cp);
-}
-
 template <class V>
 void drawSelectOptions(NODEPTR n, void* cp)
 {
@@ -328,79 +257,6 @@ template <class V>
 void drawPHPScriptOption(NODEPTR n, void* cp)
 {
     drawOption<typename V::pV_FormularPHPScriptSelectOption, MEFormularPHPScriptSelectOption>(n, cp);
-}
-
-// The condition cells of the five kinds of row and the form condition.
-template <class V>
-void sizeCondition(NODEPTR n, void* cp)
-{
-    sizeConditionImage<typename V::pV_FormularCondition>(n, cp);
-}
-
-template <class V>
-void drawCondition(NODEPTR n, void* cp)
-{
-    drawConditionImage<typename V::pV_FormularCondition>(n, cp);
-}
-
-template <class V>
-void sizeCheckboxCondition(NODEPTR n, void* cp)
-{
-    sizeConditionCell<typename V::chain_V_FormularCheckboxElement_condition>(n, cp);
-}
-
-template <class V>
-void drawCheckboxCondition(NODEPTR n, void* cp)
-{
-    drawConditionCell<typename V::chain_V_FormularCheckboxElement_condition>(n, cp);
-}
-
-template <class V>
-void sizeTextCondition(NODEPTR n, void* cp)
-{
-    sizeConditionCell<typename V::chain_V_FormularTextElement_condition>(n, cp);
-}
-
-template <class V>
-void drawTextCondition(NODEPTR n, void* cp)
-{
-    drawConditionCell<typename V::chain_V_FormularTextElement_condition>(n, cp);
-}
-
-template <class V>
-void sizePasswordCondition(NODEPTR n, void* cp)
-{
-    sizeConditionCell<typename V::chain_V_FormularPasswordElement_condition>(n, cp);
-}
-
-template <class V>
-void drawPasswordCondition(NODEPTR n, void* cp)
-{
-    drawConditionCell<typename V::chain_V_FormularPasswordElement_condition>(n, cp);
-}
-
-template <class V>
-void sizeTextAreaCondition(NODEPTR n, void* cp)
-{
-    sizeConditionCell<typename V::chain_V_FormularTextAreaElement_condition>(n, cp);
-}
-
-template <class V>
-void drawTextAreaCondition(NODEPTR n, void* cp)
-{
-    drawConditionCell<typename V::chain_V_FormularTextAreaElement_condition>(n, cp);
-}
-
-template <class V>
-void sizeRadioGroupCondition(NODEPTR n, void* cp)
-{
-    sizeConditionCell<typename V::chain_V_FormularRadioGroupElement_condition>(n, cp);
-}
-
-template <class V>
-void drawRadioGroupCondition(NODEPTR n, void* cp)
-{
-    drawConditionCell<typename V::chain_V_FormularRadioGroupElement_condition>(n, cp);
 }
 
 }  // namespace pf

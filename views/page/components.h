@@ -60,12 +60,6 @@ void numberComponent(NODEPTR node, void* cp)
 }
 
 template <class V>
-void numberHeading(NODEPTR node, void* cp)
-{
-    numberComponent<typename V::pV_Heading>(node, cp);
-}
-
-template <class V>
 void sizeHeading(NODEPTR node, void* cp)
 {
     Context& c = ctxOf(cp);
@@ -95,12 +89,6 @@ void placeHeading(NODEPTR node, void* cp)
 
 // Frame references: the name fills the frame box's whole "components"
 // container; the referenced frame's components are not drawn.
-template <class V>
-void numberFrameRef(NODEPTR node, void* cp)
-{
-    numberComponent<typename V::pV_FrameRef>(node, cp);
-}
-
 template <class V>
 void sizeFrameRef(NODEPTR node, void* cp)
 {

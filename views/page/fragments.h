@@ -15,12 +15,6 @@ namespace pg {
 
 // Text fragments.
 template <class V>
-void numberTextFragment(NODEPTR node, void* cp)
-{
-    numberComponent<typename V::pV_TextFragment>(node, cp);
-}
-
-template <class V>
 void sizeTextFragment(NODEPTR node, void* cp)
 {
     Context& c = ctxOf(cp);
@@ -50,12 +44,6 @@ void placeTextFragment(NODEPTR node, void* cp)
 
 // Output elements: the link is read, nothing depends on it.
 template <class V>
-void numberOutputElement(NODEPTR node, void* cp)
-{
-    numberComponent<typename V::pV_OutputElement>(node, cp);
-}
-
-template <class V>
 void sizeOutputElement(NODEPTR node, void* cp)
 {
     Context& c = ctxOf(cp);
@@ -83,12 +71,6 @@ void placeOutputElement(NODEPTR node, void* cp)
 VLPoint imageSize(VLString const& image);
 void drawImage(VLObjectPointer const& handle, VLString const& image, VLPoint const& size,
                VPDistributedListElement const& place);
-
-template <class V>
-void numberImageFragment(NODEPTR node, void* cp)
-{
-    numberComponent<typename V::pV_ImageFragment>(node, cp);
-}
 
 template <class V>
 void sizeImageFragment(NODEPTR node, void* cp)

@@ -92,7 +92,9 @@ viewcore/visits/, "kit/" below):
               per-view type <view>Twin (generated <folder>/<view>_twin.gen.h:
               node types, rules and symbols of the twin rules, the view's
               name replaced by V; a numbered chain rule named after the slot
-              it fills, chain_V_<slot>)
+              it fills, chain_V_<slot>); a template written name<node> is
+              instead given the rule's own node type in each view, for a
+              visit that needs nothing of the view but its node
 
 Twins must agree in kind, in their children and in their node attributes
 (family viewtree checks it).
@@ -106,6 +108,8 @@ defined there.
 import re
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+# A [twinvisits] template over the rule's own node type, not the twin type.
+OF_NODE = "<node>"
 QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
@@ -815,17 +819,21 @@ class ViewVisits:
             raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
         twin = self.world.rule_by_name[twins[0]["twin"]]
         k = int(row["visit"])
-        if not QUALIFIED.match(row["template"]):
+        name = row["template"][:-len(OF_NODE)] if row["template"].endswith(OF_NODE) else row["template"]
+        if not QUALIFIED.match(name):
             raise KitError("%s: the template is a name" % where)
-        self.includes.update([row["header"], "%s_twin.gen.h" % self.g.stem])
-        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (row["template"], self.view)], where)
+        self.twin_instance(r, k, row["template"], row["header"], where)
         other = self.world.twin_instances.setdefault(twin.view, [])
         other.append((twin, k, row["template"], row["header"], where))
 
     def twin_instance(self, r, k, template, header, where):
         """The twin's instance of a [twinvisits] row of the other view."""
         self.includes.update([header, "%s_twin.gen.h" % self.g.stem])
-        self.instance(r, k, ["%s<%sTwin>(n, cp);" % (template, self.view)], where)
+        if template.endswith(OF_NODE):
+            call = "%s<_TP%s>(n, cp);" % (template[:-len(OF_NODE)], r.name)
+        else:
+            call = "%s<%sTwin>(n, cp);" % (template, self.view)
+        self.instance(r, k, [call], where)
 
     # ---- codeGen's folds ---------------------------------------------------
 
