@@ -6,6 +6,7 @@
 
 #include "viewcore/layout/vp_drawn_element.h"
 #include "viewcore/visits/draw_context.h"
+#include "viewcore/visits/node_box.h"
 
 #include <initializer_list>
 
@@ -36,12 +37,7 @@ template <class Node>
 VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int alignX = ALIGN_SCALE,
                    int alignY = ALIGN_SCALE)
 {
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.alignX = alignX;
-    box.alignY = alignY;
-    box.place(position, size);
+    VPBox box = placedBox(n, position, size, alignX, alignY);
     VPDrawnElement d;
     d.trafo = n->_ATdrawingTrafo;
     d.interface = n->_ATcontainerInterface2Ptr;

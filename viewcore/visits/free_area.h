@@ -10,6 +10,7 @@
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/layout/vp_box.h"
 #include "viewcore/visits/draw_context.h"
+#include "viewcore/visits/node_box.h"
 
 namespace kit {
 
@@ -54,10 +55,7 @@ template <class Area, class Attr>
 void placeArea(NODEPTR node, DrawContext& c, Attr* targets)
 {
     auto* n = static_cast<Area*>(node);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(c.grantPosition, c.grantSize);
+    VPBox box = placedBox(n, c.grantPosition, c.grantSize);
     n->_ATiPosition = box.iPosition;
     InArea in(c, n->_ATnonOverlappingSolver, &n->_ATiPosition);
     VLRegion region(box.iPosition, box.iActualSize);

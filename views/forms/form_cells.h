@@ -13,6 +13,7 @@
 
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/visits/kit.h"
+#include "viewcore/visits/node_box.h"
 
 namespace pf {
 
@@ -32,12 +33,7 @@ void sizeImage(Node* n, kit::DrawContext& c, char const* imageName)
 template <class Node>
 VPBox drawImage(Node* n, kit::DrawContext& c, VLObjectPointer const& handle, int alignX, int alignY)
 {
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.alignX = alignX;
-    box.alignY = alignY;
-    box.place(c.grantPosition, c.grantSize);
+    VPBox box = kit::placedBox(n, c.grantPosition, c.grantSize, alignX, alignY);
     vlCreateObject(handle, VL_WORD("image"), box.iPosition,
                    vlList(VL_WORD("-anchor"), VL_WORD("nw"), VL_WORD("-image"), n->_ATinternalImageName));
     return box;
@@ -133,12 +129,7 @@ void drawOptions(NODEPTR node, void* cp, MEFormularSelectElement* element)
 {
     kit::DrawContext& c = kit::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.alignX = ALIGN_SCALE;
-    box.alignY = ALIGN_CENTER;
-    box.place(c.grantPosition, c.grantSize);
+    VPBox box = kit::placedBox(n, c.grantPosition, c.grantSize, ALIGN_SCALE, ALIGN_CENTER);
     n->_ATiPosition = box.iPosition;
     n->_ATiActualSize = box.iActualSize;
     c.grantPosition = box.iPosition;
@@ -244,12 +235,7 @@ void drawConditionCell(NODEPTR node, void* cp)
 {
     kit::DrawContext& c = kit::ctxOf(cp);
     auto* n = static_cast<Chain*>(node);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.alignX = ALIGN_SCALE;
-    box.alignY = ALIGN_CENTER;
-    box.place(c.grantPosition, c.grantSize);
+    VPBox box = kit::placedBox(n, c.grantPosition, c.grantSize, ALIGN_SCALE, ALIGN_CENTER);
     n->_ATiPosition = box.iPosition;
     n->_ATiActualSize = box.iActualSize;
     kit::placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);

@@ -2,7 +2,7 @@
 // (drawings with their text slots), roles (name and coloured oval) and role
 // references (an oval in the colour of the role they name).
 #include "viewcore/callbacks/callbacks.h"
-#include "views/root/support.h"
+#include "viewcore/visits/node_box.h"
 #include "views/root/support.h"
 
 namespace {
@@ -117,10 +117,7 @@ void _VS2prootView_WebRole_color(NODEPTR node, void* cp)
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPprootView_WebRole_color*>(node);
     VLString fill(rv::enclosing<MEWebRole, SYM_rootView_WebRole>(c)->getAttr_color()->getValue());
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(c.grantPosition, c.grantSize);
+    VPBox box = kit::placedBox(n, c.grantPosition, c.grantSize);
     oval(c.nearestId, box.iPosition, box.iActualSize, fill);
 }
 
@@ -147,10 +144,7 @@ void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
     VLObjectPointer role(e->getAttr_role()->getValue());
     VLString fill = role.isNull() ? VL_WORD("black") : VLString(vlGet(role, VLString("THIS.color.VALUE")));
     VPDistributedListElement place = kit::placeListElement(n, c);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(place.oPosition, place.oActualSize);
+    VPBox box = kit::placedBox(n, place.oPosition, place.oActualSize);
     oval(n->_ATobjId, box.iPosition, box.iActualSize, fill);
     c.list->drawElementLines(place, n->_ATobjId);
 }

@@ -3,6 +3,7 @@
 // bar gets the variant drawing with the navigation icon. Each stores its
 // region as TargetRegion for the arrows that point to it.
 #include "viewcore/callbacks/callbacks.h"
+#include "viewcore/visits/node_box.h"
 #include "views/root/support.h"
 
 #include <map>
@@ -39,10 +40,7 @@ void placeTarget(NODEPTR node, void* cp)
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
     rv::Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(c.areaPosition->add(n->_ATrelPosition), n->_AToPreferedSize);
+    VPBox box = kit::placedBox(n, c.areaPosition->add(n->_ATrelPosition), n->_AToPreferedSize);
     n->_ATiFullPosition = box.iFullPosition;
     n->_ATiActualRegion = box.iActualRegion;
     DefTableKey key = vlKey(n->_ATobjId);

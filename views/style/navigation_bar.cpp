@@ -9,6 +9,7 @@
 #include "viewcore/layout/vp_drawn_element.h"
 #include "viewcore/visits/element_box.h"
 #include "viewcore/visits/list_slot.h"
+#include "viewcore/visits/node_box.h"
 #include "views/style/navigationBarView_nodes.gen.h"
 
 #include <cstring>
@@ -125,10 +126,7 @@ void _VS3pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
     auto* n = static_cast<_TPpnavigationBarView_NavigationBarElement*>(node);
     kit::DrawContext& r = kit::ctxOf(c);
     VPDistributedListElement e = kit::placeListElement(n, r);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(e.oPosition, e.oActualSize);
+    VPBox box = kit::placedBox(n, e.oPosition, e.oActualSize);
     {
         kit::Enclose<SYM_navigationBarView_NavigationBarElement> in(r, n->_ATobjPtr, n->_ATobjId);
         kit::placeChild(2, n->_desc1, box.iPosition, box.iActualSize, r);

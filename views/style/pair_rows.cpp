@@ -2,6 +2,7 @@
 // text centred in the column "attribute" (a kit text slot), the value drawn
 // in the column "value"; all cells of a column as wide as its widest; an
 // insertion line above each row and one along the table's bottom edge.
+#include "viewcore/visits/node_box.h"
 #include "views/style/style_sheet_run.h"
 
 #include "viewcore/callbacks/callbacks.h"
@@ -81,10 +82,7 @@ void drawTable(NODEPTR node, Run& r)
     t.pad = n->_ATVPSpaceDistrib_pad;
     t.required = n->_ATVPSpaceDistrib_required;
     t.width = n->_ATpreferedWidth;
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(r.grantPosition, r.grantSize);
+    VPBox box = kit::placedBox(n, r.grantPosition, r.grantSize);
     n->_ATiPosition = t.position = box.iPosition;
     vlCreateInsertionLine(VLObjectPointer(kit::enclosing<ME, Sym>(r)->getAttr_pairs()), box.iActualRegion.getPosSW(),
                           box.iActualRegion.getPosSE());
@@ -202,10 +200,7 @@ void _VS2pstylesheetView_StyleSheetPair_value(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheetPair_value*>(node);
     Run& r = runOf(c);
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(n->_ATiPreferedSize);
-    box.place(r.grantPosition, r.grantSize);
+    VPBox box = kit::placedBox(n, r.grantPosition, r.grantSize);
     VPDrawnElement drawn{n->_ATdrawingTrafo, n->_ATcontainerInterface2Ptr};
     drawn.draw(box);
     kit::visit(2, n->_desc1, r);
