@@ -1,10 +1,12 @@
 // Web actions: the link properties of an action in the first pass, and its
 // file in the third: the form's mapping, the operations, the success redirect.
+#include "codegen/list_folds.h"
 #include "codegen/visit_support.h"
 
 #include "viewcore/callbacks/callbacks.h"
 
 #include <string>
+#include <vector>
 
 // Children: name, formal parameters, success page, operations, position;
 // the operations wait for the action's file.
@@ -16,10 +18,13 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);
     cg::visit(1, n->_desc3, c);
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
-    cg::useFileName(c, n->_ATfileName);
+    cg::claimFileName(c, n->_ATfileName, std::string("the action '") + cg::text(cg::textOf(e->getAttr_name())) + "'");
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(cg::text(n->_ATfileName))));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(cg::text(n->_ATfileName)))));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(cg::text(n->_ATfileName)))));
+    // A form includes the file only after its checks passed, and marks it
+    // as the action it runs: requested any other way the file does nothing.
+    char const* file = cg::text(n->_ATfileName);
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(file)), ZATAsIs(phpSingle(file))));
 }
 
 void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
@@ -34,40 +39,61 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     // the request, the role check of the action's zone, the connection.
     VLString errorPage(vlGetErrorLink(n->_ATobjId), VLString(".php"));
     VLString roles = vlGetRoleList(n->_ATobjId);
-    _SZAT0* protector =
-        ZATWebPageProtector(ZATAsIs(phpSingle(cg::text(roles))), ZATAsIs(phpSingle(cg::text(errorPage))), _ZATNULL);
-    _SZAT0* guard = ZATActionGuard(ZATSessionStart(), protector);
+    _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::text(roles))),
+                                            ZATAsIs(phpSingle(urlPath(cg::text(errorPage)))), _ZATNULL);
+    _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector);
     cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 
 // The success page's redirect, kept in the chain node until the file.
 void _VS1rule_122(NODEPTR node, void* ctx)
 {
+    cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPrule_122*>(node);
+    cg::Offer<_TPpcodeGen_ActionHandler> success(c.successHandler, static_cast<_TPpcodeGen_ActionHandler*>(n->_desc1));
     vt::visit(1, n->_desc1, ctx);
-    n->_AT_const47 = cg::ctxOf(ctx).out.code2;
+    n->_AT_const47 = c.out.code2;
 }
 
 // A handler's two forms: the redirect to its page (code2, the success
 // page's), and an error handler function that sends there (code, an
 // operation's). A file defines the function once; a later handler of
-// the same page only activates it.
+// the same page only activates it. The success page's redirect carries
+// its parameters, and the page reads them from its request; an error
+// page gets the error number only.
 void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_ActionHandler*>(node);
     MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
-    cg::visit(1, n->_desc2, c);  // the parameters: nothing of them reaches the file
+    bool success = c.successHandler == n;
+    _SZAT0* pairs = _ZATNULL;
+    _SZAT0* received = _ZATNULL;
+    auto* slot = static_cast<_TPpcodeGen_ActionHandler_params*>(n->_desc2);
+    std::vector<cg::ElementResult> params = cg::elementResults(1, slot->_desc1, ctx);
+    for (auto it = params.rbegin(); it != params.rend(); ++it) {
+        pairs = ZATCommaSeq(it->redirect, pairs);
+        received = ZATSeq(it->received, received);
+    }
     VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
-    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpSingle(cg::text(cg::nameOf(target)))));
     VLString page = cg::nameOf(target);
+    VLString pageFile(page, VLString(".php"));
+    if (!success)
+        pairs = _ZATNULL;
+    else if (received != _ZATNULL)
+        cg::setProperty(c, ParameterMapping, target,
+                        ZATSeq(cg::property(c, ParameterMapping, target, _ZATNULL), received));
+    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpSingle(urlPath(cg::text(pageFile)))), pairs, ZATSessionRenew());
     char* handler = phpFunctionName((std::string(cg::text(page)) + "ErrorHandler").c_str());
     _SZAT0* activation =
         ZATNewLine(ZATAsIs("/* Aktivieren des ErrorHandlers */"),
                    ZATNewLine(ZATAsIs(ZATStrdup((std::string("set_error_handler(\"") + handler + "\");").c_str())),
                               ZATNewLine(_ZATNULL, _ZATNULL)));
     c.out = cg::ElementResult{};
-    c.out.code = ZATOnce(handler, ZATActionHandler2(ZATAsIs(phpSingle(cg::text(page))), ZATAsIs(handler)), activation);
+    c.out.code = ZATOnce(handler,
+                         ZATActionHandler2(ZATAsIs(phpSingle(urlPath(cg::text(pageFile)))), ZATAsIs(handler),
+                                           ZATSessionRenew()),
+                         activation);
     c.out.code2 = redirect;
 }
 
@@ -84,18 +110,20 @@ void _VS1pcodeGen_PHPOperation(NODEPTR node, void* ctx)
     c.out.code = ZATPHPOperation(cg::asIs(content), handlers);
 }
 
-// The modification's function and its call with the arguments.
+// The modification's function and its call with the arguments, after the
+// error handlers it names, as a PHP operation's.
 void _VS1pcodeGen_DataBaseOperation(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataBaseOperation*>(node);
     MEDataBaseOperation* e = cg::bindElement<MEDataBaseOperation>(n);
-    cg::visit(1, n->_desc1, c);  // the error handlers: nothing of them reaches the file
+    cg::visit(1, n->_desc1, c);  // the error handlers
+    _SZAT0* handlers = c.list.code;
     cg::visit(1, n->_desc3, c);  // the arguments
     _SZAT0* arguments = c.list.code;
     VLObjectPointer modification = cg::refOf(e->getAttr_filter());
     _SZAT0* function = cg::property(c, OperationFunction, modification, _ZATNULL);
     VLString name = cg::nameOf(modification);
     c.out = cg::ElementResult{};
-    c.out.code = ZATDataBaseOperation(function, ZATAsIs(phpFunctionName(cg::text(name))), arguments);
+    c.out.code = ZATSeq(handlers, ZATDataBaseOperation(function, ZATAsIs(phpFunctionName(cg::text(name))), arguments));
 }

@@ -2,11 +2,32 @@
 // and its external links.
 #include "codegen/visit_support.h"
 
+#include <string>
+
 namespace {
 
 _TPpcodeGen_WebApplication_roles* rolesSlot(_TPpcodeGen_WebApplication* n)
 {
     return static_cast<_TPpcodeGen_WebApplication_roles*>(n->_desc8);
+}
+
+// The site keeps a visitor's roles and a page's roles as texts of names
+// separated by blanks: a role whose name is empty or holds a blank would
+// match the wrong roles, so such a model is refused before any file.
+void checkRoleNames(MEWebApplication* app)
+{
+    AggregateRelation* roles = app->getAttr_roles();
+    for (VirtualLanguageObject* v = roles->getFirst(); v && v->isLanguageObject(); v = v->getSuccessor()) {
+        auto* role = dynamic_cast<MEWebRole*>(v);
+        if (!role)
+            continue;
+        std::string name = cg::text(cg::textOf(role->getAttr_name()));
+        if (name.empty())
+            throw VLString("a role of the application has an empty name; role lists are names separated by blanks");
+        if (name.find(' ') != std::string::npos)
+            throw VLString(("the role '" + name + "' has a blank in its name; role lists are names separated by blanks")
+                               .c_str());
+    }
 }
 
 }  // namespace
@@ -15,7 +36,7 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
-    cg::bindElement<MEWebApplication>(n);
+    checkRoleNames(cg::bindElement<MEWebApplication>(n));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     cg::visit(1, n->_desc2, c);  // every target's file name and link properties
     cg::visit(1, n->_desc3, c);  // navigationbar.php
@@ -45,7 +66,8 @@ void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(2, n->_desc2, c);  // page contents, images copied
     cg::visit(2, n->_desc5, c);  // global frames: their contents and files
     cg::visit(3, n->_desc2, c);  // page and action files
-    _SZAT0* code = ZATPHPGlobals(ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_AT_const35));
+    _SZAT0* code =
+        ZATPHPGlobals(ZATSeq(ZATIncludeOnly(), ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_AT_const35)));
     cg::writeFile(c, VLString("globals.php"), code);
 }
 

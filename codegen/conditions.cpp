@@ -51,7 +51,7 @@ void _VS1pcodeGen_FormularCondition(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);  // the further values
     _SZAT0* values = c.list.code;
     _SZAT0* fieldName = ZATFieldName(ZATAsIs(phpDouble(c.field->label.getTempCharPtr())));
-    _SZAT0* fieldValue = ZATFieldValue(ZATAsIs(phpSingle(c.field->name.getTempCharPtr())));
+    _SZAT0* fieldValue = ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(c.field->name.getTempCharPtr())));
     n->_ATConditionPtr = cg::refOf(e->getAttr_condition());
     c.out = cg::ElementResult{};
     if (!n->_ATConditionPtr.isNull()) {

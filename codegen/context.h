@@ -11,7 +11,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace cg {
@@ -26,6 +25,8 @@ struct ElementResult {
     _SZAT0* check = _ZATNULL;   // a form element's check call
     VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
     VLString fileName;          // the style sheet's and the meta information's file
+    _SZAT0* redirect = _ZATNULL;  // a success page's parameter in its redirect: 'name' => value
+    _SZAT0* received = _ZATNULL;  // ... and its assignment from the request in the page
 };
 
 // The results of the list visited last, valid until the next list visit.
@@ -50,6 +51,12 @@ struct Context {
     _TPpcodeGen_WebPage* page = nullptr;
     _TPpcodeGen_FormularRadioGroupElement* radioGroup = nullptr;
     FormField* field = nullptr;
+    // The superglobal a form's submission is read from: $_POST for a form
+    // sent to an action, which runs operations; $_REQUEST otherwise.
+    char const* request = "$_REQUEST";
+    // The action's success handler whose parameters are walked (null
+    // outside it): they go into its redirect.
+    _TPpcodeGen_ActionHandler* successHandler = nullptr;
     // The parameter names of the function whose parameter list is walked.
     std::vector<std::string>* parameters = nullptr;
     // The parameters of the query function whose parameter list is walked.
@@ -57,9 +64,9 @@ struct Context {
     // The forms of the page whose content is built, and of all global frames.
     int pageForms = 0;
     int frameForms = 0;
-    // The site's file names so far, in lower case, so that a global frame's
-    // file takes a name of its own.
-    std::unordered_set<std::string> files;
+    // The site's file names so far, in lower case, each with what writes
+    // it ("the page 'home'"), so that no two elements write one file.
+    std::unordered_map<std::string, std::string> files;
 
     ElementResult out;
     ListResult list;

@@ -22,7 +22,7 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     _SZAT0* password = ZATAsIs(phpDouble(cg::text(cg::textOf(e->getAttr_userPassword()))));
     if (number != 0)
         cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
-    _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>") : ZATDBConnect(name, host, port, type, user, password);
+    _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>") : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly());
     cg::writeFile(c, VLString("connect.php"), connect);
 }
 

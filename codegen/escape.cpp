@@ -111,15 +111,47 @@ char* phpComment(char const* text)
 
 char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters)
 {
+    // Where the SQL text stands at each byte: outside any literal, in a
+    // '...', "..." or `...` one, or in a comment (whose quotes quote nothing).
+    enum { Code, Literal, LineComment, BlockComment } place = Code;
+    char quote = 0;
+    char const* opened = nullptr;  // the "/*" of the block comment
     std::string out;
     for (char const* p = text; *p; ++p) {
-        if (*p == '\\' || *p == '"') {
+        char ch = *p;
+        if (place == Code) {
+            if (ch == '\'' || ch == '"' || ch == '`') {
+                place = Literal;
+                quote = ch;
+            } else if (ch == '#' || (ch == '-' && p[1] == '-' && (p[2] == '\0' || std::isspace(static_cast<unsigned char>(p[2]))))) {
+                place = LineComment;
+            } else if (ch == '/' && p[1] == '*') {
+                place = BlockComment;
+                opened = p;
+            }
+        } else if (place == Literal) {
+            if (ch == quote)
+                place = Code;  // a doubled quote ends and begins again
+        } else if (place == LineComment) {
+            if (ch == '\n')
+                place = Code;
+        } else if (ch == '/' && p - 1 > opened + 1 && p[-1] == '*') {
+            place = Code;
+        }
+        if (ch == '\\' || ch == '"') {
             out += '\\';
-            out += *p;
+            out += ch;
+            // In a quoted literal a backslash takes the next byte as it is.
+            if (ch == '\\' && place == Literal && quote != '`' && p[1] && p[1] != '$') {
+                ++p;
+                if (*p == '\\' || *p == '"')
+                    out += '\\';
+                out += *p;
+            }
             continue;
         }
-        if (*p != '$') {
-            out += *p;
+        if (ch != '$') {
+            out += ch;
             continue;
         }
         // The name PHP would read after "$": a name's first byte, then also digits.
@@ -131,6 +163,11 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
                                [&](SqlParameter const& s) { return !name.empty() && s.model == name; });
         if (it == parameters.end()) {
             out += "\\$";
+        } else if (!it->convert && place != Literal) {
+            // A text outside a literal becomes one: the escaped value
+            // cannot end it, and a missing value is the empty text.
+            out += "'{$" + it->variable + "}'";
+            p = end - 1;
         } else {
             out += "{$" + it->variable + "}";
             p = end - 1;
@@ -146,6 +183,36 @@ char* cssComment(char const* text)
         out += *p;
         if (*p == '*' && p[1] == '/')
             out += ' ';
+    }
+    return ZATStrdup(out.c_str());
+}
+
+char* cssText(char const* text)
+{
+    std::string out;
+    for (char const* p = text; *p; ++p) {
+        if (std::strchr("{};<\n\r\f", *p)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\%x ", static_cast<unsigned char>(*p));
+            out += code;
+        } else {
+            out += *p;
+        }
+    }
+    return ZATStrdup(out.c_str());
+}
+
+char* urlPath(char const* file)
+{
+    std::string out = "./";
+    for (auto const* p = reinterpret_cast<unsigned char const*>(file); *p; ++p) {
+        if (std::isalnum(*p) || std::strchr("-._~", *p)) {
+            out += static_cast<char>(*p);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", *p);
+            out += code;
+        }
     }
     return ZATStrdup(out.c_str());
 }

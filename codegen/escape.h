@@ -32,9 +32,18 @@ struct SqlParameter {
 // Inside a "..." literal of SQL text: \ and " escaped; "$name" where name
 // is a parameter's model name becomes "{$variable}", which PHP replaces by
 // the parameter's value; every other "$" is written "\$" and stays a "$".
+// A text parameter (no convert) outside the text's quoted literals and
+// comments becomes the literal '{$variable}' of its escaped value.
 char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters);
 // A text inside a CSS comment: "*/" is broken up, so the comment goes on.
 char* cssComment(char const* text);
+// A selector, property or value of a CSS rule: "{", "}", ";", "<" and line
+// breaks as CSS escapes ("\7b "), so the text stays within its place.
+char* cssText(char const* text);
+// A file of the site as a relative URL: "./" and the name with every byte
+// but letters, digits and "-._~" percent-encoded; no name can become a
+// scheme ("javascript:"), a query or a fragment.
+char* urlPath(char const* file);
 // The text as a PHP "..." literal, with the escapes of ZATCString but for
 // "$" as \$ (nothing is replaced in it) and a backspace as \010 (PHP
 // knows no \b).

@@ -31,6 +31,16 @@ public:
         defs = c.out.defs;
     }
 
+    // Adds the check that the submitted value is the empty text or one of
+    // options (PHP values, exactly as text), so no value the form does not
+    // offer passes.
+    void onlyOptions(_SZAT0* options)
+    {
+        _SZAT0* label = ZATFieldName(ZATAsIs(phpDouble(cg::text(field.label))));
+        _SZAT0* value = ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(cg::text(field.name))));
+        check = ZATSeq(check, ZATOptionCheck(label, value, options));
+    }
+
     void finish(_SZAT0* row)
     {
         c.out = cg::ElementResult{};
@@ -81,6 +91,11 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_Formular*>(node);
     MEFormular* e = cg::bindElement<MEFormular>(n);
+    VLObjectPointer action = cg::refOf(e->getAttr_action());
+    // A form sent on to an action is read from its POST body only: no link
+    // can submit it.
+    bool toAction = dynamic_cast<MEWebAction const*>(action.getValue()) != nullptr;
+    cg::Offer<char const> request(c.request, toAction ? "$_POST" : "$_REQUEST");
     cg::visit(1, n->_desc3, c);  // the elements
     _SZAT0* rows = c.list.code;
     _SZAT0* checks = c.list.check;
@@ -88,7 +103,6 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc5, c);  // the actual parameters
     _SZAT0* mapping = c.list.code;
     _SZAT0* functions = cg::GetConditionCode(definitions, c);
-    VLObjectPointer action = cg::refOf(e->getAttr_action());
     cg::setProperty(c, ParameterMapping, action, mapping);
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
     _SZAT0* actionCode = cg::property(c, TargetAction, action, _ZATNULL);
@@ -99,10 +113,11 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // on to an action carries the session's token, which the action checks.
     VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
     std::string name = c.page ? "form" + std::to_string(++c.pageForms) : "frameform" + std::to_string(++c.frameForms);
-    bool toAction = dynamic_cast<MEWebAction const*>(action.getValue()) != nullptr;
+    char const* target = isEmptyString(cg::text(file)) ? "" : urlPath(cg::text(file));
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(cg::text(file))), functions,
-                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL);
+    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(target)), functions,
+                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL,
+                             ZATAsIs(c.request));
 }
 
 void _VS1pcodeGen_FormularTextElement(NODEPTR n, void* c)
@@ -125,6 +140,7 @@ void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
     el.condition(el.n->_desc5);
     VLString value = cg::textOf(el.e->getAttr_value());
+    el.onlyOptions(ZATApostroph(ZATAsIs(phpSingle(cg::text(value)))));
     el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(cg::text(value))), el.n->_ATlabel));
 }
 
@@ -136,7 +152,15 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
     cg::Offer<_TPpcodeGen_FormularRadioGroupElement> group(el.c.radioGroup, el.n);
     el.condition(el.n->_desc5);
     cg::visit(1, el.n->_desc6, el.c);  // the buttons
-    el.finish(ZATFormularCheckboxGroupElement(el.c.list.code));
+    _SZAT0* buttons = el.c.list.code;
+    _SZAT0* values = _ZATNULL;
+    AggregateRelation* list = el.e->getAttr_elements();
+    for (VirtualLanguageObject* v = list->getFirst(); v && v->isLanguageObject(); v = v->getSuccessor())
+        if (auto* button = dynamic_cast<MEFormularRadioElement*>(v))
+            values = ZATSeq(values, ZATSeq(ZATApostroph(ZATAsIs(phpSingle(cg::text(cg::textOf(button->getAttr_value()))))),
+                                           ZATAsIs(", ")));
+    el.onlyOptions(values);
+    el.finish(ZATFormularCheckboxGroupElement(buttons));
 }
 
 void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
@@ -158,6 +182,8 @@ void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
     el.condition(el.n->_desc5);
     cg::visit(1, el.n->_desc6, el.c);  // the option source
     _SZAT0* options = el.c.out.code;
+    if (el.c.out.code2 != _ZATNULL)  // constant options: only they pass
+        el.onlyOptions(el.c.out.code2);
     _SZAT0* multiple = ZATAsIs(VLBoolean(el.e->getAttr_multiple()->getValue()) ? "multiple='true'" : "");
     el.finish(ZATFormularSelectElement(el.n->_ATlabel, el.n->_ATname, ZATNumb(cg::intOf(el.e->getAttr_size())),
                                        multiple, options, el.description()));
@@ -171,7 +197,8 @@ void _VS1pcodeGen_FormularConstantSelectOption(NODEPTR node, void* ctx)
     MEFormularConstantSelectOption* e = cg::bindElement<MEFormularConstantSelectOption>(n);
     cg::Context& c = cg::ctxOf(ctx);
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormularConstantSelectOption(cg::asIs(cg::textOf(e->getAttr_values())));
+    c.out.code2 = cg::asIs(cg::textOf(e->getAttr_values()));
+    c.out.code = ZATFormularConstantSelectOption(c.out.code2);
 }
 
 void _VS1pcodeGen_FormularPHPScriptSelectOption(NODEPTR node, void* ctx)

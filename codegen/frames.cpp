@@ -26,7 +26,8 @@ void _VS1pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     // file of the site has that name.
     std::string base = std::string("GlobalFrame_") + cg::text(cg::textOf(e->getAttr_name()));
     n->_ATfileName = VLString((base + ".php").c_str());
-    for (int i = 2; !cg::useFileName(c, n->_ATfileName); ++i)
+    std::string owner = "the global frame '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) + "'";
+    for (int i = 2; !cg::useFileName(c, n->_ATfileName, owner); ++i)
         n->_ATfileName = VLString((base + "_" + std::to_string(i) + ".php").c_str());
     // A reference includes the file by a '...' literal.
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(phpSingle(cg::text(n->_ATfileName))));
@@ -39,7 +40,8 @@ void _VS2pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);
     _SZAT0* code = ZATFrame(ZATAsIs(""), c.list.code);
     cg::setProperty(c, GlobalFrameCode, n->_ATobjId, code);
-    cg::writeFile(c, n->_ATfileName, code);
+    // Only ever included: requested itself, the file answers 404.
+    cg::writeFile(c, n->_ATfileName, ZATSeq(ZATPHPGlobals(ZATIncludeOnly()), code));
 }
 
 void _VS1pcodeGen_FrameRef(NODEPTR node, void* ctx)
@@ -47,6 +49,7 @@ void _VS1pcodeGen_FrameRef(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_FrameRef*>(node);
     MEFrameRef* e = cg::bindElement<MEFrameRef>(n);
-    _SZAT0* file = cg::property(c, TargetFileName, cg::refOf(e->getAttr_frame()), ZATAsIs("FrameRef failed!"));
-    c.out.code = ZATFrameRef(file);
+    // A reference to no frame includes nothing.
+    _SZAT0* file = cg::property(c, TargetFileName, cg::refOf(e->getAttr_frame()), _ZATNULL);
+    c.out.code = file == _ZATNULL ? _ZATNULL : ZATFrameRef(file);
 }

@@ -60,6 +60,22 @@ void foldCell(int k, NODEPTR n, void* c)
         fold<F>(ctx.list, *it);
 }
 
+// Visit k of every element of the list whose first cell is n, in list
+// order, each with fresh results: the results, for a visit that needs
+// more than one fold of them.
+inline std::vector<ElementResult> elementResults(int k, NODEPTR n, void* c)
+{
+    Context& ctx = ctxOf(c);
+    std::vector<ElementResult> results;
+    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
+        ctx.out = ElementResult{};
+        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
+        results.push_back(ctx.out);
+    }
+    ctx.out = ElementResult{};
+    return results;
+}
+
 // The end of a folding list: the initial results.
 inline void foldEnd(void* c) { ctxOf(c).list = ListResult{}; }
 

@@ -27,7 +27,8 @@ void _VS1pcodeGen_NavigationBar(NODEPTR node, void* ctx)
     _SZAT0* entries = c.list.code;
     VLString alignment = cg::textOf(e->getAttr_alignment());
     VLString linkClass = vlGetStyleSheetBlock(n->_ATobjId);
-    _SZAT0* code = ZATNavigationBar(entries, echoed(alignment, htmlAttr), echoed(linkClass, htmlAttr));
+    _SZAT0* code =
+        ZATNavigationBar(entries, echoed(alignment, htmlAttr), echoed(linkClass, htmlAttr), ZATIncludeOnly());
     cg::writeFile(c, VLString("navigationbar.php"), code);
 }
 
@@ -47,7 +48,7 @@ void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
     VLString title(vlGet(target, VLString("THIS.title.VALUE")));
     VLString roles = vlGetRoleList(vlGet(n->_ATobjId, VLString("THIS.target.VALUE")));
     c.out.code = ZATNavigationBarElement(ZATNumb(n->_ATVPNumberedElement_number),
-                                         phpDouble(htmlAttr(file.getTempCharPtr())),
+                                         phpDouble(htmlAttr(urlPath(file.getTempCharPtr()))),
                                          phpDouble(htmlText(title.getTempCharPtr())),
                                          ZATAsIs(phpDouble(roles.getTempCharPtr())));
 }

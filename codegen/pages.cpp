@@ -14,10 +14,10 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
     char const* file = n->_ATfileName.getTempCharPtr();
-    cg::useFileName(c, n->_ATfileName);
+    cg::claimFileName(c, n->_ATfileName, std::string("the page '") + cg::text(cg::textOf(e->getAttr_name())) + "'");
     // Links print the file in an attribute; the redirect in a '...' literal.
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(file)));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(file))));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(file))));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(urlPath(file)))));
 }
 
 void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
@@ -49,9 +49,10 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
     _SZAT0* body = ZATWebPageBody(static_cast<_TPrule_113*>(n->_desc4)->_AT_const38, cls);
     _SZAT0* header = ZATWebPageProtector(ZATAsIs(phpSingle(roles.getTempCharPtr())),
-                                         ZATAsIs(phpSingle(errorPage.getTempCharPtr())), ZATWebPageHeader());
+                                         ZATAsIs(phpSingle(urlPath(errorPage.getTempCharPtr()))), ZATWebPageHeader());
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header,
-                              cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart());
+                              cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
+                              ZATPageErrorHandler());
     cg::writeFile(c, n->_ATfileName, code);
 }

@@ -6,18 +6,26 @@
 
 
 // "$name = expression;": the target's parameter as a PHP variable; null
-// stands for an expression without a value.
+// stands for an expression without a value. A success page's parameter
+// also goes into the redirect by its name ('name' => value, the variable's
+// value or the constant) and the page assigns it from its request.
 void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebNodeActualParam*>(node);
     MEWebNodeActualParam* e = cg::bindElement<MEWebNodeActualParam>(n);
     cg::visit(1, n->_desc2, c);  // the expression
-    _SZAT0* value = c.out.code;
+    cg::ElementResult expression = c.out;
     VLString name = cg::nameOf(cg::refOf(e->getAttr_formalParam()));
+    _SZAT0* variable = ZATAsIs(phpVariableName(name.getTempCharPtr()));
     c.out = cg::ElementResult{};
-    c.out.code = ZATWebNodeActualParam(ZATAsIs(phpVariableName(name.getTempCharPtr())),
-                                       value == _ZATNULL ? ZATAsIs("null") : value);
+    c.out.code = ZATWebNodeActualParam(variable, expression.code == _ZATNULL ? ZATAsIs("null") : expression.code);
+    _SZAT0* key = ZATAsIs(phpSingle(name.getTempCharPtr()));
+    _SZAT0* value = expression.code2 == _ZATNULL ? ZATAsIs("null")
+                    : expression.code2IsValue  ? expression.code2
+                                               : ZATSeq(ZATDataSourceActualParam(expression.code2), ZATAsIs(" ?? null"));
+    c.out.redirect = ZATRedirectParam(key, value);
+    c.out.received = ZATWebNodeActualParam(variable, ZATFieldValue(ZATAsIs("$_REQUEST"), key));
 }
 
 // A constant: a PHP string literal in both texts.
@@ -48,7 +56,7 @@ void _VS1pcodeGen_WebNodeVariableExpression(NODEPTR node, void* ctx)
         vlMessage(n->_ATobjId, VL_ERROR, VLString("WebNodeVariableExpression"));
         return;
     }
-    c.out.code = ZATFieldValue(ZATAsIs(phpSingle(cg::nameOf(target).getTempCharPtr())));
+    c.out.code = ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(cg::nameOf(target).getTempCharPtr())));
     c.out.code2 = ZATWebNodeVariableExpression2(ZATAsIs(phpVariableName(cg::nameOf(target).getTempCharPtr())));
 }
 

@@ -4,13 +4,16 @@
 
 namespace {
 
+// A model text in a rule: nothing of it can end its place.
+_SZAT0* css(VLString const& text) { return ZATAsIs(cssText(cg::text(text))); }
+
 // A value kind that prints its one attribute.
 template <class ME, class Node, ObservedType* (ME::*Attribute)() const>
 void textValue(NODEPTR node, void* ctx)
 {
     auto* n = static_cast<Node*>(node);
     ME* e = cg::bindElement<ME>(n);
-    cg::ctxOf(ctx).out.code = cg::asIs(cg::textOf((e->*Attribute)()));
+    cg::ctxOf(ctx).out.code = css(cg::textOf((e->*Attribute)()));
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ void block(NODEPTR node, void* ctx)
     _SZAT0* pairs = c.list.code;
     VLString name = cg::textOf(e->getAttr_name());
     c.out = cg::ElementResult{};
-    c.out.code = ZATStyleSheetBlock(cg::asIs(VLString(VLString("."), name)), pairs);
+    c.out.code = ZATStyleSheetBlock(css(VLString(VLString("."), name)), pairs);
     cg::setProperty(c, StyleClassName, n->_ATobjId, ZATAsIs(htmlAttr(name.getTempCharPtr())));
 }
 
@@ -70,7 +73,7 @@ void _VS1pcodeGen_StyleSheetPair(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc4, c);  // the value
     _SZAT0* value = c.out.code;
     // The category stands in a comment.
-    c.out.code = ZATStyleSheetPair(cg::asIs(cg::textOf(e->getAttr_attribute())),
+    c.out.code = ZATStyleSheetPair(css(cg::textOf(e->getAttr_attribute())),
                                    ZATAsIs(cssComment(cg::text(cg::textOf(e->getAttr_category())))), value);
 }
 
@@ -78,7 +81,7 @@ void _VS1pcodeGen_SizeValue(NODEPTR node, void* ctx)
 {
     auto* n = static_cast<_TPpcodeGen_SizeValue*>(node);
     MESizeValue* e = cg::bindElement<MESizeValue>(n);
-    cg::ctxOf(ctx).out.code = cg::asIs(VLString(cg::textOf(e->getAttr_value()), cg::textOf(e->getAttr_measure())));
+    cg::ctxOf(ctx).out.code = css(VLString(cg::textOf(e->getAttr_value()), cg::textOf(e->getAttr_measure())));
 }
 
 void _VS1pcodeGen_ColorValue(NODEPTR n, void* c)

@@ -70,12 +70,32 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
         s.list.emplace_back(k, id);
 }
 
-bool useFileName(Context& c, VLString const& name)
+namespace {
+
+std::string folded(VLString const& name)
 {
-    std::string folded(name.getTempCharPtr());
-    for (char& ch : folded)
+    std::string s(name.getTempCharPtr());
+    for (char& ch : s)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return c.files.insert(folded).second;
+    return s;
+}
+
+}  // namespace
+
+bool useFileName(Context& c, VLString const& name, std::string const& owner)
+{
+    return c.files.emplace(folded(name), owner).second;
+}
+
+void claimFileName(Context& c, VLString const& name, std::string const& owner)
+{
+    auto [it, fresh] = c.files.emplace(folded(name), owner);
+    if (fresh || isEmptyString(c.outputDirectory().getTempCharPtr()))  // no file is written at all
+        return;
+    std::string file = std::string("'") + name.getTempCharPtr() + "'";
+    if (it->second.empty())
+        throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
+    throw VLString((it->second + " and " + owner + " would both write the file " + file).c_str());
 }
 
 void beginRun()

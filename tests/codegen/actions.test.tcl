@@ -13,13 +13,13 @@ set save [::cg::read $dir/save.php]
 ::t::check "action: the modification's function once, called twice" {
     list [regexp -all {function addPerson\(} $save] [regexp -all {\n *addPerson\(\$name, \$city\);} $save]
 } {1 2}
-::t::check "action: a handler's function once per page, each activated in list order" {
+::t::check "action: a handler's function once per page, each activated in list order, the database operations' too" {
     list [regexp -all {function oopsErrorHandler\(} $save] [regexp -all {function laterErrorHandler\(} $save] \
         [regexp -all -inline {set_error_handler\("[a-z]+ErrorHandler"\)} $save]
-} [list 1 1 [list {set_error_handler("oopsErrorHandler")} {set_error_handler("laterErrorHandler")} \
-    {set_error_handler("oopsErrorHandler")}]]
+} [list 1 1 [list {set_error_handler("oopsErrorHandler")} {set_error_handler("oopsErrorHandler")} \
+    {set_error_handler("oopsErrorHandler")} {set_error_handler("laterErrorHandler")} {set_error_handler("oopsErrorHandler")}]]
 ::t::match "the form's page includes the action once the checks pass" {::cg::read $dir/start.php} \
-    "*/\\* Einbinden der aufgerufenen Action \\*/\n*include(\"save.php\");\n*<form class='' action='start.php' method='POST'>*"
+    "*/\\* Einbinden der aufgerufenen Action \\*/\n*\$form_checked_action = 'save.php';\n*include(\"save.php\");\n*<form class='' action='./start.php' method='POST'>*"
 
 # 2. The form taken out: the next run's action file has no mapping.
 ::c::extract [dict get $s form]

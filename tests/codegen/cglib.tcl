@@ -182,7 +182,7 @@ proc ::cg::cleanup {} { foreach d [glob -nocomplain [file join [pwd] cg-out-[pid
 proc ::cg::richSite {} {
     set s [site {O'Neil's "shop"}]
     set app [dict get $s app]
-    foreach role {Admin O'Neil {Gast $x}} { add $app roles [new WebRole name $role color red] }
+    foreach role {Admin O'Neil {Gast$x}} { add $app roles [new WebRole name $role color red] }
     setv $app imagePath /img
     set ext [add $app linksExtern [new LinkTargetExtern name out url {http://example.org/?a=1&b='2'}]]
     set zone [dict get $s zone]

@@ -180,7 +180,9 @@ TEST(EscapeTest, ParametersAreNamesOfTheirOwn)
 }
 
 // In SQL text a "$" names a parameter only where a parameter has that
-// name (then as the variable it became); every other "$" stays a "$".
+// name (then as the variable it became); every other "$" stays a "$". A
+// text parameter outside the text's literals becomes a literal itself;
+// numbers and places inside literals stay as they are.
 TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
 {
     std::vector<SqlParameter> const params{{"x", "x", nullptr}, {"this", "this_", "intval"}, {"a", "a", nullptr}};
@@ -190,9 +192,15 @@ TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
     } const rows[] = {
         {"a = '$x' and \"b\" \\", "a = '{$x}' and \\\"b\\\" \\\\"},
         {"$this > 1", "{$this_} > 1"},
-        {"$xy $x[0] $x->y", "\\$xy {$x}[0] {$x}->y"},
+        {"$xy $x[0] $x->y", "\\$xy '{$x}'[0] '{$x}'->y"},
         {"{${system('id')}} $ $1 $", "{\\${system('id')}} \\$ \\$1 \\$"},
-        {"{$a}", "{{$a}}"},
+        {"{$a}", "{'{$a}'}"},
+        {"p <= $x and q = $this", "p <= '{$x}' and q = {$this_}"},
+        {"\"$x\" `$x` '' $x", "\\\"{$x}\\\" `{$x}` '' '{$x}'"},
+        {"'it''s' $x 'a\\'b' $x", "'it''s' '{$x}' 'a\\\\'b' '{$x}'"},
+        {"'\\\\' $x", "'\\\\\\\\' '{$x}'"},
+        {"-- don't\n$x # it's\n$x /* it's */ $x", "-- don't\n'{$x}' # it's\n'{$x}' /* it's */ '{$x}'"},
+        {"a--$x /*/ ' */ $x", "a--'{$x}' /*/ ' */ '{$x}'"},
     };
     for (Row const& r : rows)
         EXPECT_STREQ(phpDoubleSql(r.in, params), r.out) << r.in;

@@ -124,7 +124,7 @@ set para [::cg::add [::cg::frameOf $home] components [::c::Paragraph_new]]
 ::cg::add $para fragments [::cg::new TextFragment value x link $gone]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
-::t::match "the link to a page in the model" {::cg::read $dir/home.php} "*<a href='gone.php' >x</a>*"
+::t::match "the link to a page in the model" {::cg::read $dir/home.php} "*<a href='./gone.php' >x</a>*"
 ::c::extract $gone
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir

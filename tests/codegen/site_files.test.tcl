@@ -3,6 +3,10 @@
 # global frames, and a rich site with every kind of page content.
 source [file join [file dirname [info script]] cglib.tcl]
 
+# The first line of a file that is only ever included: requested itself, it answers 404.
+set includeOnly {if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }}
+set frameStart "<?php\n$includeOnly\n?>\n"
+
 # 1. globals.php with no, one and two roles, and a name with a quote.
 proc globals {roles} {
     set s [::cg::site]
@@ -11,12 +15,12 @@ proc globals {roles} {
     ::cg::run [dict get $s root] $dir
     ::cg::read [file join $dir globals.php]
 }
-::t::cases "globals.php" {
-    {globals {}}           ok "<?php\n\$WebRolle_Array = Array();\n?>\n"
-    {globals Admin}        ok "<?php\n\$WebRolle_Array = Array('Admin');\n?>\n"
-    {globals {Admin Gast}} ok "<?php\n\$WebRolle_Array = Array('Admin', 'Gast');\n?>\n"
-    {globals {O'Neil}}     ok "<?php\n\$WebRolle_Array = Array('O\\'Neil');\n?>\n"
-}
+::t::cases "globals.php" [subst -nocommands {
+    {globals {}}           ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array();\n?>\n"
+    {globals Admin}        ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array('Admin');\n?>\n"
+    {globals {Admin Gast}} ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array('Admin', 'Gast');\n?>\n"
+    {globals {O'Neil}}     ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array('O\\\\'Neil');\n?>\n"
+}]
 
 # 2. The page start: title Willkommen, the style sheet site.css, the meta
 # information meta.dat, role list Admin, error page login, body class main.
@@ -87,9 +91,9 @@ foreach {name title} {Home Start b B c C} {
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 set bar [split [::cg::read $dir/navigationbar.php] \n]
-::t::check "entries" {lrange $bar 13 25} [list {$navelementsarr[0]="Home.php";} {$navelementsarrname[0]="Start";} \
-    {$navelementsarruserlist[0]="Admin Gast";} {} {$navelementsarr[1]="b.php";} {$navelementsarrname[1]="B";} \
-    {$navelementsarruserlist[1]="";} {} {$navelementsarr[2]="c.php";} {$navelementsarrname[2]="C";} \
+::t::check "entries" {lrange $bar 14 26} [list {$navelementsarr[0]="./Home.php";} {$navelementsarrname[0]="Start";} \
+    {$navelementsarruserlist[0]="Admin Gast";} {} {$navelementsarr[1]="./b.php";} {$navelementsarrname[1]="B";} \
+    {$navelementsarruserlist[1]="";} {} {$navelementsarr[2]="./c.php";} {$navelementsarrname[2]="C";} \
     {$navelementsarruserlist[2]="";} {} {}]
 set calls [lmap c [::rec::calls] {
     if {[lindex $c 0] ni {::c::evalSimplePathExpression getRoleList getStyleSheetBlock}} continue
@@ -111,14 +115,14 @@ set s [::cg::site]
 ::cg::add [dict get $s app] frames [::cg::new GlobalFrame name empty]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
-::t::check "a global frame without components" {::cg::read $dir/GlobalFrame_empty.php} "<div class='' >\n\n</div>\n"
+::t::check "a global frame without components" {::cg::read $dir/GlobalFrame_empty.php} "$frameStart<div class='' >\n\n</div>\n"
 set second [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name second]]
 ::cg::add $second components [::cg::new Heading text last level 1]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::check "two global frames: each in its file" {
     list [::cg::read $dir/GlobalFrame_empty.php] [::cg::read $dir/GlobalFrame_second.php]
-} [list "<div class='' >\n\n</div>\n" "<div class='' >\n<h1 class='' align=''>last</h1>\n\n\n</div>\n"]
+} [list "$frameStart<div class='' >\n\n</div>\n" "$frameStart<div class='' >\n<h1 class='' align=''>last</h1>\n\n\n</div>\n"]
 set s [::cg::site]
 set zone [dict get $s zone]
 set frames [lmap name {x x} { ::cg::add [dict get $s app] frames [::cg::new GlobalFrame name $name] }]
@@ -133,7 +137,7 @@ set dir [::cg::freshDir]
     lmap f [::cg::files $dir] { if {![string match GlobalFrame_* $f]} continue; set f }
 } {GlobalFrame_x.php GlobalFrame_x_2.php GlobalFrame_x_3.php}
 ::t::check "... the first frame's file holds the first" {::cg::read $dir/GlobalFrame_x_2.php} \
-    "<div class='' >\n<h1 class='' align=''>first</h1>\n\n\n</div>\n"
+    "$frameStart<div class='' >\n<h1 class='' align=''>first</h1>\n\n\n</div>\n"
 ::t::check "... each reference includes its own frame's file" {
     list [regexp -inline {Include\('GlobalFrame[^']*'\)} [::cg::read $dir/a.php]] \
         [regexp -inline {Include\('GlobalFrame[^']*'\)} [::cg::read $dir/b.php]]

@@ -2,6 +2,7 @@
 // auf Host: :0
 // Datenbanktyp: 
 // Benutzer: 
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
 function connect(){
 $host="";
    $user="";

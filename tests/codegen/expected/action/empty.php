@@ -1,21 +1,29 @@
 <?php
+   if (!isset($form_checked_action) || $form_checked_action !== 'empty.php') {
+      http_response_code(404);
+      exit;
+   }
+   unset($form_checked_action);
    if (session_status() !== PHP_SESSION_ACTIVE) {
       ini_set('session.use_strict_mode', '1');
-      session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax']);
+      ini_set('session.use_only_cookies', '1');
+      ini_set('session.use_trans_sid', '0');
+      session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
       session_start();
    }
    if (ob_get_level() === 0) { ob_start(); }
-   $form_token = isset($_REQUEST['form_token']) && is_string($_REQUEST['form_token']) ? $_REQUEST['form_token'] : '';
+   $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
    if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
       while (ob_get_level() > 0) { ob_end_clean(); }
       http_response_code(403);
       exit;
    }
+   $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    $permission_list = '';
    $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
    if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
    {
-   header('Location: login.php');
+   header('Location: ./login.php');
    exit;
    } else {
    if ($session_roles != $permission_list && $permission_list!='')
@@ -25,7 +33,7 @@
    $result = array_intersect($ben_rollen, $web_rollen);
    $result1 = count($result);
    if ($result1 < 1) {
-   header('Location: login.php');
+   header('Location: ./login.php');
    exit;
    }
    } else {
@@ -35,8 +43,10 @@
    
    
    /* Redirect zur TargetPage */
+   if (isset($session_login) && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+   $params = http_build_query(array());
    header('HTTP/1.1 303 See Other');
-   header('Location: done.php');
+   header('Location: ./done.php' . ($params === '' ? '' : '?' . $params));
    ob_flush();
    exit;
    

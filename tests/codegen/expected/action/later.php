@@ -1,15 +1,25 @@
 <?php
 /* Starten des OutputBuffering */
 ob_start();
+/* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
+set_error_handler(function ($errno, $errstr, $errfile, $errline) {
+   error_log($errstr . ' in ' . $errfile . ':' . $errline);
+   while (ob_get_level() > 0) { ob_end_clean(); }
+   if (!headers_sent()) { http_response_code(500); header('Content-Type: text/html; charset=utf-8'); }
+   echo '<!DOCTYPE html><html><head><title>Fehler</title></head><body><p>Die Seite kann zur Zeit nicht angezeigt werden. Versuchen Sie es später nochmal.</p></body></html>';
+   exit;
+}, E_USER_ERROR);
 ini_set('session.use_strict_mode', '1');
-session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax']);
+ini_set('session.use_only_cookies', '1');
+ini_set('session.use_trans_sid', '0');
+session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
 if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token'])) { $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
 $permission_list = '';
 $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
 if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
 {
-header('Location: login.php');
+header('Location: ./login.php');
 exit;
 } else {
 if ($session_roles != $permission_list && $permission_list!='')
@@ -19,7 +29,7 @@ $web_rollen = explode(' ', $permission_list);
 $result = array_intersect($ben_rollen, $web_rollen);
 $result1 = count($result);
 if ($result1 < 1) {
-header('Location: login.php');
+header('Location: ./login.php');
 exit;
 }
 } else {

@@ -1,21 +1,29 @@
 <?php
+   if (!isset($form_checked_action) || $form_checked_action !== 'save.php') {
+      http_response_code(404);
+      exit;
+   }
+   unset($form_checked_action);
    if (session_status() !== PHP_SESSION_ACTIVE) {
       ini_set('session.use_strict_mode', '1');
-      session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax']);
+      ini_set('session.use_only_cookies', '1');
+      ini_set('session.use_trans_sid', '0');
+      session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
       session_start();
    }
    if (ob_get_level() === 0) { ob_start(); }
-   $form_token = isset($_REQUEST['form_token']) && is_string($_REQUEST['form_token']) ? $_REQUEST['form_token'] : '';
+   $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
    if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
       while (ob_get_level() > 0) { ob_end_clean(); }
       http_response_code(403);
       exit;
    }
+   $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    $permission_list = '';
    $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
    if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
    {
-   header('Location: login.php');
+   header('Location: ./login.php');
    exit;
    } else {
    if ($session_roles != $permission_list && $permission_list!='')
@@ -25,17 +33,37 @@
    $result = array_intersect($ben_rollen, $web_rollen);
    $result1 = count($result);
    if ($result1 < 1) {
-   header('Location: login.php');
+   header('Location: ./login.php');
    exit;
    }
    } else {
    }
    }
    include_once('connect.php');
-   $name = (isset($_REQUEST['who']) && is_string($_REQUEST['who']) ? $_REQUEST['who'] : '');
+   $name = (isset($_POST['who']) && is_string($_POST['who']) ? $_POST['who'] : '');
    
    $city = "Berlin";
    
+   
+   /* ErrorHandler-Funktion für die folgende PHPOperation */
+   if (!function_exists('oopsErrorHandler')) {
+   function oopsErrorHandler($errno, $errstr, $errfile, $errline)
+   {
+      switch ($errno) {
+         case E_USER_ERROR:
+            error_log($errstr . ' in ' . $errfile . ':' . $errline);
+            global $session_login;
+            if (isset($session_login) && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+            header('HTTP/1.1 303 See Other');
+            header('Location: ./oops.php?errno=' . urlencode((string) $errno));
+            ob_flush();
+            exit;
+      }
+      return false;
+   }
+   }
+   /* Aktivieren des ErrorHandlers */
+   set_error_handler("oopsErrorHandler");
    
    /* Definition der DataBaseOperation */
    if (!function_exists('addPerson')) {
@@ -52,27 +80,15 @@
    /* Aufruf der DataBaseOperation */
    addPerson($name, $city);
    
+   /* Aktivieren des ErrorHandlers */
+   set_error_handler("oopsErrorHandler");
+   
    /* Definition der DataBaseOperation */
    
    
    /* Aufruf der DataBaseOperation */
    addPerson($name, $city);
    
-   /* ErrorHandler-Funktion für die folgende PHPOperation */
-   if (!function_exists('oopsErrorHandler')) {
-   function oopsErrorHandler($errno, $errstr, $errfile, $errline)
-   {
-      switch ($errno) {
-         case E_USER_ERROR:
-            error_log($errstr . ' in ' . $errfile . ':' . $errline);
-            header('HTTP/1.1 303 See Other');
-            header('Location: oops.php?errno=' . urlencode((string) $errno));
-            ob_flush();
-            exit;
-      }
-      return false;
-   }
-   }
    /* Aktivieren des ErrorHandlers */
    set_error_handler("oopsErrorHandler");
    
@@ -83,8 +99,10 @@
       switch ($errno) {
          case E_USER_ERROR:
             error_log($errstr . ' in ' . $errfile . ':' . $errline);
+            global $session_login;
+            if (isset($session_login) && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
             header('HTTP/1.1 303 See Other');
-            header('Location: later.php?errno=' . urlencode((string) $errno));
+            header('Location: ./later.php?errno=' . urlencode((string) $errno));
             ob_flush();
             exit;
       }
@@ -107,8 +125,10 @@ $count = 1; ?>
    
    
    /* Redirect zur TargetPage */
+   if (isset($session_login) && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+   $params = http_build_query(array());
    header('HTTP/1.1 303 See Other');
-   header('Location: done.php');
+   header('Location: ./done.php' . ($params === '' ? '' : '?' . $params));
    ob_flush();
    exit;
    

@@ -1,15 +1,25 @@
 <?php
 /* Starten des OutputBuffering */
 ob_start();
+/* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
+set_error_handler(function ($errno, $errstr, $errfile, $errline) {
+   error_log($errstr . ' in ' . $errfile . ':' . $errline);
+   while (ob_get_level() > 0) { ob_end_clean(); }
+   if (!headers_sent()) { http_response_code(500); header('Content-Type: text/html; charset=utf-8'); }
+   echo '<!DOCTYPE html><html><head><title>Fehler</title></head><body><p>Die Seite kann zur Zeit nicht angezeigt werden. Versuchen Sie es später nochmal.</p></body></html>';
+   exit;
+}, E_USER_ERROR);
 ini_set('session.use_strict_mode', '1');
-session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax']);
+ini_set('session.use_only_cookies', '1');
+ini_set('session.use_trans_sid', '0');
+session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
 if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token'])) { $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
 $permission_list = '';
 $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
 if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
 {
-header('Location: login.php');
+header('Location: ./login.php');
 exit;
 } else {
 if ($session_roles != $permission_list && $permission_list!='')
@@ -19,7 +29,7 @@ $web_rollen = explode(' ', $permission_list);
 $result = array_intersect($ben_rollen, $web_rollen);
 $result1 = count($result);
 if ($result1 < 1) {
-header('Location: login.php');
+header('Location: ./login.php');
 exit;
 }
 } else {
@@ -86,9 +96,13 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       /* Aufruf des Konsistenzchecks */
       $condresult = $condresult + notEmpty("Passwort", (isset($_REQUEST['pw']) && is_string($_REQUEST['pw']) ? $_REQUEST['pw'] : ''));
       
+      if (!in_array((isset($_REQUEST['news']) && is_string($_REQUEST['news']) ? $_REQUEST['news'] : ''), array_map('strval', array('', 'yes')), true)) { $condresult = $condresult + array("News" => 'ungültiger Wert'); }
       
+      if (!in_array((isset($_REQUEST['terms']) && is_string($_REQUEST['terms']) ? $_REQUEST['terms'] : ''), array_map('strval', array('', 'ok')), true)) { $condresult = $condresult + array("AGB's" => 'ungültiger Wert'); }
       
+      if (!in_array((isset($_REQUEST['pay']) && is_string($_REQUEST['pay']) ? $_REQUEST['pay'] : ''), array_map('strval', array('', 'card', 'bill', 'cash', )), true)) { $condresult = $condresult + array("Zahlung" => 'ungültiger Wert'); }
       
+      if (!in_array((isset($_REQUEST['colour']) && is_string($_REQUEST['colour']) ? $_REQUEST['colour'] : ''), array_map('strval', array('', 'rot', 'blau')), true)) { $condresult = $condresult + array("Farbe" => 'ungültiger Wert'); }
       
       
       
@@ -107,16 +121,16 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
          } else {
             /* Einbinden der aufgerufenen Action */
             $params = $_GET;
-            unset($params['Submit'], $params['form_name']);
+            unset($params['Submit'], $params['form_name'], $params['form_token']);
             $params = http_build_query($params);
             header('HTTP/1.1 303 See Other');
-            header('Location: thanks.php' . ($params === '' ? '' : '?' . $params));
+            header('Location: ./thanks.php' . ($params === '' ? '' : '?' . $params));
             ob_flush();
             exit;
          }
       }
 ?>
-<form class='form' action='order.php' method='GET'>
+<form class='form' action='./order.php' method='GET'>
    <input type='hidden' name='form_name' value='form1'></input>
    <table cellpadding='3'>
    <tr><td><label for='who'>Name &lt;you&gt;</label></td>

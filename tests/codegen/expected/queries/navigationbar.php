@@ -1,4 +1,5 @@
 <?php 
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
 $navigationbar_alignment="";
 if (!$navigationbar_alignment){ $navigationbar_alignment='left'; };
 $navigationbar_textwrap="wrap";

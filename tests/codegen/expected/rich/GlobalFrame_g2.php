@@ -1,3 +1,6 @@
+<?php
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
+?>
 <div class='' >
 <h1 class='' align=''>two</h1>
 

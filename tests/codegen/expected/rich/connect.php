@@ -2,6 +2,7 @@
 // auf Host: localhost:0
 // Datenbanktyp: MySQL
 // Benutzer: o'neil
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
 function connect(){
 $host="localhost";
    $user="o'neil";

@@ -1,4 +1,5 @@
 <?php 
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
 $navigationbar_alignment="ri&quot;ght";
 if (!$navigationbar_alignment){ $navigationbar_alignment='left'; };
 $navigationbar_textwrap="wrap";
@@ -11,15 +12,15 @@ echo "<ul class=\"navigationbar\" style=\"float: $navigationbar_alignment; white
 $navelementsarr 	= array();
 $navelementsarrname 	= array();
 $navelementsarrwebzone = array();
-$navelementsarr[0]="start.php";
+$navelementsarr[0]="./start.php";
 $navelementsarrname[0]="Willkommen &lt;?php &amp; &quot;du&quot;?&gt;";
 $navelementsarruserlist[0]="Admin O'Neil";
 
-$navelementsarr[1]="inner.php";
+$navelementsarr[1]="./inner.php";
 $navelementsarrname[1]="Innen";
 $navelementsarruserlist[1]="";
 
-$navelementsarr[2]="last.php";
+$navelementsarr[2]="./last.php";
 $navelementsarrname[2]="Letzte";
 $navelementsarruserlist[2]="";
 

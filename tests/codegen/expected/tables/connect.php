@@ -2,6 +2,7 @@
 // auf Host: db.example.org:3306
 // Datenbanktyp: MySQL
 // Benutzer: shop
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
 function connect(){
 $host="db.example.org";
    $user="shop";
