@@ -407,11 +407,17 @@ proc ::cg::actionSite {} {
 }
 
 # The shop that the site test runs on PHP and MariaDB. The page form has
-# two forms: one adds a person through the action save, which goes on to
-# the page list of all persons (with the global frame news), or to the
-# page oops when the database refuses the row; the other
+# three forms: one adds a person through the action save (its checkbox,
+# radio group and constant select only checked), which goes on to the page
+# list of all persons (with the global frame news and a reference to no
+# frame), showing the name added, or to the page refused when the database
+# refuses the row (the page oops for its PHP operation); the second
 # searches, sending to the page search its fields maxlen (a number), who
-# and lang, which it passes as the parameters _SESSION and link as well.
+# and lang, which it passes as the parameters _SESSION and link as well;
+# the third sends atleast, a text, to the page min, whose query compares it
+# with a number outside the SQL's quotes. The page broken shows a query
+# that fails. The pages "javascript:alert(1)" and "a b?#%" stand in the
+# navigation bar.
 # The page paged lists the persons two at a time; the page secret (with the
 # global frame adminbox) is for Admin only and has a form that removes the
 # persons of a name length through the action remove, Admin only too; a
@@ -442,6 +448,11 @@ proc ::cg::shopSite {} {
     set byName [add $db dataSources [new DataSourceProjectionFilter name byName sourceDataSource $person]]
     constant $byName condition
     set fwho [dsFormal $byName formalParameters who]
+    set byMin [add $db dataSources [new DataSourceProjectionFilter name byMin sourceDataSource $person]]
+    constant $byMin condition
+    set fatleast [dsFormal $byMin formalParameters atleast]
+    set failing [add $db dataSources [new DataSourceProjectionFilter name failing sourceDataSource $person]]
+    constant $failing condition
     set insert [add $db dataSourceModifications [new DataSourceInsert name addPerson targetDataSource $person]]
     set fname [dsFormal $insert formalParams name]
     set fcity [dsFormal $insert formalParams city]
@@ -452,6 +463,8 @@ proc ::cg::shopSite {} {
         personPage {select name, city from person order by name limit $from, 2}
         byLength {select name, city from person where length(name) <= $maxlen order by name}
         byName {select name, city from person where name = '$who' and '$ok' = concat(char(36), 'ok') order by name}
+        byMin {select name, city from person where length(name) >= $atleast order by name}
+        failing {select nosuchcolumn from person}
         addPerson {insert into person (name, city) values ('$name', '$city')}
         removeByLength {delete from person where length(name) = $len}
     }
@@ -465,6 +478,11 @@ proc ::cg::shopSite {} {
     set search [page $zone search Suche]
     set signin [page $zone signin Anmelden]
     page $zone denied Abgewiesen
+    set min [page $zone min Mindestens]
+    add [frameOf [page $zone broken Kaputt]] components [new ListOutputElement dataSource $failing]
+    foreach name {javascript:alert(1) {a b?#%}} {
+        add [dict get $s bar] elements [new NavigationBarElement target [page $zone $name Fremd]]
+    }
     # Adding a person.
     set save [action $zone save $list]
     set name [webFormal $save name]
@@ -475,11 +493,20 @@ proc ::cg::shopSite {} {
     add $where options [new FormularDataSourceSelectOption values $city]
     actual WebNodeActualParam $f actualParams $name Variable $who
     actual WebNodeActualParam $f actualParams $town Variable $where
+    field $f FormularCheckboxElement name news label Newsletter value yes
+    set pay [field $f FormularRadioGroupElement name pay label Zahlung]
+    foreach value {card bill} { add $pay elements [new FormularRadioElement name $value value $value label $value] }
+    set qty [field $f FormularSelectElement name qty label Menge size 1]
+    add $qty options [new FormularConstantSelectOption values {1, 2, 3}]
     set oops [page $zone oops Fehler]
     add [add $save operations [new PHPOperation content {}]] errorhandler [new ActionHandler targetpage $oops]
     set op [add $save operations [new DataBaseOperation filter $insert]]
     actual DataSourceActualParam $op params $fname Variable $name
     actual DataSourceActualParam $op params $fcity Variable $town
+    add $op errorhandler [new ActionHandler targetpage [page $zone refused Abgelehnt]]
+    set added [webFormal $list added]
+    actual WebNodeActualParam [::c::getFirst [attr $save successpage]] params $added Variable $name
+    add [add [frameOf $list] components [::c::Paragraph_new]] fragments [new OutputElement content $added]
     # Searching.
     set formals [lmap p {maxlen who _SESSION link} { webFormal $search $p }]
     set f [add [frameOf $form] components [new Formular action $search]]
@@ -492,6 +519,12 @@ proc ::cg::shopSite {} {
     set l [add [frameOf $search] components [new ListOutputElement dataSource $byName]]
     actual DataSourceActualParam $l dataSourceActualParams $fwho Variable [lindex $formals 1]
     add [add [frameOf $search] components [::c::Paragraph_new]] fragments [new OutputElement content [lindex $formals 3]]
+    # At least, a text compared as a number.
+    set atleast [webFormal $min atleast]
+    set f [add [frameOf $form] components [new Formular action $min]]
+    actual WebNodeActualParam $f actualParams $atleast Variable [field $f FormularTextElement name atleast label atleast]
+    set l [add [frameOf $min] components [new ListOutputElement dataSource $byMin]]
+    actual DataSourceActualParam $l dataSourceActualParams $fatleast Variable $atleast
     # Lists and frames.
     add [frameOf $list] components [new ListOutputElement dataSource $person]
     add [frameOf $paged] components [new ListOutputElement dataSource $paging maxNumberOfElements 2 navigationElement $pager]
@@ -499,6 +532,7 @@ proc ::cg::shopSite {} {
     add $news components [new Heading text Neuigkeiten level 2]
     add $news components [new ListOutputElement dataSource $person]
     add [frameOf $list] components [new FrameRef frame $news]
+    add [frameOf $list] components [::c::FrameRef_new]
     set box [add $app frames [new GlobalFrame name adminbox]]
     add $box components [new Heading text Adminbereich level 2]
     add [frameOf $secret] components [new Heading text "Nur f\u00fcr Admin" level 1]
@@ -515,8 +549,7 @@ proc ::cg::shopSite {} {
     set roles [webFormal $login roles]
     set f [add [frameOf $signin] components [new Formular action $login]]
     actual WebNodeActualParam $f actualParams $roles Variable [field $f FormularTextElement name roles label Rollen]
-    add $login operations [new PHPOperation content \
-        {session_regenerate_id(true); $_SESSION['user_nickname'] = 'tester'; $_SESSION['Rollen_liste'] = $roles;}]
+    add $login operations [new PHPOperation content {$_SESSION['user_nickname'] = 'tester'; $_SESSION['Rollen_liste'] = $roles;}]
     return $s
 }
 proc ::cg::shopAnswers {} {

@@ -72,6 +72,24 @@ proc ::site::phpOptions {} {
 proc ::site::dbinit {site args} {
     exec timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr [file join $site dbinit.php] {*}$args 2>@1
 }
+# Whether the session cookie of page is Secure when the request came over
+# HTTPS (https on) or not (off): the page run from the command line.
+proc ::site::secureCookie {site page https} {
+    set code [string map [list @HTTPS@ $https @PAGE@ [file join $site $page]] {
+        $_SERVER['SERVER_PROTOCOL'] = 'HTTP/1.1';
+        if ('@HTTPS@' === 'on') { $_SERVER['HTTPS'] = 'on'; }
+        register_shutdown_function(function () {
+            echo session_get_cookie_params()['secure'] ? 'Secure' : 'plain';
+        });
+        include '@PAGE@';
+    }]
+    set script [file join $::site::dir https-$https.php]
+    set fd [open $script w]; puts $fd "<?php $code"; close $fd
+    set out [exec timeout 30 [program php] {*}[phpOptions] -d session.save_path=$::site::dir -d display_errors=stderr \
+        $script 2>@1]
+    # The page's own output goes first.
+    lindex [regexp -inline {[A-Za-z]+$} $out] 0
+}
 # What PHP reported into the log so far.
 proc ::site::phpLog {} {
     set log ""
@@ -157,7 +175,7 @@ proc ::site::submit {page cookie fields {token ""}} {
     request $page -cookie $cookie -post [list form_name form1 form_token $token {*}$fields Submit Submit]
 }
 # Adds a person through the form of the page form, in a session of its own.
-proc ::site::add {name city} { submit form.php "" [list name $name city $city] }
+proc ::site::add {name city args} { submit form.php "" [list name $name city $city {*}$args] }
 proc ::site::count {} { sql "SELECT COUNT(*) FROM person" }
 proc ::site::names {} { sql "SELECT name FROM person ORDER BY name" }
 # The cells of the first table before the page's list navigation.
@@ -202,12 +220,15 @@ try {
         {*<option> Berlin </option>*<option> Bonn </option>*}
 
     # A form submitted through its action inserts a row that the list shows.
-    set r [::site::add Anna Berlin]
-    ::t::check "the form's action inserts and goes on to the list" {
+    set r [::site::add Anna Berlin news yes pay bill qty 2]
+    ::t::check "the form's action inserts and goes on to the list with the name added" {
         list [::site::get $r status] [::site::get $r location] [::site::count]
-    } {303 list.php 1}
+    } {303 ./list.php?added=Anna 1}
     set list [::site::body list.php]
     ::t::match "the list output shows the row" {set list} {*<td>Anna</td>*<td>Berlin</td>*}
+    ::t::match "the success page shows the parameter it was sent" {::site::body [::site::get $r location]} \
+        "*<p class=''>Anna*</p>*"
+    ::t::check "a reference to no frame includes nothing" {string first FrameRef [::site::body list.php]} -1
     ::t::check "... the page shows its global frame, not the other" {
         list [string match *Neuigkeiten* $list] [string match *Adminbereich* $list]
     } {1 0}
@@ -246,7 +267,7 @@ try {
     set r [::site::request "form.php?[::http::formatQuery form_name form2 maxlen 4 who Anna lang de name Zed Submit Submit]"]
     ::t::check "the search form goes on to its page with its fields, relative to the page" {
         list [::site::get $r status] [::site::get $r location]
-    } {303 search.php?maxlen=4&who=Anna&lang=de&name=Zed}
+    } {303 ./search.php?maxlen=4&who=Anna&lang=de&name=Zed}
     ::t::check "... and has not run the other form's action" {::site::count} 6
     set page [::site::body [::site::get $r location]]
     ::t::check "the search page lists by a number and by a name (its SQL's other \$ kept), and shows lang as link" {
@@ -258,26 +279,51 @@ try {
     set r [::site::submit signin.php $before [list roles "Gast Admin"] $token]
     ::t::check "the sign-in goes on to the secret page in a new session" {
         list [::site::get $r status] [::site::get $r location] [expr {[::site::get $r cookie] ne $before}]
-    } {303 secret.php 1}
+    } {303 ./secret.php 1}
     set admin [::site::get $r cookie]
+    lassign [::site::visit secret.php $admin] - adminToken
+    ::t::check "... with a new token" {expr {$adminToken ne "" && $adminToken ne $token}} 1
+    ::t::check "... the session before the sign-in has not signed in" {
+        ::site::get [::site::request secret.php -cookie $before] location
+    } ./denied.php
     set page [::site::body secret.php -cookie $admin]
     ::t::check "a visitor with one role of the page's is let in, with the page's global frame" {
         list [string match "*<h1 *>Nur f*" $page] [string match *Adminbereich* $page] [string match *Neuigkeiten* $page]
     } {1 1 0}
     set r [::site::submit secret.php $admin {len 2}]
-    ::t::check "an Admin removes the persons of a name length" {list [::site::get $r location] [::site::count]} {list.php 5}
+    ::t::check "an Admin removes the persons of a name length" {list [::site::get $r location] [::site::count]} {./list.php 5}
     set guest [::site::get [::site::submit signin.php "" [list roles Gast]] cookie]
     set r [::site::request secret.php -cookie $guest]
     ::t::check "a visitor without the page's role is refused" {
         list [::site::get $r status] [::site::get $r location] [string first "Nur f" [::site::get $r body]]
-    } {302 denied.php -1}
+    } {302 ./denied.php -1}
     set r [::site::request secret.php]
     ::t::check "a visitor without a session is refused" {
         list [::site::get $r status] [::site::get $r location] [string first "Nur f" [::site::get $r body]]
-    } {302 denied.php -1}
+    } {302 ./denied.php -1}
+    set r [::site::request secret.php?[string map {; &} [::site::get [::site::request form.php -cookie $admin] cookie]]]
+    ::t::check "... so is one that names a signed-in session in the URL" {::site::get $r location} ./denied.php
+
+    # The navigation bar links every page by a relative, encoded name.
+    set bar [::site::body form.php]
+    ::t::check "names that are no plain file names are linked encoded, relative to the page" {
+        regexp -all -inline {href=\"\./[^\"]*\"} $bar
+    } [list {href="./javascript%3Aalert%281%29.php"} {href="./a%20b%3F%23%25.php"}]
+    ::t::check "... and lead to their pages" {
+        lmap path {javascript%3Aalert%281%29.php a%20b%3F%23%25.php} { ::site::get [::site::request $path] status }
+    } {200 200}
+
+    # A text parameter outside the SQL's quotes is a literal: a missing
+    # value is the empty text.
+    ::t::check "a text compared as a number outside quotes: the page lists by it" {
+        expr {[llength [::site::cells [::site::body min.php?atleast=5]]] / 2}
+    } [::site::sql "SELECT COUNT(*) FROM person WHERE LENGTH(name) >= 5"]
+    ::t::check "... and without it, no SQL error: every row" {
+        expr {[llength [::site::cells [::site::body min.php]]] / 2}
+    } [::site::count]
 
     # Missing and array-valued parameters are empty values: no warning.
-    foreach path {form.php list.php paged.php secret.php search.php signin.php denied.php
+    foreach path {form.php list.php paged.php secret.php search.php signin.php denied.php min.php
             search.php?maxlen%5B%5D=1&who%5B%5D=x&lang%5B%5D=y paged.php?offset%5B%5D=2 form.php?form_name%5B%5D=form1
             form.php?form_name=form2} {
         ::site::request $path
@@ -292,26 +338,28 @@ try {
 
     # An error of an action: logged, the error page gets its number only.
     set r [::site::add [string repeat x 300] Bonn]
-    ::t::check "a row the database refuses: the error page with the error number only" {
+    ::t::check "a row the database refuses: the database operation's error page with the error number only" {
         list [::site::get $r status] [::site::get $r location] [::site::count]
-    } {303 oops.php?errno=256 5}
+    } {303 ./refused.php?errno=256 5}
     ::t::check "... the error is in the log, not shown" {
         list [string match "*Data too long*" [::site::phpLog]] [string match "*Datenbankfehler in *save.php*" [::site::phpLog]] \
             [string first "Data too long" [::site::get $r body]]
     } {1 1 -1}
 
-    # An action requested on its own, with the session's token: it connects.
-    lassign [::site::visit form.php] own ownToken
-    set r [::site::submit save.php $own {name Direkt city Bonn} $ownToken]
-    ::t::check "an action requested with its token connects, inserts and goes on" {
-        list [::site::get $r status] [::site::get $r location] [::site::count]
-    } {303 list.php 6}
+    # A page whose own query fails: a short page, the error in the log.
+    set r [::site::request broken.php]
+    ::t::check "a page whose query fails answers 500 with a short page of its own" {
+        list [::site::get $r status] [string match "*Die Seite kann zur Zeit nicht angezeigt werden*" [::site::get $r body]] \
+            [string first Kaputt [::site::get $r body]] [string match "*nosuchcolumn*" [::site::phpLog]]
+    } {500 1 -1 1}
 
     # Attacks, each with the safe outcome it must get.
     set rows [::site::names]
     lassign [::site::visit form.php] plain plainToken
     lassign [::site::visit form.php] other otherToken
     set injections {
+        "a UNION through a text outside quotes" {atleast {0 UNION SELECT login, password FROM account -- }}
+        "a sub-select through a text outside quotes" {atleast {0 OR (SELECT 1)}}
         "a UNION through a number" {maxlen {0 UNION SELECT login, password FROM account -- }}
         "OR 1=1 through a number" {maxlen {0 OR 1=1}}
         "a sub-select through a number" {maxlen {(SELECT 99)}}
@@ -320,7 +368,7 @@ try {
     }
     foreach {what query} $injections {
         ::t::check "SQL injection, $what: no foreign row shown, rows unchanged" {
-            set page [::site::body search.php?[::http::formatQuery {*}$query]]
+            set page [::site::body [expr {[lindex $query 0] eq "atleast" ? "min" : "search"}].php?[::http::formatQuery {*}$query]]
             list [string first geheim42 $page] [string first admin $page] [expr {[::site::names] eq $rows}]
         } {-1 -1 1}
     }
@@ -329,19 +377,48 @@ try {
         expr {[::site::names] eq $rows}
     } 1
     foreach {what r} [list \
-        "an action by a plain link" [::site::request save.php?name=Evil&city=Bonn] \
-        "an action by a POST without its token" [::site::request save.php -post {name Evil city Bonn}] \
-        "an action with a wrong token" [::site::request save.php -cookie $plain -post {form_token 00 name Evil}] \
-        "an action with another session's token" [::site::submit save.php $plain {name Evil} $otherToken] \
         "a page's form to an action without its token" \
             [::site::request form.php -cookie $plain -post {form_name form1 name Evil city Bonn Submit Submit}] \
+        "... with a wrong token" \
+            [::site::request form.php -cookie $plain -post {form_name form1 form_token 00 name Evil city Bonn Submit Submit}] \
+        "... with another session's token" [::site::submit form.php $plain {name Evil city Bonn} $otherToken] \
     ] {
         ::t::check "$what: 403, rows unchanged" {list [::site::get $r status] [expr {[::site::names] eq $rows}]} {403 1}
     }
-    set r [::site::submit remove.php $plain {len 4} $plainToken]
-    ::t::check "an Admin's action in a visitor's session with its token: refused, rows unchanged" {
+    # Files that are only ever included do nothing when requested.
+    foreach path {save.php remove.php login.php GlobalFrame_news.php GlobalFrame_adminbox.php connect.php globals.php
+            navigationbar.php} {
+        foreach {how r} [list GET [::site::request $path?name=Evil&city=Bonn -cookie $plain] \
+                POST [::site::request $path -cookie $plain -post [list form_token $plainToken name Evil city Bonn]]] {
+            ::t::check "$path requested by $how: 404, nothing shown, rows unchanged" {
+                list [::site::get $r status] [string trim [::site::get $r body]] [expr {[::site::names] eq $rows}]
+            } {404 {} 1}
+        }
+    }
+    # A form's submission comes in its POST body only, and its checks
+    # cannot be left out.
+    set r [::site::request "form.php?[::http::formatQuery form_name form1 form_token $plainToken name Evil city Bonn Submit Submit]" \
+        -cookie $plain]
+    ::t::check "a form to an action submitted by GET, with the token: runs nothing" {
         list [::site::get $r status] [::site::get $r location] [expr {[::site::names] eq $rows}]
-    } {302 denied.php 1}
+    } {200 {} 1}
+    set r [::site::request "form.php?[::http::formatQuery form_name form2 form_token $plainToken maxlen 4 Submit Submit]"]
+    ::t::check "a page-to-page redirect forwards no token" {::site::get $r location} ./search.php?maxlen=4
+    foreach {what fields} {
+        "a value not among the select's options" {qty -5}
+        "a value not among the radio group's" {pay <script>}
+        "a value that is not the checkbox's" {news no}
+        "an empty name, which the check refuses" {name {}}
+    } {
+        set r [::site::submit form.php $plain [dict merge {name Evil city Bonn} $fields] $plainToken]
+        ::t::check "$what: the form's error display, rows unchanged" {
+            list [::site::get $r status] [string match "*Fehler in Feld*" [::site::get $r body]] [expr {[::site::names] eq $rows}]
+        } {200 1 1}
+    }
+    set r [::site::submit secret.php $plain {len 4} $plainToken]
+    ::t::check "an Admin's form in a visitor's session with its token: refused, rows unchanged" {
+        list [::site::get $r status] [::site::get $r location] [expr {[::site::names] eq $rows}]
+    } {302 ./denied.php 1}
     set fixed PHPSESSID=attackerchosen0123456789
     set r [::site::request form.php -cookie $fixed]
     ::t::check "a session id chosen by the visitor is not taken; the cookie is HttpOnly and SameSite=Lax" {
@@ -349,10 +426,13 @@ try {
             [string match -nocase "*; HttpOnly*" [::site::get $r setcookie]] \
             [string match -nocase "*; SameSite=Lax*" [::site::get $r setcookie]]
     } {1 1 1}
+    ::t::check "the session cookie is Secure over HTTPS only" {
+        list [::site::secureCookie $site form.php on] [::site::secureCookie $site form.php off]
+    } {Secure plain}
     set r [::site::request search.php?lang=Admin&maxlen=4 -cookie $guest]
     ::t::check "a parameter named _SESSION or link is renamed: the session and the connection stay" {
         list [::site::get [::site::request secret.php -cookie $guest] location] [::site::cells [::site::get $r body]]
-    } {denied.php {Anna Berlin Bert Berlin Carl Berlin}}
+    } {./denied.php {Anna Berlin Bert Berlin Carl Berlin}}
     ::t::check "no Location names a host" {
         lmap l $::site::locations { if {![string match *://* $l] && ![string match *evil* $l]} continue; set l }
     } {}

@@ -1,0 +1,57 @@
+# Models the generator refuses before it writes any file: two elements
+# that would write one file, an element that would write a file the site
+# itself writes, and a role whose name cannot stand in a blank-separated
+# role list. Each refusal names what collides; the directory stays empty.
+source [file join [file dirname [info script]] cglib.tcl]
+
+# A site with the targets {kind name ...} (page or action) and the roles.
+proc targets {targets {roles {}}} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set home [::cg::page $zone start]
+    foreach {kind name} $targets {
+        if {$kind eq "page"} { ::cg::page $zone $name } else { ::cg::action $zone $name $home }
+    }
+    foreach r $roles { ::cg::add [dict get $s app] roles [::cg::new WebRole name $r] }
+    return [dict get $s root]
+}
+# Runs the generator on the model into a fresh directory: the result and
+# the files the run left.
+proc refused {targets {roles {}}} {
+    set dir [::cg::freshDir]
+    lassign [::cg::run [targets $targets $roles] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+
+::t::cases "refused before any file" {
+    {refused {page connect}} ok
+        {error {the page 'connect' would write the file 'connect.php', which the site itself writes} {}}
+    {refused {page globals}} ok
+        {error {the page 'globals' would write the file 'globals.php', which the site itself writes} {}}
+    {refused {action navigationbar}} ok
+        {error {the action 'navigationbar' would write the file 'navigationbar.php', which the site itself writes} {}}
+    {refused {page dbinit}} ok
+        {error {the page 'dbinit' would write the file 'dbinit.php', which the site itself writes} {}}
+    {refused {page home page home}} ok
+        {error {the page 'home' and the page 'home' would both write the file 'home.php'} {}}
+    {refused {page Home action home}} ok
+        {error {the page 'Home' and the action 'home' would both write the file 'home.php'} {}}
+    {refused {page start}} ok
+        {error {the page 'start' and the page 'start' would both write the file 'start.php'} {}}
+    {refused {} {Kunde {Premium Kunde}}} ok
+        {error {the role 'Premium Kunde' has a blank in its name; role lists are names separated by blanks} {}}
+    {refused {} {Kunde {}}} ok
+        {error {a role of the application has an empty name; role lists are names separated by blanks} {}}
+}
+
+::t::cases "taken as they are" {
+    {lindex [refused {page home action order} {Kunde Premium_Kunde}] 0} ok ok
+    {lindex [refused {page GlobalFrame_x}] 0} ok ok
+}
+
+# Without an output directory no file is written, so no two collide.
+::t::check "two pages of one name, no output directory: the run succeeds" {
+    lindex [::cg::run [targets {page home page home}] ""] 0
+} ok
+
+::cg::cleanup
