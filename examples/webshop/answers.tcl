@@ -35,8 +35,16 @@ proc getErrorLink {page} {
     set zone [answers::enclosing $page {RootWebZone SubWebZone}]
     ::vlDraw::getSimpleName [::c::getValue [shop::attr $zone errorLink]]
 }
-# Every page is open to every visitor: the site has no log-in page.
-proc getRoleList {page} { return "" }
+# The roles a page or action needs: those of its sub-zone, separated by
+# blanks (the members' zone is for customers); every visitor may see the
+# pages of the root zone.
+proc getRoleList {page} {
+    set zone [answers::enclosing $page SubWebZone]
+    if {$zone eq "0x0"} { return "" }
+    join [lmap ref [::c::getSubElements [shop::attr $zone roles]] {
+        ::vlDraw::getSimpleName [::c::getValue [shop::attr $ref role]]
+    }] " "
+}
 proc getStyleSheetBlock {element} { ::vlDraw::getSimpleName [::c::getValue [shop::attr $element styleSheetBlock]] }
 proc getWebpageName {element} { ::vlDraw::getSimpleName [answers::enclosing $element WebPage] }
 proc isLimitDataSource {listOutput} {

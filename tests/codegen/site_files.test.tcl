@@ -82,6 +82,17 @@ set dir [::cg::freshDir]
 ::t::check "a style sheet's comment holds the category whole" {::cg::read $dir/site.css} \
     ".b {/*x * / body { color: red } /* Attributes */\ncolor:red;\n\n}\n\n\n\n"
 
+# No model text of a rule leaves its place: selector, property and value
+# escaped, so the rule ends where the file ends it.
+set s [::cg::site]
+set block [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock name "a{b}"]]
+::cg::add [::cg::add $block pairs [::cg::new StyleSheetPair category Font attribute "font;x"]] value \
+    [::cg::new FamilyValue family "Arial; } </style><script>\nx"]
+set dir [::cg::freshDir]
+::cg::run [dict get $s root] $dir
+::t::check "a style sheet's selector, property and value are escaped" {::cg::read $dir/site.css} \
+    ".a\\7b b\\7d  {/*Font Attributes */\nfont\\3b x:Arial\\3b  \\7d  \\3c /style>\\3c script>\\a x;\n\n}\n\n\n\n"
+
 # 4. Navigation bar entries: numbered in list order, file, title, roles.
 set s [::cg::site]
 foreach {name title} {Home Start b B c C} {

@@ -64,6 +64,16 @@ for f in "$work"/site/*.php; do
     check "php -l $(basename "$f")" "No syntax errors detected in $f" "$(php -l "$f" 2>&1)"
 done
 check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
+# The members' zone is for customers: an anonymous visitor of the account
+# page is sent to the zone's error page before the page connects.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+php -S 127.0.0.1:$port -t "$work/site" -d error_log="$work/php.log" >"$work/php.out" 2>&1 &
+web=$!
+for _ in $(seq 50); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done
+status=$(curl -s -o /dev/null -D "$work/headers" -w '%{http_code}' --max-time 10 "http://127.0.0.1:$port/account.php")
+check "the members' zone refuses an anonymous visitor" "302 ./error.php" \
+    "$status $(tr -d '\r' <"$work/headers" | sed -n 's/^Location: //ip')"
+kill $web 2>/dev/null; wait $web 2>/dev/null
 
 # The flow-text and dialog procedures: a measured flow is as wide and high as the same flow drawn; each dialog
 # field but a "None" one is a row of a label and its widget.
