@@ -1,6 +1,7 @@
 // The run plan: the root's visit 1 is the whole code-generator run, the
 // application's first pass, the libraries, then the application's second pass.
 #include "codegen/visit_support.h"
+#include "codegen/zat_output.h"
 
 #include "viewcore/callbacks/callbacks.h"
 
@@ -14,6 +15,8 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
     cg::bindElement<MERoot>(n);
     cg::Offer<_TPpcodeGen_Root> root(c.root, n);
     n->_AToutputDirectory = getOutputDirectory();
+    if (!isEmptyString(n->_AToutputDirectory.getTempCharPtr()))
+        ZATRemoveTempFiles(n->_AToutputDirectory.getTempCharPtr());  // left by killed runs
     cg::visit(1, n->_desc1, c);  // names, link properties, the files that depend on nothing else
     cg::visit(1, n->_desc2, c);  // the library: condition functions before any form
     n->_ATdummy = VLString("");

@@ -1,15 +1,19 @@
 // The sink record with its default and stream printers, the file entry
 // ZATOutFile that writes every generated file (through a temporary file
-// renamed over the old one), and the escaping printers.
+// renamed over the old one), the removal of temporary files that killed
+// runs left, and the escaping printers.
 #include "codegen/zat_output.h"
 
 #include "runtime/string_memory.h"
 #include "runtime/vl_value.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -47,6 +51,24 @@ void cByte(ZatFilePtr sink, unsigned char b, char quote)
 std::string fileError(char const* name, char const* what)
 {
     return std::string("output file '") + name + "' can't be " + what + ".";
+}
+
+// A temporary file is TEMP_PREFIX and the six characters mkstemp puts for
+// its six X.
+constexpr char TEMP_PREFIX[] = ".vltmp.";
+constexpr std::size_t TEMP_PREFIX_LENGTH = sizeof TEMP_PREFIX - 1;
+
+bool isTempName(char const* name)
+{
+    if (std::strncmp(name, TEMP_PREFIX, TEMP_PREFIX_LENGTH) != 0)
+        return false;
+    std::size_t n = 0;
+    for (char const* p = name + TEMP_PREFIX_LENGTH; *p; ++p, ++n) {
+        char c = *p;
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return n == 6;
 }
 
 }  // namespace
@@ -113,14 +135,17 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
     std::string path(name);
     std::size_t slash = path.rfind('/');
     std::string temp = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    temp += ".vltmp.XXXXXX";
+    temp += TEMP_PREFIX;
+    temp += "XXXXXX";
+    // Readable by its owner only (mkstemp's mode 0600) while it is
+    // incomplete: a run killed now leaves nobody else a part of it.
     int fd = mkstemp(&temp[0]);
     if (fd < 0)
         throw VLString(fileError(name, "opened").c_str());
     // The permissions a new file gets, or the old file's.
     mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~mask));
+    mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~mask);
     std::FILE* stream = fdopen(fd, "w");
     if (!stream) {
         close(fd);
@@ -130,12 +155,29 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
     static char buffer[64 * 1024];  // a page file is written with one or two writes
     std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
     ZATOutFPtr(stream, root);
-    bool failed = std::ferror(stream) != 0;
+    bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    if (!failed)
+        fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
     if (std::fclose(stream) != 0 || failed || rename(temp.c_str(), name) != 0) {
         unlink(temp.c_str());
         throw VLString(fileError(name, "written").c_str());
     }
     return root;
+}
+
+void ZATRemoveTempFiles(char const* directory)
+{
+    DIR* dir = opendir(directory);
+    if (!dir)
+        return;
+    int fd = dirfd(dir);
+    while (dirent* entry = readdir(dir)) {
+        struct stat st;
+        if (isTempName(entry->d_name) && fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            unlinkat(fd, entry->d_name, 0);
+    }
+    closedir(dir);
 }
 
 void CZatOutstr(ZatFilePtr sink, char const* text)

@@ -37,13 +37,20 @@ _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
 // Writes the tree as the whole content of the named file: into a new file
-// in the same directory, renamed over the old one when complete, so a
-// failed write leaves the old file whole. Throws VLString "output file
+// in the same directory (".vltmp." and six letters or digits, readable by
+// its owner only until it is complete), renamed over the old one when
+// complete with the old file's permissions or a new file's, so a failed
+// write leaves the old file whole. Throws VLString "output file
 // '<name>' can't be opened." when the name is taken by anything but a
 // regular file or a symbolic link (which is replaced, not followed) or no
 // file can be made beside it, and "... can't be written." when writing,
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
+// Removes from the directory the regular files named as ZATOutFile names
+// its new files: what runs that were killed while writing left. Anything
+// else (other names, links, directories) stays; an unreadable directory
+// is left as it is.
+void ZATRemoveTempFiles(char const* directory);
 
 // The text as a double-quoted literal with backslash escapes.
 void CZatOutstr(ZatFilePtr sink, char const* text);

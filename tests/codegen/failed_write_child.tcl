@@ -1,7 +1,8 @@
 # Run by failed_write.test.tcl with a file size limit (ulimit -f) that the
 # page file outgrows, SIGXFSZ ignored, so that its write fails half-way in
-# the kernel. Prints the run's result and the files of the directory with
-# the old page file's content.
+# the kernel, and by temp_files.test.tcl with SIGXFSZ at its default, which
+# kills the process half-way. Prints the run's result and the files of the
+# directory with the old page file's content.
 source [file join [file dirname [info script]] cglib.tcl]
 lassign $argv dir
 set s [::cg::site]

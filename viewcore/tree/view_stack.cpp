@@ -1,7 +1,11 @@
 // The view stack on an anonymous mapping that is never reserved in swap
 // (pages are committed when first touched), below it a guard page; the run
 // is entered with swapcontext. After each run the used pages go back to
-// the system, so a deep run leaves no resident stack behind.
+// the system, so a deep run leaves no resident stack behind. In the
+// sanitizer build the suspended caller's frames are a root region of the
+// leak checker while a run lasts: a process that exits during a run (a
+// script's "exit") is checked on the view stack, where what only the
+// caller's frames refer to would look unreachable.
 #include "viewcore/tree/view_stack.h"
 
 #include "runtime/vl_value.h"
@@ -18,6 +22,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #define VL_ASAN_FIBERS 1
 #endif
 
@@ -50,6 +55,9 @@ struct ViewStack {
     void* fakeStack = nullptr;
     void const* callerBottom = nullptr;
     std::size_t callerSize = 0;
+    char const* callerLow = nullptr;  // below every frame of the suspended caller
+    char const* rootBegin = nullptr;  // the registered root region, if any
+    std::size_t rootSize = 0;
 #endif
 };
 
@@ -78,10 +86,43 @@ bool reserve()
     return false;
 }
 
+#if defined(VL_ASAN_FIBERS)
+// The frame of a callee lies below the whole frame of its caller.
+__attribute__((noinline)) char const* belowCaller()
+{
+    return static_cast<char const*>(__builtin_frame_address(0));
+}
+
+// The caller's live frames, from below its frame up to its stack's top,
+// are scanned as the leak checker scans the stack of a running thread
+// (its registers are in stack.caller, which is scanned with the globals).
+// Frames that use-after-return checking keeps on its fake stack
+// (detect_stack_use_after_return=1) are not covered.
+void rootCaller()
+{
+    char const* top = static_cast<char const*>(stack.callerBottom) + stack.callerSize;
+    if (stack.callerLow < static_cast<char const*>(stack.callerBottom) || stack.callerLow >= top)
+        return;
+    stack.rootBegin = stack.callerLow;
+    stack.rootSize = static_cast<std::size_t>(top - stack.callerLow);
+    __lsan_register_root_region(stack.rootBegin, stack.rootSize);
+}
+
+void unrootCaller()
+{
+    if (!stack.rootBegin)
+        return;
+    __lsan_unregister_root_region(stack.rootBegin, stack.rootSize);
+    stack.rootBegin = nullptr;
+    stack.rootSize = 0;
+}
+#endif
+
 void entry()
 {
 #if defined(VL_ASAN_FIBERS)
     __sanitizer_finish_switch_fiber(nullptr, &stack.callerBottom, &stack.callerSize);
+    rootCaller();
 #endif
     try {
         stack.fn(stack.arg);
@@ -131,11 +172,13 @@ void runOnViewStack(void (*fn)(void*), void* arg)
     makecontext(&stack.run, &entry, 0);
     stack.active = true;
 #if defined(VL_ASAN_FIBERS)
+    stack.callerLow = belowCaller();
     __sanitizer_start_switch_fiber(&stack.fakeStack, stack.low, stack.size);
 #endif
     swapcontext(&stack.caller, &stack.run);
 #if defined(VL_ASAN_FIBERS)
     __sanitizer_finish_switch_fiber(stack.fakeStack, nullptr, nullptr);
+    unrootCaller();
 #endif
     stack.active = false;
     release();
