@@ -45,28 +45,31 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 
-// The success page's redirect, kept in the chain node until the file.
+// The success page's redirect, kept in the chain node until the file; the
+// page reads the parameters the redirect carries from its request.
 void _VS1rule_122(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPrule_122*>(node);
-    cg::Offer<_TPpcodeGen_ActionHandler> success(c.successHandler, static_cast<_TPpcodeGen_ActionHandler*>(n->_desc1));
     vt::visit(1, n->_desc1, ctx);
     n->_AT_const47 = c.out.code2;
+    if (c.out.received == _ZATNULL)
+        return;
+    VLObjectPointer page = cg::refOf(static_cast<_TPpcodeGen_ActionHandler*>(n->_desc1)->_ATobjPtr->getAttr_targetpage());
+    cg::setProperty(c, ParameterMapping, page, ZATSeq(cg::property(c, ParameterMapping, page, _ZATNULL), c.out.received));
 }
 
 // A handler's two forms: the redirect to its page (code2, the success
 // page's), and an error handler function that sends there (code, an
 // operation's). A file defines the function once; a later handler of
-// the same page only activates it. The success page's redirect carries
-// its parameters, and the page reads them from its request; an error
-// page gets the error number only.
+// the same page only activates it. The redirect carries the handler's
+// parameters (received: how the page assigns them); an error handler
+// sends the error number only.
 void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_ActionHandler*>(node);
     MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
-    bool success = c.successHandler == n;
     _SZAT0* pairs = _ZATNULL;
     _SZAT0* received = _ZATNULL;
     auto* slot = static_cast<_TPpcodeGen_ActionHandler_params*>(n->_desc2);
@@ -78,11 +81,6 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
     VLString page = cg::nameOf(target);
     VLString pageFile(page, VLString(".php"));
-    if (!success)
-        pairs = _ZATNULL;
-    else if (received != _ZATNULL)
-        cg::setProperty(c, ParameterMapping, target,
-                        ZATSeq(cg::property(c, ParameterMapping, target, _ZATNULL), received));
     _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpSingle(urlPath(cg::text(pageFile)))), pairs, ZATSessionRenew());
     char* handler = phpFunctionName((std::string(cg::text(page)) + "ErrorHandler").c_str());
     _SZAT0* activation =
@@ -95,6 +93,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
                                            ZATSessionRenew()),
                          activation);
     c.out.code2 = redirect;
+    c.out.received = received;
 }
 
 // The user's PHP code as it stands, after the error handlers it names.

@@ -16,18 +16,14 @@ _TPpcodeGen_WebApplication_roles* rolesSlot(_TPpcodeGen_WebApplication* n)
 // match the wrong roles, so such a model is refused before any file.
 void checkRoleNames(MEWebApplication* app)
 {
-    AggregateRelation* roles = app->getAttr_roles();
-    for (VirtualLanguageObject* v = roles->getFirst(); v && v->isLanguageObject(); v = v->getSuccessor()) {
-        auto* role = dynamic_cast<MEWebRole*>(v);
-        if (!role)
-            continue;
+    cg::eachElement<MEWebRole>(app->getAttr_roles(), [](MEWebRole* role) {
         std::string name = cg::text(cg::textOf(role->getAttr_name()));
         if (name.empty())
             throw VLString("a role of the application has an empty name; role lists are names separated by blanks");
         if (name.find(' ') != std::string::npos)
             throw VLString(("the role '" + name + "' has a blank in its name; role lists are names separated by blanks")
                                .c_str());
-    }
+    });
 }
 
 }  // namespace

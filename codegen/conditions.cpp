@@ -50,8 +50,8 @@ void _VS1pcodeGen_FormularCondition(NODEPTR node, void* ctx)
     assert(c.field && "a condition is visited by its form element");
     cg::visit(1, n->_desc2, c);  // the further values
     _SZAT0* values = c.list.code;
-    _SZAT0* fieldName = ZATFieldName(ZATAsIs(phpDouble(c.field->label.getTempCharPtr())));
-    _SZAT0* fieldValue = ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(c.field->name.getTempCharPtr())));
+    _SZAT0* fieldName = cg::fieldLabel(*c.field);
+    _SZAT0* fieldValue = cg::submitted(c, c.field->name.getTempCharPtr());
     n->_ATConditionPtr = cg::refOf(e->getAttr_condition());
     c.out = cg::ElementResult{};
     if (!n->_ATConditionPtr.isNull()) {

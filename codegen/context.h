@@ -26,7 +26,7 @@ struct ElementResult {
     VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
     VLString fileName;          // the style sheet's and the meta information's file
     _SZAT0* redirect = _ZATNULL;  // a success page's parameter in its redirect: 'name' => value
-    _SZAT0* received = _ZATNULL;  // ... and its assignment from the request in the page
+    _SZAT0* received = _ZATNULL;  // ... and its (a handler: their) assignment from the request in the page
 };
 
 // The results of the list visited last, valid until the next list visit.
@@ -54,9 +54,6 @@ struct Context {
     // The superglobal a form's submission is read from: $_POST for a form
     // sent to an action, which runs operations; $_REQUEST otherwise.
     char const* request = "$_REQUEST";
-    // The action's success handler whose parameters are walked (null
-    // outside it): they go into its redirect.
-    _TPpcodeGen_ActionHandler* successHandler = nullptr;
     // The parameter names of the function whose parameter list is walked.
     std::vector<std::string>* parameters = nullptr;
     // The parameters of the query function whose parameter list is walked.

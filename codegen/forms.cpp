@@ -36,9 +36,7 @@ public:
     // offer passes.
     void onlyOptions(_SZAT0* options)
     {
-        _SZAT0* label = ZATFieldName(ZATAsIs(phpDouble(cg::text(field.label))));
-        _SZAT0* value = ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(cg::text(field.name))));
-        check = ZATSeq(check, ZATOptionCheck(label, value, options));
+        check = ZATSeq(check, ZATOptionCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), options));
     }
 
     void finish(_SZAT0* row)
@@ -154,11 +152,10 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
     cg::visit(1, el.n->_desc6, el.c);  // the buttons
     _SZAT0* buttons = el.c.list.code;
     _SZAT0* values = _ZATNULL;
-    AggregateRelation* list = el.e->getAttr_elements();
-    for (VirtualLanguageObject* v = list->getFirst(); v && v->isLanguageObject(); v = v->getSuccessor())
-        if (auto* button = dynamic_cast<MEFormularRadioElement*>(v))
-            values = ZATSeq(values, ZATSeq(ZATApostroph(ZATAsIs(phpSingle(cg::text(cg::textOf(button->getAttr_value()))))),
-                                           ZATAsIs(", ")));
+    cg::eachElement<MEFormularRadioElement>(el.e->getAttr_elements(), [&](MEFormularRadioElement* button) {
+        values = ZATSeq(values, ZATSeq(ZATApostroph(ZATAsIs(phpSingle(cg::text(cg::textOf(button->getAttr_value()))))),
+                                       ZATAsIs(", ")));
+    });
     el.onlyOptions(values);
     el.finish(ZATFormularCheckboxGroupElement(buttons));
 }

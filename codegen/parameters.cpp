@@ -56,7 +56,7 @@ void _VS1pcodeGen_WebNodeVariableExpression(NODEPTR node, void* ctx)
         vlMessage(n->_ATobjId, VL_ERROR, VLString("WebNodeVariableExpression"));
         return;
     }
-    c.out.code = ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(cg::nameOf(target).getTempCharPtr())));
+    c.out.code = cg::submitted(c, cg::nameOf(target).getTempCharPtr());
     c.out.code2 = ZATWebNodeVariableExpression2(ZATAsIs(phpVariableName(cg::nameOf(target).getTempCharPtr())));
 }
 

@@ -29,6 +29,23 @@ inline char const* text(VLString const& s) { return s.getTempCharPtr(); }
 // The name of the element, asked of the scripts ("THIS.name.VALUE").
 inline VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
 
+// Calls f with every element of class ME in the model list, in order.
+template <class ME, class F>
+void eachElement(AggregateRelation* list, F f)
+{
+    for (VirtualLanguageObject* v = list->getFirst(); v && v->isLanguageObject(); v = v->getSuccessor())
+        if (auto* e = dynamic_cast<ME*>(v))
+            f(e);
+}
+
+// A form field's label as the key of its messages, and the value of the
+// field name in the submission of the form being built (c.request).
+inline _SZAT0* fieldLabel(FormField const& f) { return ZATFieldName(ZATAsIs(phpDouble(f.label.getTempCharPtr()))); }
+inline _SZAT0* submitted(Context& c, char const* name)
+{
+    return ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(name)));
+}
+
 // A copy of the text that lives as long as the pattern nodes.
 inline char* keep(VLString const& s) { return ZATStrdup(s.getTempCharPtr()); }
 inline _SZAT0* asIs(VLString const& s) { return ZATAsIs(keep(s)); }

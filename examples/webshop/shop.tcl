@@ -43,7 +43,7 @@ proc shop::constant {owner role value {type DBString}} {
     typed [add $owner $role [new ConstantExpression value $value]] $type
 }
 proc shop::column {table name {type DBString}} { typed [add $table columns [new DBColumn name $name]] $type }
-proc shop::formal {owner role name} { typed [add $owner $role [new DataSourceFormalParam name $name]] }
+proc shop::formal {owner role name {type DBString}} { typed [add $owner $role [new DataSourceFormalParam name $name]] $type }
 # An actual parameter of type in owner's list role: formal <- expression
 # (kind Variable, Constant or Column with its target or text).
 proc shop::actual {type owner role formal kind value} {
@@ -114,7 +114,7 @@ proc shop::build {imageDir} {
         position {320 160}]]
     constant $pageOf minRow 0 DBInteger
     constant $pageOf maxRow 3 DBInteger
-    formal $pageOf formalParameters offset
+    formal $pageOf formalParameters offset DBInteger
     # orders with their articles
     add $db dataSources [new DataSourceJoin name ordersWithArticles dataSource1 $orders dataSource2 $articles \
         columnRef1 $oarticle columnRef2 $aname joinOperator = position {480 160}]
