@@ -72,8 +72,8 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
     _SZAT0* pairs = _ZATNULL;
     _SZAT0* received = _ZATNULL;
-    auto* slot = static_cast<_TPpcodeGen_ActionHandler_params*>(n->_desc2);
-    std::vector<cg::ElementResult> params = cg::elementResults(1, slot->_desc1, ctx);
+    NODEPTR first = static_cast<_TPpcodeGen_ActionHandler_params*>(n->_desc2)->_desc1;
+    std::vector<cg::ElementResult> params = cg::elementResults(1, first, ctx);
     for (auto it = params.rbegin(); it != params.rend(); ++it) {
         pairs = ZATCommaSeq(it->redirect, pairs);
         received = ZATSeq(it->received, received);

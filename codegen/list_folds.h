@@ -40,6 +40,21 @@ void fold(ListResult& r, ElementResult const& e)
     }
 }
 
+// Visit k of every element of the list from the cell n on, in list
+// order, each with fresh results: their results; n is left at the list's
+// end. For the folds below, and for a visit that folds them more than once.
+inline std::vector<ElementResult> elementResults(int k, NODEPTR& n, void* c)
+{
+    Context& ctx = ctxOf(c);
+    std::vector<ElementResult> results;
+    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
+        ctx.out = ElementResult{};
+        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
+        results.push_back(ctx.out);
+    }
+    return results;
+}
+
 // Visit k of a cell and of the cells after it, in one loop: each element's
 // visit with fresh results, in list order, then the end's visit, then the
 // elements' results folded from the last to the first, each in front of
@@ -48,32 +63,10 @@ void fold(ListResult& r, ElementResult const& e)
 template <Fold F>
 void foldCell(int k, NODEPTR n, void* c)
 {
-    Context& ctx = ctxOf(c);
-    std::vector<ElementResult> results;
-    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
-        ctx.out = ElementResult{};
-        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
-        results.push_back(ctx.out);
-    }
+    std::vector<ElementResult> results = elementResults(k, n, c);
     vt::visit(k, n, c);
     for (auto it = results.rbegin(); it != results.rend(); ++it)
-        fold<F>(ctx.list, *it);
-}
-
-// Visit k of every element of the list whose first cell is n, in list
-// order, each with fresh results: the results, for a visit that needs
-// more than one fold of them.
-inline std::vector<ElementResult> elementResults(int k, NODEPTR n, void* c)
-{
-    Context& ctx = ctxOf(c);
-    std::vector<ElementResult> results;
-    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
-        ctx.out = ElementResult{};
-        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
-        results.push_back(ctx.out);
-    }
-    ctx.out = ElementResult{};
-    return results;
+        fold<F>(ctxOf(c).list, *it);
 }
 
 // The end of a folding list: the initial results.
