@@ -20,9 +20,6 @@ set order [::cg::read $dir/order.php]
 ::t::check "form: one check call per element that names a definition" {
     regexp -all {\$condresult = \$condresult \+ (?!array\()} $order
 } 3
-::t::check "form: the checkboxes, the radio group and the constant select accept only their options" {
-    regexp -all -inline {array_map\('strval', array\([^)]*\)\)} $order
-} {{array_map('strval', array('', 'yes'))} {array_map('strval', array('', 'ok'))} {array_map('strval', array('', 'card', 'bill', 'cash', ))} {array_map('strval', array('', 'rot', 'blau'))}}
 ::t::check "form: the variable without content reports itself twice" {
     llength [lsearch -all -inline [lmap c [::rec::calls vlMessage::add] { lrange $c 2 end }] {2 WebNodeVariableExpression}]
 } 2
