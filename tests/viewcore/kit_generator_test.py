@@ -19,14 +19,20 @@ TEXT = ("[texts]\nrule\tsource\tfont\tdefault\tfill\tpad\talign\tcontainer\n"
         "%s\tname\t_standard\t(no text)\tblack\t10 10\tcenter center\tname\n")
 
 # name, visits table of kitView, source text, twins row, expected message part (None: passes)
+TWINVIEW = "[twinview]\nview\nkitTwinView\n"
+TWINVISITS = "[twinvisits]\nrule\tvisit\ttemplate\theader\targs\n"
+HEADER = "tests/viewcore/kit_fixtures/twin_visits.h"
 CASES = [
     ("good", VISITS_HEAD + "pkitView_Root\t1\t-\n" + TEXT % "pkitView_Root_name",
      "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, None),
     ("unregistered", VISITS_HEAD,
-     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "defined but no visits table registers it"),
-    ("no function", VISITS_HEAD + "pkitView_Root\t1\t-\n", "", None, "registered but not defined"),
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None,
+     "visits.cpp:1: visit _VS1pkitView_Root is defined but no visits table registers it"),
+    ("no function", VISITS_HEAD + "pkitView_Root\t1\t-\n", "", None,
+     "kitView_visits.tbl:3: _VS1pkitView_Root is registered but not defined"),
     ("kit and hand", TEXT % "pkitView_Root_name",
-     "void _VS1pkitView_Root_name(NODEPTR, void*) {}\n", None, "is a kit instance and also defined"),
+     "\nvoid _VS1pkitView_Root_name(NODEPTR, void*) {}\n", None,
+     "visits.cpp:2: _VS1pkitView_Root_name is a kit instance and also defined"),
     ("twice", VISITS_HEAD + "pkitView_Root\t1\t-\npkitView_Root\t1\t-\n",
      "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "stands twice"),
     ("unknown rule", TEXT % "pkitOddView_Root_name", "", None, "unknown rule"),
@@ -34,27 +40,44 @@ CASES = [
      "lacks the node attributes containerSubElement"),
     ("no such visit", VISITS_HEAD + "pkitView_Root_name\t5\t-\n", "", None, "has no visit 5"),
     ("unknown family", "[uses]\nfamily\nshapes\n", "", None, "unknown kit family"),
-    ("twins agree", "", "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
-    ("twins differ", "", "", "pkitView_Root_name\tpkitOddView_Root_name", "differ in their attributes"),
+    ("twins agree", TWINVIEW, "", None, None),
+    ("twins differ", "[twinview]\nview\nkitOddView\n" + TWINVISITS
+     + "pkitView_Root_name\t1\tsizeName\t%s\n" % HEADER, "", None,
+     "kitView_visits.tbl:6: twins pkitView_Root_name and pkitOddView_Root_name differ in their attributes"),
     ("twins of one view", "", "", "pkitView_Root_name\tpkitView_Root", "another view"),
-    ("twin visits", "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tsizeName\tkit.h\n",
-     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
-    ("chain twins", "[twinvisits]\nrule\tvisit\ttemplate\theader\nrule_4\t1\tsizeChain\tkit.h\n",
-     "", "rule_4\trule_14", None),
+    ("twin rows that follow the names", "", "", "pkitView_Root_name\tpkitTwinView_Root_name",
+     "follow the names' pattern: name kitTwinView in [twinview]"),
+    ("a twin visit without a twin", TWINVISITS + "pkitView_Root_name\t1\tsizeName\t%s\n" % HEADER, "", None,
+     "kitView_visits.tbl:3: pkitView_Root_name has no twin"),
+    ("twin visits", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tsizeName\t%s\n" % HEADER, "", None, None),
+    ("chain twins", TWINVISITS + "rule_4\t1\tsizeChain\t%s\n" % HEADER, "", "rule_4\trule_14", None),
     ("chain and leaf twins", "", "", "rule_4\tpkitTwinView_Root_name", "differ in kind"),
     ("a section in two blocks", VISITS_HEAD + "pkitView_Root\t1\t-\n" + VISITS_HEAD + "pkitView_Root\t2\t-\n",
      "void _VS1pkitView_Root(NODEPTR, void*) {}\nvoid _VS2pkitView_Root(NODEPTR, void*) {}\n", None, None),
     ("blocks of other columns", VISITS_HEAD + "pkitView_Root\t1\t-\n[visits]\nrule\tvisit\n",
-     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "again with other columns"),
-    ("qualified twin visits",
-     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf::sizeName\tkit.h\n",
-     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
-    ("twin visits over the node",
-     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf::sizeName<node>\tkit.h\n",
-     "", "pkitView_Root_name\tpkitTwinView_Root_name", None),
-    ("twin visits, a bad template",
-     "[twinvisits]\nrule\tvisit\ttemplate\theader\npkitView_Root_name\t1\tpf:sizeName\tkit.h\n",
-     "", "pkitView_Root_name\tpkitTwinView_Root_name", "the template is a name"),
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, "kitView_visits.tbl:5: section [visits] again with other columns"),
+    ("more fields than columns", VISITS_HEAD + "pkitView_Root\t1\t-\tmore\n", "", None,
+     "kitView_visits.tbl:3: 4 fields for 3 columns"),
+    ("qualified twin visits", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tpf::sizeName\t%s\n" % HEADER,
+     "", None, None),
+    ("twin visits over the node", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tpf::sizeName<node>\t%s\n" % HEADER,
+     "", None, None),
+    ("twin visits with arguments", TWINVIEW + TWINVISITS
+     + 'pkitView_Root_name\t1\tpf::sizeLabel<node, symbol>\t%s\t"label", owner\n' % HEADER, "", None, None),
+    ("twin visits, a bad template", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tpf:sizeName\t%s\n" % HEADER,
+     "", None, "the template is a name"),
+    ("twin visits, a misspelt template", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tpf::sizeNam\t%s\n" % HEADER,
+     "", None, "kitView_visits.tbl:6: %s defines no template pf::sizeNam" % HEADER),
+    ("twin visits, a misspelt namespace", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tpg::sizeName\t%s\n" % HEADER,
+     "", None, "kitView_visits.tbl:6: %s opens no namespace pg" % HEADER),
+    ("twin visits, a misspelt header", TWINVIEW + TWINVISITS + "pkitView_Root_name\t1\tsizeName\tkit.h\n",
+     "", None, "kitView_visits.tbl:6: no header kit.h"),
+    ("twin visits, arguments miscounted", TWINVIEW + TWINVISITS
+     + 'pkitView_Root_name\t1\tpf::sizeLabel<node>\t%s\t"label", owner\n' % HEADER, "", None,
+     "kitView_visits.tbl:6: pf::sizeLabel takes 2 template arguments and 4 call arguments, the row gives 1 and 4"),
+    ("twin visits, an unknown placeholder", TWINVIEW + TWINVISITS
+     + "pkitView_Root_name\t1\tpf::sizeLabel<node, sym>\t%s\t\"label\", owner\n" % HEADER, "", None,
+     "kitView_visits.tbl:6: unknown template argument 'sym'"),
 ]
 # What a passing case writes: (case, generated file, text it holds).
 WRITES = [
@@ -62,6 +85,9 @@ WRITES = [
     ("twin visits", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp", "sizeName<kitTwinViewTwin>(n, cp);"),
     ("twin visits", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h",
      "using pV_Root_name = _TPpkitTwinView_Root_name;"),
+    ("twins agree", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h",
+     "using pV_Root_name = _TPpkitTwinView_Root_name;"),
+    ("twins agree", "tests/viewcore/kit_fixtures/kitView_twin.gen.h", "using pV_Root = _TPpkitView_Root;"),
     ("good", "tests/viewcore/kit_fixtures/kitView_visits.gen.cpp", "kit::sizeNameText<_TPpkitView_Root_name>"),
     ("chain twins", "tests/viewcore/kit_fixtures/kitTwinView_twin.gen.h", "using chain_V_Root_name = _TPrule_14;"),
     ("chain twins", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp", "sizeChain<kitTwinViewTwin>(n, cp);"),
@@ -71,6 +97,9 @@ WRITES = [
      "pf::sizeName<_TPpkitView_Root_name>(n, cp);"),
     ("twin visits over the node", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp",
      "pf::sizeName<_TPpkitTwinView_Root_name>(n, cp);"),
+    ("twin visits with arguments", "tests/viewcore/kit_fixtures/kitTwinView_visits.gen.cpp",
+     'pf::sizeLabel<_TPpkitTwinView_Root_name, SYM_kitTwinView_Root_name>(n, cp, "label", '
+     "kit::enclosing<MERoot, SYM_kitTwinView_Root>(kit::ctxOf(cp)));"),
 ]
 
 
@@ -105,7 +134,9 @@ def main(root):
             if expect is None:
                 ok = r.returncode == 0
             else:
-                ok = r.returncode == 1 and expect in r.stderr and "Traceback" not in r.stderr
+                # The message names the table or source file, never its path.
+                ok = r.returncode == 1 and expect in r.stderr and "Traceback" not in r.stderr \
+                    and tmp not in r.stderr
             for case, path, text in WRITES:
                 if case == name:
                     out = Path(tmp) / name.replace(" ", "_") / "out" / path

@@ -9,7 +9,8 @@ fields than the header get empty texts for the missing ones; more fields
 than columns is an error. A file without any "[name]" line is one section
 named after the file (without its extension). A section may stand more
 than once (blocks of one table kept apart): its rows are joined in file
-order, and every block has the same columns.
+order, and every block has the same columns. Errors name the file and
+line, not the file's path.
 """
 from pathlib import Path
 
@@ -26,7 +27,7 @@ class Table:
 
     def rows(self, section):
         if section not in self.sections:
-            raise TableError("%s: no section [%s]" % (self.path, section))
+            raise TableError("%s: no section [%s]" % (self.path.name, section))
         return self.sections[section]
 
 
@@ -50,11 +51,11 @@ def read_table(path: Path) -> Table:
         if header is None:
             header = [f.strip() for f in fields]
             if table.columns.setdefault(section, header) != header:
-                raise TableError("%s:%d: section [%s] again with other columns" % (path, lineno, section))
+                raise TableError("%s:%d: section [%s] again with other columns" % (path.name, lineno, section))
             continue
         if len(fields) > len(header):
             raise TableError("%s:%d: %d fields for %d columns"
-                             % (path, lineno, len(fields), len(header)))
+                             % (path.name, lineno, len(fields), len(header)))
         fields = [("" if f.strip() == "-" else f.strip()) for f in fields]
         fields += [""] * (len(header) - len(fields))
         row = dict(zip(header, fields))
