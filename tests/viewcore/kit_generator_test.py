@@ -3,10 +3,14 @@
 passes; an unregistered hand-written visit, a registration without its
 function, a kit instance also written by hand, a visit registered twice, a
 kit row on an unknown rule or on one without the node attributes its
-template uses, an unknown
-kit family, twins that differ and a section's blocks of other columns each
-fail with a message naming the fault; a twin visit row makes the instances
-of both twins over their per-view types, also of numbered chain rules.
+template uses, an unknown kit family, a read-only row on a value leaf,
+twins that differ, a twin row that follows the names' pattern, a twin visit
+whose template, namespace or header is misspelt or whose arguments do not
+fit, a row of more fields than columns and a section's blocks of other
+columns each fail with a message naming the fault at its row or source
+line, without a path; a twin visit row makes the instances of both twins,
+twins found by name or listed (numbered chain rules), over their per-view
+types or with the view's own types and arguments filled in.
 Usage: kit_generator_test.py SOURCE_DIR"""
 import subprocess
 import sys
@@ -40,6 +44,8 @@ CASES = [
      "lacks the node attributes containerSubElement"),
     ("no such visit", VISITS_HEAD + "pkitView_Root_name\t5\t-\n", "", None, "has no visit 5"),
     ("unknown family", "[uses]\nfamily\nshapes\n", "", None, "unknown kit family"),
+    ("a read-only value leaf", "[readonly]\nrule\npkitView_Root_name\n", "", None,
+     "kitView_visits.tbl:3: reading the value of pkitView_Root_name changes nothing: no row"),
     ("twins agree", TWINVIEW, "", None, None),
     ("twins differ", "[twinview]\nview\nkitOddView\n" + TWINVISITS
      + "pkitView_Root_name\t1\tsizeName\t%s\n" % HEADER, "", None,

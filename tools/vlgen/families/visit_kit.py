@@ -71,7 +71,9 @@ viewcore/visits/, "kit/" below):
   [lines]     rule, reference, arrow: a connection line of the box it
               belongs to (kit/connection_line.h), following the box
               element's reference attribute, the arrow at "first" or "last"
-  [readonly]  rule: visit 1 reads the model and walks on
+  [readonly]  rule: visit 1 reads the model and walks on; not for a leaf
+              of a value attribute, whose read changes nothing (the shared
+              walker serves it)
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               (and keeps it when the node has objPtr) and makes it the
               nearest; calls "child:visit ..." in order, or "*" for the
@@ -746,10 +748,12 @@ class ViewVisits:
                     if self.model_attribute(r.lhs, role, where).kind != "list":
                         body.append(self.read(r.lhs, role, where))
         else:
+            sym, role = self.owner_of(r.lhs, where)
+            if r.kind == "leaf" and self.model_attribute(sym, role, where).kind == "value":
+                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
             if not children:
                 body.append("(void)n;")
             body += children
-            sym, role = self.owner_of(r.lhs, where)
             body.append(self.read(sym, role, where))
         self.instance(r, 1, body, where)
 
