@@ -24,6 +24,7 @@ class Table:
         self.path = path
         self.sections = {}   # name -> list of dict rows, in file order
         self.columns = {}    # name -> list of column names
+        self.section_lines = {}  # name -> the line that first opens it
 
     def rows(self, section):
         if section not in self.sections:
@@ -43,10 +44,12 @@ def read_table(path: Path) -> Table:
             section = line.strip()[1:-1]
             header = None
             table.sections.setdefault(section, [])
+            table.section_lines.setdefault(section, lineno)
             continue
         if section is None:
             section = path.stem
             table.sections[section] = []
+            table.section_lines[section] = lineno
         fields = line.split("\t")
         if header is None:
             header = [f.strip() for f in fields]

@@ -3,7 +3,7 @@
 passes; an unregistered hand-written visit, a registration without its
 function, a kit instance also written by hand, a visit registered twice, a
 kit row on an unknown rule or on one without the node attributes its
-template uses, an unknown kit family, a read-only row on a value leaf,
+template uses, an unknown kit family or section, a bad visit number, a read-only row on a value leaf,
 twins that differ, a twin row that follows the names' pattern, a twin visit
 whose template, namespace or header is misspelt or whose arguments do not
 fit, a row of more fields than columns and a section's blocks of other
@@ -44,6 +44,9 @@ CASES = [
      "lacks the node attributes containerSubElement"),
     ("no such visit", VISITS_HEAD + "pkitView_Root_name\t5\t-\n", "", None, "has no visit 5"),
     ("unknown family", "[uses]\nfamily\nshapes\n", "", None, "unknown kit family"),
+    ("unknown section", "[shapes]\nrule\npkitView_Root\n", "", None, "kitView_visits.tbl:1: unknown section [shapes]"),
+    ("a bad visit number", "[routes]\nrule\tvisit\tbind\tcalls\npkitView_Root\tone\t-\t*\n", "", None,
+     "kitView_visits.tbl:3: bad visit 'one'"),
     ("a read-only value leaf", "[readonly]\nrule\npkitView_Root_name\n", "", None,
      "kitView_visits.tbl:3: reading the value of pkitView_Root_name changes nothing: no row"),
     ("twins agree", TWINVIEW, "", None, None),

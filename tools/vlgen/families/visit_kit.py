@@ -223,7 +223,7 @@ class ViewVisits:
             if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
                             "twinvisits", "twinview", "fields", "collect", "flowelements", "flowrows", "flowtexts",
                             "placed", "lines", "flowlists", "expressions"):
-                raise KitError("%s: unknown section [%s]" % (table.path.name, name))
+                raise KitError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
 
     # ---- helpers ----------------------------------------------------------
 
@@ -231,6 +231,12 @@ class ViewVisits:
         if not self.table or section not in self.table.sections:
             return []
         return self.table.rows(section)
+
+    def number(self, row, column, where):
+        try:
+            return int(row[column])
+        except ValueError:
+            raise KitError("%s: bad %s %r" % (where, column, row[column]))
 
     def where(self, row):
         return "%s:%d" % (self.table.path.name, row["_line"]) if "_line" in row else self.table.path.name
@@ -603,7 +609,7 @@ class ViewVisits:
         r = self.rule(row["rule"], where, "element")
         self.needs(r, ("objPtr", "objId", "var_position", "regionPtr", "relPosition", "pad", "oPreferedSize",
                        "drawingTrafo", "containerInterface2Ptr", "iPreferedSize", "refConnectionFrom"), where)
-        draw = int(row["draw"])
+        draw = self.number(row, "draw", where)
         if draw not in (3, 4) or draw > r.visits:
             raise KitError("%s: a placed box draws in visit 3 or 4 of its own" % where)
         if row["publish"] not in ("yes", "no"):
@@ -763,7 +769,7 @@ class ViewVisits:
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
         r = self.rule(row["rule"], where)
-        k = int(row["visit"])
+        k = self.number(row, "visit", where)
         t = "_TP" + r.name
         body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
         if row["bind"] == "element":
@@ -837,10 +843,7 @@ class ViewVisits:
             raise KitError("%s: %s" % (where, self.world.twin_faults.get(
                 r.name, "%s has no twin: no rule of the [twinview] view pairs with it by name and no"
                 " [twins] row lists it" % r.name)))
-        try:
-            k = int(row["visit"])
-        except ValueError:
-            raise KitError("%s: bad visit %r" % (where, row["visit"]))
+        k = self.number(row, "visit", where)
         visit = TwinVisit(row, where)
         self.twin_instance(r, k, visit, where)
         self.world.twin_instances.setdefault(twin.view, []).append((twin, k, visit, where))
@@ -917,7 +920,7 @@ class ViewVisits:
         owner = self.rule(row["list"], where, "owner")
         if row["fold"] not in FOLDS:
             raise KitError("%s: unknown fold %r" % (where, row["fold"]))
-        k = int(row["visit"])
+        k = self.number(row, "visit", where)
         for m in self.list_members(owner):
             if m.kind == "cell":
                 self.instance(m, k, ["cg::foldCell<cg::Fold::%s>(%d, n, c);" % (row["fold"], k)], where, "c")
