@@ -989,7 +989,7 @@ def check_template(visit, where):
         if not re.search(r"\bnamespace\s+%s\b" % ns, text):
             raise KitError("%s: %s opens no namespace %s" % (where, visit.header, ns))
     found = None
-    for m in re.finditer(r"template\s*<((?:[^<>]|<[^<>]*>)*)>\s*(?:inline\s+)?[A-Za-z_][\w:<>*&\s]*?\b%s\s*\("
+    for m in re.finditer(r"template\s*<((?:[^<>;{}()]|<[^<>;{}()]*>)*)>\s*(?:inline\s+)?[A-Za-z_][\w:<>*&\s]*?\b%s\s*\("
                          % re.escape(name), text):
         found = (top_level_count(m.group(1)), top_level_count(parameters(text, m.end())))
         if found == (len(visit.placeholders), 2 + len(visit.args)):
