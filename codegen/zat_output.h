@@ -32,20 +32,33 @@ void _ZATPrintchar(ZatFilePtr sink, char v);
 void _ZATPrintfloat(ZatFilePtr sink, float v);
 void _ZATPrintdouble(ZatFilePtr sink, double v);
 
-// Prints the tree into the open stream; the stream stays open.
+// Prints the tree into the open stream with one write; the stream stays
+// open. As in a file, Tcl's form of NUL (C0 80) is written as the byte 00.
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
-// Writes the tree as the whole content of the named file: into a new file
-// in the same directory (".vltmp." and six letters or digits, readable by
-// its owner only until it is complete), renamed over the old one when
-// complete with the old file's permissions or a new file's, so a failed
-// write leaves the old file whole. Throws VLString "output file
+// Writes the tree as the whole content of the named file: printed into
+// one buffer in memory while a new file in the same directory (".vltmp."
+// and six letters or digits, readable by its owner only until it is
+// complete) exists, written into it with one write, renamed over the old
+// one when complete with the old file's permissions or a new file's, so a
+// failed write leaves the old file whole. Tcl's form of NUL (C0 80) is
+// written as the byte 00. Throws VLString "output file
 // '<name>' can't be opened." when the name is taken by anything but a
 // regular file or a symbolic link (which is replaced, not followed) or no
 // file can be made beside it, and "... can't be written." when writing,
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
+// While one lives, the files ZATOutFile writes are one run's: a new file's
+// permissions come from the umask read at the first new file, not anew
+// for every file. Outside a run each new file reads the umask.
+class ZATFileRun {
+public:
+    ZATFileRun();
+    ~ZATFileRun();
+    ZATFileRun(ZATFileRun const&) = delete;
+    ZATFileRun& operator=(ZATFileRun const&) = delete;
+};
 // Removes from the directory the regular files named as ZATOutFile names
 // its new files: what runs that were killed while writing left. Anything
 // else (other names, links, directories) stays; an unreadable directory
