@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -114,6 +115,11 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
     // Where the SQL text stands at each byte: outside any literal, in a
     // '...', "..." or `...` one, or in a comment (whose quotes quote nothing).
     enum { Code, Literal, LineComment, BlockComment } place = Code;
+    // The parameters by their model names; the first of a name counts.
+    std::unordered_map<std::string_view, SqlParameter const*> byName;
+    for (SqlParameter const& s : parameters)
+        if (!s.model.empty())
+            byName.emplace(s.model, &s);
     char quote = 0;
     char const* opened = nullptr;  // the "/*" of the block comment
     std::string out;
@@ -159,9 +165,9 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
         while (*end && nameByte(static_cast<unsigned char>(*end), end == p + 1))
             ++end;
         std::string_view name(p + 1, static_cast<std::size_t>(end - p - 1));
-        auto it = std::find_if(parameters.begin(), parameters.end(),
-                               [&](SqlParameter const& s) { return !name.empty() && s.model == name; });
-        if (it == parameters.end()) {
+        auto found = byName.find(name);
+        SqlParameter const* it = found == byName.end() ? nullptr : found->second;
+        if (!it) {
             out += "\\$";
         } else if (!it->convert && place != Literal) {
             // A text outside a literal becomes one: the escaped value
@@ -308,15 +314,36 @@ char* phpFunctionName(char const* text)
     return ZATStrdup(name.c_str());
 }
 
-char* phpParameter(char const* text, std::vector<std::string>& names)
+namespace {
+
+// phpParameter over the names taken so far, kept in any container.
+template <class Names, class Has, class Add>
+char* parameterAmong(char const* text, Names& names, Has has, Add add)
 {
     std::string name = sanitized(text);
     for (;;) {
         PhpTakenVariable const* v = takenVariable(name);
-        if (!(v && v->superglobal) && std::find(names.begin(), names.end(), name) == names.end())
+        if (!(v && v->superglobal) && !has(names, name))
             break;
         name += '_';
     }
-    names.push_back(name);
+    add(names, name);
     return ZATStrdup(("$" + name).c_str());
+}
+
+}  // namespace
+
+char* phpParameter(char const* text, std::vector<std::string>& names)
+{
+    return parameterAmong(
+        text, names,
+        [](auto const& n, std::string const& name) { return std::find(n.begin(), n.end(), name) != n.end(); },
+        [](auto& n, std::string const& name) { n.push_back(name); });
+}
+
+char* phpParameter(char const* text, std::unordered_set<std::string>& names)
+{
+    return parameterAmong(
+        text, names, [](auto const& n, std::string const& name) { return n.count(name) != 0; },
+        [](auto& n, std::string const& name) { n.insert(name); });
 }

@@ -6,6 +6,7 @@
 #include "codegen/zat.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // A ZATAsIs node of the text with &, ", < and > replaced by their entities.
@@ -66,8 +67,10 @@ char* phpName(char const* text);
 char* phpFunctionName(char const* text);
 // A parameter of a generated function: "$" and phpName of the text, "_"
 // appended while it is this or a superglobal or names holds it already
-// (PHP refuses a parameter named twice); the name joins names.
+// (PHP refuses a parameter named twice); the name joins names. The set
+// finds each name at once; the list is for a handful of names.
 char* phpParameter(char const* text, std::vector<std::string>& names);
+char* phpParameter(char const* text, std::unordered_set<std::string>& names);
 
 // The names a generated function must not take (codegen/php_names.tbl), in
 // lower case and sorted.
