@@ -12,6 +12,33 @@
 
 namespace {
 
+// Tcl's internal form of NUL, which a generated file holds as the byte 00
+// (codegen/zat_output.cpp) where an escaper writes it unchanged.
+bool isNul(char const* p) { return p[0] == '\xC0' && p[1] == '\x80'; }
+
+// The escaped copy with each NUL written as what stands for it in its
+// place; the copy itself when it holds none.
+char* withNul(char* text, char const* nul)
+{
+    char const* p = std::strstr(text, "\xC0\x80");
+    if (!p)
+        return text;
+    std::string out(text, static_cast<std::size_t>(p - text));
+    for (; *p; ++p) {
+        if (isNul(p)) {
+            out += nul;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return ZATStrdup(out.c_str());
+}
+
+// In a "..." literal: the octal escape in three digits, so no digit that
+// follows joins it.
+constexpr char PHP_NUL[] = "\\000";
+
 bool nameByte(unsigned char c, bool first)
 {
     return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
@@ -74,9 +101,11 @@ char* phpSingle(char const* text)
 
 char* phpDouble(char const* text)
 {
-    return escaped(text, [](char c) -> char const* {
-        return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
-    });
+    return withNul(escaped(text,
+                           [](char c) -> char const* {
+                               return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
+                           }),
+                   PHP_NUL);
 }
 
 char* phpDoubleLine(char const* text)
@@ -93,7 +122,7 @@ char* phpDoubleLine(char const* text)
         default: out += *p;
         }
     }
-    return ZATStrdup(out.c_str());
+    return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }
 
 char* phpComment(char const* text)
@@ -179,7 +208,7 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
             p = end - 1;
         }
     }
-    return ZATStrdup(out.c_str());
+    return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }
 
 char* cssComment(char const* text)
@@ -212,7 +241,10 @@ char* urlPath(char const* file)
 {
     std::string out = "./";
     for (auto const* p = reinterpret_cast<unsigned char const*>(file); *p; ++p) {
-        if (std::isalnum(*p) || std::strchr("-._~", *p)) {
+        if (isNul(reinterpret_cast<char const*>(p))) {
+            out += "%00";
+            ++p;
+        } else if (std::isalnum(*p) || std::strchr("-._~", *p)) {
             out += static_cast<char>(*p);
         } else {
             char code[4];
@@ -228,6 +260,11 @@ char* phpStringLiteral(char const* text)
     std::string out = "\"";
     for (char const* p = text; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
+        if (isNul(p)) {
+            out += PHP_NUL;
+            ++p;
+            continue;
+        }
         switch (c) {
         case '\\': out += "\\\\"; break;
         case '"': out += "\\\""; break;
@@ -264,10 +301,15 @@ PhpTakenVariable const* takenVariable(std::string const& name)
 
 std::string sanitized(char const* text)
 {
-    std::string s(text);
-    for (char& ch : s)
-        if (!nameByte(static_cast<unsigned char>(ch), false))
-            ch = '_';
+    std::string s;
+    for (char const* p = text; *p; ++p) {
+        if (isNul(p)) {  // a character that stands in no name, as one "_"
+            s += '_';
+            ++p;
+        } else {
+            s += nameByte(static_cast<unsigned char>(*p), false) ? *p : '_';
+        }
+    }
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
         s = "_" + s;
     return s;
@@ -289,7 +331,7 @@ bool isPhpName(char const* text)
     if (!*text)
         return false;
     for (char const* p = text; *p; ++p)
-        if (!nameByte(static_cast<unsigned char>(*p), p == text))
+        if (isNul(p) || !nameByte(static_cast<unsigned char>(*p), p == text))
             return false;
     return true;
 }

@@ -1,5 +1,10 @@
 // Escaping of model texts for the place they take in generated code: markup
 // text and attributes, single- and double-quoted PHP string literals.
+// Texts come in Tcl's internal form, which writes NUL as C0 80. A generated
+// file holds a NUL as the byte 00 (markup, CSS, comments, '...' literals,
+// which take every byte but \ and ' as it stands); a "..." literal writes
+// it as the escape \000, a URL as %00, a PHP name (and so an SQL name) as
+// "_"; a file name holding one is refused (writeFile).
 #ifndef WEBVL_CODEGEN_ESCAPE_H
 #define WEBVL_CODEGEN_ESCAPE_H
 

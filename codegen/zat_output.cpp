@@ -295,8 +295,14 @@ void ZATRemoveTempFiles(char const* directory)
 void CZatOutstr(ZatFilePtr sink, char const* text)
 {
     sink->PrintChar(sink, '"');
-    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
-        cByte(sink, *p, '"');
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p) {
+        if (p[0] == 0xC0 && p[1] == 0x80) {  // Tcl's form of NUL
+            cByte(sink, 0, '"');
+            ++p;
+        } else {
+            cByte(sink, *p, '"');
+        }
+    }
     sink->PrintChar(sink, '"');
 }
 

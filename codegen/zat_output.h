@@ -65,7 +65,7 @@ public:
 // is left as it is.
 void ZATRemoveTempFiles(char const* directory);
 
-// The text as a double-quoted literal with backslash escapes.
+// The text as a double-quoted literal with backslash escapes (a NUL as \000).
 void CZatOutstr(ZatFilePtr sink, char const* text);
 // The character as a single-quoted literal with backslash escapes.
 void CZatOutchar(ZatFilePtr sink, int c);
