@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -58,6 +59,7 @@ inline void put(Text& t, char const* bytes, std::size_t n)
 }
 
 void TextPrintString(ZatFilePtr s, char const* bytes) { put(*static_cast<Text*>(s->destinfo), bytes, std::strlen(bytes)); }
+void TextPrintText(ZatFilePtr s, char const* bytes, std::size_t n) { put(*static_cast<Text*>(s->destinfo), bytes, n); }
 void TextPrintChar(ZatFilePtr s, char c)
 {
     Text& t = *static_cast<Text*>(s->destinfo);
@@ -72,9 +74,16 @@ void printNumber(ZatFilePtr s, char const* format, V v)
     int n = std::snprintf(digits, sizeof digits, format, v);
     put(*static_cast<Text*>(s->destinfo), digits, static_cast<std::size_t>(n));
 }
-void TextPrintInt(ZatFilePtr s, int v) { printNumber(s, "%d", v); }
-void TextPrintShort(ZatFilePtr s, short v) { printNumber(s, "%d", static_cast<int>(v)); }
-void TextPrintLong(ZatFilePtr s, long v) { printNumber(s, "%ld", v); }
+// An integer in decimal, as "%d" and "%ld" write it.
+void printInteger(ZatFilePtr s, long v)
+{
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    put(*static_cast<Text*>(s->destinfo), digits, static_cast<std::size_t>(end - digits));
+}
+void TextPrintInt(ZatFilePtr s, int v) { printInteger(s, v); }
+void TextPrintShort(ZatFilePtr s, short v) { printInteger(s, v); }
+void TextPrintLong(ZatFilePtr s, long v) { printInteger(s, v); }
 void TextPrintFloat(ZatFilePtr s, float v) { printNumber(s, "%g", static_cast<double>(v)); }
 void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
@@ -109,8 +118,8 @@ Text& printed(_SZAT0* root)
 {
     Text& t = text();
     t.size = 0;
-    ZatFile_s sink = {&TextPrintString, &TextPrintInt, &TextPrintLong, &TextPrintShort,
-                      &TextPrintChar, &TextPrintFloat, &TextPrintDouble, &t};
+    ZatFile_s sink = {&TextPrintString, &TextPrintInt,    &TextPrintLong, &TextPrintShort, &TextPrintChar,
+                      &TextPrintFloat,  &TextPrintDouble, &t,             &TextPrintText};
     ZATProcess(&sink, root);
     toStandardNul(t);
     return t;
@@ -218,6 +227,12 @@ void _ZATPrintdouble(ZatFilePtr s, double v)
     s->PrintString(s, buffer);
 }
 
+namespace {
+
+void printCopy(ZatFilePtr s, char const* text, std::size_t n) { s->PrintString(s, std::string(text, n).c_str()); }
+
+}  // namespace
+
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*))
 {
     auto* s = static_cast<ZatFile_s*>(std::malloc(sizeof(ZatFile_s)));
@@ -226,7 +241,7 @@ ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const
         std::exit(1);
     }
     *s = {printString, &_ZATPrintint, &_ZATPrintlong, &_ZATPrintshort, &_ZATPrintchar,
-          &_ZATPrintfloat, &_ZATPrintdouble, destinfo};
+          &_ZATPrintfloat, &_ZATPrintdouble, destinfo, &printCopy};
     return s;
 }
 

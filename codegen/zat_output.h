@@ -5,6 +5,7 @@
 
 #include "codegen/zat.h"
 
+#include <cstddef>
 #include <cstdio>
 
 // Every operation takes the sink first, so one set serves any number of sinks.
@@ -16,10 +17,20 @@ struct ZatFile_s {
     void (*PrintChar)(ZatFilePtr sink, char v);
     void (*PrintFloat)(ZatFilePtr sink, float v);
     void (*PrintDouble)(ZatFilePtr sink, double v);
-    void* destinfo;  // the stream, or the window sink's pending line
+    void* destinfo;  // the buffer, or the window sink's pending line
+    // The n bytes at text (no NUL among them, none needed after them).
+    void (*PrintText)(ZatFilePtr sink, char const* text, std::size_t n);
 };
 
-// A heap sink printing texts with printString and numbers through it.
+// A text whose length the compiler knows, printed without measuring it.
+template <std::size_t N>
+inline void ZATPrintLiteral(ZatFilePtr sink, char const (&text)[N])
+{
+    sink->PrintText(sink, text, N - 1);
+}
+
+// A heap sink printing texts with printString and numbers and measured
+// texts (as copies) through it.
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*));
 void FreeZatFile(ZatFile_s* sink);
 
