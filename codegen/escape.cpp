@@ -239,20 +239,27 @@ char* cssText(char const* text)
 
 char* urlPath(char const* file)
 {
-    std::string out = "./";
+    static char const hex[] = "0123456789ABCDEF";
+    std::size_t n = std::strlen(file);
+    auto* out = static_cast<char*>(MALLOC(static_cast<int>(2 + 3 * n + 1)));  // at most three bytes a byte
+    char* o = out;
+    *o++ = '.';
+    *o++ = '/';
     for (auto const* p = reinterpret_cast<unsigned char const*>(file); *p; ++p) {
+        unsigned char c = *p;
         if (isNul(reinterpret_cast<char const*>(p))) {
-            out += "%00";
+            c = 0;
             ++p;
-        } else if (std::isalnum(*p) || std::strchr("-._~", *p)) {
-            out += static_cast<char>(*p);
-        } else {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", *p);
-            out += code;
+        } else if (std::isalnum(c) || std::strchr("-._~", c)) {
+            *o++ = static_cast<char>(c);
+            continue;
         }
+        *o++ = '%';
+        *o++ = hex[c >> 4];
+        *o++ = hex[c & 15];
     }
-    return ZATStrdup(out.c_str());
+    *o = '\0';
+    return out;
 }
 
 char* phpStringLiteral(char const* text)

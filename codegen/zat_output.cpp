@@ -1,7 +1,8 @@
-// The sink record with its default and stream printers, the file entry
-// ZATOutFile that writes every generated file (through a temporary file
-// renamed over the old one), the removal of temporary files that killed
-// runs left, and the escaping printers.
+// The sink record with its default printers and those of the buffer a file
+// is printed into, the file entry ZATOutFile that writes every generated
+// file (one write into a temporary file renamed over the old one), the
+// removal of temporary files that killed runs left, and the escaping
+// printers.
 #include "codegen/zat_output.h"
 
 #include "runtime/string_memory.h"

@@ -1,5 +1,5 @@
 // Output sinks: the record of print operations a pattern tree is printed
-// through, the stream sink and its file entry, and the escaping printers.
+// through, the stream and file entries, and the escaping printers.
 #ifndef WEBVL_CODEGEN_ZAT_OUTPUT_H
 #define WEBVL_CODEGEN_ZAT_OUTPUT_H
 
@@ -43,8 +43,8 @@ void _ZATPrintchar(ZatFilePtr sink, char v);
 void _ZATPrintfloat(ZatFilePtr sink, float v);
 void _ZATPrintdouble(ZatFilePtr sink, double v);
 
-// Prints the tree into the open stream with one write; the stream stays
-// open. As in a file, Tcl's form of NUL (C0 80) is written as the byte 00.
+// Prints the tree into a buffer, then into the open stream with one
+// fwrite; the stream stays open. As in a file, Tcl's form of NUL (C0 80) is written as the byte 00.
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
