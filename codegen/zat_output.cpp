@@ -25,11 +25,7 @@ char buffer[40];
 
 // The text of the file being printed. One buffer serves every file and
 // keeps the size of the largest, so a run's files need no new memory.
-struct Text {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::size_t capacity = 0;
-};
+using Text = ZatText;
 
 Text& text()
 {
@@ -37,35 +33,20 @@ Text& text()
     return t;
 }
 
-[[gnu::noinline]] void grow(Text& t, std::size_t more)
-{
-    std::size_t capacity = t.capacity ? t.capacity : 64 * 1024;
-    while (capacity - t.size < more)
-        capacity *= 2;
-    auto* data = static_cast<char*>(std::realloc(t.data, capacity));
-    if (!data) {
-        std::fputs("DEADLY: Out of Memory.\n", stderr);
-        std::exit(1);
-    }
-    t.data = data;
-    t.capacity = capacity;
-}
-
 inline void put(Text& t, char const* bytes, std::size_t n)
 {
     if (t.capacity - t.size < n)
-        grow(t, n);
+        ZATGrowText(t, n);
     std::memcpy(t.data + t.size, bytes, n);
     t.size += n;
 }
 
 void TextPrintString(ZatFilePtr s, char const* bytes) { put(*static_cast<Text*>(s->destinfo), bytes, std::strlen(bytes)); }
-void TextPrintText(ZatFilePtr s, char const* bytes, std::size_t n) { put(*static_cast<Text*>(s->destinfo), bytes, n); }
 void TextPrintChar(ZatFilePtr s, char c)
 {
     Text& t = *static_cast<Text*>(s->destinfo);
     if (t.size == t.capacity)
-        grow(t, 1);
+        ZATGrowText(t, 1);
     t.data[t.size++] = c;
 }
 template <class V>
@@ -120,7 +101,7 @@ Text& printed(_SZAT0* root)
     Text& t = text();
     t.size = 0;
     ZatFile_s sink = {&TextPrintString, &TextPrintInt,    &TextPrintLong, &TextPrintShort, &TextPrintChar,
-                      &TextPrintFloat,  &TextPrintDouble, &t,             &TextPrintText};
+                      &TextPrintFloat,  &TextPrintDouble, &t,             &ZATTextPrintText};
     ZATProcess(&sink, root);
     toStandardNul(t);
     return t;
@@ -233,6 +214,22 @@ namespace {
 void printCopy(ZatFilePtr s, char const* text, std::size_t n) { s->PrintString(s, std::string(text, n).c_str()); }
 
 }  // namespace
+
+void ZATGrowText(ZatText& t, std::size_t more)
+{
+    std::size_t capacity = t.capacity ? t.capacity : 64 * 1024;
+    while (capacity - t.size < more)
+        capacity *= 2;
+    auto* data = static_cast<char*>(std::realloc(t.data, capacity));
+    if (!data) {
+        std::fputs("DEADLY: Out of Memory.\n", stderr);
+        std::exit(1);
+    }
+    t.data = data;
+    t.capacity = capacity;
+}
+
+void ZATTextPrintText(ZatFilePtr s, char const* bytes, std::size_t n) { put(*static_cast<Text*>(s->destinfo), bytes, n); }
 
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*))
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 // Every operation takes the sink first, so one set serves any number of sinks.
 struct ZatFile_s {
@@ -22,11 +23,31 @@ struct ZatFile_s {
     void (*PrintText)(ZatFilePtr sink, char const* text, std::size_t n);
 };
 
-// A text whose length the compiler knows, printed without measuring it.
+// The buffer a file's text is printed into (destinfo of its sink, whose
+// PrintText is ZATTextPrintText).
+struct ZatText {
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+};
+// Room for more bytes after the text: the capacity doubled until it fits.
+void ZATGrowText(ZatText& text, std::size_t more);
+void ZATTextPrintText(ZatFilePtr sink, char const* text, std::size_t n);
+
+// A text whose length the compiler knows, printed without measuring it;
+// into a file's buffer it is copied in place.
 template <std::size_t N>
 inline void ZATPrintLiteral(ZatFilePtr sink, char const (&text)[N])
 {
-    sink->PrintText(sink, text, N - 1);
+    if (sink->PrintText != &ZATTextPrintText) {
+        sink->PrintText(sink, text, N - 1);
+        return;
+    }
+    ZatText& t = *static_cast<ZatText*>(sink->destinfo);
+    if (t.capacity - t.size < N - 1)
+        ZATGrowText(t, N - 1);
+    std::memcpy(t.data + t.size, text, N - 1);
+    t.size += N - 1;
 }
 
 // A heap sink printing texts with printString and numbers and measured
