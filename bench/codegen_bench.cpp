@@ -320,4 +320,55 @@ void BM_CodeGenGrowth(benchmark::State& state)
 }
 BENCHMARK(BM_CodeGenGrowth)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// A site of one page whose form has a text field per condition definition
+// of the library, each checked by its own definition; it writes the files
+// of the one-page site.
+MERoot* makeConditionSite(long definitions)
+{
+    MERoot* root = makeSite(1, false);
+    auto* app = dynamic_cast<MEWebApplication*>(root->getAttr_webApp()->getFirst());
+    auto* zone = dynamic_cast<MERootWebZone*>(app->getAttr_webZone()->getFirst());
+    auto* page = dynamic_cast<MEWebPage*>(zone->getAttr_webTargets()->getFirst());
+    auto* frame = dynamic_cast<MEFrame*>(page->getAttr_frame()->getFirst());
+    auto* library = add(root->getAttr_library(), new MELibrary());
+    auto* form = add(frame->getAttr_components(), new MEFormular());
+    for (long i = 0; i < definitions; ++i) {
+        auto* check = add(library->getAttr_formularconditions(), new MEFormularConditionDefinition());
+        setText(check->getAttr_name(), "check" + std::to_string(i));
+        setText(check->getAttr_body(), "if ($fieldValue == '') { $error = 'leer'; }");
+        auto* text = add(form->getAttr_elements(), new MEFormularTextElement());
+        setText(text->getAttr_name(), "field" + std::to_string(i));
+        add(text->getAttr_condition(), new MEFormularCondition())->getAttr_condition()->setValue(VLObjectPointer(check));
+    }
+    return root;
+}
+
+// Time per condition definition of a form with 16 000 of them over that of
+// one with 1 000 (every definition named once, so each form's check
+// library holds them all).
+void BM_CodeGenConditionGrowth(benchmark::State& state)
+{
+    static bool standIns = (site(1, false), true);  // the scripts' stand-ins
+    (void)standIns;
+    long const smallCount = 1000, largeCount = 16000;
+    static Site small{makeConditionSite(smallCount), site(1, false).dir, {}, {}};
+    static Site large{makeConditionSite(largeCount), site(1, false).dir, {}, {}};
+    generate(small);  // the first runs store the elements' keys
+    generate(large);
+    double a = 0, b = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        generate(small);
+        a += seconds(t0);
+        auto t1 = std::chrono::steady_clock::now();
+        generate(large);
+        b += seconds(t1);
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["small_ms"] = a * 1e3 / n;
+    state.counters["large_ms"] = b * 1e3 / n;
+    state.counters["time_ratio_per_definition"] = (b / largeCount) / (a / smallCount);
+}
+BENCHMARK(BM_CodeGenConditionGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "viewcore/callbacks/callbacks.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // function name($fieldName, $fieldValue, parameters...) { body ... }, kept
@@ -14,9 +15,9 @@ void _VS1pcodeGen_FormularConditionDefinition(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_FormularConditionDefinition*>(node);
     MEFormularConditionDefinition* e = cg::bindElement<MEFormularConditionDefinition>(n);
-    std::vector<std::string> names{"fieldName", "fieldValue"};
+    std::unordered_set<std::string> names{"fieldName", "fieldValue"};
     {
-        cg::Offer<std::vector<std::string>> offered(c.parameters, &names);
+        cg::Offer<std::unordered_set<std::string>> offered(c.parameters, &names);
         cg::visit(1, n->_desc2, c);
     }
     _SZAT0* parameters = ZATCommaSeq(ZATAsIs("$fieldName"), ZATCommaSeq(ZATAsIs("$fieldValue"), c.list.code));
@@ -82,12 +83,19 @@ namespace cg {
 // name none count as one entry, which prints the line break alone.
 _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c)
 {
-    VLObjectPointerPtrList set = nullptr;
-    for (VLObjectPointerPtrList l = definitions; LengthVLObjectPointerPtrList(l) > 0; l = TailVLObjectPointerPtrList(l))
-        set = AddToSetVLObjectPointerPtrList(HeadVLObjectPointerPtrList(l), set, CompVLObjectPointerPtrListElems);
+    // The distinct definitions in the order they are first named; the
+    // latest of them leads. Each is "line break, function" in a chain that
+    // prints without a frame per definition.
+    std::unordered_set<Tclinter_Object const*> seen;
+    std::vector<VLObjectPointer const*> firsts;
+    for (VLObjectPointerPtrList l = definitions; l; l = TailVLObjectPointerPtrList(l)) {
+        VLObjectPointer const* d = HeadVLObjectPointerPtrList(l);
+        if (seen.insert(d->getValue()).second)
+            firsts.push_back(d);
+    }
     _SZAT0* result = _ZATNULL;
-    for (int i = 1; i <= LengthVLObjectPointerPtrList(set); ++i)
-        result = ZATNewLine(result, property(c, ConditionFunction, *IthElemVLObjectPointerPtrList(set, i), _ZATNULL));
+    for (VLObjectPointer const* d : firsts)
+        result = ZATSeq(ZATNewLine(_ZATNULL, property(c, ConditionFunction, *d, _ZATNULL)), result);
     return result;
 }
 

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace cg {
@@ -55,7 +56,7 @@ struct Context {
     // sent to an action, which runs operations; $_REQUEST otherwise.
     char const* request = "$_REQUEST";
     // The parameter names of the function whose parameter list is walked.
-    std::vector<std::string>* parameters = nullptr;
+    std::unordered_set<std::string>* parameters = nullptr;
     // The parameters of the query function whose parameter list is walked.
     std::vector<SqlParameter>* sqlParameters = nullptr;
     // The forms of the page whose content is built, and of all global frames.

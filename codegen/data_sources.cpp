@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -23,10 +24,10 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
     ME* e = cg::bindElement<ME>(n);
     for (NODEPTR child : before)
         cg::visit(1, child, c);
-    std::vector<std::string> names{"link", "result"};
+    std::unordered_set<std::string> names{"link", "result"};
     std::vector<SqlParameter> typed;
     {
-        cg::Offer<std::vector<std::string>> offered(c.parameters, &names);
+        cg::Offer<std::unordered_set<std::string>> offered(c.parameters, &names);
         cg::Offer<std::vector<SqlParameter>> offeredTyped(c.sqlParameters, &typed);
         cg::visit(1, parameterSlot, c);
     }

@@ -8,8 +8,36 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
+
+// Tcl's internal form of NUL, which a generated file holds as the byte 00
+// (codegen/zat_output.cpp) where an escaper writes it unchanged.
+bool isNul(char const* p) { return p[0] == '\xC0' && p[1] == '\x80'; }
+
+// The escaped copy with each NUL written as what stands for it in its
+// place; the copy itself when it holds none.
+char* withNul(char* text, char const* nul)
+{
+    char const* p = std::strstr(text, "\xC0\x80");
+    if (!p)
+        return text;
+    std::string out(text, static_cast<std::size_t>(p - text));
+    for (; *p; ++p) {
+        if (isNul(p)) {
+            out += nul;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return ZATStrdup(out.c_str());
+}
+
+// In a "..." literal: the octal escape in three digits, so no digit that
+// follows joins it.
+constexpr char PHP_NUL[] = "\\000";
 
 bool nameByte(unsigned char c, bool first)
 {
@@ -73,9 +101,11 @@ char* phpSingle(char const* text)
 
 char* phpDouble(char const* text)
 {
-    return escaped(text, [](char c) -> char const* {
-        return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
-    });
+    return withNul(escaped(text,
+                           [](char c) -> char const* {
+                               return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
+                           }),
+                   PHP_NUL);
 }
 
 char* phpDoubleLine(char const* text)
@@ -92,7 +122,7 @@ char* phpDoubleLine(char const* text)
         default: out += *p;
         }
     }
-    return ZATStrdup(out.c_str());
+    return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }
 
 char* phpComment(char const* text)
@@ -114,6 +144,11 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
     // Where the SQL text stands at each byte: outside any literal, in a
     // '...', "..." or `...` one, or in a comment (whose quotes quote nothing).
     enum { Code, Literal, LineComment, BlockComment } place = Code;
+    // The parameters by their model names; the first of a name counts.
+    std::unordered_map<std::string_view, SqlParameter const*> byName;
+    for (SqlParameter const& s : parameters)
+        if (!s.model.empty())
+            byName.emplace(s.model, &s);
     char quote = 0;
     char const* opened = nullptr;  // the "/*" of the block comment
     std::string out;
@@ -159,9 +194,9 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
         while (*end && nameByte(static_cast<unsigned char>(*end), end == p + 1))
             ++end;
         std::string_view name(p + 1, static_cast<std::size_t>(end - p - 1));
-        auto it = std::find_if(parameters.begin(), parameters.end(),
-                               [&](SqlParameter const& s) { return !name.empty() && s.model == name; });
-        if (it == parameters.end()) {
+        auto found = byName.find(name);
+        SqlParameter const* it = found == byName.end() ? nullptr : found->second;
+        if (!it) {
             out += "\\$";
         } else if (!it->convert && place != Literal) {
             // A text outside a literal becomes one: the escaped value
@@ -173,7 +208,7 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
             p = end - 1;
         }
     }
-    return ZATStrdup(out.c_str());
+    return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }
 
 char* cssComment(char const* text)
@@ -204,17 +239,27 @@ char* cssText(char const* text)
 
 char* urlPath(char const* file)
 {
-    std::string out = "./";
+    static char const hex[] = "0123456789ABCDEF";
+    std::size_t n = std::strlen(file);
+    auto* out = static_cast<char*>(MALLOC(static_cast<int>(2 + 3 * n + 1)));  // at most three bytes a byte
+    char* o = out;
+    *o++ = '.';
+    *o++ = '/';
     for (auto const* p = reinterpret_cast<unsigned char const*>(file); *p; ++p) {
-        if (std::isalnum(*p) || std::strchr("-._~", *p)) {
-            out += static_cast<char>(*p);
-        } else {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", *p);
-            out += code;
+        unsigned char c = *p;
+        if (isNul(reinterpret_cast<char const*>(p))) {
+            c = 0;
+            ++p;
+        } else if (std::isalnum(c) || std::strchr("-._~", c)) {
+            *o++ = static_cast<char>(c);
+            continue;
         }
+        *o++ = '%';
+        *o++ = hex[c >> 4];
+        *o++ = hex[c & 15];
     }
-    return ZATStrdup(out.c_str());
+    *o = '\0';
+    return out;
 }
 
 char* phpStringLiteral(char const* text)
@@ -222,6 +267,11 @@ char* phpStringLiteral(char const* text)
     std::string out = "\"";
     for (char const* p = text; *p; ++p) {
         auto c = static_cast<unsigned char>(*p);
+        if (isNul(p)) {
+            out += PHP_NUL;
+            ++p;
+            continue;
+        }
         switch (c) {
         case '\\': out += "\\\\"; break;
         case '"': out += "\\\""; break;
@@ -258,10 +308,15 @@ PhpTakenVariable const* takenVariable(std::string const& name)
 
 std::string sanitized(char const* text)
 {
-    std::string s(text);
-    for (char& ch : s)
-        if (!nameByte(static_cast<unsigned char>(ch), false))
-            ch = '_';
+    std::string s;
+    for (char const* p = text; *p; ++p) {
+        if (isNul(p)) {  // a character that stands in no name, as one "_"
+            s += '_';
+            ++p;
+        } else {
+            s += nameByte(static_cast<unsigned char>(*p), false) ? *p : '_';
+        }
+    }
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
         s = "_" + s;
     return s;
@@ -283,7 +338,7 @@ bool isPhpName(char const* text)
     if (!*text)
         return false;
     for (char const* p = text; *p; ++p)
-        if (!nameByte(static_cast<unsigned char>(*p), p == text))
+        if (isNul(p) || !nameByte(static_cast<unsigned char>(*p), p == text))
             return false;
     return true;
 }
@@ -308,15 +363,36 @@ char* phpFunctionName(char const* text)
     return ZATStrdup(name.c_str());
 }
 
-char* phpParameter(char const* text, std::vector<std::string>& names)
+namespace {
+
+// phpParameter over the names taken so far, kept in any container.
+template <class Names, class Has, class Add>
+char* parameterAmong(char const* text, Names& names, Has has, Add add)
 {
     std::string name = sanitized(text);
     for (;;) {
         PhpTakenVariable const* v = takenVariable(name);
-        if (!(v && v->superglobal) && std::find(names.begin(), names.end(), name) == names.end())
+        if (!(v && v->superglobal) && !has(names, name))
             break;
         name += '_';
     }
-    names.push_back(name);
+    add(names, name);
     return ZATStrdup(("$" + name).c_str());
+}
+
+}  // namespace
+
+char* phpParameter(char const* text, std::vector<std::string>& names)
+{
+    return parameterAmong(
+        text, names,
+        [](auto const& n, std::string const& name) { return std::find(n.begin(), n.end(), name) != n.end(); },
+        [](auto& n, std::string const& name) { n.push_back(name); });
+}
+
+char* phpParameter(char const* text, std::unordered_set<std::string>& names)
+{
+    return parameterAmong(
+        text, names, [](auto const& n, std::string const& name) { return n.count(name) != 0; },
+        [](auto& n, std::string const& name) { n.insert(name); });
 }

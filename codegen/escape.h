@@ -1,11 +1,17 @@
 // Escaping of model texts for the place they take in generated code: markup
 // text and attributes, single- and double-quoted PHP string literals.
+// Texts come in Tcl's internal form, which writes NUL as C0 80. A generated
+// file holds a NUL as the byte 00 (markup, CSS, comments, '...' literals,
+// which take every byte but \ and ' as it stands); a "..." literal writes
+// it as the escape \000, a URL as %00, a PHP name (and so an SQL name) as
+// "_"; a file name holding one is refused (writeFile).
 #ifndef WEBVL_CODEGEN_ESCAPE_H
 #define WEBVL_CODEGEN_ESCAPE_H
 
 #include "codegen/zat.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // A ZATAsIs node of the text with &, ", < and > replaced by their entities.
@@ -66,8 +72,10 @@ char* phpName(char const* text);
 char* phpFunctionName(char const* text);
 // A parameter of a generated function: "$" and phpName of the text, "_"
 // appended while it is this or a superglobal or names holds it already
-// (PHP refuses a parameter named twice); the name joins names.
+// (PHP refuses a parameter named twice); the name joins names. The set
+// finds each name at once; the list is for a handful of names.
 char* phpParameter(char const* text, std::vector<std::string>& names);
+char* phpParameter(char const* text, std::unordered_set<std::string>& names);
 
 // The names a generated function must not take (codegen/php_names.tbl), in
 // lower case and sorted.

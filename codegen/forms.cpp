@@ -92,7 +92,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     VLObjectPointer action = cg::refOf(e->getAttr_action());
     // A form sent on to an action is read from its POST body only: no link
     // can submit it.
-    bool toAction = dynamic_cast<MEWebAction const*>(action.getValue()) != nullptr;
+    bool toAction = memoDynamicCast<MEWebAction>(action.getValue()) != nullptr;
     cg::Offer<char const> request(c.request, toAction ? "$_POST" : "$_REQUEST");
     cg::visit(1, n->_desc3, c);  // the elements
     _SZAT0* rows = c.list.code;

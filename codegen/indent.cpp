@@ -1,5 +1,5 @@
 // The indentation operations behind NL, +I and -I; the blanks appear at
-// the next line break, printed through the sink in runs of blanks.
+// the next line break, printed through the sink with it in one text.
 #include "codegen/indent.h"
 
 #include "codegen/zat_output.h"
@@ -13,12 +13,14 @@ void IndentDecr(ZatFilePtr) { curind -= indstep; }
 
 void IndentNewLine(ZatFilePtr sink)
 {
-    static char const blanks[] = "                                                                "
-                                 "                                                                ";
-    constexpr int run = sizeof blanks - 1;
-    sink->PrintChar(sink, '\n');
-    for (int left = curind; left > 0; left -= run)
-        sink->PrintString(sink, left >= run ? blanks : blanks + run - left);
+    static char const line[] = "\n                                                               "
+                               "                                                                 ";
+    constexpr int run = sizeof line - 2;  // the blanks after the line feed
+    int left = curind > 0 ? curind : 0;
+    int first = left < run ? left : run;
+    sink->PrintText(sink, line, static_cast<std::size_t>(1 + first));
+    for (left -= first; left > 0; left -= run)
+        sink->PrintText(sink, line + 1, static_cast<std::size_t>(left < run ? left : run));
 }
 
 void IndentSetStep(int step) { indstep = step; }

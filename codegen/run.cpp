@@ -9,6 +9,7 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpcodeGen_Root*>(node);
     cg::Context c;
+    ZATFileRun files;
     cg::beginRun();
     for (char const* fixed : {"globals.php", "connect.php", "dbinit.php", "navigationbar.php"})
         c.files.emplace(fixed, "");  // the site's own files

@@ -7,6 +7,7 @@
 #include "codegen/escape.h"
 #include "codegen/templates.gen.h"
 #include "model/elements.gen.h"
+#include "runtime/memo_cast.h"
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
@@ -34,7 +35,7 @@ template <class ME, class F>
 void eachElement(AggregateRelation* list, F f)
 {
     for (VirtualLanguageObject* v = list->getFirst(); v && v->isLanguageObject(); v = v->getSuccessor())
-        if (auto* e = dynamic_cast<ME*>(v))
+        if (auto* e = memoDynamicCast<ME>(v))
             f(e);
 }
 

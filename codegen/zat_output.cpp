@@ -1,7 +1,8 @@
-// The sink record with its default and stream printers, the file entry
-// ZATOutFile that writes every generated file (through a temporary file
-// renamed over the old one), the removal of temporary files that killed
-// runs left, and the escaping printers.
+// The sink record with its default printers and those of the buffer a file
+// is printed into, the file entry ZATOutFile that writes every generated
+// file (one write into a temporary file renamed over the old one), the
+// removal of temporary files that killed runs left, and the escaping
+// printers.
 #include "codegen/zat_output.h"
 
 #include "runtime/string_memory.h"
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,14 +23,124 @@ namespace {
 
 char buffer[40];
 
-// The stream belongs to one printing at a time: the unlocked forms suffice.
-void ZatFPtrPrintString(ZatFilePtr s, char const* text) { fputs_unlocked(text, static_cast<std::FILE*>(s->destinfo)); }
-void ZatFPtrPrintInt(ZatFilePtr s, int v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%d", v); }
-void ZatFPtrPrintShort(ZatFilePtr s, short v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%d", v); }
-void ZatFPtrPrintLong(ZatFilePtr s, long v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%ld", v); }
-void ZatFPtrPrintChar(ZatFilePtr s, char c) { putc_unlocked(c, static_cast<std::FILE*>(s->destinfo)); }
-void ZatFPtrPrintFloat(ZatFilePtr s, float v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%g", static_cast<double>(v)); }
-void ZatFPtrPrintDouble(ZatFilePtr s, double v) { std::fprintf(static_cast<std::FILE*>(s->destinfo), "%g", v); }
+// The text of the file being printed. One buffer serves every file and
+// keeps the size of the largest, so a run's files need no new memory.
+using Text = ZatText;
+
+Text& text()
+{
+    static Text t;
+    return t;
+}
+
+inline void put(Text& t, char const* bytes, std::size_t n)
+{
+    if (t.capacity - t.size < n)
+        ZATGrowText(t, n);
+    std::memcpy(t.data + t.size, bytes, n);
+    t.size += n;
+}
+
+void TextPrintString(ZatFilePtr s, char const* bytes) { put(*static_cast<Text*>(s->destinfo), bytes, std::strlen(bytes)); }
+void TextPrintChar(ZatFilePtr s, char c)
+{
+    Text& t = *static_cast<Text*>(s->destinfo);
+    if (t.size == t.capacity)
+        ZATGrowText(t, 1);
+    t.data[t.size++] = c;
+}
+template <class V>
+void printNumber(ZatFilePtr s, char const* format, V v)
+{
+    char digits[40];
+    int n = std::snprintf(digits, sizeof digits, format, v);
+    put(*static_cast<Text*>(s->destinfo), digits, static_cast<std::size_t>(n));
+}
+// An integer in decimal, as "%d" and "%ld" write it.
+void printInteger(ZatFilePtr s, long v)
+{
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    put(*static_cast<Text*>(s->destinfo), digits, static_cast<std::size_t>(end - digits));
+}
+void TextPrintInt(ZatFilePtr s, int v) { printInteger(s, v); }
+void TextPrintShort(ZatFilePtr s, short v) { printInteger(s, v); }
+void TextPrintLong(ZatFilePtr s, long v) { printInteger(s, v); }
+void TextPrintFloat(ZatFilePtr s, float v) { printNumber(s, "%g", static_cast<double>(v)); }
+void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
+
+// Tcl's internal form writes NUL as C0 80; a generated file holds the byte
+// 00 instead (the escapers have written the places that cannot hold it
+// otherwise). No other byte changes.
+void toStandardNul(Text& t)
+{
+    char* end = t.data + t.size;
+    char* p = t.data ? static_cast<char*>(std::memchr(t.data, '\xC0', t.size)) : nullptr;
+    if (!p)
+        return;
+    char* o = p;
+    while (p < end) {
+        if (p[0] == '\xC0' && p + 1 < end && p[1] == '\x80') {
+            *o++ = '\0';
+            p += 2;
+            continue;
+        }
+        char* next = static_cast<char*>(std::memchr(p + 1, '\xC0', static_cast<std::size_t>(end - p - 1)));
+        if (!next)
+            next = end;
+        std::memmove(o, p, static_cast<std::size_t>(next - p));
+        o += next - p;
+        p = next;
+    }
+    t.size = static_cast<std::size_t>(o - t.data);
+}
+
+// The tree's text in the buffer, as a file holds it.
+Text& printed(_SZAT0* root)
+{
+    Text& t = text();
+    t.size = 0;
+    ZatFile_s sink = {&TextPrintString, &TextPrintInt,    &TextPrintLong, &TextPrintShort, &TextPrintChar,
+                      &TextPrintFloat,  &TextPrintDouble, &t,             &ZATTextPrintText};
+    ZATProcess(&sink, root);
+    toStandardNul(t);
+    return t;
+}
+
+// Writes the bytes in as many writes as the kernel takes them in.
+bool writeAll(int fd, char const* bytes, std::size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, bytes, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// The umask, read once per run of files (two calls: reading it sets it),
+// else for every new file.
+struct Mask {
+    bool inRun = false;
+    bool known = false;
+    mode_t value = 0;
+};
+Mask mask;
+
+mode_t newFileMode()
+{
+    if (!mask.known) {
+        mask.value = umask(0);
+        umask(mask.value);
+        mask.known = mask.inRun;
+    }
+    return 0666 & ~mask.value;
+}
 
 // One byte of a C literal whose own quote character is quote.
 void cByte(ZatFilePtr sink, unsigned char b, char quote)
@@ -96,6 +209,28 @@ void _ZATPrintdouble(ZatFilePtr s, double v)
     s->PrintString(s, buffer);
 }
 
+namespace {
+
+void printCopy(ZatFilePtr s, char const* text, std::size_t n) { s->PrintString(s, std::string(text, n).c_str()); }
+
+}  // namespace
+
+void ZATGrowText(ZatText& t, std::size_t more)
+{
+    std::size_t capacity = t.capacity ? t.capacity : 64 * 1024;
+    while (capacity - t.size < more)
+        capacity *= 2;
+    auto* data = static_cast<char*>(std::realloc(t.data, capacity));
+    if (!data) {
+        std::fputs("DEADLY: Out of Memory.\n", stderr);
+        std::exit(1);
+    }
+    t.data = data;
+    t.capacity = capacity;
+}
+
+void ZATTextPrintText(ZatFilePtr s, char const* bytes, std::size_t n) { put(*static_cast<Text*>(s->destinfo), bytes, n); }
+
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*))
 {
     auto* s = static_cast<ZatFile_s*>(std::malloc(sizeof(ZatFile_s)));
@@ -104,7 +239,7 @@ ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const
         std::exit(1);
     }
     *s = {printString, &_ZATPrintint, &_ZATPrintlong, &_ZATPrintshort, &_ZATPrintchar,
-          &_ZATPrintfloat, &_ZATPrintdouble, destinfo};
+          &_ZATPrintfloat, &_ZATPrintdouble, destinfo, &printCopy};
     return s;
 }
 
@@ -112,11 +247,8 @@ void FreeZatFile(ZatFile_s* sink) { std::free(sink); }
 
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root)
 {
-    ZatFile_s* s = NewZatFile(stream, &ZatFPtrPrintString);
-    *s = {&ZatFPtrPrintString, &ZatFPtrPrintInt, &ZatFPtrPrintLong, &ZatFPtrPrintShort,
-          &ZatFPtrPrintChar, &ZatFPtrPrintFloat, &ZatFPtrPrintDouble, stream};
-    ZATProcess(s, root);
-    FreeZatFile(s);
+    Text& t = printed(root);
+    fwrite_unlocked(t.data, 1, t.size, stream);
     return root;
 }
 
@@ -142,28 +274,21 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
     int fd = mkstemp(&temp[0]);
     if (fd < 0)
         throw VLString(fileError(name, "opened").c_str());
-    // The permissions a new file gets, or the old file's.
-    mode_t mask = umask(0);
-    umask(mask);
-    mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~mask);
-    std::FILE* stream = fdopen(fd, "w");
-    if (!stream) {
-        close(fd);
-        unlink(temp.c_str());
-        throw VLString(fileError(name, "opened").c_str());
-    }
-    static char buffer[64 * 1024];  // a page file is written with one or two writes
-    std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
-    ZATOutFPtr(stream, root);
-    bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    // The old file's permissions, or those a new file gets.
+    mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
+    Text& t = printed(root);
+    bool failed = !writeAll(fd, t.data, t.size);
     if (!failed)
         fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
-    if (std::fclose(stream) != 0 || failed || rename(temp.c_str(), name) != 0) {
+    if (close(fd) != 0 || failed || rename(temp.c_str(), name) != 0) {
         unlink(temp.c_str());
         throw VLString(fileError(name, "written").c_str());
     }
     return root;
 }
+
+ZATFileRun::ZATFileRun() { mask = Mask{true, false, 0}; }
+ZATFileRun::~ZATFileRun() { mask = Mask{}; }
 
 void ZATRemoveTempFiles(char const* directory)
 {
@@ -183,8 +308,14 @@ void ZATRemoveTempFiles(char const* directory)
 void CZatOutstr(ZatFilePtr sink, char const* text)
 {
     sink->PrintChar(sink, '"');
-    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
-        cByte(sink, *p, '"');
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p) {
+        if (p[0] == 0xC0 && p[1] == 0x80) {  // Tcl's form of NUL
+            cByte(sink, 0, '"');
+            ++p;
+        } else {
+            cByte(sink, *p, '"');
+        }
+    }
     sink->PrintChar(sink, '"');
 }
 

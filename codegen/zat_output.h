@@ -1,11 +1,13 @@
 // Output sinks: the record of print operations a pattern tree is printed
-// through, the stream sink and its file entry, and the escaping printers.
+// through, the stream and file entries, and the escaping printers.
 #ifndef WEBVL_CODEGEN_ZAT_OUTPUT_H
 #define WEBVL_CODEGEN_ZAT_OUTPUT_H
 
 #include "codegen/zat.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 // Every operation takes the sink first, so one set serves any number of sinks.
 struct ZatFile_s {
@@ -16,10 +18,40 @@ struct ZatFile_s {
     void (*PrintChar)(ZatFilePtr sink, char v);
     void (*PrintFloat)(ZatFilePtr sink, float v);
     void (*PrintDouble)(ZatFilePtr sink, double v);
-    void* destinfo;  // the stream, or the window sink's pending line
+    void* destinfo;  // the buffer, or the window sink's pending line
+    // The n bytes at text (no NUL among them, none needed after them).
+    void (*PrintText)(ZatFilePtr sink, char const* text, std::size_t n);
 };
 
-// A heap sink printing texts with printString and numbers through it.
+// The buffer a file's text is printed into (destinfo of its sink, whose
+// PrintText is ZATTextPrintText).
+struct ZatText {
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+};
+// Room for more bytes after the text: the capacity doubled until it fits.
+void ZATGrowText(ZatText& text, std::size_t more);
+void ZATTextPrintText(ZatFilePtr sink, char const* text, std::size_t n);
+
+// A text whose length the compiler knows, printed without measuring it;
+// into a file's buffer it is copied in place.
+template <std::size_t N>
+inline void ZATPrintLiteral(ZatFilePtr sink, char const (&text)[N])
+{
+    if (sink->PrintText != &ZATTextPrintText) {
+        sink->PrintText(sink, text, N - 1);
+        return;
+    }
+    ZatText& t = *static_cast<ZatText*>(sink->destinfo);
+    if (t.capacity - t.size < N - 1)
+        ZATGrowText(t, N - 1);
+    std::memcpy(t.data + t.size, text, N - 1);
+    t.size += N - 1;
+}
+
+// A heap sink printing texts with printString and numbers and measured
+// texts (as copies) through it.
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*));
 void FreeZatFile(ZatFile_s* sink);
 
@@ -32,27 +64,40 @@ void _ZATPrintchar(ZatFilePtr sink, char v);
 void _ZATPrintfloat(ZatFilePtr sink, float v);
 void _ZATPrintdouble(ZatFilePtr sink, double v);
 
-// Prints the tree into the open stream; the stream stays open.
+// Prints the tree into a buffer, then into the open stream with one
+// fwrite; the stream stays open. As in a file, Tcl's form of NUL (C0 80) is written as the byte 00.
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
-// Writes the tree as the whole content of the named file: into a new file
-// in the same directory (".vltmp." and six letters or digits, readable by
-// its owner only until it is complete), renamed over the old one when
-// complete with the old file's permissions or a new file's, so a failed
-// write leaves the old file whole. Throws VLString "output file
+// Writes the tree as the whole content of the named file: printed into
+// one buffer in memory while a new file in the same directory (".vltmp."
+// and six letters or digits, readable by its owner only until it is
+// complete) exists, written into it with one write, renamed over the old
+// one when complete with the old file's permissions or a new file's, so a
+// failed write leaves the old file whole. Tcl's form of NUL (C0 80) is
+// written as the byte 00. Throws VLString "output file
 // '<name>' can't be opened." when the name is taken by anything but a
 // regular file or a symbolic link (which is replaced, not followed) or no
 // file can be made beside it, and "... can't be written." when writing,
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
+// While one lives, the files ZATOutFile writes are one run's: a new file's
+// permissions come from the umask read at the first new file, not anew
+// for every file. Outside a run each new file reads the umask.
+class ZATFileRun {
+public:
+    ZATFileRun();
+    ~ZATFileRun();
+    ZATFileRun(ZATFileRun const&) = delete;
+    ZATFileRun& operator=(ZATFileRun const&) = delete;
+};
 // Removes from the directory the regular files named as ZATOutFile names
 // its new files: what runs that were killed while writing left. Anything
 // else (other names, links, directories) stays; an unreadable directory
 // is left as it is.
 void ZATRemoveTempFiles(char const* directory);
 
-// The text as a double-quoted literal with backslash escapes.
+// The text as a double-quoted literal with backslash escapes (a NUL as \000).
 void CZatOutstr(ZatFilePtr sink, char const* text);
 // The character as a single-quoted literal with backslash escapes.
 void CZatOutchar(ZatFilePtr sink, int c);

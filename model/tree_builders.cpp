@@ -2,6 +2,7 @@
 #include "model/tree_builders.h"
 
 #include "model/relation_object.h"
+#include "runtime/memo_cast.h"
 #include "runtime/vl_value.h"
 #include "viewcore/tree/view_stack.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 GeneratedLanguageObject* member(VirtualLanguageObject* position)
 {
-    auto* element = dynamic_cast<GeneratedLanguageObject*>(position);
+    auto* element = memoDynamicCast<GeneratedLanguageObject>(position);
     if (!element)
         throw VLString("List member is not a model element");
     return element;

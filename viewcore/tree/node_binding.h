@@ -5,6 +5,7 @@
 #define WEBVL_VIEWCORE_NODE_BINDING_H
 
 #include "model/elements.gen.h"
+#include "runtime/memo_cast.h"
 
 #include <cassert>
 #include <cstdint>
@@ -18,7 +19,7 @@ template <class ME, class Node>
 ME* bindElement(Node* n)
 {
     Tclinter_Object* t = elementOf(n->_ATTERM_1);
-    auto* e = dynamic_cast<ME*>(t);
+    auto* e = memoDynamicCast<ME>(t);  // the class hierarchy walked once per class
     assert(e && "the node's element is of its rule's class");
     n->_ATobjPtr = e;
     n->_ATobjId = VLObjectPointer(t);

@@ -162,7 +162,7 @@ def printer(t):
 
     def flush():
         if lit:
-            lines.append("%sf->PrintString(f, %s);" % (indent, c_string("".join(lit))))
+            lines.append("%sZATPrintLiteral(f, %s);" % (indent, c_string("".join(lit))))
             del lit[:]
 
     # The last piece printed (a closing «]» aside), when a pattern, is printed

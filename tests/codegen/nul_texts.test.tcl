@@ -1,0 +1,65 @@
+# A NUL in model texts and names: Tcl holds it as the bytes C0 80, which
+# no generated file holds. Where the place takes it the file holds the
+# byte 00 (markup, CSS, '...' literals, the model's PHP code); a "..."
+# literal writes \000; a PHP or SQL name writes "_"; a file name holding
+# one is refused.
+source [file join [file dirname [info script]] cglib.tcl]
+
+set s [::cg::site]
+set root [dict get $s root]
+set block [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock name "ma\0in"]]
+set page [::cg::page [dict get $s zone] start "a\0b"]
+::cg::setv $page styleSheetBlock $block
+set v [::cg::webFormal $page "v\0w"]
+set frame [::cg::frameOf $page]
+::cg::add $frame components [::cg::new Heading text "h\0i"]
+::cg::add [::cg::add $frame components [::c::Paragraph_new]] fragments [::cg::new TextFragment value "p\0q"]
+set check [::cg::definition $root "ch\0eck" "if (\$fieldValue == \"\0\") { \$error = 'x'; }"]
+set form [::cg::add $frame components [::cg::new Formular action $page]]
+::cg::field $form FormularTextElement name "na\0me" label "La\0bel" -check $check
+::cg::actual WebNodeActualParam $form actualParams $v Constant "c\0d"
+set table [::cg::add [dict get $s db] dataSources [::cg::new DataSourceDB name "t\0u"]]
+::cg::typed [::cg::add $table columns [::cg::new DBColumn name "c\0ol"]]
+
+set dir [::cg::freshDir]
+::t::check "a model with NULs in texts and names is generated" {::cg::run $root $dir} [list ok [file join $dir globals.php]]
+::t::check "... no file holds Tcl's form of NUL" {
+    lmap f [::cg::files $dir] { if {[string first \xC0\x80 [::cg::read [file join $dir $f]]] < 0} continue; set f }
+} {}
+set pageFile [::cg::read [file join $dir start.php]]
+::t::cases "... each place holds it as it can" {
+    {expr {[string first "<title>a\x00b</title>" $pageFile] >= 0}} ok 1
+    {expr {[string first "<h0 class='' align=''>h\x00i</h0>" $pageFile] >= 0}} ok 1
+    {expr {[string first "<p class=''>p\x00q" $pageFile] >= 0}} ok 1
+    {expr {[string first "<body class='ma\x00in'>" $pageFile] >= 0}} ok 1
+    {expr {[string first "type='text' name='na\x00me'" $pageFile] >= 0}} ok 1
+    {expr {[string first "\$_REQUEST\['na\x00me'\]" $pageFile] >= 0}} ok 1
+    {expr {[string first "\${'v\x00w'} = \"c\\000d\";" $pageFile] >= 0}} ok 1
+    {expr {[string first "function ch_eck(\$fieldName, \$fieldValue)" $pageFile] >= 0}} ok 1
+    {expr {[string first "if (\$fieldValue == \"\x00\")" $pageFile] >= 0}} ok 1
+    {expr {[string first "ch_eck(\"La\\000bel\", " $pageFile] >= 0}} ok 1
+}
+::t::check "... the style sheet's selector" {::cg::read [file join $dir site.css]} ".ma\x00in \{\n\}\n\n\n\n"
+::t::match "... the table and its column as SQL names" {::cg::read [file join $dir dbinit.php]} \
+    {*DROP TABLE IF EXISTS t_u;CREATE TABLE t_u(c_ol char(255)*}
+set php [auto_execok php]
+if {$php ne ""} {
+    foreach name [::cg::files $dir] {
+        if {[file extension $name] ne ".php"} continue
+        ::t::check "... php -l $name" {
+            catch {exec {*}$php -l [file join $dir $name] 2>@1} out
+            set out
+        } "No syntax errors detected in [file join $dir $name]"
+    }
+}
+
+# A file name: the style sheet's, named with a NUL, is refused, not written.
+set s [::cg::site]
+::cg::setv [dict get $s sheet] name "si\0te"
+set dir [::cg::freshDir]
+::t::check "a style sheet named with a NUL is refused" {::cg::run [dict get $s root] $dir} \
+    [list error "Error during function execution: file name 'si\0te.css' leaves the output directory"]
+::t::check "... and no file of that name is written" {
+    lmap f [::cg::files $dir] { if {![string match si* $f]} continue; set f }
+} {}
+::cg::cleanup
