@@ -69,30 +69,57 @@ void TextPrintLong(ZatFilePtr s, long v) { printInteger(s, v); }
 void TextPrintFloat(ZatFilePtr s, float v) { printNumber(s, "%g", static_cast<double>(v)); }
 void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
-// Tcl's internal form writes NUL as C0 80; a generated file holds the byte
-// 00 instead (the escapers have written the places that cannot hold it
-// otherwise). No other byte changes.
-void toStandardNul(Text& t)
+// Tcl's internal form holds a NUL as C0 80 and a character above U+FFFF
+// as its two surrogates of three bytes each; a generated file holds
+// standard UTF-8: the byte 00 (the escapers have written the places that
+// cannot hold it otherwise) and the character's four bytes. A lone
+// surrogate, which UTF-8 cannot hold, becomes U+FFFD. No other byte changes.
+bool isSurrogate(unsigned char const* p, unsigned char const* end, unsigned char low)
 {
-    char* end = t.data + t.size;
-    char* p = t.data ? static_cast<char*>(std::memchr(t.data, '\xC0', t.size)) : nullptr;
-    if (!p)
+    return end - p >= 3 && p[0] == 0xED && (p[1] & 0xF0) == low && (p[2] & 0xC0) == 0x80;
+}
+unsigned surrogateBits(unsigned char const* p) { return (p[1] & 0x0Fu) << 6 | (p[2] & 0x3Fu); }
+
+// The first byte at or after p that may start a sequence to convert.
+unsigned char* nextSpecial(unsigned char* p, unsigned char* end)
+{
+    auto const n = static_cast<std::size_t>(end - p);
+    auto* nul = static_cast<unsigned char*>(std::memchr(p, 0xC0, n));
+    auto* sur = static_cast<unsigned char*>(std::memchr(p, 0xED, nul ? static_cast<std::size_t>(nul - p) : n));
+    return sur ? sur : nul ? nul : end;
+}
+
+void toStandardUtf8(Text& t)
+{
+    if (!t.data)
         return;
-    char* o = p;
+    auto* p = reinterpret_cast<unsigned char*>(t.data);
+    auto* const end = p + t.size;
+    p = nextSpecial(p, end);
+    unsigned char* o = p;
     while (p < end) {
-        if (p[0] == '\xC0' && p + 1 < end && p[1] == '\x80') {
-            *o++ = '\0';
+        if (p[0] == 0xC0 && end - p >= 2 && p[1] == 0x80) {
+            *o++ = 0;
             p += 2;
-            continue;
+        } else if (isSurrogate(p, end, 0xA0) && isSurrogate(p + 3, end, 0xB0)) {
+            unsigned const c = 0x10000 + (surrogateBits(p) << 10 | surrogateBits(p + 3));
+            *o++ = static_cast<unsigned char>(0xF0 | c >> 18);
+            *o++ = static_cast<unsigned char>(0x80 | (c >> 12 & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            p += 6;
+        } else if (isSurrogate(p, end, 0xA0) || isSurrogate(p, end, 0xB0)) {
+            *o++ = 0xEF, *o++ = 0xBF, *o++ = 0xBD;
+            p += 3;
+        } else {
+            *o++ = *p++;
         }
-        char* next = static_cast<char*>(std::memchr(p + 1, '\xC0', static_cast<std::size_t>(end - p - 1)));
-        if (!next)
-            next = end;
+        unsigned char* next = nextSpecial(p, end);
         std::memmove(o, p, static_cast<std::size_t>(next - p));
         o += next - p;
         p = next;
     }
-    t.size = static_cast<std::size_t>(o - t.data);
+    t.size = static_cast<std::size_t>(reinterpret_cast<char*>(o) - t.data);
 }
 
 // The tree's text in the buffer, as a file holds it.
@@ -103,7 +130,7 @@ Text& printed(_SZAT0* root)
     ZatFile_s sink = {&TextPrintString, &TextPrintInt,    &TextPrintLong, &TextPrintShort, &TextPrintChar,
                       &TextPrintFloat,  &TextPrintDouble, &t,             &ZATTextPrintText};
     ZATProcess(&sink, root);
-    toStandardNul(t);
+    toStandardUtf8(t);
     return t;
 }
 

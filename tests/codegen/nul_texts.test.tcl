@@ -2,7 +2,8 @@
 # no generated file holds. Where the place takes it the file holds the
 # byte 00 (markup, CSS, '...' literals, the model's PHP code); a "..."
 # literal writes \000; a PHP or SQL name writes "_"; a file name holding
-# one is refused.
+# one is refused. A character above U+FFFF, which Tcl holds as two
+# surrogates, is written as its four UTF-8 bytes; a lone surrogate as U+FFFD.
 source [file join [file dirname [info script]] cglib.tcl]
 
 set s [::cg::site]
@@ -13,6 +14,8 @@ set page [::cg::page [dict get $s zone] start "a\0b"]
 set v [::cg::webFormal $page "v\0w"]
 set frame [::cg::frameOf $page]
 ::cg::add $frame components [::cg::new Heading text "h\0i"]
+set smile [encoding convertfrom utf-8 [binary format H* f09f9880]]
+::cg::add $frame components [::cg::new Heading text "x${smile}y\uD800z"]
 ::cg::add [::cg::add $frame components [::c::Paragraph_new]] fragments [::cg::new TextFragment value "p\0q"]
 set check [::cg::definition $root "ch\0eck" "if (\$fieldValue == \"\0\") { \$error = 'x'; }"]
 set form [::cg::add $frame components [::cg::new Formular action $page]]
@@ -31,6 +34,7 @@ set pageFile [::cg::read [file join $dir start.php]]
     {expr {[string first "<title>a\x00b</title>" $pageFile] >= 0}} ok 1
     {expr {[string first "<h0 class='' align=''>h\x00i</h0>" $pageFile] >= 0}} ok 1
     {expr {[string first "<p class=''>p\x00q" $pageFile] >= 0}} ok 1
+    {expr {[string first "x\xF0\x9F\x98\x80y\xEF\xBF\xBDz" $pageFile] >= 0}} ok 1
     {expr {[string first "<body class='ma\x00in'>" $pageFile] >= 0}} ok 1
     {expr {[string first "type='text' name='na\x00me'" $pageFile] >= 0}} ok 1
     {expr {[string first "\$_REQUEST\['na\x00me'\]" $pageFile] >= 0}} ok 1
