@@ -142,6 +142,24 @@ VisContainerInterface2& interfaceOf(NODEPTR slot)
     return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
 }
 
+// Visit 1 of a slot whose pair its owner's drawing takes a visit later:
+// reads what the slot's visit reads; writes the slot's containerPosition2Ptr
+// (the pair handed up in c.offered); hands up that pair.
+template <class Slot>
+VisContainerPosition2* keepOffer(NODEPTR slot, DrawContext& c)
+{
+    visit(1, slot, c);
+    static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr = c.offered;
+    return c.offered;
+}
+
+// The pair keepOffer kept in the slot's node.
+template <class Slot>
+VisContainerPosition2* keptOffer(NODEPTR slot)
+{
+    return static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr;
+}
+
 // Visit k of a slot, granted what its container interface received when
 // the owner's drawing was drawn.
 void placeSlot(int k, NODEPTR slot, VisContainerInterface2& interface, DrawContext& c);

@@ -66,7 +66,8 @@ void sizeTable(NODEPTR node, Run& r)
     VLPoint asked = n->_ATiPreferedSize.add(n->_ATpad);
     n->_ATcontainerSubElement = r.vp.newInterface(VisIntVector(asked.getX(), asked.getY()), visNoNode());
     n->_ATcontainerSubElement->align = VisIntVector(VisAlignScale, VisAlignScale);
-    n->_ATcontainerPosition2Ptr = r.vp.newPosition(n->_ATcontainerSubElement, "pairs");
+    n->_ATcontainerPosition2Ptr = r.offered = r.vp.newPosition(n->_ATcontainerSubElement, "pairs");
+    r.offeredSize = asked;
 }
 
 // Visit 2: the table fills the place granted, the insertion line along its
