@@ -45,6 +45,12 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
     return box;
 }
 
+// A view's root box at (10, 10): reads the slots' offers; fits the drawing
+// around them (no pad) with the given handle, places it at the top left
+// and draws it; the slots' interfaces hold their places afterwards; hands
+// up the box (its region is the view's frame).
+VPBox drawRootBox(DrawContext& c, VisDrawing& drawing, VLObjectPointer const& id, VisContainerPosition2PtrList slots);
+
 // A chain slot's element in the granted rectangle (scaled, less the pad),
 // on a background "rect" outlined and filled as given (none when both are
 // empty texts) that names the nearest element; then visit k of the element

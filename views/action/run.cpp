@@ -14,15 +14,9 @@ void _VS1pwebActionView_WebAction(NODEPTR node, void*)
     NODEPTR slots[] = {n->_desc1, n->_desc2, n->_desc3, n->_desc4};
     for (NODEPTR slot : slots)
         av::visit(1, slot, c);
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(drawn.expand(c.vp, WebActionDrawing, n->_ATobjId,
-                          kit::formElements({c.name.position, c.formalParameters.containerPosition2Ptr,
-                                             c.successPage.containerPosition2Ptr,
-                                             c.operations.containerPosition2Ptr})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(c, WebActionDrawing, n->_ATobjId,
+                     kit::formElements({c.name.position, c.formalParameters.containerPosition2Ptr,
+                                        c.successPage.containerPosition2Ptr, c.operations.containerPosition2Ptr}));
     for (NODEPTR slot : slots)
         av::visit(2, slot, c);
     av::visit(1, n->_desc5, c);

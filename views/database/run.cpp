@@ -41,12 +41,7 @@ void _VS1pdataBaseView_DataBase(NODEPTR node, void*)
     VisContainerPosition2* sources = c.offered;
     kit::visit(1, n->_desc8, c);
     VisContainerPosition2* modifications = c.offered;
-    VPDrawnElement d;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(d.expand(c.vp, DataBaseDrawing, n->_ATobjId, kit::formElements({title, sources, modifications})));
-    box.placeTop();
-    d.draw(box);
+    VPBox box = kit::drawRootBox(c, DataBaseDrawing, n->_ATobjId, kit::formElements({title, sources, modifications}));
     kit::placeSlot(2, n->_desc2, *c.titleLine.interface, c);
     // The data sources publish their regions, then draw with their lines;
     // the modifications draw after them.

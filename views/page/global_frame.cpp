@@ -23,12 +23,7 @@ void _VS1pglobalFrameView_GlobalFrame(NODEPTR node, void*)
     kit::visit(1, n->_desc1, c);
     kit::visit(1, n->_desc2, c);
     VisContainerPosition2* components = c.offered;
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(drawn.expand(c.vp, GlobalFrameDrawing, n->_ATobjId, kit::formElements({c.name.position, components})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(c, GlobalFrameDrawing, n->_ATobjId, kit::formElements({c.name.position, components}));
     kit::visit(2, n->_desc1, c);
     kit::placeSlotWhole(2, n->_desc2, *components->element, c);
     kit::visit(1, n->_desc3, c);

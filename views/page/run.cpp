@@ -28,13 +28,8 @@ void _VS1pwebPageView_WebPage(NODEPTR node, void*)
     kit::visit(1, n->_desc3, c);
     kit::visit(1, n->_desc4, c);
     VisContainerPosition2* frame = c.offered;
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(drawn.expand(c.vp, WebPageDrawing, n->_ATobjId,
-                          kit::formElements({c.name.position, formalParameters, c.title.position, frame})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(c, WebPageDrawing, n->_ATobjId,
+                     kit::formElements({c.name.position, formalParameters, c.title.position, frame}));
     kit::visit(2, n->_desc1, c);
     kit::placeSlot(2, n->_desc2, *formalParameters->element, c);
     kit::visit(2, n->_desc3, c);

@@ -6,7 +6,6 @@
 #include "model/elements.gen.h"
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/distributed_lists.gen.h"
-#include "viewcore/layout/vp_drawn_element.h"
 #include "viewcore/visits/element_box.h"
 #include "viewcore/visits/list_slot.h"
 #include "viewcore/visits/node_box.h"
@@ -51,12 +50,7 @@ void _VS1pnavigationBarView_NavigationBar(NODEPTR node, void*)
     kit::visit(1, n->_desc1, r);
     n->_ATpers_alignment = r.alignment = VLString(bar->getAttr_alignment()->getValue());
     kit::visit(1, n->_desc2, r);
-    VPDrawnElement drawn;
-    VPBox box;
-    box.size(drawn.expand(r.vp, barDrawing(r.alignment.getStringRep()), n->_ATobjId,
-                          kit::formElements({r.offered})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(r, barDrawing(r.alignment.getStringRep()), n->_ATobjId, kit::formElements({r.offered}));
     kit::placeSlot(2, n->_desc2, *r.entries.containerSubElement, r);
     kit::visit(1, n->_desc3, r);
 }

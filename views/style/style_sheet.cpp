@@ -7,17 +7,8 @@
 #include "views/style/style_sheet_run.h"
 
 #include "viewcore/drawing/drawings.gen.h"
-#include "viewcore/layout/vp_drawn_element.h"
 #include "viewcore/visits/element_box.h"
-#include "viewcore/visits/list_slot.h"
 #include "views/style/stylesheetView_nodes.gen.h"
-
-namespace {
-
-using ss::Run;
-using ss::runOf;
-
-}  // namespace
 
 // The run plan: both block lists measured, the box fitted around them at
 // (10, 10) and drawn, then the custom blocks drawn in their band, then the
@@ -25,7 +16,7 @@ using ss::runOf;
 void _VS1pstylesheetView_StyleSheet(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheet*>(node);
-    Run r;
+    ss::Run r;
     MEStyleSheet* sheet = kit::bindElement<MEStyleSheet>(n);
     kit::Enclose<SYM_stylesheetView_StyleSheet> in(r, sheet, n->_ATobjId);
     kit::visit(1, n->_desc1, r);
@@ -33,11 +24,7 @@ void _VS1pstylesheetView_StyleSheet(NODEPTR node, void*)
     VisContainerPosition2* custom = r.offered;
     kit::visit(1, n->_desc3, r);
     VisContainerPosition2* html = r.offered;
-    VPDrawnElement drawn;
-    VPBox box;
-    box.size(drawn.expand(r.vp, StyleSheetDrawing, n->_ATobjId, kit::formElements({custom, html})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(r, StyleSheetDrawing, n->_ATobjId, kit::formElements({custom, html}));
     kit::placeSlot(2, n->_desc2, *custom->element, r);
     kit::placeSlot(2, n->_desc3, *html->element, r);
 }
