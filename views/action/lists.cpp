@@ -93,21 +93,21 @@ void _VS2pwebActionView_WebAction_operations(NODEPTR n, void* cp)
 }
 
 // The success page: a list of its one handler, which is no error exit.
-void _VS1rule_144(NODEPTR node, void* cp)
+void _VS1chain_webActionView_WebAction_successpage(NODEPTR node, void* cp)
 {
     Context& c = av::ctxOf(cp);
-    auto* n = static_cast<_TPrule_144*>(node);
+    auto* n = static_cast<_TPchain_webActionView_WebAction_successpage*>(node);
     kit::Scoped<int*> flag(c.isError, &n->_ATisError);
     n->_ATisError = 0;
-    sizeActionList<_TPrule_144>(node, c, c.successPage, vpList_webActionView_WebAction_successpage);
+    sizeActionList<_TPchain_webActionView_WebAction_successpage>(node, c, c.successPage, vpList_webActionView_WebAction_successpage);
 }
 
-void _VS2rule_144(NODEPTR node, void* cp)
+void _VS2chain_webActionView_WebAction_successpage(NODEPTR node, void* cp)
 {
     Context& c = av::ctxOf(cp);
-    auto* n = static_cast<_TPrule_144*>(node);
+    auto* n = static_cast<_TPchain_webActionView_WebAction_successpage*>(node);
     kit::Scoped<int*> flag(c.isError, &n->_ATisError);
-    placeActionList<_TPrule_144>(node, c, c.successPage, action(c)->getAttr_successpage());
+    placeActionList<_TPchain_webActionView_WebAction_successpage>(node, c, c.successPage, action(c)->getAttr_successpage());
 }
 
 void _VS1pwebActionView_PHPOperation_errorhandler(NODEPTR n, void* cp)

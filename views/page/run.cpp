@@ -58,17 +58,17 @@ void _VS2pwebPageView_WebPage_title(NODEPTR, void* cp)
 
 // The page's frame in the "frame" container, on a white, black-outlined
 // rectangle that names the page.
-void _VS1rule_151(NODEPTR node, void* cp)
+void _VS1chain_webPageView_WebPage_frame(NODEPTR node, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
-    kit::visit(1, static_cast<_TPrule_151*>(node)->_desc1, c);
+    kit::visit(1, static_cast<_TPchain_webPageView_WebPage_frame*>(node)->_desc1, c);
     c.framePreferedSize = c.offeredSize;
     c.frame = kit::offerSlot(c, c.framePreferedSize, "frame");
 }
 
-void _VS2rule_151(NODEPTR node, void* cp)
+void _VS2chain_webPageView_WebPage_frame(NODEPTR node, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
-    kit::placeChainElement(2, static_cast<_TPrule_151*>(node)->_desc1, c, VLPoint(0, 0), c.framePreferedSize, "black",
+    kit::placeChainElement(2, static_cast<_TPchain_webPageView_WebPage_frame*>(node)->_desc1, c, VLPoint(0, 0), c.framePreferedSize, "black",
                            "white");
 }

@@ -39,10 +39,10 @@ void _VS1prootView_ActionHandler(NODEPTR node, void* cp)
     arrow(c, VLObjectPointer(e->getAttr_targetpage()->getValue()), *c.lineAttributes);
 }
 
-void _VS1rule_143(NODEPTR node, void* cp)
+void _VS1chain_rootView_WebAction_successpage(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPrule_143*>(node);
+    auto* n = static_cast<_TPchain_rootView_WebAction_successpage*>(node);
     n->_ATlineAttributes = vlList(VL_WORD("-arrow"), VL_WORD("last"));
     kit::Scoped<VLList const*> with(c.lineAttributes, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);

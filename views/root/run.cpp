@@ -31,7 +31,7 @@ void _VS1prootView_Root(NODEPTR node, void*)
 
 // The root's web application slot: its white rectangle under the
 // application (visits 1 and 3 pass to the application, kit rows).
-void _VS2rule_136(NODEPTR n, void* cp)
+void _VS2chain_rootView_Root_webApp(NODEPTR n, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     VPBox box;
@@ -40,5 +40,5 @@ void _VS2rule_136(NODEPTR n, void* cp)
     box.bgFillColor = VL_WORD("white");
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
-    rv::placeChild(2, static_cast<_TPrule_136*>(n)->_desc1, box.iPosition, box.iActualSize, c);
+    rv::placeChild(2, static_cast<_TPchain_rootView_Root_webApp*>(n)->_desc1, box.iPosition, box.iActualSize, c);
 }

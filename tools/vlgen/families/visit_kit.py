@@ -7,6 +7,9 @@ viewcore/visits/, "kit/" below):
   [visits]    rule, visit, proc: a hand-written visit, proc "-" for the
               function _VS<visit><rule> defined in the view's folder, or
               the name of a shared procedure of the evaluator
+              (a numbered chain rule is named by its alias, families/
+              rule_names.py, in every section: [visits] chain_<slot>
+              registers _VS<visit>chain_<slot>)
   [uses]      family: a kit family the view takes for every rule it fits:
                 lists        the view's rows of viewcore/layout/
                              distributed_lists.tbl (visits 1 and 2 of the
@@ -128,6 +131,8 @@ defined there.
 """
 import re
 
+from families.rule_names import chain_aliases
+
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 # A [twinvisits] template over the rule's own node type, not the twin type.
 OF_NODE = "<node>"
@@ -168,6 +173,8 @@ class ViewVisits:
         self.table = table
         self.view = g.view
         self.rules = {r.name: r for r in g.rules}
+        # A numbered chain rule also by the name of the slot it fills.
+        self.rules.update({alias: self.rules[name] for name, alias in chain_aliases(g.rules).items()})
         self.registered = {}   # (rule no, visit) -> proc
         self.hand = set()      # procs the view's folder defines
         self.named = set()     # shared procedures named by rows
@@ -302,7 +309,7 @@ class ViewVisits:
             k = int(row["visit"])
         except ValueError:
             raise KitError("%s: bad visit %r" % (where, row["visit"]))
-        proc = row.get("proc", "") or "_VS%d%s" % (k, r.name)
+        proc = row.get("proc", "") or "_VS%d%s" % (k, row["rule"])
         self.register(r, k, proc, where)
         if row.get("proc", ""):
             self.named.add(proc)
