@@ -16,8 +16,8 @@
 #include "viewcore/layout/vp_run.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
+#include "viewcore/tree/scoped.h"
 #include "viewcore/tree/tree_store.h"
-#include "viewcore/visits/scoped.h"
 
 #include <array>
 #include <memory>
@@ -31,6 +31,7 @@ struct TableGrid;
 using vt::bindElement;
 using vt::bindHandle;
 using vt::elementOf;
+using vt::Scoped;
 
 struct DrawContext {
     // The model element (as its rule's class, stored untyped) of the

@@ -12,7 +12,6 @@
 #include "viewcore/visits/free_area.h"
 #include "viewcore/visits/list_slot.h"
 #include "viewcore/visits/placed_box.h"
-#include "viewcore/visits/scoped.h"
 #include "viewcore/visits/table_grid.h"
 #include "viewcore/visits/text_slot.h"
 
