@@ -4,8 +4,7 @@
 // stylesheetView_visits.tbl), the blocks one below the other (the kit's
 // list slots, with an insertion line above each, a white separator between
 // custom blocks, one line at the list's end).
-#include "views/style/style_sheet_run.h"
-
+#include "model/elements.gen.h"
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/visits/element_box.h"
 #include "views/style/stylesheetView_nodes.gen.h"
@@ -16,7 +15,7 @@
 void _VS1pstylesheetView_StyleSheet(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheet*>(node);
-    ss::Run r;
+    kit::DrawContext r;
     MEStyleSheet* sheet = kit::bindElement<MEStyleSheet>(n);
     kit::Enclose<SYM_stylesheetView_StyleSheet> in(r, sheet, n->_ATobjId);
     kit::visit(1, n->_desc1, r);
