@@ -751,7 +751,10 @@ class ViewVisits:
         whole = self.children_named(r, row["whole"], where)
         if len(set(first + size + last)) != len(first + size + last):
             raise KitError("%s: a child stands in more than one of first, size and last" % where)
-        kids = {i: self.child_rule(sym, where) for i, sym in enumerate(r.rhs, 1)}
+        # A child's rules share their node attributes and visits (family
+        # viewtree checks it): its symbol record _TS<symbol> holds the fields.
+        kids = {i: min((x for x in self.g.rules if x.lhs == sym), key=lambda x: x.no)
+                for i, sym in enumerate(r.rhs, 1)}
         slots = [i for i in sorted(first + size) if "containerSubElement" in {a for a, _ in kids[i].attrs}]
         for i in first:
             self.needs(kids[i], ("containerPosition2Ptr",), where)
@@ -774,7 +777,7 @@ class ViewVisits:
         one = head[:]
         if first:
             one += ["{"] + ["    " + line for line in bind]
-            one += ["    kit::keepOffer<_TP%s>(t->_desc%d, c);" % (kids[i].name, i) for i in first] + ["}"]
+            one += ["    kit::keepOffer<_TS%s>(t->_desc%d, c);" % (kids[i].lhs, i) for i in first] + ["}"]
         self.instance(r, 1, one + ["kit::numberElement(t, c);"], where)
         two = head + bind
         if row["font"]:
@@ -783,7 +786,7 @@ class ViewVisits:
             two.append("kit::visit(1, t->_desc%d, c);" % i)
             if i in slots:
                 two.append("VisContainerPosition2* pair%d = c.offered;" % i)
-        pairs = ["kit::keptOffer<_TP%s>(t->_desc%d)" % (kids[i].name, i) if i in first else "pair%d" % i
+        pairs = ["kit::keptOffer<_TS%s>(t->_desc%d)" % (kids[i].lhs, i) if i in first else "pair%d" % i
                  for i in slots]
         chosen = "%s(e, c)" % drawing if "::" in drawing else drawing
         two.append("kit::requireDrawn(t, c, %s, kit::formElements({%s}));" % (chosen, ", ".join(pairs)))
@@ -794,8 +797,8 @@ class ViewVisits:
         three.append("VPDistributedListElement place = kit::placeDrawn(t, c, %s);" % ALIGN[align])
         for i in slots:
             if kids[i].visits >= 2:
-                three.append("kit::%s(2, t->_desc%d, kit::interfaceOf<_TP%s>(t->_desc%d), c);"
-                             % ("placeSlotWhole" if i in whole else "placeSlot", i, kids[i].name, i))
+                three.append("kit::%s(2, t->_desc%d, kit::interfaceOf<_TS%s>(t->_desc%d), c);"
+                             % ("placeSlotWhole" if i in whole else "placeSlot", i, kids[i].lhs, i))
         three += ["kit::visit(1, t->_desc%d, c);" % i for i in last]
         three.append("c.list->drawElementLines(place, t->_ATobjId);")
         self.instance(r, 3, three, where)
