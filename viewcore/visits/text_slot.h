@@ -80,18 +80,6 @@ void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const&
 
 }  // namespace detail
 
-// A text its view composes: asks the font, measures the text. Writes the
-// slot's internalFont, finalText, pad, iPreferedSize (and its container
-// interface when it keeps one); hands up the pair and the padded size.
-template <class Node>
-void sizeComposedText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
-{
-    auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
-    detail::setFont(leaf, c, s);
-    detail::offerText(n, c, s, leaf, text);
-}
-
 // The nearest element's simple name; the slot keeps the element's handle.
 template <class Node>
 void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
@@ -196,6 +184,10 @@ inline VLString joinWords(std::initializer_list<VLString> words)
     return text;
 }
 
+// A given text (an element's own, or one its view composes): asks the
+// font, measures the text. Writes the slot's internalFont, finalText, pad,
+// iPreferedSize (and its container interface when it keeps one); hands up
+// the pair and the padded size.
 template <class Node>
 void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
 {

@@ -87,7 +87,7 @@ void _VS1pdataBaseView_DataSourceJoin_joinOperator(NODEPTR node, void* cp)
     VLString text(vlGetRelativeName(VLObjectPointer(join->getAttr_columnRef1()->getValue()), n->_ATobjId),
                   VL_WORD(" = "));
     text = VLString(text, vlGetRelativeName(VLObjectPointer(join->getAttr_columnRef2()->getValue()), n->_ATobjId));
-    kit::sizeComposedText<JoinCondition>(n, c, kJoinCondition, text);
+    kit::sizeOwnText<JoinCondition>(n, c, kJoinCondition, text);
 }
 void _VS2pdataBaseView_DataSourceJoin_joinOperator(NODEPTR n, void* cp)
 {

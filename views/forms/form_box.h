@@ -11,7 +11,6 @@
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/visits/kit.h"
 
-#include <cassert>
 #include <cstring>
 
 namespace pf {
@@ -78,47 +77,23 @@ void placeForm(NODEPTR node, void* cp)
     c.list->drawElementLines(place, n->_ATobjId);
 }
 
-// The element grid, visit 1: rows numbered (their visit 1), measured (their
-// visit 2: each cell's width raises its column), the columns laid side by
-// side; the grid's record for the container "elements".
+// The element grid, visit 1: a grid of the form's four columns (its rows
+// number and measure themselves, each cell's width raising its column),
+// offered to the container "elements"; visit 2: in the place its container
+// got, its insertion line along the bottom naming the form's element list,
+// then the rows (visit 3).
 template <class V>
 void sizeGrid(NODEPTR node, void* cp)
 {
-    kit::DrawContext& c = kit::ctxOf(cp);
-    auto* n = static_cast<typename V::pV_Formular_elements*>(node);
-    VPElementGrid& g = c.keptGrids[node];
-    g = VPElementGrid();
-    kit::Scoped<VPElementGrid*> in(c.grid, &g);
-    g.startNumbering();
-    kit::visit(1, n->_desc1, c);
-    g.finishNumbering();
-    g.startRequire();
-    kit::visit(2, n->_desc1, c);
-    n->_ATcontainerPosition2Ptr = g.finishRequire(c.vp);
-    n->_ATcontainerSubElement = g.containerSubElement;
-    n->_ATVPNumberedList_elementCount = g.numbering.elementCount;
-    n->_ATVPSpaceDistrib_pad = g.space.pad;
-    n->_ATVPSpaceDistrib_required = g.space.required;
-    n->_ATpreferedWidth = g.preferedWidth;
-    n->_ATpad = g.box.pad;
-    n->_ATiPreferedSize = g.box.iPreferedSize;
+    kit::sizeGridSlot<typename V::pV_Formular_elements>(node, kit::ctxOf(cp), VPElementGrid::COLUMNS, "elements");
 }
 
-// Visit 2: the grid in the place its container got, its insertion line
-// along the bottom (the form's element list), then the rows (visit 3).
 template <class V>
 void placeGrid(NODEPTR node, void* cp)
 {
     kit::DrawContext& c = kit::ctxOf(cp);
-    auto* n = static_cast<typename V::pV_Formular_elements*>(node);
-    auto kept = c.keptGrids.find(node);
-    assert(kept != c.keptGrids.end() && "the grid was sized in this run");
-    VPElementGrid& g = kept->second;
-    kit::Scoped<VPElementGrid*> in(c.grid, &g);
     MEFormular* form = kit::enclosing<MEFormular, V::SYM_V_Formular>(c);
-    g.place(c.grantPosition, c.grantSize, VLObjectPointer(form->getAttr_elements()));
-    n->_ATiPosition = g.box.iPosition;
-    kit::visit(3, n->_desc1, c);
+    kit::placeGridSlot<typename V::pV_Formular_elements>(node, c, VLObjectPointer(form->getAttr_elements()));
 }
 
 }  // namespace pf

@@ -7,13 +7,11 @@
 #include "model/elements.gen.h"
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/vp_drawn_element.h"
-#include "viewcore/layout/vp_element_grid.h"
-#include "viewcore/visits/draw_context.h"
+#include "viewcore/visits/grid_slot.h"
 #include "viewcore/visits/node_box.h"
 #include "views/style/stylesheetView_nodes.gen.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace {
 
@@ -30,68 +28,34 @@ int recordCell(DrawContext& r, int column)
     return r.offeredSize.getY();
 }
 
-// Visit 1: reads the rows' cells; writes the table's grid (kept in the run
-// by node) and the node's numbering, length, width and interface fields;
-// hands up its pair for the block's container "pairs". The rows numbered,
-// then measured, each raising its columns' widths.
-template <class Pairs>
-void sizeTable(NODEPTR node, DrawContext& r)
-{
-    auto* n = static_cast<Pairs*>(node);
-    VPElementGrid& g = r.keptGrids[node];
-    g = VPElementGrid(PAIR_COLUMNS);
-    kit::Scoped<VPElementGrid*> in(r.grid, &g);
-    g.startNumbering();
-    kit::visit(1, n->_desc1, r);
-    g.finishNumbering();
-    g.startRequire();
-    kit::visit(2, n->_desc1, r);
-    n->_ATcontainerPosition2Ptr = r.offered = g.finishRequire(r.vp, "pairs");
-    r.offeredSize = g.box.oPreferedSize;
-    n->_ATcontainerSubElement = g.containerSubElement;
-    n->_ATVPNumberedList_elementCount = g.numbering.elementCount;
-    n->_ATVPSpaceDistrib_pad = g.space.pad;
-    n->_ATVPSpaceDistrib_required = g.space.required;
-    n->_ATpreferedWidth = g.preferedWidth;
-    n->_ATpad = g.box.pad;
-    n->_ATiPreferedSize = g.box.iPreferedSize;
-}
-
-// Visit 2: reads the kept grid; writes the node's iPosition; the table in
-// the place granted, the insertion line along its bottom edge naming the
-// block's pairs, then the rows (their visit 3) sharing the spare height.
-template <class Pairs, class ME, int Sym>
-void drawTable(NODEPTR node, DrawContext& r)
-{
-    auto* n = static_cast<Pairs*>(node);
-    auto kept = r.keptGrids.find(node);
-    assert(kept != r.keptGrids.end() && "the table was sized in this run");
-    VPElementGrid& g = kept->second;
-    g.place(r.grantPosition, r.grantSize, VLObjectPointer(kit::enclosing<ME, Sym>(r)->getAttr_pairs()));
-    n->_ATiPosition = g.box.iPosition;
-    kit::Scoped<VPElementGrid*> in(r.grid, &g);
-    kit::visit(3, n->_desc1, r);
-}
-
 }  // namespace
 
+// The tables of both block kinds: sized as a grid of two columns offered
+// to the block's container "pairs"; placed with the insertion line along
+// the bottom naming the block's pairs.
 void _VS1pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
-    sizeTable<_TPpstylesheetView_CustomStyleSheetBlock_pairs>(n, kit::ctxOf(c));
+    kit::sizeGridSlot<_TPpstylesheetView_CustomStyleSheetBlock_pairs>(n, kit::ctxOf(c), PAIR_COLUMNS, "pairs");
 }
-void _VS2pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* c)
+void _VS2pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* cp)
 {
-    drawTable<_TPpstylesheetView_CustomStyleSheetBlock_pairs, MECustomStyleSheetBlock,
-              SYM_stylesheetView_CustomStyleSheetBlock>(n, kit::ctxOf(c));
+    DrawContext& c = kit::ctxOf(cp);
+    kit::placeGridSlot<_TPpstylesheetView_CustomStyleSheetBlock_pairs>(
+        n, c,
+        VLObjectPointer(
+            kit::enclosing<MECustomStyleSheetBlock, SYM_stylesheetView_CustomStyleSheetBlock>(c)->getAttr_pairs()));
 }
 void _VS1pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
-    sizeTable<_TPpstylesheetView_HtmlStyleSheetBlock_pairs>(n, kit::ctxOf(c));
+    kit::sizeGridSlot<_TPpstylesheetView_HtmlStyleSheetBlock_pairs>(n, kit::ctxOf(c), PAIR_COLUMNS, "pairs");
 }
-void _VS2pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* c)
+void _VS2pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* cp)
 {
-    drawTable<_TPpstylesheetView_HtmlStyleSheetBlock_pairs, MEHtmlStyleSheetBlock,
-              SYM_stylesheetView_HtmlStyleSheetBlock>(n, kit::ctxOf(c));
+    DrawContext& c = kit::ctxOf(cp);
+    kit::placeGridSlot<_TPpstylesheetView_HtmlStyleSheetBlock_pairs>(
+        n, c,
+        VLObjectPointer(
+            kit::enclosing<MEHtmlStyleSheetBlock, SYM_stylesheetView_HtmlStyleSheetBlock>(c)->getAttr_pairs()));
 }
 
 // A row: its number; its cells measured, as high as the higher; its place
