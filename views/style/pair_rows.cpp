@@ -28,6 +28,14 @@ int recordCell(DrawContext& r, int column)
     return r.offeredSize.getY();
 }
 
+// A table's visit 2 (the block kind's element and symbol given).
+template <class Pairs, class ME, int Sym>
+void placeTable(NODEPTR n, void* cp)
+{
+    DrawContext& c = kit::ctxOf(cp);
+    kit::placeGridSlot<Pairs>(n, c, VLObjectPointer(kit::enclosing<ME, Sym>(c)->getAttr_pairs()));
+}
+
 }  // namespace
 
 // The tables of both block kinds: sized as a grid of two columns offered
@@ -37,25 +45,19 @@ void _VS1pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
     kit::sizeGridSlot<_TPpstylesheetView_CustomStyleSheetBlock_pairs>(n, kit::ctxOf(c), PAIR_COLUMNS, "pairs");
 }
-void _VS2pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* cp)
+void _VS2pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
-    DrawContext& c = kit::ctxOf(cp);
-    kit::placeGridSlot<_TPpstylesheetView_CustomStyleSheetBlock_pairs>(
-        n, c,
-        VLObjectPointer(
-            kit::enclosing<MECustomStyleSheetBlock, SYM_stylesheetView_CustomStyleSheetBlock>(c)->getAttr_pairs()));
+    placeTable<_TPpstylesheetView_CustomStyleSheetBlock_pairs, MECustomStyleSheetBlock,
+               SYM_stylesheetView_CustomStyleSheetBlock>(n, c);
 }
 void _VS1pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
     kit::sizeGridSlot<_TPpstylesheetView_HtmlStyleSheetBlock_pairs>(n, kit::ctxOf(c), PAIR_COLUMNS, "pairs");
 }
-void _VS2pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* cp)
+void _VS2pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
-    DrawContext& c = kit::ctxOf(cp);
-    kit::placeGridSlot<_TPpstylesheetView_HtmlStyleSheetBlock_pairs>(
-        n, c,
-        VLObjectPointer(
-            kit::enclosing<MEHtmlStyleSheetBlock, SYM_stylesheetView_HtmlStyleSheetBlock>(c)->getAttr_pairs()));
+    placeTable<_TPpstylesheetView_HtmlStyleSheetBlock_pairs, MEHtmlStyleSheetBlock,
+               SYM_stylesheetView_HtmlStyleSheetBlock>(n, c);
 }
 
 // A row: its number; its cells measured, as high as the higher; its place
