@@ -8,6 +8,7 @@
 // list output of a filter, every other one paged. The scripts are small
 // Tcl stand-ins.
 #include "bench_support.h"
+#include "instructions.h"
 #include "model/model.h"
 #include "test_interp.h"
 #include "tests/viewcore/model_fixture.h"
@@ -267,10 +268,10 @@ void BM_CodeGenSite(benchmark::State& state)
     double gen = 0, floor = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        generate(s);
+        bench::counted([&] { generate(s); });
         gen += seconds(t0);
         auto t1 = std::chrono::steady_clock::now();
-        replay(s);
+        bench::countedFloor([&] { replay(s); });
         floor += seconds(t1);
     }
     double n = static_cast<double>(state.iterations());

@@ -8,6 +8,7 @@
 #ifndef WEBVL_BENCH_REPLAY_H
 #define WEBVL_BENCH_REPLAY_H
 
+#include "instructions.h"
 #include "runtime/vl_value.h"
 #include "test_interp.h"
 
@@ -61,12 +62,14 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     for (auto _ : state) {
         eval(state, "::rec::reset");
         double start = cpuNow();
-        script.eval();
+        counted([&] { script.eval(); });
         out.view += cpuNow() - start;
         eval(state, "::rec::reset");
         start = cpuNow();
-        for (VLValue const& call : recorded)
-            call.eval();
+        countedFloor([&] {
+            for (VLValue const& call : recorded)
+                call.eval();
+        });
         out.calls += cpuNow() - start;
     }
     eval(state, "::rec::reset");

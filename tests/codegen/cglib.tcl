@@ -2,30 +2,14 @@
 # commands, the scripts' answers the generator asks for, runs into a fresh
 # directory, and whole files read and compared byte for byte.
 source [file join $::testSupportDir recorder.tcl]
+source [file join $::testSupportDir model.tcl]
+namespace eval ::cg { namespace import ::model::* }
 
 namespace eval ::cg {
     variable here [file dirname [info script]]
     variable runs 0
 }
 
-# The attribute of an element with the given role.
-proc ::cg::attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role of [::c::getClassName $elem]"
-}
-# A new element of type with the given attribute values; answers it.
-proc ::cg::new {type args} {
-    set e [::c::${type}_new]
-    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
-    return $e
-}
-# Appends child to the list attribute role of elem; answers the child.
-proc ::cg::add {elem role child} {
-    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
-    return $child
-}
 proc ::cg::setv {elem role value} { ::c::setValue_internal [attr $elem $role] $value }
 
 # A root with an application holding every required part; answers a dict

@@ -1,5 +1,7 @@
 # The ::c commands: argument counts, argument conversion and failure texts,
 # and the model operations as the scripts see them.
+source [file join $::testSupportDir model.tcl]
+namespace import ::model::attr
 
 # Names of a list of handles (types or nodes) for readable comparisons.
 proc typeNames {handles} {
@@ -7,13 +9,6 @@ proc typeNames {handles} {
 }
 proc roles {node} {
     lmap a [::c::getSubElements $node] {::c::getRole $a}
-}
-# The attribute of an element with the given role.
-proc attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role"
 }
 proc append_ {elem role child} {
     ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child

@@ -9,7 +9,8 @@ fields than the header get empty texts for the missing ones; more fields
 than columns is an error. A file without any "[name]" line is one section
 named after the file (without its extension). A section may stand more
 than once (blocks of one table kept apart): its rows are joined in file
-order, and every block has the same columns.
+order, and every block has the same columns. Errors name the file and
+line, not the file's path.
 """
 from pathlib import Path
 
@@ -23,10 +24,11 @@ class Table:
         self.path = path
         self.sections = {}   # name -> list of dict rows, in file order
         self.columns = {}    # name -> list of column names
+        self.section_lines = {}  # name -> the line that first opens it
 
     def rows(self, section):
         if section not in self.sections:
-            raise TableError("%s: no section [%s]" % (self.path, section))
+            raise TableError("%s: no section [%s]" % (self.path.name, section))
         return self.sections[section]
 
 
@@ -42,19 +44,21 @@ def read_table(path: Path) -> Table:
             section = line.strip()[1:-1]
             header = None
             table.sections.setdefault(section, [])
+            table.section_lines.setdefault(section, lineno)
             continue
         if section is None:
             section = path.stem
             table.sections[section] = []
+            table.section_lines[section] = lineno
         fields = line.split("\t")
         if header is None:
             header = [f.strip() for f in fields]
             if table.columns.setdefault(section, header) != header:
-                raise TableError("%s:%d: section [%s] again with other columns" % (path, lineno, section))
+                raise TableError("%s:%d: section [%s] again with other columns" % (path.name, lineno, section))
             continue
         if len(fields) > len(header):
             raise TableError("%s:%d: %d fields for %d columns"
-                             % (path, lineno, len(fields), len(header)))
+                             % (path.name, lineno, len(fields), len(header)))
         fields = [("" if f.strip() == "-" else f.strip()) for f in fields]
         fields += [""] * (len(header) - len(fields))
         row = dict(zip(header, fields))

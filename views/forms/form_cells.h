@@ -7,7 +7,9 @@
 // the other. The select's options, one image each, all at the corner of a
 // region as high as the tallest, centred in the row, or an insertion point
 // when there is none; the condition cell's image at the column's left edge,
-// centred in the row, naming the form condition.
+// centred in the row, naming the form condition. Written once for both
+// views: Node is the cell's node type in the view (the rows of the page
+// view's visits table name it); what differs between the views is in View.
 #ifndef WEBVL_VIEWS_FORMS_FORM_CELLS_H
 #define WEBVL_VIEWS_FORMS_FORM_CELLS_H
 
@@ -15,7 +17,23 @@
 #include "viewcore/visits/kit.h"
 #include "viewcore/visits/node_box.h"
 
+struct globalFrameViewTwin;
+struct webPageViewTwin;
+
 namespace pf {
+
+// What the form cells of the two views do not share, by the view's twin
+// type: the image of a data source's option.
+template <class V>
+struct View;
+template <>
+struct View<webPageViewTwin> {
+    static constexpr char const* dataSourceImage = "img::database1";
+};
+template <>
+struct View<globalFrameViewTwin> {
+    static constexpr char const* dataSourceImage = "img::database";
+};
 
 // An image cell's measure: the image the scripts name for imageName, its
 // size with no margin.

@@ -6,7 +6,9 @@
 // kinds differ only in which child fills which column and in the order of
 // the cells: label, type, condition, description (a select's "condition"
 // column holds its options); a radio group's label, description, condition,
-// type. Written once for both views (V is the view's twin type).
+// type. Written once for both views: Node is the row's node type in the
+// view, Sym its element symbol (the rows of the page view's visits table
+// name them).
 #ifndef WEBVL_VIEWS_FORMS_FORM_ROWS_H
 #define WEBVL_VIEWS_FORMS_FORM_ROWS_H
 
@@ -22,6 +24,9 @@ struct Cell {
     NODEPTR child;
     VPElementGrid::Column column;
 };
+
+constexpr VPElementGrid::Column L = VPElementGrid::LABEL, T = VPElementGrid::TYPE, C = VPElementGrid::CONDITION,
+                                D = VPElementGrid::DESCRIPTION;
 
 // Visit 1: the row's number in the grid.
 template <class Node>
@@ -79,6 +84,49 @@ void placeRow(NODEPTR node, kit::DrawContext& c, std::initializer_list<Cell> cel
     for (Cell const& cell : cells)
         kit::placeChild(2, cell.child, c.grid->cellPosition(cell.column, space), c.grid->cellSize(cell.column, space),
                         c);
+}
+
+// The rows whose children are label, type, condition, description (a
+// select's label, multiple, options, description): visits 2 and 3.
+template <class Node, class ME, int Sym>
+void sizeFourCellRow(NODEPTR node, void* cp)
+{
+    auto* n = static_cast<Node*>(node);
+    sizeRow<Node, ME, Sym>(node, kit::ctxOf(cp), {{n->_desc1, L}, {n->_desc2, T}, {n->_desc3, C}, {n->_desc4, D}});
+}
+template <class Node, int Sym>
+void placeFourCellRow(NODEPTR node, void* cp)
+{
+    auto* n = static_cast<Node*>(node);
+    placeRow<Node, Sym>(node, kit::ctxOf(cp), {{n->_desc1, L}, {n->_desc2, T}, {n->_desc3, C}, {n->_desc4, D}});
+}
+
+// The checkbox row: a four-cell row that keeps the element's checked state.
+template <class Node, int Sym>
+void sizeCheckboxRow(NODEPTR node, void* cp)
+{
+    sizeFourCellRow<Node, MEFormularCheckboxElement, Sym>(node, cp);
+    auto* row = static_cast<Node*>(node);
+    row->_ATpers_checked = VLBoolean(static_cast<MEFormularCheckboxElement*>(row->_ATobjPtr)->getAttr_checked()->getValue());
+}
+
+// The radio-group row: label, description, condition, then the buttons;
+// it keeps the group's checked reference; its name, value and checked
+// slots draw nothing.
+template <class Node, int Sym>
+void sizeRadioGroupRow(NODEPTR node, void* cp)
+{
+    auto* n = static_cast<Node*>(node);
+    auto* e = sizeRow<Node, MEFormularRadioGroupElement, Sym>(
+        node, kit::ctxOf(cp), {{n->_desc2, L}, {n->_desc3, D}, {n->_desc5, C}, {n->_desc6, T}});
+    n->_ATpers_checked = VLObjectPointer(e->getAttr_checked()->getValue());
+}
+
+template <class Node, int Sym>
+void placeRadioGroupRow(NODEPTR node, void* cp)
+{
+    auto* n = static_cast<Node*>(node);
+    placeRow<Node, Sym>(node, kit::ctxOf(cp), {{n->_desc2, L}, {n->_desc3, D}, {n->_desc5, C}, {n->_desc6, T}});
 }
 
 }  // namespace pf

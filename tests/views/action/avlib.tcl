@@ -14,6 +14,8 @@
 #   ::av::flows ?STATE?        text and keyword answers: each item answers the
 #                              state it got, "!EOF" answers STATE
 source [file join $::testSupportDir recorder.tcl]
+source [file join $::testSupportDir model.tcl]
+namespace eval ::av { namespace import ::model::* }
 
 namespace eval ::av {
     # Options of the drawing styles the view's figures use.
@@ -32,21 +34,6 @@ namespace eval ::av {
     namespace export fig text ins
 }
 
-proc ::av::attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role"
-}
-proc ::av::add {elem role child} {
-    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
-    return $child
-}
-proc ::av::new {type args} {
-    set e [::c::${type}_new]
-    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
-    return $e
-}
 proc ::av::action {} {
     set a [::c::WebAction_new]
     list $a [add $a successpage [::c::ActionHandler_new]]

@@ -20,26 +20,13 @@
 # when it has none), "::vlDraw::getRelativeName" the target's name, "?" for
 # the null handle; "c::getSubElement" answers the attribute of that role.
 source [file join $::testSupportDir recorder.tcl]
+source [file join $::testSupportDir model.tcl]
+namespace eval ::db { namespace import ::model::* }
 
 namespace eval ::db {
     variable lineHeight 14
 }
 
-proc ::db::attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role"
-}
-proc ::db::add {elem role child} {
-    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
-    return $child
-}
-proc ::db::new {type args} {
-    set e [::c::${type}_new]
-    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
-    return $e
-}
 proc ::db::database {args} { new DataBase {*}$args }
 
 # The value of an attribute without passing the recorded "c::getValue".

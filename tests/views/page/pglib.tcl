@@ -13,27 +13,14 @@
 #   ::pg::size TEXT W H         ::vlDraw::measure answers W x H for TEXT
 #   ::pg::heading FRAME LEVEL ?TEXT?  appends a heading to FRAME's components
 source [file join $::testSupportDir recorder.tcl]
+source [file join $::testSupportDir model.tcl]
+namespace eval ::pg { namespace import ::model::* }
 
 namespace eval ::pg {
     variable sizes
     array set sizes {}
 }
 
-proc ::pg::attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role"
-}
-proc ::pg::add {elem role child} {
-    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
-    return $child
-}
-proc ::pg::new {type args} {
-    set e [::c::${type}_new]
-    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
-    return $e
-}
 proc ::pg::page {args} {
     set p [new WebPage {*}$args]
     add $p frame [::c::Frame_new]

@@ -11,24 +11,11 @@
 #   ::rv::run ROOT             resets the log, runs the root view; the calls
 #   ::rv::draws ?CALLS?        the createObject calls as {handle kind coords opts}
 source [file join $::testSupportDir recorder.tcl]
+source [file join $::testSupportDir model.tcl]
+namespace eval ::rv { namespace import ::model::* }
 
 namespace eval ::rv {}
 
-proc ::rv::attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role"
-}
-proc ::rv::add {elem role child} {
-    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
-    return $child
-}
-proc ::rv::new {type args} {
-    set e [::c::${type}_new]
-    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
-    return $e
-}
 proc ::rv::app {} {
     set root [::c::Root_new]
     set app [add $root webApp [new WebApplication name shop]]

@@ -11,27 +11,14 @@
 #                              other texts measure 7 per character x 10
 #   ::sv::draws ?CALLS?        the createObject calls as {handle kind coords opts}
 source [file join $::testSupportDir recorder.tcl]
+source [file join $::testSupportDir model.tcl]
+namespace eval ::sv { namespace import ::model::* }
 
 namespace eval ::sv {
     variable names [dict create]
     variable sizes [dict create]
 }
 
-proc ::sv::attr {elem role} {
-    foreach a [::c::getSubElements $elem] {
-        if {[::c::getRole $a] eq $role} { return $a }
-    }
-    error "no attribute $role"
-}
-proc ::sv::add {elem role child} {
-    ::c::insertBefore_internal [::c::getEOL [attr $elem $role]] $child
-    return $child
-}
-proc ::sv::new {type args} {
-    set e [::c::${type}_new]
-    foreach {role value} $args { ::c::setValue_internal [attr $e $role] $value }
-    return $e
-}
 proc ::sv::run {view elem} {
     ::rec::reset
     set ::rec::objectCount 0

@@ -47,7 +47,7 @@ def generate(tables, out):
     for table in tables:
         outputs = table.rows("output")
         if len(outputs) != 1 or not outputs[0]["header"]:
-            raise ValueError("%s: [output] needs one header" % table.path)
+            raise ValueError("%s: [output] needs one header" % table.path.name)
         header = outputs[0]["header"]
         rows = table.rows("lists")
         includes = sorted({r["include"] for r in rows if r["include"]})

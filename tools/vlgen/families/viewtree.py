@@ -144,7 +144,7 @@ class Grammar:
         roots = [r for r in table.rows("rules") if r["kind"] == "root"]
         self.view = roots[0]["name"][len("pVIEWROOT_"):] if roots else None
         if len(roots) > 1:
-            raise GrammarError("%s: more than one view root" % table.path)
+            raise GrammarError("%s: more than one view root" % table.path.name)
         for row in table.rows("rules"):
             where = "%s:%d" % (table.path.name, row["_line"])
             self.rules.append(Rule(row, where, self.view, numbering))
@@ -224,8 +224,8 @@ class World:
                 continue
             self.view_visits.append(ViewVisits(self, g, self.visit_tables.get(g.view), self.shared_tables))
         for vv in self.view_visits:
-            for twin, k, template, header, where in self.twin_instances.get(vv.view, []):
-                vv.twin_instance(twin, k, template, header, where)
+            for twin, k, visit, where in self.twin_instances.get(vv.view, []):
+                vv.twin_instance(twin, k, visit, where)
             for key, proc in vv.registered.items():
                 self.visits[key] = proc
         for name in self.visit_tables:
@@ -233,16 +233,34 @@ class World:
                 raise GrammarError("%s_visits.tbl: no view %s" % (name, name))
 
     def check_twins(self):
-        """[twins] of a visits table: rule, twin. The rule shares its visits
-        with the twin rule of another view; the two agree in kind, in their
-        children (the symbols after the view's name) and in their node
-        attributes."""
-        def unview(symbol, view):
-            return symbol.replace(view, "@")
+        """The twins of each view's rules: a rule shares its visits with its
+        twin rule of another view. [twinview] of a visits table (view) names
+        the view whose rules pair with this view's by name: the rule's name
+        with the twin view's name in place of its own; [twins] (rule, twin)
+        lists the pairs whose names do not follow that pattern. Twins agree
+        in kind, in their children (the symbols after the view's name) and
+        in their node attributes: a listed pair that does not is an error, a
+        named pair that does not is no pair (twin_faults says why)."""
+        self.twin_of = {}      # rule name -> its twin rule
+        self.twin_faults = {}  # rule name -> why its named counterpart is no twin
+        self.twin_pairs = []
         for view, t in self.visit_tables.items():
-            if "twins" not in t.sections:
-                continue
-            for row in t.rows("twins"):
+            for row in t.rows("twinview") if "twinview" in t.sections else []:
+                where = "%s:%d" % (t.path.name, row["_line"])
+                other = row["view"]
+                if other == view or not any(g.view == other for g in self.grammars):
+                    raise GrammarError("%s: the twin view is another view, not %r" % (where, other))
+                for a in sorted((r for r in self.rule_by_name.values() if r.view == view and view in r.name),
+                                key=lambda r: r.no):
+                    b = self.rule_by_name.get(a.name.replace(view, other))
+                    if b is None:
+                        continue
+                    fault = twin_fault(a, b)
+                    if fault:
+                        self.twin_faults[a.name] = fault
+                    else:
+                        self.pair_twins(a, b, where)
+            for row in t.rows("twins") if "twins" in t.sections else []:
                 where = "%s:%d" % (t.path.name, row["_line"])
                 a = self.rule_by_name.get(row["rule"])
                 b = self.rule_by_name.get(row["twin"])
@@ -250,18 +268,20 @@ class World:
                     raise GrammarError("%s: unknown rule %s" % (where, row["rule"] if a is None else row["twin"]))
                 if a.view != view or b.view == view:
                     raise GrammarError("%s: a twin pairs a rule of %s with one of another view" % (where, view))
-                if a.kind != b.kind:
-                    raise GrammarError("%s: twins %s and %s differ in kind (%s, %s)"
-                                       % (where, a.name, b.name, a.kind, b.kind))
-                if twin_member(a) != twin_member(b):
-                    raise GrammarError("%s: twins %s and %s differ in their names beside the view's"
-                                       % (where, a.name, b.name))
-                ca = [unview(x, a.view) for x in a.rhs]
-                cb = [unview(x, b.view) for x in b.rhs]
-                if ca != cb:
-                    raise GrammarError("%s: twins %s and %s differ in their children" % (where, a.name, b.name))
-                if a.attrs != b.attrs:
-                    raise GrammarError("%s: twins %s and %s differ in their attributes" % (where, a.name, b.name))
+                if a.view in a.name and a.name.replace(a.view, b.view) == b.name:
+                    raise GrammarError("%s: twins %s and %s follow the names' pattern: name %s in [twinview]"
+                                       " instead" % (where, a.name, b.name, b.view))
+                fault = twin_fault(a, b)
+                if fault:
+                    raise GrammarError("%s: %s" % (where, fault))
+                self.pair_twins(a, b, where)
+
+    def pair_twins(self, a, b, where):
+        for r, twin in ((a, b), (b, a)):
+            if r.name in self.twin_of:
+                raise GrammarError("%s: %s has a twin already, %s" % (where, r.name, self.twin_of[r.name].name))
+            self.twin_of[r.name] = twin
+        self.twin_pairs.append((a, b))
 
     def check_kinds(self):
         for r in self.rule_by_no.values():
@@ -685,16 +705,27 @@ def twin_member(r):
     return r.name.replace(r.view, "V")
 
 
+def twin_fault(a, b):
+    """Why rules a and b of two views are no twins; None when they agree."""
+    def unview(symbol, view):
+        return symbol.replace(view, "@")
+    if a.kind != b.kind:
+        return "twins %s and %s differ in kind (%s, %s)" % (a.name, b.name, a.kind, b.kind)
+    if twin_member(a) != twin_member(b):
+        return "twins %s and %s differ in their names beside the view's" % (a.name, b.name)
+    if [unview(x, a.view) for x in a.rhs] != [unview(x, b.view) for x in b.rhs]:
+        return "twins %s and %s differ in their children" % (a.name, b.name)
+    if a.attrs != b.attrs:
+        return "twins %s and %s differ in their attributes" % (a.name, b.name)
+    return None
+
+
 def twin_members(world):
     """View -> its rules that have a twin in another view."""
     out = {}
-    for view, t in world.visit_tables.items():
-        if "twins" not in t.sections:
-            continue
-        for row in t.rows("twins"):
-            a, b = world.rule_by_name[row["rule"]], world.rule_by_name[row["twin"]]
-            out.setdefault(a.view, []).append(a)
-            out.setdefault(b.view, []).append(b)
+    for a, b in world.twin_pairs:
+        out.setdefault(a.view, []).append(a)
+        out.setdefault(b.view, []).append(b)
     return out
 
 
@@ -729,7 +760,7 @@ def check_sources(world, sources):
         parent = str(path.resolve().parent).replace("\\", "/")
         folder = next((f for f in folders if parent.endswith("/" + f)), None)
         if folder is None:
-            raise GrammarError("%s: a source outside the views' folders" % path)
+            raise GrammarError("%s: a source outside the views' folders" % path.name)
         by_folder.setdefault(folder, []).append(path)
     for folder, paths in by_folder.items():
         defined = defined_visits(paths)
@@ -738,10 +769,10 @@ def check_sources(world, sources):
         for vv in views:
             vv.check_sources(defined, SHARED_VISITS)
             registered |= set(vv.registered.values())
-        for proc, path in sorted(defined.items()):
+        for proc, (path, line) in sorted(defined.items()):
             if proc not in registered:
-                raise GrammarError("%s: visit %s is defined but no visits table registers it"
-                                   % (path.name, proc))
+                raise GrammarError("%s:%d: visit %s is defined but no visits table registers it"
+                                   % (path.name, line, proc))
 
 
 def generate(tables, out, sources=()):

@@ -95,7 +95,9 @@ viewcore/visits/, "kit/" below):
               header: the view folder's header that declares the functions
               named. Children are named by their role (the symbol after
               the element's)
-  [readonly]  rule: visit 1 reads the model and walks on
+  [readonly]  rule: visit 1 reads the model and walks on; not for a leaf
+              of a value attribute, whose read changes nothing (the shared
+              walker serves it)
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               (and keeps it when the node has objPtr) and makes it the
               nearest; calls "child:visit ..." in order, or "*" for the
@@ -108,17 +110,32 @@ viewcore/visits/, "kit/" below):
               own visit 2) and the "-values" word (- for none)
   [folds]     list, visit, fold: codeGen's folding lists (cg::Fold of
               codegen/list_folds.h), the visits of their cells and end
-  [twins]     rule, twin: the rule of this view and its twin rule of
-              another view (see below)
-  [twinvisits] rule, visit, template, header: visit k of the rule and of
-              its twin, both template<<view>Twin>(n, ctx), the template
-              (a name, qualified or not) written once in header over the
-              per-view type <view>Twin (generated <folder>/<view>_twin.gen.h:
-              node types, rules and symbols of the twin rules, the view's
-              name replaced by V; a numbered chain rule named after the slot
-              it fills, chain_V_<slot>); a template written name<node> is
-              instead given the rule's own node type in each view, for a
-              visit that needs nothing of the view but its node
+  [twinview]  view: the view whose rules are this view's twins by name:
+              a rule's twin is the rule named with that view's name in
+              place of this view's, where the two agree in kind, children
+              and node attributes
+  [twins]     rule, twin: a twin pair whose names do not follow that
+              pattern (a row that follows it is an error); the pair must
+              agree
+  [twinvisits] rule, visit, template, header, args: visit k of the rule and
+              of its twin, each an instance template<...>(n, cp, args...)
+              in its view. The template is a name (qualified or not),
+              defined in header, with its template arguments in angle
+              brackets, each a placeholder the generator fills in with the
+              view's own: node (the rule's node type), element (its model
+              class), symbol (its symbol), owner (the symbol of the element
+              that holds it: a slot's element, a list element's list
+              owner), child<k> (the node type of child k), end<k> (the
+              list end rule of child k), twin (the per-view type <view>Twin,
+              generated <folder>/<view>_twin.gen.h: node types, rules and
+              symbols of the twin rules, the view's name replaced by V; a
+              numbered chain rule named after the slot it fills,
+              chain_V_<slot>); a name alone means name<twin>. args, separated
+              by commas: a text in double quotes, owner (the element that
+              holds the rule, kit::enclosing), list (an owner rule's list
+              slot vpList_<symbol>), or NAME<twin>::member. The generator
+              reads the header: the template must stand there with as many
+              template and call parameters as the row gives
 
 Twins must agree in kind, in their children and in their node attributes
 (family viewtree checks it).
@@ -130,14 +147,16 @@ visit function defined there is registered and every "-" registration is
 defined there.
 """
 import re
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[3]
 
 from families.rule_names import chain_aliases
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
-# A [twinvisits] template over the rule's own node type, not the twin type.
-OF_NODE = "<node>"
-QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
+# A function a [drawn] row names: a name, qualified or not.
+QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
 FOLDS = ("NewLine", "CommaSeq", "Seq", "DataSources", "FormElements")
@@ -176,8 +195,8 @@ class ViewVisits:
         # A numbered chain rule also by the name of the slot it fills.
         self.rules.update({alias: self.rules[name] for name, alias in chain_aliases(g.rules).items()})
         self.registered = {}   # (rule no, visit) -> proc
-        self.hand = set()      # procs the view's folder defines
-        self.named = set()     # shared procedures named by rows
+        self.hand = {}         # procs the view's folder defines -> their row
+        self.named = {}        # shared procedures named by rows -> their row
         self.made = set()      # the kit instances' procedures
         self.code = []         # the instances' definitions
         self.includes = set()
@@ -237,9 +256,9 @@ class ViewVisits:
             self.collect_row(row)
         for name in sections:
             if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
-                            "twinvisits", "fields", "collect", "flowelements", "flowrows", "flowtexts",
+                            "twinvisits", "twinview", "fields", "collect", "flowelements", "flowrows", "flowtexts",
                             "placed", "lines", "flowlists", "expressions", "drawn"):
-                raise KitError("%s: unknown section [%s]" % (table.path.name, name))
+                raise KitError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
 
     # ---- helpers ----------------------------------------------------------
 
@@ -247,6 +266,12 @@ class ViewVisits:
         if not self.table or section not in self.table.sections:
             return []
         return self.table.rows(section)
+
+    def number(self, row, column, where):
+        try:
+            return int(row[column])
+        except ValueError:
+            raise KitError("%s: bad %s %r" % (where, column, row[column]))
 
     def where(self, row):
         return "%s:%d" % (self.table.path.name, row["_line"]) if "_line" in row else self.table.path.name
@@ -312,9 +337,9 @@ class ViewVisits:
         proc = row.get("proc", "") or "_VS%d%s" % (k, row["rule"])
         self.register(r, k, proc, where)
         if row.get("proc", ""):
-            self.named.add(proc)
+            self.named[proc] = where
         else:
-            self.hand.add(proc)
+            self.hand[proc] = where
 
     # ---- list slots ---------------------------------------------------------
 
@@ -619,7 +644,7 @@ class ViewVisits:
         r = self.rule(row["rule"], where, "element")
         self.needs(r, ("objPtr", "objId", "var_position", "regionPtr", "relPosition", "pad", "oPreferedSize",
                        "drawingTrafo", "containerInterface2Ptr", "iPreferedSize", "refConnectionFrom"), where)
-        draw = int(row["draw"])
+        draw = self.number(row, "draw", where)
         if draw not in (3, 4) or draw > r.visits:
             raise KitError("%s: a placed box draws in visit 3 or 4 of its own" % where)
         if row["publish"] not in ("yes", "no"):
@@ -849,10 +874,12 @@ class ViewVisits:
                     if self.model_attribute(r.lhs, role, where).kind != "list":
                         body.append(self.read(r.lhs, role, where))
         else:
+            sym, role = self.owner_of(r.lhs, where)
+            if r.kind == "leaf" and self.model_attribute(sym, role, where).kind == "value":
+                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
             if not children:
                 body.append("(void)n;")
             body += children
-            sym, role = self.owner_of(r.lhs, where)
             body.append(self.read(sym, role, where))
         self.instance(r, 1, body, where)
 
@@ -862,7 +889,7 @@ class ViewVisits:
         where = self.where(row)
         self.includes.update(DRAW_INCLUDES)
         r = self.rule(row["rule"], where)
-        k = int(row["visit"])
+        k = self.number(row, "visit", where)
         t = "_TP" + r.name
         body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
         if row["bind"] == "element":
@@ -927,30 +954,83 @@ class ViewVisits:
     # ---- twins ------------------------------------------------------------
 
     def twin_visit_row(self, row):
-        """Visit k of a rule and of its twin as one template over the per-view
-        type <view>Twin (header: the view folder's header that defines it)."""
+        """Visit k of a rule and of its twin as one template instance each
+        (header: the header that defines the template)."""
         where = self.where(row)
         r = self.rule(row["rule"], where)
-        twins = [t for t in self.rows("twins") if t["rule"] == r.name]
-        if not twins:
-            raise KitError("%s: %s has no twin in [twins]" % (where, r.name))
-        twin = self.world.rule_by_name[twins[0]["twin"]]
-        k = int(row["visit"])
-        name = row["template"][:-len(OF_NODE)] if row["template"].endswith(OF_NODE) else row["template"]
-        if not QUALIFIED.match(name):
-            raise KitError("%s: the template is a name" % where)
-        self.twin_instance(r, k, row["template"], row["header"], where)
-        other = self.world.twin_instances.setdefault(twin.view, [])
-        other.append((twin, k, row["template"], row["header"], where))
+        twin = self.world.twin_of.get(r.name)
+        if twin is None:
+            raise KitError("%s: %s" % (where, self.world.twin_faults.get(
+                r.name, "%s has no twin: no rule of the [twinview] view pairs with it by name and no"
+                " [twins] row lists it" % r.name)))
+        k = self.number(row, "visit", where)
+        visit = TwinVisit(row, where)
+        self.twin_instance(r, k, visit, where)
+        self.world.twin_instances.setdefault(twin.view, []).append((twin, k, visit, where))
 
-    def twin_instance(self, r, k, template, header, where):
-        """The twin's instance of a [twinvisits] row of the other view."""
-        self.includes.update([header, "%s_twin.gen.h" % self.g.stem])
-        if template.endswith(OF_NODE):
-            call = "%s<_TP%s>(n, cp);" % (template[:-len(OF_NODE)], r.name)
-        else:
-            call = "%s<%sTwin>(n, cp);" % (template, self.view)
-        self.instance(r, k, [call], where)
+    def twin_instance(self, r, k, visit, where):
+        """This view's instance of a [twinvisits] row (of this view or of its
+        twin's): the template over this view's types."""
+        self.includes.update([visit.header, "%s_twin.gen.h" % self.g.stem])
+        targs = [self.twin_argument(r, p, where) for p in visit.placeholders]
+        args = [self.twin_call_argument(r, a, where) for a in visit.args]
+        self.instance(r, k, ["%s<%s>(%s);" % (visit.name, ", ".join(targs), ", ".join(["n", "cp"] + args))], where)
+
+    def twin_owner(self, r, where):
+        """The element rule whose element encloses r: for an element of a
+        list, the list's owner; for a slot, the element it belongs to."""
+        if r.kind == "element":
+            owners = [o for o, _, _, cells in self.world.lists if any(c.rhs[0] == r.lhs for c in cells)]
+            if len(owners) != 1:
+                raise KitError("%s: %s stands in %d lists, owner needs one" % (where, r.name, len(owners)))
+            symbol, _ = self.owner_of(owners[0].lhs, where)
+            return symbol
+        symbol, _ = self.owner_of(r.lhs, where)
+        return symbol
+
+    def twin_argument(self, r, p, where):
+        """A template argument of a twin visit in this view."""
+        m = re.match(r"^(child|end)([1-9][0-9]*)$", p)
+        if m:
+            i = int(m.group(2))
+            if i > len(r.rhs):
+                raise KitError("%s: %s has no child %d" % (where, r.name, i))
+            c = self.child_rule(r.rhs[i - 1], where)
+            if m.group(1) == "child":
+                return "_TP" + c.name
+            lists = [e for o, _, e, _ in self.world.lists if o is c]
+            if not lists:
+                raise KitError("%s: child %d of %s is no list" % (where, i, r.name))
+            return "RULE_" + lists[0].name
+        if p == "twin":
+            return "%sTwin" % self.view
+        if p == "node":
+            return "_TP" + r.name
+        if p == "symbol":
+            return "SYM_" + r.lhs
+        if p == "element":
+            if r.kind != "element":
+                raise KitError("%s: element names the class of an element rule, %s is a %s rule"
+                               % (where, r.name, r.kind))
+            return self.element_class(r.lhs)
+        if p == "owner":
+            return "SYM_" + self.twin_owner(r, where)
+        raise KitError("%s: unknown template argument %r (node, element, symbol, owner, child<k>, end<k>, twin)"
+                       % (where, p))
+
+    def twin_call_argument(self, r, a, where):
+        """An argument after (n, cp) of a twin visit in this view."""
+        if a.startswith('"'):
+            return a
+        if a == "owner":
+            owner = self.twin_owner(r, where)
+            return "kit::enclosing<%s, SYM_%s>(kit::ctxOf(cp))" % (self.element_class(owner), owner)
+        if a == "list":
+            if r.kind != "owner":
+                raise KitError("%s: list names the list slot of an owner rule, %s is a %s rule"
+                               % (where, r.name, r.kind))
+            return "vpList_" + r.lhs
+        return a.replace("<twin>", "<%sTwin>" % self.view)
 
     # ---- codeGen's folds ---------------------------------------------------
 
@@ -960,7 +1040,7 @@ class ViewVisits:
         owner = self.rule(row["list"], where, "owner")
         if row["fold"] not in FOLDS:
             raise KitError("%s: unknown fold %r" % (where, row["fold"]))
-        k = int(row["visit"])
+        k = self.number(row, "visit", where)
         for m in self.list_members(owner):
             if m.kind == "cell":
                 self.instance(m, k, ["cg::foldCell<cg::Fold::%s>(%d, n, c);" % (row["fold"], k)], where, "c")
@@ -977,25 +1057,95 @@ class ViewVisits:
         return "\n".join(lines) + "\n"
 
     def check_sources(self, defined, shared):
-        """defined: the visit functions the view's folder defines."""
-        for proc in sorted(self.hand):
+        """defined: the visit functions the view's folder defines, with the
+        file and line of each; every fault named at its row or definition."""
+        for proc, where in sorted(self.hand.items()):
             if proc not in defined:
-                raise KitError("%s: %s is registered but not defined in %s/"
-                               % (self.table.path.name, proc, self.g.folder))
+                raise KitError("%s: %s is registered but not defined in %s/" % (where, proc, self.g.folder))
         for proc in sorted(self.made):
             if proc in defined:
-                raise KitError("%s: %s is a kit instance and also defined in %s"
-                               % (self.table.path.name, proc, defined[proc].name))
-        for proc in sorted(self.named):
+                path, line = defined[proc]
+                raise KitError("%s:%d: %s is a kit instance and also defined here" % (path.name, line, proc))
+        for proc, where in sorted(self.named.items()):
             if proc not in shared and proc not in defined:
-                raise KitError("%s: %s is neither shared nor defined in %s/"
-                               % (self.table.path.name, proc, self.g.folder))
+                raise KitError("%s: %s is neither shared nor defined in %s/" % (where, proc, self.g.folder))
+
+
+class TwinVisit:
+    """A [twinvisits] row's template, read and checked against its header:
+    name (qualified or not), then the template arguments in angle brackets
+    (placeholders, see twin_argument) or none for the view's twin type; args
+    the call's arguments after (n, cp), separated by commas (a text in
+    double quotes, owner, list, or a name of the twin type's traits,
+    NAME<twin>::member)."""
+
+    TEMPLATE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*(?:::[A-Za-z_][A-Za-z0-9_]*)*)(?:<([^<>]*)>)?$")
+    ARG = re.compile(r'^(?:"[^"\\]*"|owner|list|[A-Za-z_][A-Za-z0-9_:]*<twin>(?:::[A-Za-z_][A-Za-z0-9_]*)+)$')
+
+    def __init__(self, row, where):
+        m = self.TEMPLATE.match(row["template"].replace(" ", ""))
+        if not m:
+            raise KitError("%s: the template is a name, with its template arguments in <> or none" % where)
+        self.name = m.group(1)
+        self.placeholders = m.group(2).split(",") if m.group(2) else ["twin"]
+        self.args = [a.strip() for a in row.get("args", "").split(",")] if row.get("args", "") else []
+        for a in self.args:
+            if not self.ARG.match(a):
+                raise KitError("%s: bad argument %r (a text in double quotes, owner, list or NAME<twin>::member)"
+                               % (where, a))
+        self.header = row["header"]
+        check_template(self, where)
+
+
+def check_template(visit, where):
+    """The template stands in its header with as many template parameters
+    as the row gives it and as many function parameters as the call has."""
+    path = REPO / visit.header
+    if not visit.header or not path.is_file():
+        raise KitError("%s: no header %s" % (where, visit.header or "named"))
+    text = path.read_text(encoding="utf-8")
+    *spaces, name = visit.name.split("::")
+    for ns in spaces:
+        if not re.search(r"\bnamespace\s+%s\b" % ns, text):
+            raise KitError("%s: %s opens no namespace %s" % (where, visit.header, ns))
+    found = None
+    for m in re.finditer(r"template\s*<((?:[^<>;{}()]|<[^<>;{}()]*>)*)>\s*(?:inline\s+)?[A-Za-z_][\w:<>*&\s]*?\b%s\s*\("
+                         % re.escape(name), text):
+        found = (top_level_count(m.group(1)), top_level_count(parameters(text, m.end())))
+        if found == (len(visit.placeholders), 2 + len(visit.args)):
+            return
+    if found is None:
+        raise KitError("%s: %s defines no template %s" % (where, visit.header, visit.name))
+    raise KitError("%s: %s takes %d template arguments and %d call arguments, the row gives %d and %d"
+                   % (where, visit.name, found[0], found[1], len(visit.placeholders), 2 + len(visit.args)))
+
+
+def parameters(text, start):
+    """The text between the parenthesis before start and its match."""
+    depth = 1
+    for i in range(start, len(text)):
+        depth += {"(": 1, ")": -1}.get(text[i], 0)
+        if depth == 0:
+            return text[start:i]
+    return text[start:]
+
+
+def top_level_count(text):
+    """The number of comma-separated items outside brackets (0 for none)."""
+    if not text.strip():
+        return 0
+    depth, count = 0, 1
+    for ch in text:
+        depth += {"(": 1, "<": 1, "{": 1, ")": -1, ">": -1, "}": -1}.get(ch, 0)
+        count += ch == "," and depth == 0
+    return count
 
 
 def defined_visits(sources):
-    """Visit function name -> defining file, over the given sources."""
+    """Visit function name -> (defining file, line), over the given sources."""
     out = {}
     for path in sources:
-        for name in DEFINED.findall(path.read_text(encoding="utf-8")):
-            out[name] = path
+        text = path.read_text(encoding="utf-8")
+        for m in DEFINED.finditer(text):
+            out[m.group(1)] = (path, text.count("\n", 0, m.start()) + 1)
     return out
