@@ -2,9 +2,10 @@
 // (an unset action or one leading to a web page) or FormularRDrawing, the
 // action's name in its upper half, the actual parameters below it, the
 // element grid above; it stands left in its component list at its own
-// width over the height it is given. The grid keeps its column tables from
-// the form's first visit to its third. Written once for both views (V is
-// the view's twin type).
+// width over the height it is given (a drawn list element, a row of each
+// view's visits table). The grid keeps its columns from the form's first
+// visit to its third; its visits are written once for both views (V is the
+// view's twin type).
 #ifndef WEBVL_VIEWS_FORMS_FORM_BOX_H
 #define WEBVL_VIEWS_FORMS_FORM_BOX_H
 
@@ -15,23 +16,10 @@
 
 namespace pf {
 
-// Visit 1: the grid's rows numbered and measured, the parameter lines too;
-// then the form's number in its component list.
-template <class V>
-void numberForm(NODEPTR node, void* cp)
-{
-    kit::DrawContext& c = kit::ctxOf(cp);
-    auto* n = static_cast<typename V::pV_Formular*>(node);
-    auto* params = static_cast<typename V::pV_Formular_actualParams*>(n->_desc5);
-    kit::visit(1, n->_desc3, c);
-    kit::visit(1, params, c);
-    params->_ATcontainerPosition2Ptr = c.offered;
-    kit::numberElement(n, c);
-}
-
-// The drawing of the action's target: green unless a target is set that is
-// not a web page ("c::getClassName" asked only then).
-inline VisDrawing& formDrawing(MEFormular* form)
+// The drawing of the form's row (a drawn list element in each view's
+// visits table): reads the form's action; writes nothing; green unless a
+// target is set that is not a web page ("c::getClassName" asked only then).
+inline VisDrawing& formDrawing(MEFormular* form, kit::DrawContext&)
 {
     VLObjectPointer target(form->getAttr_action()->getValue());
     if (target.isNull())
@@ -39,42 +27,6 @@ inline VisDrawing& formDrawing(MEFormular* form)
     return std::strcmp(vlGetClassName(target).getTempCharPtr(), "WebPage") == 0
                ? static_cast<VisDrawing&>(FormularGDrawing)
                : static_cast<VisDrawing&>(FormularRDrawing);
-}
-
-// Visit 2: the action's name measured (the style sheet block and the data
-// source change nothing), the drawing fitted around the three slots; its
-// height goes to the component list, its width across it.
-template <class V>
-void sizeForm(NODEPTR node, void* cp)
-{
-    kit::DrawContext& c = kit::ctxOf(cp);
-    auto* n = static_cast<typename V::pV_Formular*>(node);
-    MEFormular* e = kit::bindElement<MEFormular>(n);
-    kit::Enclose<V::SYM_V_Formular> in(c, e, n->_ATobjId);
-    kit::visit(1, n->_desc2, c);
-    VisContainerPosition2* action = c.offered;
-    auto* grid = static_cast<typename V::pV_Formular_elements*>(n->_desc3);
-    auto* params = static_cast<typename V::pV_Formular_actualParams*>(n->_desc5);
-    kit::requireDrawn(n, c, formDrawing(e),
-                      kit::formElements({action, grid->_ATcontainerPosition2Ptr, params->_ATcontainerPosition2Ptr}));
-}
-
-// Visit 3: the box in its share of the list, left at its preferred width;
-// the action's name, the grid and the parameters in their containers; the
-// form's insertion line in front of it.
-template <class V>
-void placeForm(NODEPTR node, void* cp)
-{
-    kit::DrawContext& c = kit::ctxOf(cp);
-    auto* n = static_cast<typename V::pV_Formular*>(node);
-    kit::Enclose<V::SYM_V_Formular> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement place = kit::placeDrawn(n, c, ALIGN_LEFT);
-    kit::placeSlot(2, n->_desc2, kit::interfaceOf<typename V::pV_Formular_action>(n->_desc2), c);
-    auto* grid = static_cast<typename V::pV_Formular_elements*>(n->_desc3);
-    kit::placeSlot(2, grid, *grid->_ATcontainerSubElement, c);
-    auto* params = static_cast<typename V::pV_Formular_actualParams*>(n->_desc5);
-    kit::placeSlot(2, params, *params->_ATcontainerSubElement, c);
-    c.list->drawElementLines(place, n->_ATobjId);
 }
 
 // The element grid, visit 1: a grid of the form's four columns (its rows
