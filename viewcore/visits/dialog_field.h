@@ -32,7 +32,9 @@ struct DialogField {
     char const* values;  // the "-values" word, null for none
 };
 
-// Visit 1 and 2 of a field leaf editing the attribute object attr.
+// Visit 1 and 2 of a field leaf editing the attribute object attr: visit 1
+// reads the nearest element (c.nearestId) and writes the leaf's label into
+// the dialog context; visit 2 reads it and makes the field's script call.
 void dialogLabel(NODEPTR n, DrawContext& c, DialogField const& f, VLObjectPointer const& attr);
 void dialogField(NODEPTR n, DrawContext& c, DialogField const& f, VLObjectPointer const& attr);
 // The label a leaf took in its visit 1.
