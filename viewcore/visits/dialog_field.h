@@ -33,8 +33,9 @@ struct DialogField {
 };
 
 // Visit 1 and 2 of a field leaf editing the attribute object attr: visit 1
-// reads the nearest element (c.nearestId) and writes the leaf's label into
-// the dialog context; visit 2 reads it and makes the field's script call.
+// takes the label (the attribute's role, a path's value on c.nearestId, or
+// the text) and writes it into the dialog context (labels, by node; widest);
+// visit 2 reads it and the context's labelWidth and makes the field.
 void dialogLabel(NODEPTR n, DrawContext& c, DialogField const& f, VLObjectPointer const& attr);
 void dialogField(NODEPTR n, DrawContext& c, DialogField const& f, VLObjectPointer const& attr);
 // The label a leaf took in its visit 1.
