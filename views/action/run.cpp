@@ -5,6 +5,7 @@
 #include "viewcore/drawing/drawings.gen.h"
 #include "views/action/context.h"
 
+// The action view's top visit: the run plan above.
 void _VS1pwebActionView_WebAction(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpwebActionView_WebAction*>(node);
@@ -30,6 +31,7 @@ void _VS1pwebActionView_WebAction_name(NODEPTR, void* cp)
     c.name.measure(c.vp, vlGetSimpleName(c.nearestId), "(no text)", "name", VLPoint(10, 10));
 }
 
+// Visit 2: the name drawn in black, naming the action.
 void _VS2pwebActionView_WebAction_name(NODEPTR, void* cp)
 {
     av::Context& c = av::ctxOf(cp);

@@ -22,6 +22,7 @@ VLString titleOf(MEDataBase* db)
 
 }  // namespace
 
+// The database view's top visit: the run plan above.
 void _VS1pdataBaseView_DataBase(NODEPTR node, void*)
 {
     auto* n = static_cast<Box*>(node);
@@ -64,6 +65,7 @@ void _VS1pdataBaseView_DataBase_userName(NODEPTR, void* cp)
     line.measure(c.vp, *c.title, "(no text)", "dbinfos", VLPoint(10, 10));
     c.offered = line.position;
 }
+// Visit 2: the title drawn in its band.
 void _VS2pdataBaseView_DataBase_userName(NODEPTR, void* cp)
 {
     dbv::Context& c = dbv::ctxOf(cp);
@@ -78,6 +80,7 @@ constexpr kit::TextSlot kJoinCondition{"condition", "_standard", "(no text)", "b
 using JoinCondition = _TPpdataBaseView_DataSourceJoin_joinOperator;
 }  // namespace
 
+// Visit 1: the condition composed and measured, offered to "condition".
 void _VS1pdataBaseView_DataSourceJoin_joinOperator(NODEPTR node, void* cp)
 {
     dbv::Context& c = dbv::ctxOf(cp);
@@ -89,6 +92,7 @@ void _VS1pdataBaseView_DataSourceJoin_joinOperator(NODEPTR node, void* cp)
     text = VLString(text, vlGetRelativeName(VLObjectPointer(join->getAttr_columnRef2()->getValue()), n->_ATobjId));
     kit::sizeOwnText<JoinCondition>(n, c, kJoinCondition, text);
 }
+// Visit 2: the condition drawn in its place, naming the join.
 void _VS2pdataBaseView_DataSourceJoin_joinOperator(NODEPTR n, void* cp)
 {
     kit::drawNameText<JoinCondition>(n, dbv::ctxOf(cp), kJoinCondition);

@@ -16,6 +16,7 @@ MEWebPage* page(pg::Context const& c) { return kit::enclosing<MEWebPage, kPage>(
 
 }  // namespace
 
+// The page view's top visit: the run plan above.
 void _VS1pwebPageView_WebPage(NODEPTR node, void*)
 {
     auto* n = static_cast<Page*>(node);
@@ -38,7 +39,9 @@ void _VS1pwebPageView_WebPage(NODEPTR node, void*)
     kit::visit(1, n->_desc6, c);
 }
 
+// The page's name: measured in visit 1, drawn in visit 2.
 void _VS1pwebPageView_WebPage_name(NODEPTR, void* cp) { pg::sizeRootName(pg::ctxOf(cp)); }
+// Visit 2: the page's name drawn in its container.
 void _VS2pwebPageView_WebPage_name(NODEPTR, void* cp) { pg::drawRootName(pg::ctxOf(cp)); }
 
 // The title: the attribute's value, read from the model, in the dark bar at
@@ -50,6 +53,7 @@ void _VS1pwebPageView_WebPage_title(NODEPTR, void* cp)
     c.title.measure(c.vp, VLString(page(c)->getAttr_title()->getValue()), "(no text)", "title", VLPoint(10, 10));
 }
 
+// Visit 2: the title drawn in light blue, naming the page.
 void _VS2pwebPageView_WebPage_title(NODEPTR, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
@@ -66,6 +70,7 @@ void _VS1chain_webPageView_WebPage_frame(NODEPTR node, void* cp)
     c.frame = kit::offerSlot(c, c.framePreferedSize, "frame");
 }
 
+// Visit 2: the white rectangle, then the frame in the granted place.
 void _VS2chain_webPageView_WebPage_frame(NODEPTR node, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);

@@ -10,6 +10,7 @@ using App = _TPprootView_WebApplication;
 
 }  // namespace
 
+// Visit 1: the nine slots sized, the application's drawing fitted around them.
 void _VS1prootView_WebApplication(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -29,6 +30,7 @@ void _VS1prootView_WebApplication(NODEPTR node, void* cp)
                                       pairs[7], pairs[8]}));
 }
 
+// Visit 2: the box placed and drawn, its slots but the frames in their places.
 void _VS2prootView_WebApplication(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -45,6 +47,7 @@ void _VS2prootView_WebApplication(NODEPTR node, void* cp)
     rv::placeSlot(2, n->_desc9, rv::interfaceOf<_TPprootView_WebApplication_linksExtern>(n->_desc9), c);
 }
 
+// Visit 3: the zone's pages, actions and arrows, then the band of frames.
 void _VS3prootView_WebApplication(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

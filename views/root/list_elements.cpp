@@ -28,6 +28,7 @@ void _VS1prootView_WebRole_color(NODEPTR node, void* cp)
     n->_ATiPreferedSize = VLPoint(10, 10);
     n->_ATcontainerSubElement = rv::offerSlot(c, n->_ATiPreferedSize.add(n->_ATpad), "color");
 }
+// Visit 2: the oval in the role's colour in the granted place.
 void _VS2prootView_WebRole_color(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -42,6 +43,7 @@ void _VS1prootView_WebRoleRef(NODEPTR n, void* c)
 {
     kit::numberElement(static_cast<_TPprootView_WebRoleRef*>(n), rv::ctxOf(c));
 }
+// Visit 2: a 10 x 10 oval's length handed to the list.
 void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -50,6 +52,7 @@ void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
     n->_ATiPreferedSize = VLPoint(10, 10);
     kit::requireElement(n, c, n->_ATiPreferedSize.add(n->_ATpad));
 }
+// Visit 3: the oval in the role's colour in its share, the line in front.
 void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

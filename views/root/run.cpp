@@ -6,6 +6,7 @@
 #include "viewcore/drawing/vis_ptr_lists.h"
 #include "views/root/support.h"
 
+// The root view's top visit: the run plan above.
 void _VS1prootView_Root(NODEPTR node, void*)
 {
     // They point into the previous run's layout records, which are gone.

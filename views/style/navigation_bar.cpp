@@ -77,6 +77,7 @@ void _VS1pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
     n->_ATVPSpaceDistrib_pad = l.space.pad;
 }
 
+// Visit 2: the entries placed along the bar, the end's insertion line.
 void _VS2pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBar_elements*>(node);
@@ -99,6 +100,7 @@ void _VS1pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
     kit::numberElement(static_cast<_TPpnavigationBarView_NavigationBarElement*>(node), kit::ctxOf(c));
 }
 
+// Visit 2: its text measured, its length handed to the list.
 void _VS2pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBarElement*>(node);
@@ -115,6 +117,7 @@ void _VS2pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
     kit::requireElement(n, r, box.oPreferedSize);
 }
 
+// Visit 3: its text drawn in its share, its line in front.
 void _VS3pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBarElement*>(node);

@@ -45,15 +45,18 @@ void _VS1pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
     kit::sizeGridSlot<_TPpstylesheetView_CustomStyleSheetBlock_pairs>(n, kit::ctxOf(c), PAIR_COLUMNS, "pairs");
 }
+// Visit 2: the custom block's table placed, naming its pairs.
 void _VS2pstylesheetView_CustomStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
     placeTable<_TPpstylesheetView_CustomStyleSheetBlock_pairs, MECustomStyleSheetBlock,
                SYM_stylesheetView_CustomStyleSheetBlock>(n, c);
 }
+// The HTML block's table, visit 1: sized as a two-column grid.
 void _VS1pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
     kit::sizeGridSlot<_TPpstylesheetView_HtmlStyleSheetBlock_pairs>(n, kit::ctxOf(c), PAIR_COLUMNS, "pairs");
 }
+// Visit 2: the HTML block's table placed, naming its pairs.
 void _VS2pstylesheetView_HtmlStyleSheetBlock_pairs(NODEPTR n, void* c)
 {
     placeTable<_TPpstylesheetView_HtmlStyleSheetBlock_pairs, MEHtmlStyleSheetBlock,
@@ -71,6 +74,7 @@ void _VS1pstylesheetView_StyleSheetPair(NODEPTR node, void* c)
     n->_ATVPNumberedElement_number = e.number;
 }
 
+// Visit 2: both cells measured, the row as high as the higher.
 void _VS2pstylesheetView_StyleSheetPair(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheetPair*>(node);
@@ -94,6 +98,7 @@ void _VS2pstylesheetView_StyleSheetPair(NODEPTR node, void* c)
     n->_ATVPSpaceDistribElement_required = space.required;
 }
 
+// Visit 3: its share of the height, its line, both cells drawn.
 void _VS3pstylesheetView_StyleSheetPair(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheetPair*>(node);
@@ -136,6 +141,7 @@ void _VS1pstylesheetView_StyleSheetPair_value(NODEPTR node, void* c)
     r.offeredSize = box.oPreferedSize;
 }
 
+// Visit 2: the value drawing stretched over the cell, then the values.
 void _VS2pstylesheetView_StyleSheetPair_value(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpstylesheetView_StyleSheetPair_value*>(node);
