@@ -34,7 +34,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc4, c);  // the operations
     _SZAT0* operations = c.list.code;
     _SZAT0* mapping = cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL);
-    _SZAT0* success = static_cast<_TPrule_122*>(n->_desc3)->_AT_const47;
+    _SZAT0* success = static_cast<_TPchain_codeGen_WebAction_successpage*>(n->_desc3)->_ATredirectCode;
     // Before any operation: the session, the token of the form that sent
     // the request, the role check of the action's zone, the connection.
     VLString errorPage(vlGetErrorLink(n->_ATobjId), VLString(".php"));
@@ -47,12 +47,12 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
 
 // The success page's redirect, kept in the chain node until the file; the
 // page reads the parameters the redirect carries from its request.
-void _VS1rule_122(NODEPTR node, void* ctx)
+void _VS1chain_codeGen_WebAction_successpage(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
-    auto* n = static_cast<_TPrule_122*>(node);
+    auto* n = static_cast<_TPchain_codeGen_WebAction_successpage*>(node);
     vt::visit(1, n->_desc1, ctx);
-    n->_AT_const47 = c.out.code2;
+    n->_ATredirectCode = c.out.code2;
     if (c.out.received == _ZATNULL)
         return;
     VLObjectPointer page = cg::refOf(static_cast<_TPpcodeGen_ActionHandler*>(n->_desc1)->_ATobjPtr->getAttr_targetpage());

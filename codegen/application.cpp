@@ -43,7 +43,7 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     VLString metaFile = c.out.fileName;
     cg::visit(1, n->_desc7, c);  // dbinit.php and connect.php
     cg::visit(1, n->_desc8, c);
-    rolesSlot(n)->_AT_const35 = c.list.code;
+    rolesSlot(n)->_ATrolesCode = c.list.code;
     cg::visit(1, n->_desc9, c);  // external links
     // Pages print the style sheet's name in an attribute, the meta file's
     // in an include statement's literal.
@@ -63,7 +63,7 @@ void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(2, n->_desc5, c);  // global frames: their contents and files
     cg::visit(3, n->_desc2, c);  // page and action files
     _SZAT0* code =
-        ZATPHPGlobals(ZATSeq(ZATIncludeOnly(), ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_AT_const35)));
+        ZATPHPGlobals(ZATSeq(ZATIncludeOnly(), ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_ATrolesCode)));
     cg::writeFile(c, VLString("globals.php"), code);
 }
 

@@ -8,6 +8,7 @@
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
+#include "viewcore/tree/scoped.h"
 
 #include <string>
 #include <unordered_map>
@@ -81,20 +82,11 @@ private:
 
 inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
 
-// Makes a node the nearest of its kind while it lives, then restores the
-// previous one.
+// Makes a node (or a value held by pointer) the nearest of its kind while
+// it lives, then restores the previous one: the views' scoped guard on a
+// pointer slot.
 template <class T>
-class Offer {
-public:
-    Offer(T*& slot, T* node) : slot(slot), saved(slot) { slot = node; }
-    ~Offer() { slot = saved; }
-    Offer(Offer const&) = delete;
-    Offer& operator=(Offer const&) = delete;
-
-private:
-    T*& slot;
-    T* saved;
-};
+using Offer = vt::Scoped<T*>;
 
 }  // namespace cg
 

@@ -30,11 +30,11 @@ void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
 }
 
 // The frame's code, kept in the chain node until the page's file is made.
-void _VS1rule_113(NODEPTR node, void* ctx)
+void _VS1chain_codeGen_WebPage_frame(NODEPTR node, void* ctx)
 {
-    auto* n = static_cast<_TPrule_113*>(node);
+    auto* n = static_cast<_TPchain_codeGen_WebPage_frame*>(node);
     vt::visit(1, n->_desc1, ctx);
-    n->_AT_const38 = cg::ctxOf(ctx).out.code;
+    n->_ATframeCode = cg::ctxOf(ctx).out.code;
 }
 
 void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
@@ -47,7 +47,7 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     VLString roles = vlGetRoleList(n->_ATobjId);
     VLString title = cg::textOf(e->getAttr_title());
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
-    _SZAT0* body = ZATWebPageBody(static_cast<_TPrule_113*>(n->_desc4)->_AT_const38, cls);
+    _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->_desc4)->_ATframeCode, cls);
     _SZAT0* header = ZATWebPageProtector(ZATAsIs(phpSingle(roles.getTempCharPtr())),
                                          ZATAsIs(phpSingle(urlPath(errorPage.getTempCharPtr()))), ZATWebPageHeader());
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,

@@ -24,4 +24,7 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
     cg::visit(2, n->_desc1, c);  // contents, global frames, page and action files, globals.php
 }
 
-void _VS2rule_107(NODEPTR n, void* c) { vt::visit(2, static_cast<_TPrule_107*>(n)->_desc1, c); }
+void _VS2chain_codeGen_Root_webApp(NODEPTR n, void* c)
+{
+    vt::visit(2, static_cast<_TPchain_codeGen_Root_webApp*>(n)->_desc1, c);
+}

@@ -59,7 +59,10 @@ void _VS3pcodeGen_SubWebZone(NODEPTR node, void* c)
     vt::visit(1, n->_desc5, c);  // role references
 }
 
-void _VS3rule_108(NODEPTR n, void* c) { vt::visit(3, static_cast<_TPrule_108*>(n)->_desc1, c); }
+void _VS3chain_codeGen_WebApplication_webZone(NODEPTR n, void* c)
+{
+    vt::visit(3, static_cast<_TPchain_codeGen_WebApplication_webZone*>(n)->_desc1, c);
+}
 
 void _VS3pcodeGen_RootWebZone_webTargets(NODEPTR n, void* c)
 {

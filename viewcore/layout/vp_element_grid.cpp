@@ -7,6 +7,13 @@
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/vis_alignment.h"
 
+#include <cassert>
+
+VPElementGrid::VPElementGrid(int columns) : columns(columns)
+{
+    assert(columns >= 1 && columns <= COLUMNS && "a grid of at most the form's columns");
+}
+
 void VPElementGrid::startRequire()
 {
     VPSpaceDistrib::startRequire(chains.reqLength);
@@ -14,7 +21,7 @@ void VPElementGrid::startRequire()
         w = 0;
 }
 
-void VPElementGrid::raise(Column column, int width) { cellWidth[column] = vlMax(cellWidth[column], width); }
+void VPElementGrid::raise(int column, int width) { cellWidth[column] = vlMax(cellWidth[column], width); }
 
 void VPElementGrid::require(VPNumberedElement& row, VPSpaceDistribElement& rowSpace, int height)
 {
@@ -22,13 +29,13 @@ void VPElementGrid::require(VPNumberedElement& row, VPSpaceDistribElement& rowSp
     rowSpace.require(height, row.isLast, space.pad, chains.reqLength);
 }
 
-VisContainerPosition2* VPElementGrid::finishRequire(VPRun& run)
+VisContainerPosition2* VPElementGrid::finishRequire(VPRun& run, char const* containerName)
 {
     space.finishRequire(chains.reqLength);
     int x = 0;
-    for (int col = 0; col < COLUMNS; ++col) {
+    for (int col = 0; col < columns; ++col) {
         absPos[col] = x;
-        x = coordFromWide(0LL + x + cellWidth[col] + (col + 1 < COLUMNS ? columnGap : 0));
+        x = coordFromWide(0LL + x + cellWidth[col] + (col + 1 < columns ? columnGap : 0));
     }
     preferedWidth = x;
     box.pad = VLPoint(0, 0);
@@ -36,7 +43,7 @@ VisContainerPosition2* VPElementGrid::finishRequire(VPRun& run)
     VLPoint asked = box.oPreferedSize;
     containerSubElement = run.newInterface(VisIntVector(asked.getX(), asked.getY()), visNoNode());
     containerSubElement->align = VisIntVector(VisAlignScale, VisAlignScale);
-    containerPosition2Ptr = run.newPosition(containerSubElement, "elements");
+    containerPosition2Ptr = run.newPosition(containerSubElement, containerName);
     return containerPosition2Ptr;
 }
 
@@ -66,12 +73,12 @@ void VPElementGrid::drawRowLine(VPSpaceDistribElement const& rowSpace, VLObjectP
     vlCreateInsertionLine(rowHandle, top, top.add(preferedWidth, 0));
 }
 
-VLPoint VPElementGrid::cellPosition(Column column, VPSpaceDistribElement const& rowSpace) const
+VLPoint VPElementGrid::cellPosition(int column, VPSpaceDistribElement const& rowSpace) const
 {
     return box.iPosition.add(absPos[column], rowSpace.relPos);
 }
 
-VLPoint VPElementGrid::cellSize(Column column, VPSpaceDistribElement const& rowSpace) const
+VLPoint VPElementGrid::cellSize(int column, VPSpaceDistribElement const& rowSpace) const
 {
     return VLPoint(cellWidth[column], rowSpace.provided);
 }

@@ -1,8 +1,9 @@
-// The element grid of a form: one row per element, stacked without gaps,
-// in four columns ("label", "type", "condition", "description") as wide as
-// their widest cell and 10 apart. Rows keep their number and heights; the
-// grid keeps the column widths and offsets and its own running values, so
-// a list inside a row never disturbs them.
+// A grid of named columns: one row per element, stacked without gaps, the
+// columns as wide as their widest cell and 10 apart. A form's element grid
+// has four ("label", "type", "condition", "description"), a style block's
+// table of pairs two ("attribute", "value"). Rows keep their number and
+// heights; the grid keeps the column widths and offsets and its own
+// running values, so a list inside a row never disturbs them.
 #ifndef WEBVL_VIEWCORE_VP_ELEMENT_GRID_H
 #define WEBVL_VIEWCORE_VP_ELEMENT_GRID_H
 
@@ -20,8 +21,13 @@
 //          line along rowTop, each cell in cellPosition / cellSize.
 class VPElementGrid {
 public:
+    // The form's columns; a grid of fewer columns numbers its own from 0.
     enum Column { LABEL, TYPE, CONDITION, DESCRIPTION, COLUMNS };
     static constexpr int columnGap = 10;
+
+    // A grid of the form's four columns, or of the first `columns`.
+    VPElementGrid() = default;
+    explicit VPElementGrid(int columns);
 
     void startNumbering() { VPNumberedList::start(chains.number); }
     void number(VPNumberedElement& row) { row.take(chains.number); }
@@ -29,12 +35,12 @@ public:
 
     void startRequire();
     // A cell's width raises its column's.
-    void raise(Column column, int width);
+    void raise(int column, int width);
     void require(VPNumberedElement& row, VPSpaceDistribElement& space, int height);
     // The column offsets and the grid's interface, asking for the columns'
-    // width and the rows' height, with its record for the container
-    // "elements".
-    VisContainerPosition2* finishRequire(VPRun& run);
+    // width and the rows' height, with its record for the owner's container
+    // of that name.
+    VisContainerPosition2* finishRequire(VPRun& run, char const* containerName = "elements");
 
     // The place the form's drawing left in the grid's interface (or the
     // given one), and the insertion line along its bottom, naming the
@@ -45,8 +51,8 @@ public:
     void placeRow(VPNumberedElement& row, VPSpaceDistribElement& space);
     // The row's insertion line along its top, over the columns' width.
     void drawRowLine(VPSpaceDistribElement const& space, VLObjectPointer const& rowHandle) const;
-    VLPoint cellPosition(Column column, VPSpaceDistribElement const& space) const;
-    VLPoint cellSize(Column column, VPSpaceDistribElement const& space) const;
+    VLPoint cellPosition(int column, VPSpaceDistribElement const& space) const;
+    VLPoint cellSize(int column, VPSpaceDistribElement const& space) const;
 
     int isEmpty() const { return numbering.elementCount == 0; }
 
@@ -57,6 +63,7 @@ public:
         int availableExtraSpace = 0;
     } chains;
 
+    int columns = COLUMNS;
     VPNumberedList numbering;
     VPSpaceDistrib space;  // rows follow each other without a gap
     int cellWidth[COLUMNS] = {};

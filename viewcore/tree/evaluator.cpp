@@ -129,29 +129,24 @@ void _VSwalk4(NODEPTR n, void* ctx) { vt::walkChildrenThenReturn(4, n, ctx); }
 
 void _VS0Empty(NODEPTR, void*) {}
 
-void _VS1pVIEWROOT_codeGen(NODEPTR n, void* ctx) { vt::visit(1, firstChild(n), ctx); }
+void _VS1passToChild(NODEPTR n, void* ctx) { vt::visit(1, firstChild(n), ctx); }
 
-void _VS2pcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx) { vt::visit(2, firstChild(n), ctx); }
+void _VS2passToChild(NODEPTR n, void* ctx) { vt::visit(2, firstChild(n), ctx); }
 
-void _VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications(NODEPTR n, void* ctx)
+void _VS1cellThenRest(NODEPTR n, void* ctx)
 {
     vt::visit(1, cell(n)->_desc1, ctx);
     vt::tailVisit(1, cell(n)->_desc2, ctx);
 }
 
-void _VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames(NODEPTR n, void* ctx)
+void _VS2cellThenRest(NODEPTR n, void* ctx)
 {
     vt::visit(2, cell(n)->_desc1, ctx);
     vt::tailVisit(2, cell(n)->_desc2, ctx);
 }
 
-void _VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx)
+void _VS2restOfList(NODEPTR n, void* ctx)
 {
     vt::tailVisit(2, cell(n)->_desc2, ctx);
 }
 
-void _VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements(NODEPTR n, void* ctx)
-{
-    vt::visit(3, cell(n)->_desc1, ctx);
-    vt::tailVisit(3, cell(n)->_desc2, ctx);
-}

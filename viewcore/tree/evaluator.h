@@ -46,13 +46,17 @@ void _VSwalk2(NODEPTR n, void* ctx);
 void _VSwalk3(NODEPTR n, void* ctx);
 void _VSwalk4(NODEPTR n, void* ctx);
 
-// The shared pass-through visits.
+// The shared pass-through visits, which views name in their visits tables.
+// Nothing: an empty rule or a list's end.
 void _VS0Empty(NODEPTR n, void* ctx);
-void _VS1pVIEWROOT_codeGen(NODEPTR n, void* ctx);
-void _VS2pcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx);
-void _VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications(NODEPTR n, void* ctx);
-void _VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames(NODEPTR n, void* ctx);
-void _VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets(NODEPTR n, void* ctx);
-void _VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements(NODEPTR n, void* ctx);
+// Visit k of the node's one child (a view root, a chain, a list owner).
+void _VS1passToChild(NODEPTR n, void* ctx);
+void _VS2passToChild(NODEPTR n, void* ctx);
+// A list cell: visit k of its element, then of the rest of the list as a
+// tail visit.
+void _VS1cellThenRest(NODEPTR n, void* ctx);
+void _VS2cellThenRest(NODEPTR n, void* ctx);
+// A list cell whose element has nothing to do in visit 2: the rest only.
+void _VS2restOfList(NODEPTR n, void* ctx);
 
 #endif

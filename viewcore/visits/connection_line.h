@@ -11,10 +11,14 @@
 
 namespace kit {
 
-// arrow: the end with the arrow head, "first" (the box's) or "last".
+// A box's connection line to the target its reference names, from the
+// region c.lineFrom (stored points relative to c.lineOrigin). arrow: the
+// end with the arrow head, "first" (the box's) or "last". Writes the
+// line's defaultPosition, lineFrom and lineTo.
 void drawConnection(DrawContext& c, ObservedType* reference, char const* arrow, VLPoint& defaultPosition,
                     VLPoint& lineFrom, VLPoint& lineTo);
 
+// The visit of a [lines] row: drawConnection into the node's fields.
 template <class Node>
 void connectionLine(NODEPTR node, DrawContext& c, ObservedType* reference, char const* arrow)
 {

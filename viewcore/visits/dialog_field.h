@@ -32,7 +32,10 @@ struct DialogField {
     char const* values;  // the "-values" word, null for none
 };
 
-// Visit 1 and 2 of a field leaf editing the attribute object attr.
+// Visit 1 and 2 of a field leaf editing the attribute object attr: visit 1
+// takes the label (the attribute's role, a path's value on c.nearestId, or
+// the text) and writes it into the dialog context (labels, by node; widest);
+// visit 2 reads it and the context's labelWidth and makes the field.
 void dialogLabel(NODEPTR n, DrawContext& c, DialogField const& f, VLObjectPointer const& attr);
 void dialogField(NODEPTR n, DrawContext& c, DialogField const& f, VLObjectPointer const& attr);
 // The label a leaf took in its visit 1.

@@ -16,8 +16,8 @@
 #include "viewcore/layout/vp_run.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
+#include "viewcore/tree/scoped.h"
 #include "viewcore/tree/tree_store.h"
-#include "viewcore/visits/scoped.h"
 
 #include <array>
 #include <memory>
@@ -31,6 +31,7 @@ struct TableGrid;
 using vt::bindElement;
 using vt::bindHandle;
 using vt::elementOf;
+using vt::Scoped;
 
 struct DrawContext {
     // The model element (as its rule's class, stored untyped) of the
@@ -140,6 +141,24 @@ template <class Slot>
 VisContainerInterface2& interfaceOf(NODEPTR slot)
 {
     return *static_cast<Slot*>(slot)->_ATcontainerSubElement;
+}
+
+// Visit 1 of a slot whose pair its owner's drawing takes a visit later:
+// reads what the slot's visit reads; writes the slot's containerPosition2Ptr
+// (the pair handed up in c.offered); hands up that pair.
+template <class Slot>
+VisContainerPosition2* keepOffer(NODEPTR slot, DrawContext& c)
+{
+    visit(1, slot, c);
+    static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr = c.offered;
+    return c.offered;
+}
+
+// The pair keepOffer kept in the slot's node.
+template <class Slot>
+VisContainerPosition2* keptOffer(NODEPTR slot)
+{
+    return static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr;
 }
 
 // Visit k of a slot, granted what its container interface received when

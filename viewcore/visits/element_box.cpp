@@ -14,6 +14,16 @@ VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosi
     return list;
 }
 
+VPBox drawRootBox(DrawContext& c, VisDrawing& drawing, VLObjectPointer const& id, VisContainerPosition2PtrList slots)
+{
+    VPDrawnElement drawn;
+    VPBox box;
+    box.size(drawn.expand(c.vp, drawing, id, slots));
+    box.placeTop();
+    drawn.draw(box);
+    return box;
+}
+
 void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
                        char const* outline, char const* fill)
 {

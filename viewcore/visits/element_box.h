@@ -12,12 +12,14 @@
 
 namespace kit {
 
-// The formElements list of the given pairs, in the order given.
+// The formElements list of the given pairs, in the order given (a new
+// list; reads and writes nothing else).
 VisContainerPosition2PtrList formElements(std::initializer_list<VisContainerPosition2*> pairs);
 
-// Sizing: the node's transformation of drawing, naming its objId, holding
-// the slots' pairs, expanded; pad (0, 0); the outer preferred size is
-// handed up and returned.
+// Sizing: the drawing expanded around the slots' pairs, naming the node's
+// objId. Reads objId and the slots' offers; writes the node's pad (0, 0),
+// iPreferedSize, drawingTrafo and containerInterface2Ptr; hands up (and
+// returns) the outer preferred size in c.offeredSize.
 template <class Node>
 VLPoint sizeElement(DrawContext& c, Node* n, VisDrawing& drawing, VisContainerPosition2PtrList slots)
 {
@@ -31,8 +33,9 @@ VLPoint sizeElement(DrawContext& c, Node* n, VisDrawing& drawing, VisContainerPo
 }
 
 // Placing: the box in the granted rectangle (scaled, no background), then
-// the drawing over its inner region; the slots' interfaces hold their
-// places afterwards.
+// the drawing over its inner region. Reads the node's pad, iPreferedSize,
+// drawingTrafo and containerInterface2Ptr; writes the slots' interfaces
+// (their places); returns the box.
 template <class Node>
 VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int alignX = ALIGN_SCALE,
                    int alignY = ALIGN_SCALE)
@@ -45,17 +48,25 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
     return box;
 }
 
+// A view's root box at (10, 10): reads the slots' offers; fits the drawing
+// around them (no pad) with the given handle, places it at the top left
+// and draws it; the slots' interfaces hold their places afterwards; hands
+// up the box (its region is the view's frame).
+VPBox drawRootBox(DrawContext& c, VisDrawing& drawing, VLObjectPointer const& id, VisContainerPosition2PtrList slots);
+
 // A chain slot's element in the granted rectangle (scaled, less the pad),
 // on a background "rect" outlined and filled as given (none when both are
 // empty texts) that names the nearest element; then visit k of the element
-// there.
+// there. Reads c.grantPosition, c.grantSize and c.nearestId; writes the
+// grant handed to the element.
 void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,
                        char const* outline, char const* fill);
 
 // A chain slot holding one element: visit 1 offers the element's size to
-// the owner's container of that name; visit 2 draws the background given,
-// outlined as given (none for empty texts), and grants the element the
-// slot's place.
+// the owner's container of that name (writes the slot's pad, iPreferedSize
+// and containerSubElement; hands up the pair); visit 2 draws the background
+// given, outlined as given (none for empty texts), and grants the element
+// the slot's place (reads pad and iPreferedSize).
 template <class Slot>
 void sizeChainSlot(NODEPTR node, DrawContext& c, char const* containerName)
 {
@@ -73,7 +84,8 @@ void placeChainSlot(NODEPTR node, DrawContext& c, char const* background, char c
 }
 
 // A chain slot whose owner takes the element's size itself (a table cell's
-// frame): visit 1 hands the size up and offers no container.
+// frame): visit 1 writes the slot's pad and iPreferedSize and hands the
+// size up in c.offeredSize; it offers no container.
 template <class Slot>
 void sizeHeldChain(NODEPTR node, DrawContext& c)
 {
@@ -85,7 +97,9 @@ void sizeHeldChain(NODEPTR node, DrawContext& c)
 }
 
 // An icon: an element drawn with a fixed drawing that holds no slots; its
-// children are read in visit 1, not drawn.
+// children are read in visit 1, not drawn. Visit 1 binds the element
+// (objPtr, objId) and sizes it (sizeElement: hands up its size); visit 2
+// places and draws it in the grant (placeElement).
 template <class Node, class ME, int Sym>
 void sizeIcon(NODEPTR node, DrawContext& c, VisDrawing& drawing)
 {

@@ -18,7 +18,13 @@
 
 namespace kit {
 
-// An element of a flowed list takes the next number.
+// Each item's pass-1 visit reads c.nearestId and writes the slot's objId
+// (and what it sends: text, or nodePtr, persValue, textList) and the chain
+// c.vp.flowChain1 the script call answers; its pass-2 visit reads those
+// fields and writes c.vp.flowChain2. None hands up an offer.
+
+// An element of a flowed list takes the next number: reads and advances
+// c.vp.numberChain; writes the node's VPNumberedElement_number.
 template <class Node>
 void numberFlowElement(Node* n, DrawContext& c)
 {

@@ -21,6 +21,9 @@ void visitChildren(int k, NODEPTR n, DrawContext& c);
 
 // A flowed list: its elements (numbered from 0), or "..." for the nearest
 // element and, in the drawing pass, an insertion point for the list over it.
+// Visit 1 resets and reads c.vp.numberChain and writes the node's objId,
+// VPNumberedList_elementCount and VPFlowContainer_show and the flow chain;
+// visit 2 reads them and writes the drawing pass's chain.
 template <class Node>
 void flowList(int k, NODEPTR node, DrawContext& c, AggregateRelation* list)
 {

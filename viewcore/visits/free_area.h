@@ -30,6 +30,9 @@ private:
 // Visit 1: the targets registered, solved and written back, the far
 // corners folded; asks for the larger of its stored size and that extent.
 // sizeName: the nearest element's sub-element that holds the stored size.
+// Reads c.nearestId; writes the node's objId, sizeAttr,
+// nonOverlappingSolver (owned by the run), pad, iPreferedSize and
+// containerSubElement, and c.extent; hands up the area's pair.
 template <class Area>
 void sizeArea(NODEPTR node, DrawContext& c, char const* containerName, char const* sizeName = "setSize")
 {
@@ -50,7 +53,9 @@ void sizeArea(NODEPTR node, DrawContext& c, char const* containerName, char cons
 }
 
 // Visit 2: fills its container; the insertion region for new targets and
-// the resizer of the area's size; the targets take their places.
+// the resizer of the area's size; the targets take their places (their
+// visit 3, with the area's solver and iPosition in force). Reads the
+// grant; writes the node's iPosition.
 template <class Area, class Attr>
 void placeArea(NODEPTR node, DrawContext& c, Attr* targets)
 {
@@ -66,7 +71,8 @@ void placeArea(NODEPTR node, DrawContext& c, Attr* targets)
     visit(3, n->_desc1, c);
 }
 
-// Visit 3: the targets draw.
+// Visit 3: the targets draw (their visit 4, the area in force); writes
+// nothing of its own.
 template <class Area>
 void drawArea(NODEPTR node, DrawContext& c)
 {
@@ -76,12 +82,15 @@ void drawArea(NODEPTR node, DrawContext& c)
 }
 
 // A cell's visit 2: the element's far corner folded into the running
-// extent after the rest of the list; the end starts it at (0, 0).
+// extent after the rest of the list; the end starts it at (0, 0). Both
+// write c.extent.
 void foldCorner(NODEPTR node, DrawContext& c);
 inline void startExtent(DrawContext& c) { c.extent = VLPoint(); }
 
-// A target's part: its box registered with the enclosing area in visit 1,
-// its solved position read in visit 2 as the target's far corner.
+// A target's part: its box registered with the enclosing area in visit 1
+// (writes the node's regionPtr, a region of c.solver), its solved position
+// read in visit 2 (writes relPosition; hands up its far corner in
+// c.extent).
 template <class Node>
 void registerTarget(Node* n, DrawContext& c, VLObjectPointer const& positionAttr, VLPoint const& size)
 {

@@ -10,9 +10,9 @@
 #include "viewcore/visits/flow_row.h"
 #include "viewcore/visits/flow_text.h"
 #include "viewcore/visits/free_area.h"
+#include "viewcore/visits/grid_slot.h"
 #include "viewcore/visits/list_slot.h"
 #include "viewcore/visits/placed_box.h"
-#include "viewcore/visits/scoped.h"
 #include "viewcore/visits/table_grid.h"
 #include "viewcore/visits/text_slot.h"
 

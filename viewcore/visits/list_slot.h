@@ -18,7 +18,9 @@
 
 namespace kit {
 
-// A list slot node's distributed list, rebuilt from its fields.
+// A list slot node's distributed list, rebuilt from its fields (reads
+// VPNumberedList_elementCount, VPSpaceDistrib_required, pad, iPreferedSize,
+// containerSubElement; writes nothing).
 template <class Node>
 VPDistributedList listOf(Node* n, VPListSlot const& slot)
 {
@@ -39,7 +41,9 @@ struct NoStep {
 };
 
 // Numbers the elements (the list's visit 1), runs between(), sizes them
-// (its visit 2) and offers the list to the owner's container.
+// (its visit 2) with the list as c.list and offers the list to the owner's
+// container: writes the list's numbering and required-length chains; hands
+// up the list's pair (c.offered) and outer size (c.offeredSize).
 template <class Node, class Between>
 void sizeElements(Node* n, DrawContext& c, VPDistributedList& l, Between between)
 {
@@ -54,7 +58,8 @@ void sizeElements(Node* n, DrawContext& c, VPDistributedList& l, Between between
     c.offeredSize = l.box.oPreferedSize;
 }
 
-// What the node keeps of the sizing when the list stays in the run.
+// What the node keeps of the sizing when the list stays in the run: writes
+// elementDistance, VPNumberedList_elementCount, flip, VPSpaceDistrib_pad.
 template <class Node>
 void keepNumbering(Node* n, VPDistributedList const& l)
 {
@@ -64,8 +69,10 @@ void keepNumbering(Node* n, VPDistributedList const& l)
     n->_ATVPSpaceDistrib_pad = l.space.pad;
 }
 
-// Shares the granted place out (the list's visit 3), then draws the
-// insertion line at the end, naming the list attribute.
+// Shares the granted place out (the list's visit 3, with the list as
+// c.list), then draws the insertion line at the end, naming the list
+// attribute. Reads the grant; writes the node's iPosition, actualWidth,
+// separatorStyle and the list's placing chains.
 template <class Node, class Attr>
 void placeElements(Node* n, DrawContext& c, VPDistributedList& l, Attr* listAttribute)
 {
@@ -82,8 +89,9 @@ void placeElements(Node* n, DrawContext& c, VPDistributedList& l, Attr* listAttr
 
 // Visit 1 of a list slot: numbering, between() (what the elements read in
 // their visit 2, e.g. the action view's error flag), sizes, the offer to
-// the owner's container; the node keeps what visit 2 rebuilds the list
-// from.
+// the owner's container; writes what keepNumbering writes and the node's
+// VPSpaceDistrib_required, pad, iPreferedSize, containerSubElement (what
+// visit 2 rebuilds the list from); hands up the list's pair and size.
 template <class Node, class Between = detail::NoStep>
 void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Between between = Between())
 {
@@ -98,7 +106,8 @@ void sizeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Between betw
     n->_ATcontainerSubElement = l.containerSubElement;
 }
 
-// Visit 2 of a list slot: the list rebuilt from the node, placed.
+// Visit 2 of a list slot: the list rebuilt from the node (listOf), placed
+// (placeElements: writes iPosition, actualWidth, separatorStyle).
 template <class Node, class Attr>
 void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listAttribute)
 {
@@ -108,7 +117,9 @@ void placeList(NODEPTR node, DrawContext& c, VPListSlot const& slot, Attr* listA
 }
 
 // The same for a list slot whose node holds only the list's place: the
-// list stays in the run between the two visits.
+// list stays in the run between the two visits (DrawContext::keptLists,
+// by node); visit 1 writes what keepNumbering writes and hands up the
+// list's pair and size, visit 2 reads the kept list.
 template <class Node>
 void sizeKeptList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
 {
@@ -149,6 +160,8 @@ inline void collectCell(NODEPTR node, DrawContext& c)
 
 // The elements' part: the number in visit 1, the length and width in
 // visit 2, the place in visit 3 and the line in front after drawing.
+// numberElement reads c.list's numbering chain and writes the node's
+// VPNumberedElement_number.
 template <class Node>
 void numberElement(Node* n, DrawContext& c)
 {
@@ -157,6 +170,8 @@ void numberElement(Node* n, DrawContext& c)
     n->_ATVPNumberedElement_number = e.numbering.number;
 }
 
+// Reads the node's number and c.list; writes the list's required-length
+// chain and the node's VPSpaceDistribElement_realPad and _required.
 template <class Node>
 void requireElement(Node* n, DrawContext& c, VLPoint const& oPreferedSize)
 {
@@ -167,6 +182,8 @@ void requireElement(Node* n, DrawContext& c, VLPoint const& oPreferedSize)
     n->_ATVPSpaceDistribElement_required = e.space.required;
 }
 
+// Reads the node's number, realPad and required and c.list; writes the
+// list's placing chains; returns the element's share of the list.
 template <class Node>
 VPDistributedListElement placeListElement(Node* n, DrawContext& c)
 {
@@ -180,9 +197,12 @@ VPDistributedListElement placeListElement(Node* n, DrawContext& c)
     return e;
 }
 
-// A list element drawn with a drawing specification: visit 2 expands its
-// drawing around its slots' offers and hands its size to the list; visit 3
-// places the drawing in the element's share of the list.
+// A list element drawn with a drawing specification (the visits of a
+// [drawn] row): visit 2 expands its drawing around its slots' offers
+// (sizeElement's fields) and hands its size to the list (requireElement's);
+// visit 3 places the drawing in the element's share of the list
+// (placeListElement, placeElement: the slots' interfaces get their places)
+// and returns the share, for the insertion line drawn after the slots.
 template <class Node>
 void requireDrawn(Node* n, DrawContext& c, VisDrawing& drawing, VisContainerPosition2PtrList slots)
 {

@@ -7,6 +7,8 @@
 
 namespace kit {
 
+// Reads the node's pad and iPreferedSize; writes nothing; returns the box
+// placed in the given rectangle with the alignment given.
 template <class Node>
 VPBox placedBox(Node const* n, VLPoint const& position, VLPoint const& size, int alignX = ALIGN_SCALE,
                 int alignY = ALIGN_SCALE)

@@ -23,8 +23,9 @@ struct PlacedBox {
 
 void publishRegion(VLObjectPointer const& handle, VLRegion const& region);
 
-// Visit 1 after the slots' offers: the box sized, registered at the
-// position attribute's value.
+// Visit 1 after the slots' offers: the box sized (sizeElement's fields),
+// registered at the position attribute's value. Writes the node's
+// var_position, oPreferedSize and regionPtr.
 template <class Node>
 void registerPlaced(Node* n, DrawContext& c, ObservedType* position, PlacedBox const& kind,
                     VisContainerPosition2PtrList slots)
@@ -35,7 +36,8 @@ void registerPlaced(Node* n, DrawContext& c, ObservedType* position, PlacedBox c
 }
 
 // Visit 3: the box's region at the area's origin plus its solved place,
-// published when the box draws in visit 4.
+// published when the box draws in visit 4. Reads c.areaPosition and the
+// node's relPosition and oPreferedSize; writes refConnectionFrom.
 template <class Node>
 void placePlaced(Node* n, DrawContext& c, PlacedBox const& kind)
 {
@@ -44,14 +46,16 @@ void placePlaced(Node* n, DrawContext& c, PlacedBox const& kind)
         publishRegion(n->_ATobjId, n->_ATrefConnectionFrom);
 }
 
-// The drawing visit: the box drawn in its region; its slots follow.
+// The drawing visit: the box drawn in its region (placeElement: its slots'
+// interfaces get their places); its slots follow. Reads refConnectionFrom.
 template <class Node>
 void drawPlaced(Node* n)
 {
     placeElement(n, n->_ATrefConnectionFrom.getPos(), n->_AToPreferedSize);
 }
 
-// After the slots: the region published when the box draws in visit 3.
+// After the slots: the region published when the box draws in visit 3
+// (the property "position" of the node's element).
 template <class Node>
 void finishPlaced(Node* n, PlacedBox const& kind)
 {

@@ -39,7 +39,10 @@ int columnX(DefTableKey key);
 int columnWidth(DefTableKey key);
 
 // Visit 1 of a grid list's owner (rows or columns): the elements numbered
-// (their visit 1) and measured (their visit 2) with the list as theirs.
+// (their visit 1) and measured (their visit 2) with the list as c.list.
+// Writes the node's VPSpaceDistrib_pad, VPSpaceDistrib_required and
+// VPNumberedList_elementCount; hands up nothing (the table sizes itself
+// from its rows and columns).
 template <class Node>
 void sizeGridList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
 {
@@ -58,8 +61,9 @@ void sizeGridList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
     n->_ATVPNumberedList_elementCount = l.numbering.elementCount;
 }
 
-// Visit 2 of the owner: the grid area shared out along the list's axis,
-// the elements placed (their visit 3).
+// Visit 2 of the owner: the grid area (c.table's position and size)
+// shared out along the list's axis, the elements placed (their visit 3).
+// Reads the node's fields of visit 1; writes the list's placing chains.
 template <class Node>
 void placeGridList(NODEPTR node, DrawContext& c, VPListSlot const& slot)
 {

@@ -80,7 +80,15 @@ void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const&
 
 }  // namespace detail
 
-// The nearest element's simple name; the slot keeps the element's handle.
+// Every size visit below asks the font (the slot's, or c.ownerFont's),
+// reads its text, measures it, writes the slot's internalFont, finalText,
+// pad, iPreferedSize (and containerSubElement when the node keeps one) and
+// hands up its pair (c.offered) and padded size (c.offeredSize); every draw
+// visit reads those fields and the grant and draws the text in the fill
+// (the slot's, or c.ownerFill).
+
+// The nearest element's simple name; the slot keeps the element's handle
+// (writes objId from c.nearestId).
 template <class Node>
 void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
@@ -110,7 +118,8 @@ void drawNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
     detail::drawText(n, c, s, n->_ATobjId);
 }
 
-// An attribute's value; the slot keeps the attribute object.
+// An attribute's value; the slot keeps the attribute object (writes
+// nodePtr).
 template <class Node>
 void sizeValueText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
@@ -184,6 +193,10 @@ inline VLString joinWords(std::initializer_list<VLString> words)
     return text;
 }
 
+// A given text (an element's own, or one its view composes): asks the
+// font, measures the text. Writes the slot's internalFont, finalText, pad,
+// iPreferedSize (and its container interface when it keeps one); hands up
+// the pair and the padded size.
 template <class Node>
 void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
 {
@@ -205,7 +218,8 @@ void drawOwnText(NODEPTR node, DrawContext& c, TextSlot const& s)
     detail::drawText(n, c, s, n->_ATobjId);
 }
 
-// Value and reference texts are drawn naming the nearest element.
+// Value and reference texts are drawn naming the nearest element (reads
+// c.nearestId).
 template <class Node>
 void drawNearestText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {

@@ -28,28 +28,8 @@ inline Context& ctxOf(void* c) { return static_cast<Context&>(kit::ctxOf(c)); }
 
 using kit::visit;
 
-// Visit 1 of a slot that offers a container record to its owner's drawing;
-// the record is kept in the slot's node for the owner's sizing visit.
-template <class Slot>
-VisContainerPosition2* sizeSlot(NODEPTR slot, Context& c)
-{
-    visit(1, slot, c);
-    static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr = c.offered;
-    return c.offered;
-}
-
-template <class Slot>
-VisContainerPosition2* recordOf(NODEPTR slot)
-{
-    return static_cast<Slot*>(slot)->_ATcontainerPosition2Ptr;
-}
-
-// Visit 2 of a slot in the place its container got in the owner's drawing.
-template <class Slot>
-void placeSlot(NODEPTR slot, Context& c)
-{
-    kit::placeSlot(2, slot, kit::interfaceOf<Slot>(slot), c);
-}
+// The drawing of an action handler (handlers.cpp), named by its row.
+VisDrawing& handlerDrawing(MEActionHandler* handler, kit::DrawContext& c);
 
 }  // namespace av
 

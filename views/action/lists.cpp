@@ -68,12 +68,14 @@ void placeErrorHandlers(NODEPTR node, void* cp, VPListSlot const& slot)
 
 }  // namespace
 
+// The formal parameters' list, visit 1: numbered and sized, kept in the run.
 void _VS1pwebActionView_WebAction_formalParameter(NODEPTR n, void* cp)
 {
     Context& c = av::ctxOf(cp);
     sizeActionList<_TPpwebActionView_WebAction_formalParameter>(n, c, c.formalParameters,
                                                                vpList_webActionView_WebAction_formalParameter);
 }
+// Visit 2: placed in its container, its end line on the action's formalParameter.
 void _VS2pwebActionView_WebAction_formalParameter(NODEPTR n, void* cp)
 {
     Context& c = av::ctxOf(cp);
@@ -81,11 +83,13 @@ void _VS2pwebActionView_WebAction_formalParameter(NODEPTR n, void* cp)
                                                                 action(c)->getAttr_formalParameter());
 }
 
+// The operations' list, visit 1: numbered and sized, kept in the run.
 void _VS1pwebActionView_WebAction_operations(NODEPTR n, void* cp)
 {
     Context& c = av::ctxOf(cp);
     sizeActionList<_TPpwebActionView_WebAction_operations>(n, c, c.operations, vpList_webActionView_WebAction_operations);
 }
+// Visit 2: placed in its container, its end line on the action's operations.
 void _VS2pwebActionView_WebAction_operations(NODEPTR n, void* cp)
 {
     Context& c = av::ctxOf(cp);
@@ -93,39 +97,44 @@ void _VS2pwebActionView_WebAction_operations(NODEPTR n, void* cp)
 }
 
 // The success page: a list of its one handler, which is no error exit.
-void _VS1rule_144(NODEPTR node, void* cp)
+void _VS1chain_webActionView_WebAction_successpage(NODEPTR node, void* cp)
 {
     Context& c = av::ctxOf(cp);
-    auto* n = static_cast<_TPrule_144*>(node);
+    auto* n = static_cast<_TPchain_webActionView_WebAction_successpage*>(node);
     kit::Scoped<int*> flag(c.isError, &n->_ATisError);
     n->_ATisError = 0;
-    sizeActionList<_TPrule_144>(node, c, c.successPage, vpList_webActionView_WebAction_successpage);
+    sizeActionList<_TPchain_webActionView_WebAction_successpage>(node, c, c.successPage, vpList_webActionView_WebAction_successpage);
 }
 
-void _VS2rule_144(NODEPTR node, void* cp)
+// Visit 2: the success page's list placed, its end line on the action's successpage.
+void _VS2chain_webActionView_WebAction_successpage(NODEPTR node, void* cp)
 {
     Context& c = av::ctxOf(cp);
-    auto* n = static_cast<_TPrule_144*>(node);
+    auto* n = static_cast<_TPchain_webActionView_WebAction_successpage*>(node);
     kit::Scoped<int*> flag(c.isError, &n->_ATisError);
-    placeActionList<_TPrule_144>(node, c, c.successPage, action(c)->getAttr_successpage());
+    placeActionList<_TPchain_webActionView_WebAction_successpage>(node, c, c.successPage, action(c)->getAttr_successpage());
 }
 
+// A PHP operation's error column, visit 1: its handlers sized as error exits.
 void _VS1pwebActionView_PHPOperation_errorhandler(NODEPTR n, void* cp)
 {
     sizeErrorHandlers<_TPpwebActionView_PHPOperation_errorhandler>(
         n, cp, vpList_webActionView_PHPOperation_errorhandler);
 }
+// Visit 2: the column placed, its end line on the operation's errorhandler.
 void _VS2pwebActionView_PHPOperation_errorhandler(NODEPTR n, void* cp)
 {
     placeErrorHandlers<_TPpwebActionView_PHPOperation_errorhandler, MEPHPOperation, SYM_webActionView_PHPOperation>(
         n, cp, vpList_webActionView_PHPOperation_errorhandler);
 }
 
+// A database operation's error column, visit 1: its handlers sized as error exits.
 void _VS1pwebActionView_DataBaseOperation_errorhandler(NODEPTR n, void* cp)
 {
     sizeErrorHandlers<_TPpwebActionView_DataBaseOperation_errorhandler>(
         n, cp, vpList_webActionView_DataBaseOperation_errorhandler);
 }
+// Visit 2: the column placed, its end line on the operation's errorhandler.
 void _VS2pwebActionView_DataBaseOperation_errorhandler(NODEPTR n, void* cp)
 {
     placeErrorHandlers<_TPpwebActionView_DataBaseOperation_errorhandler, MEDataBaseOperation,

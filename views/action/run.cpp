@@ -5,6 +5,7 @@
 #include "viewcore/drawing/drawings.gen.h"
 #include "views/action/context.h"
 
+// The action view's top visit: the run plan above.
 void _VS1pwebActionView_WebAction(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpwebActionView_WebAction*>(node);
@@ -14,15 +15,9 @@ void _VS1pwebActionView_WebAction(NODEPTR node, void*)
     NODEPTR slots[] = {n->_desc1, n->_desc2, n->_desc3, n->_desc4};
     for (NODEPTR slot : slots)
         av::visit(1, slot, c);
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(drawn.expand(c.vp, WebActionDrawing, n->_ATobjId,
-                          kit::formElements({c.name.position, c.formalParameters.containerPosition2Ptr,
-                                             c.successPage.containerPosition2Ptr,
-                                             c.operations.containerPosition2Ptr})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(c, WebActionDrawing, n->_ATobjId,
+                     kit::formElements({c.name.position, c.formalParameters.containerPosition2Ptr,
+                                        c.successPage.containerPosition2Ptr, c.operations.containerPosition2Ptr}));
     for (NODEPTR slot : slots)
         av::visit(2, slot, c);
     av::visit(1, n->_desc5, c);
@@ -36,6 +31,7 @@ void _VS1pwebActionView_WebAction_name(NODEPTR, void* cp)
     c.name.measure(c.vp, vlGetSimpleName(c.nearestId), "(no text)", "name", VLPoint(10, 10));
 }
 
+// Visit 2: the name drawn in black, naming the action.
 void _VS2pwebActionView_WebAction_name(NODEPTR, void* cp)
 {
     av::Context& c = av::ctxOf(cp);

@@ -22,6 +22,7 @@ VLString titleOf(MEDataBase* db)
 
 }  // namespace
 
+// The database view's top visit: the run plan above.
 void _VS1pdataBaseView_DataBase(NODEPTR node, void*)
 {
     auto* n = static_cast<Box*>(node);
@@ -41,12 +42,7 @@ void _VS1pdataBaseView_DataBase(NODEPTR node, void*)
     VisContainerPosition2* sources = c.offered;
     kit::visit(1, n->_desc8, c);
     VisContainerPosition2* modifications = c.offered;
-    VPDrawnElement d;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(d.expand(c.vp, DataBaseDrawing, n->_ATobjId, kit::formElements({title, sources, modifications})));
-    box.placeTop();
-    d.draw(box);
+    VPBox box = kit::drawRootBox(c, DataBaseDrawing, n->_ATobjId, kit::formElements({title, sources, modifications}));
     kit::placeSlot(2, n->_desc2, *c.titleLine.interface, c);
     // The data sources publish their regions, then draw with their lines;
     // the modifications draw after them.
@@ -69,6 +65,7 @@ void _VS1pdataBaseView_DataBase_userName(NODEPTR, void* cp)
     line.measure(c.vp, *c.title, "(no text)", "dbinfos", VLPoint(10, 10));
     c.offered = line.position;
 }
+// Visit 2: the title drawn in its band.
 void _VS2pdataBaseView_DataBase_userName(NODEPTR, void* cp)
 {
     dbv::Context& c = dbv::ctxOf(cp);
@@ -83,6 +80,7 @@ constexpr kit::TextSlot kJoinCondition{"condition", "_standard", "(no text)", "b
 using JoinCondition = _TPpdataBaseView_DataSourceJoin_joinOperator;
 }  // namespace
 
+// Visit 1: the condition composed and measured, offered to "condition".
 void _VS1pdataBaseView_DataSourceJoin_joinOperator(NODEPTR node, void* cp)
 {
     dbv::Context& c = dbv::ctxOf(cp);
@@ -92,10 +90,9 @@ void _VS1pdataBaseView_DataSourceJoin_joinOperator(NODEPTR node, void* cp)
     VLString text(vlGetRelativeName(VLObjectPointer(join->getAttr_columnRef1()->getValue()), n->_ATobjId),
                   VL_WORD(" = "));
     text = VLString(text, vlGetRelativeName(VLObjectPointer(join->getAttr_columnRef2()->getValue()), n->_ATobjId));
-    VPTextLeaf leaf;
-    leaf.setFont(kJoinCondition.font);
-    kit::detail::offerText(n, c, kJoinCondition, leaf, text);
+    kit::sizeOwnText<JoinCondition>(n, c, kJoinCondition, text);
 }
+// Visit 2: the condition drawn in its place, naming the join.
 void _VS2pdataBaseView_DataSourceJoin_joinOperator(NODEPTR n, void* cp)
 {
     kit::drawNameText<JoinCondition>(n, dbv::ctxOf(cp), kJoinCondition);

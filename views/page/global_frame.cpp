@@ -14,6 +14,7 @@ constexpr int kFrame = SYM_globalFrameView_GlobalFrame;
 
 }  // namespace
 
+// The global-frame view's top visit: the run plan above.
 void _VS1pglobalFrameView_GlobalFrame(NODEPTR node, void*)
 {
     auto* n = static_cast<GlobalFrame*>(node);
@@ -23,12 +24,7 @@ void _VS1pglobalFrameView_GlobalFrame(NODEPTR node, void*)
     kit::visit(1, n->_desc1, c);
     kit::visit(1, n->_desc2, c);
     VisContainerPosition2* components = c.offered;
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(drawn.expand(c.vp, GlobalFrameDrawing, n->_ATobjId, kit::formElements({c.name.position, components})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(c, GlobalFrameDrawing, n->_ATobjId, kit::formElements({c.name.position, components}));
     kit::visit(2, n->_desc1, c);
     kit::placeSlotWhole(2, n->_desc2, *components->element, c);
     kit::visit(1, n->_desc3, c);
@@ -37,5 +33,7 @@ void _VS1pglobalFrameView_GlobalFrame(NODEPTR node, void*)
     kit::readValue<VLPoint>(e->getAttr_setSize());
 }
 
+// The frame's name: measured in visit 1, drawn in visit 2.
 void _VS1pglobalFrameView_GlobalFrame_name(NODEPTR, void* cp) { pg::sizeRootName(pg::ctxOf(cp)); }
+// Visit 2: the frame's name drawn in its container.
 void _VS2pglobalFrameView_GlobalFrame_name(NODEPTR, void* cp) { pg::drawRootName(pg::ctxOf(cp)); }

@@ -16,6 +16,7 @@ MEWebPage* page(pg::Context const& c) { return kit::enclosing<MEWebPage, kPage>(
 
 }  // namespace
 
+// The page view's top visit: the run plan above.
 void _VS1pwebPageView_WebPage(NODEPTR node, void*)
 {
     auto* n = static_cast<Page*>(node);
@@ -28,13 +29,8 @@ void _VS1pwebPageView_WebPage(NODEPTR node, void*)
     kit::visit(1, n->_desc3, c);
     kit::visit(1, n->_desc4, c);
     VisContainerPosition2* frame = c.offered;
-    VPDrawnElement drawn;
-    VPBox box;
-    box.pad = VLPoint(0, 0);
-    box.size(drawn.expand(c.vp, WebPageDrawing, n->_ATobjId,
-                          kit::formElements({c.name.position, formalParameters, c.title.position, frame})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(c, WebPageDrawing, n->_ATobjId,
+                     kit::formElements({c.name.position, formalParameters, c.title.position, frame}));
     kit::visit(2, n->_desc1, c);
     kit::placeSlot(2, n->_desc2, *formalParameters->element, c);
     kit::visit(2, n->_desc3, c);
@@ -43,7 +39,9 @@ void _VS1pwebPageView_WebPage(NODEPTR node, void*)
     kit::visit(1, n->_desc6, c);
 }
 
+// The page's name: measured in visit 1, drawn in visit 2.
 void _VS1pwebPageView_WebPage_name(NODEPTR, void* cp) { pg::sizeRootName(pg::ctxOf(cp)); }
+// Visit 2: the page's name drawn in its container.
 void _VS2pwebPageView_WebPage_name(NODEPTR, void* cp) { pg::drawRootName(pg::ctxOf(cp)); }
 
 // The title: the attribute's value, read from the model, in the dark bar at
@@ -55,6 +53,7 @@ void _VS1pwebPageView_WebPage_title(NODEPTR, void* cp)
     c.title.measure(c.vp, VLString(page(c)->getAttr_title()->getValue()), "(no text)", "title", VLPoint(10, 10));
 }
 
+// Visit 2: the title drawn in light blue, naming the page.
 void _VS2pwebPageView_WebPage_title(NODEPTR, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
@@ -63,17 +62,18 @@ void _VS2pwebPageView_WebPage_title(NODEPTR, void* cp)
 
 // The page's frame in the "frame" container, on a white, black-outlined
 // rectangle that names the page.
-void _VS1rule_151(NODEPTR node, void* cp)
+void _VS1chain_webPageView_WebPage_frame(NODEPTR node, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
-    kit::visit(1, static_cast<_TPrule_151*>(node)->_desc1, c);
+    kit::visit(1, static_cast<_TPchain_webPageView_WebPage_frame*>(node)->_desc1, c);
     c.framePreferedSize = c.offeredSize;
     c.frame = kit::offerSlot(c, c.framePreferedSize, "frame");
 }
 
-void _VS2rule_151(NODEPTR node, void* cp)
+// Visit 2: the white rectangle, then the frame in the granted place.
+void _VS2chain_webPageView_WebPage_frame(NODEPTR node, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
-    kit::placeChainElement(2, static_cast<_TPrule_151*>(node)->_desc1, c, VLPoint(0, 0), c.framePreferedSize, "black",
+    kit::placeChainElement(2, static_cast<_TPchain_webPageView_WebPage_frame*>(node)->_desc1, c, VLPoint(0, 0), c.framePreferedSize, "black",
                            "white");
 }

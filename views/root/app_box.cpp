@@ -10,6 +10,7 @@ using App = _TPprootView_WebApplication;
 
 }  // namespace
 
+// Visit 1: the nine slots sized, the application's drawing fitted around them.
 void _VS1prootView_WebApplication(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -29,6 +30,7 @@ void _VS1prootView_WebApplication(NODEPTR node, void* cp)
                                       pairs[7], pairs[8]}));
 }
 
+// Visit 2: the box placed and drawn, its slots but the frames in their places.
 void _VS2prootView_WebApplication(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -36,15 +38,16 @@ void _VS2prootView_WebApplication(NODEPTR node, void* cp)
     rv::Enclose<SYM_rootView_WebApplication> in(c, n->_ATobjPtr, n->_ATobjId);
     rv::placeElement(n, c.grantPosition, c.grantSize);
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_WebApplication_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPrule_137>(n->_desc2), c);
-    rv::placeSlot(2, n->_desc3, rv::interfaceOf<_TPrule_138>(n->_desc3), c);
-    rv::placeSlot(2, n->_desc4, rv::interfaceOf<_TPrule_139>(n->_desc4), c);
-    rv::placeSlot(2, n->_desc6, rv::interfaceOf<_TPrule_140>(n->_desc6), c);
-    rv::placeSlot(2, n->_desc7, rv::interfaceOf<_TPrule_141>(n->_desc7), c);
+    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPchain_rootView_WebApplication_webZone>(n->_desc2), c);
+    rv::placeSlot(2, n->_desc3, rv::interfaceOf<_TPchain_rootView_WebApplication_navigationBar>(n->_desc3), c);
+    rv::placeSlot(2, n->_desc4, rv::interfaceOf<_TPchain_rootView_WebApplication_styleSheet>(n->_desc4), c);
+    rv::placeSlot(2, n->_desc6, rv::interfaceOf<_TPchain_rootView_WebApplication_meta>(n->_desc6), c);
+    rv::placeSlot(2, n->_desc7, rv::interfaceOf<_TPchain_rootView_WebApplication_database>(n->_desc7), c);
     rv::placeSlot(2, n->_desc8, rv::interfaceOf<_TPprootView_WebApplication_roles>(n->_desc8), c);
     rv::placeSlot(2, n->_desc9, rv::interfaceOf<_TPprootView_WebApplication_linksExtern>(n->_desc9), c);
 }
 
+// Visit 3: the zone's pages, actions and arrows, then the band of frames.
 void _VS3prootView_WebApplication(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

@@ -16,6 +16,7 @@ void arrow(rv::Context& c, VLObjectPointer const& target, VLList const& options)
 
 }  // namespace
 
+// A form: its values read, its arrow to the action's target.
 void _VS1prootView_Formular(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -29,6 +30,7 @@ void _VS1prootView_Formular(NODEPTR node, void* cp)
     arrow(c, target, vlList(VL_WORD("-arrow"), VL_WORD("last")));
 }
 
+// A handler: its arrow to its target page in the options in force.
 void _VS1prootView_ActionHandler(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -39,10 +41,11 @@ void _VS1prootView_ActionHandler(NODEPTR node, void* cp)
     arrow(c, VLObjectPointer(e->getAttr_targetpage()->getValue()), *c.lineAttributes);
 }
 
-void _VS1rule_143(NODEPTR node, void* cp)
+// The success page: its handler's arrow solid, the arrow at the page.
+void _VS1chain_rootView_WebAction_successpage(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPrule_143*>(node);
+    auto* n = static_cast<_TPchain_rootView_WebAction_successpage*>(node);
     n->_ATlineAttributes = vlList(VL_WORD("-arrow"), VL_WORD("last"));
     kit::Scoped<VLList const*> with(c.lineAttributes, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
@@ -63,11 +66,13 @@ void errorHandlers(NODEPTR node, rv::Context& c)
 
 }  // namespace
 
+// A PHP operation's error handlers: their arrows red and dashed.
 void _VS1prootView_PHPOperation_errorhandler(NODEPTR n, void* c)
 {
     errorHandlers<_TPprootView_PHPOperation_errorhandler>(n, rv::ctxOf(c));
     rv::touch(rv::enclosing<MEPHPOperation, SYM_rootView_PHPOperation>(rv::ctxOf(c))->getAttr_errorhandler());
 }
+// A database operation's error handlers: their arrows red and dashed.
 void _VS1prootView_DataBaseOperation_errorhandler(NODEPTR n, void* c)
 {
     errorHandlers<_TPprootView_DataBaseOperation_errorhandler>(n, rv::ctxOf(c));
@@ -83,6 +88,7 @@ void _VS1prootView_PHPOperation(NODEPTR node, void* cp)
     vt::walkChildren(1, n, cp);
     rv::readValue<VLString>(e->getAttr_content());
 }
+// A database operation: its values read, its error handlers' arrows.
 void _VS1prootView_DataBaseOperation(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

@@ -1,6 +1,7 @@
-// The boxes standing in list slots: global frames and external links
-// (drawings with their text slots), roles (name and coloured oval) and role
-// references (an oval in the colour of the role they name).
+// The ovals of the root view's list elements: a role's colour slot and a
+// role reference (an oval in the colour of the role it names). Global
+// frames, external links and roles are drawn list elements, rows of
+// rootView_visits.tbl.
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/visits/node_box.h"
 #include "views/root/support.h"
@@ -17,92 +18,8 @@ void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const&
 
 }  // namespace
 
-// Global frames.
-void _VS1prootView_GlobalFrame(NODEPTR n, void* c)
-{
-    kit::numberElement(static_cast<_TPprootView_GlobalFrame*>(n), rv::ctxOf(c));
-}
-void _VS2prootView_GlobalFrame(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_GlobalFrame*>(node);
-    auto* e = rv::bindElement<MEGlobalFrame>(n);
-    rv::Enclose<SYM_rootView_GlobalFrame> in(c, e, n->_ATobjId);
-    rv::visit(1, n->_desc1, c);
-    VisContainerPosition2* name = c.offered;
-    rv::visit(1, n->_desc3, c);
-    kit::requireDrawn(n, c, GlobalFramerootViewDrawing, rv::formElements({name}));
-}
-void _VS3prootView_GlobalFrame(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_GlobalFrame*>(node);
-    rv::Enclose<SYM_rootView_GlobalFrame> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_SCALE);
-    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_GlobalFrame_name>(n->_desc1), c);
-    rv::visit(1, n->_desc2, c);
-    c.list->drawElementLines(e, n->_ATobjId);
-}
-
-// External links.
-void _VS1prootView_LinkTargetExtern(NODEPTR n, void* c)
-{
-    kit::numberElement(static_cast<_TPprootView_LinkTargetExtern*>(n), rv::ctxOf(c));
-}
-void _VS2prootView_LinkTargetExtern(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_LinkTargetExtern*>(node);
-    auto* e = rv::bindElement<MELinkTargetExtern>(n);
-    rv::Enclose<SYM_rootView_LinkTargetExtern> in(c, e, n->_ATobjId);
-    rv::visit(1, n->_desc1, c);
-    VisContainerPosition2* name = c.offered;
-    rv::visit(1, n->_desc2, c);
-    VisContainerPosition2* url = c.offered;
-    kit::requireDrawn(n, c, LinkExternrootViewDrawing, rv::formElements({name, url}));
-}
-void _VS3prootView_LinkTargetExtern(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_LinkTargetExtern*>(node);
-    rv::Enclose<SYM_rootView_LinkTargetExtern> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_LEFT);
-    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_LinkTargetExtern_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_LinkTargetExtern_url>(n->_desc2), c);
-    c.list->drawElementLines(e, n->_ATobjId);
-}
-
-// Roles: the colour slot is sized before the numbering, the name in the
-// role's sizing visit.
-void _VS1prootView_WebRole(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_WebRole*>(node);
-    rv::visit(1, n->_desc2, c);
-    kit::numberElement(n, c);
-}
-void _VS2prootView_WebRole(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_WebRole*>(node);
-    auto* e = rv::bindElement<MEWebRole>(n);
-    rv::Enclose<SYM_rootView_WebRole> in(c, e, n->_ATobjId);
-    rv::visit(1, n->_desc1, c);
-    VisContainerPosition2* name = c.offered;
-    VisContainerPosition2* color = static_cast<_TPprootView_WebRole_color*>(n->_desc2)->_ATcontainerPosition2Ptr;
-    kit::requireDrawn(n, c, WebRolerootViewDrawing, rv::formElements({name, color}));
-}
-void _VS3prootView_WebRole(NODEPTR node, void* cp)
-{
-    rv::Context& c = rv::ctxOf(cp);
-    auto* n = static_cast<_TPprootView_WebRole*>(node);
-    rv::Enclose<SYM_rootView_WebRole> in(c, n->_ATobjPtr, n->_ATobjId);
-    VPDistributedListElement e = kit::placeDrawn(n, c, ALIGN_SCALE);
-    rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_WebRole_name>(n->_desc1), c);
-    rv::placeSlot(2, n->_desc2, rv::interfaceOf<_TPprootView_WebRole_color>(n->_desc2), c);
-    c.list->drawElementLines(e, n->_ATobjId);
-}
-
+// The role's colour slot: a 10 x 10 oval offered to the container "color"
+// (the role keeps the pair, kit::keepOffer), drawn in the role's colour.
 void _VS1prootView_WebRole_color(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -110,8 +27,8 @@ void _VS1prootView_WebRole_color(NODEPTR node, void* cp)
     n->_ATpad = VLPoint(0, 0);
     n->_ATiPreferedSize = VLPoint(10, 10);
     n->_ATcontainerSubElement = rv::offerSlot(c, n->_ATiPreferedSize.add(n->_ATpad), "color");
-    n->_ATcontainerPosition2Ptr = c.offered;
 }
+// Visit 2: the oval in the role's colour in the granted place.
 void _VS2prootView_WebRole_color(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -126,6 +43,7 @@ void _VS1prootView_WebRoleRef(NODEPTR n, void* c)
 {
     kit::numberElement(static_cast<_TPprootView_WebRoleRef*>(n), rv::ctxOf(c));
 }
+// Visit 2: a 10 x 10 oval's length handed to the list.
 void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -134,6 +52,7 @@ void _VS2prootView_WebRoleRef(NODEPTR node, void* cp)
     n->_ATiPreferedSize = VLPoint(10, 10);
     kit::requireElement(n, c, n->_ATiPreferedSize.add(n->_ATpad));
 }
+// Visit 3: the oval in the role's colour in its share, the line in front.
 void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

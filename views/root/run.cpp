@@ -6,6 +6,7 @@
 #include "viewcore/drawing/vis_ptr_lists.h"
 #include "views/root/support.h"
 
+// The root view's top visit: the run plan above.
 void _VS1prootView_Root(NODEPTR node, void*)
 {
     // They point into the previous run's layout records, which are gone.
@@ -31,7 +32,7 @@ void _VS1prootView_Root(NODEPTR node, void*)
 
 // The root's web application slot: its white rectangle under the
 // application (visits 1 and 3 pass to the application, kit rows).
-void _VS2rule_136(NODEPTR n, void* cp)
+void _VS2chain_rootView_Root_webApp(NODEPTR n, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     VPBox box;
@@ -40,5 +41,5 @@ void _VS2rule_136(NODEPTR n, void* cp)
     box.bgFillColor = VL_WORD("white");
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
-    rv::placeChild(2, static_cast<_TPrule_136*>(n)->_desc1, box.iPosition, box.iActualSize, c);
+    rv::placeChild(2, static_cast<_TPchain_rootView_Root_webApp*>(n)->_desc1, box.iPosition, box.iActualSize, c);
 }

@@ -60,6 +60,7 @@ void drawTarget(Node* n, rv::Context& c)
 
 }  // namespace
 
+// A page: its drawing fitted and registered with its zone's area.
 void _VS1prootView_WebPage(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -75,8 +76,11 @@ void _VS1prootView_WebPage(NODEPTR node, void* cp)
     rv::visit(1, n->_desc6, c);
     sizeTarget(n, c, WebPagerootViewDrawing, WebPageInNavirootViewDrawing, name, params);
 }
+// Visit 2: its solved place read as its far corner.
 void _VS2prootView_WebPage(NODEPTR n, void* c) { kit::readSolved(static_cast<_TPprootView_WebPage*>(n), rv::ctxOf(c)); }
+// Visit 3: its region stored for the arrows.
 void _VS3prootView_WebPage(NODEPTR n, void* c) { placeTarget<_TPprootView_WebPage, SYM_rootView_WebPage>(n, c); }
+// Visit 4: drawn over its region with its name and parameters.
 void _VS4prootView_WebPage(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -87,6 +91,7 @@ void _VS4prootView_WebPage(NODEPTR node, void* cp)
     rv::visit(1, n->_desc4, c);  // the frame: the forms' arrows
 }
 
+// An action: its drawing fitted and registered with its zone's area.
 void _VS1prootView_WebAction(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -100,8 +105,11 @@ void _VS1prootView_WebAction(NODEPTR node, void* cp)
     rv::visit(1, n->_desc5, c);
     sizeTarget(n, c, WebActionrootViewDrawing, WebActionInNavirootViewDrawing, name, params);
 }
+// Visit 2: its solved place read as its far corner.
 void _VS2prootView_WebAction(NODEPTR n, void* c) { kit::readSolved(static_cast<_TPprootView_WebAction*>(n), rv::ctxOf(c)); }
+// Visit 3: its region stored for the arrows.
 void _VS3prootView_WebAction(NODEPTR n, void* c) { placeTarget<_TPprootView_WebAction, SYM_rootView_WebAction>(n, c); }
+// Visit 4: drawn over its region with its name and parameters.
 void _VS4prootView_WebAction(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

@@ -19,6 +19,7 @@ void _VS1prootView_RootWebZone(NODEPTR node, void* cp)
     rv::visit(1, n->_desc4, c);
     rv::sizeElement(c, n, WebZonerootViewDrawing, rv::formElements({area, roles}));
 }
+// Visit 2: the zone drawn, its area and roles in their containers.
 void _VS2prootView_RootWebZone(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -28,6 +29,7 @@ void _VS2prootView_RootWebZone(NODEPTR node, void* cp)
     rv::placeSlot(2, n->_desc1, rv::interfaceOf<_TPprootView_RootWebZone_webTargets>(n->_desc1), c);
     rv::placeSlot(2, n->_desc3, rv::interfaceOf<_TPprootView_RootWebZone_roles>(n->_desc3), c);
 }
+// Visit 3: the targets of its area drawn.
 void _VS3prootView_RootWebZone(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -60,11 +62,13 @@ void _VS1prootView_SubWebZone(NODEPTR node, void* cp)
     n->_AToPreferedSize = rv::sizeElement(c, n, SubZonerootViewDrawing, rv::formElements({name, area, params, roles}));
     n->_ATregionPtr = solver->addRegion(VLObjectPointer(n->_ATvar_position), n->_AToPreferedSize);
 }
+// Visit 2: its solved place read as its far corner.
 void _VS2prootView_SubWebZone(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     kit::readSolved(static_cast<_TPprootView_SubWebZone*>(node), c);
 }
+// Visit 3: drawn at its solved place, its slots in their containers.
 void _VS3prootView_SubWebZone(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
@@ -76,6 +80,7 @@ void _VS3prootView_SubWebZone(NODEPTR node, void* cp)
     rv::placeSlot(2, n->_desc4, rv::interfaceOf<_TPprootView_SubWebZone_globalparams>(n->_desc4), c);
     rv::placeSlot(2, n->_desc5, rv::interfaceOf<_TPprootView_SubWebZone_roles>(n->_desc5), c);
 }
+// Visit 4: the targets of its own area drawn.
 void _VS4prootView_SubWebZone(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);

@@ -5,6 +5,7 @@
 #include "viewcore/visits/dialog_field.h"
 #include "views/style/fcDlg_nodes.gen.h"
 
+// The condition dialog's top visit: labels first, then the fields.
 void _VS1pfcDlg_FormularCondition(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpfcDlg_FormularCondition*>(node);

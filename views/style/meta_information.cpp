@@ -59,6 +59,7 @@ void _VS1pmetaInformation_MetaInformation_elements(NODEPTR node, void* c)
     kit::visit(2, n->_desc1, r);
 }
 
+// Visit 2: the elements drawn (their visit 3), then the end's insertion line.
 void _VS2pmetaInformation_MetaInformation_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformation_elements*>(node);
@@ -78,6 +79,7 @@ void _VS1pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
     n->_ATVPNumberedElement_number = e.number;
 }
 
+// Visit 2: its items in the measuring pass.
 void _VS2pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformationElement*>(node);
@@ -95,6 +97,7 @@ void _VS2pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
     r.list.separate(r.vp.flowChain1, e, r.nearestId);
 }
 
+// Visit 3: its items in the drawing pass, its insertion line last.
 void _VS3pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformationElement*>(node);

@@ -6,7 +6,6 @@
 #include "model/elements.gen.h"
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/distributed_lists.gen.h"
-#include "viewcore/layout/vp_drawn_element.h"
 #include "viewcore/visits/element_box.h"
 #include "viewcore/visits/list_slot.h"
 #include "viewcore/visits/node_box.h"
@@ -51,12 +50,7 @@ void _VS1pnavigationBarView_NavigationBar(NODEPTR node, void*)
     kit::visit(1, n->_desc1, r);
     n->_ATpers_alignment = r.alignment = VLString(bar->getAttr_alignment()->getValue());
     kit::visit(1, n->_desc2, r);
-    VPDrawnElement drawn;
-    VPBox box;
-    box.size(drawn.expand(r.vp, barDrawing(r.alignment.getStringRep()), n->_ATobjId,
-                          kit::formElements({r.offered})));
-    box.placeTop();
-    drawn.draw(box);
+    kit::drawRootBox(r, barDrawing(r.alignment.getStringRep()), n->_ATobjId, kit::formElements({r.offered}));
     kit::placeSlot(2, n->_desc2, *r.entries.containerSubElement, r);
     kit::visit(1, n->_desc3, r);
 }
@@ -83,6 +77,7 @@ void _VS1pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
     n->_ATVPSpaceDistrib_pad = l.space.pad;
 }
 
+// Visit 2: the entries placed along the bar, the end's insertion line.
 void _VS2pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBar_elements*>(node);
@@ -105,6 +100,7 @@ void _VS1pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
     kit::numberElement(static_cast<_TPpnavigationBarView_NavigationBarElement*>(node), kit::ctxOf(c));
 }
 
+// Visit 2: its text measured, its length handed to the list.
 void _VS2pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBarElement*>(node);
@@ -121,6 +117,7 @@ void _VS2pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
     kit::requireElement(n, r, box.oPreferedSize);
 }
 
+// Visit 3: its text drawn in its share, its line in front.
 void _VS3pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBarElement*>(node);

@@ -31,6 +31,7 @@ MEStyleSheetPair* pairOf(PairDialog const& c)
 
 }  // namespace
 
+// The pair dialog's top visit: labels first, then the fields by category.
 void _VS1psspDlg_StyleSheetPair(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpsspDlg_StyleSheetPair*>(node);
@@ -46,6 +47,7 @@ void _VS1psspDlg_StyleSheetPair(NODEPTR node, void*)
         kit::visit(2, slot, c);
 }
 
+// The attribute's field: free text in "Custom", else the scripts' list.
 void _VS2psspDlg_StyleSheetPair_attribute(NODEPTR n, void* cp)
 {
     PairDialog& c = dialogOf(cp);
@@ -57,6 +59,7 @@ void _VS2psspDlg_StyleSheetPair_attribute(NODEPTR n, void* cp)
         createDialogField(attr, "Listbox", dialogFieldOptions(vlGetAttributeList(attr), label, c.labelWidth));
 }
 
+// The value category's field: a choice in "Custom", else none.
 void _VS2psspDlg_StyleSheetPair_valueCategory(NODEPTR n, void* cp)
 {
     PairDialog& c = dialogOf(cp);

@@ -29,17 +29,15 @@ import re
 from pathlib import Path
 
 from families.model import read_model
+from families.rule_names import alias_lines
 from families.visit_kit import KitError, ViewVisits, defined_visits
 
 REPO = Path(__file__).resolve().parents[3]
 NUMBERING = ("rules", "symbols", "visits2", "visits3", "visits4")
 # The visit procedures of the evaluator (viewcore/tree/evaluator.h) that
 # views name in their visits tables.
-SHARED_VISITS = {"_VS0Empty", "_VS1pVIEWROOT_codeGen", "_VS2pcodeGen_RootWebZone_webTargets",
-                 "_VS1LST_codeGen_DataSourceDeletepcodeGen_DataBase_dataSourceModifications",
-                 "_VS2LST_codeGen_GlobalFramepcodeGen_WebApplication_frames",
-                 "_VS2LST_codeGen_WebActionpcodeGen_RootWebZone_webTargets",
-                 "_VS3LST_globalFrameView_FormularSelectElementpglobalFrameView_Formular_elements"}
+SHARED_VISITS = {"_VS0Empty", "_VS1passToChild", "_VS2passToChild", "_VS1cellThenRest", "_VS2cellThenRest",
+                 "_VS2restOfList"}
 KINDS = ("element", "leaf", "grouped", "owner", "chain", "cell", "end", "root", "empty")
 VALUE_TYPES = {
     "int": None, "VLPoint": "runtime/geometry.h", "VLRegion": "runtime/geometry.h",
@@ -392,7 +390,7 @@ def nodes_header(world, g):
             lines += ["struct %s : %s {" % (t, base)] + fields + ["};"]
         else:
             lines.append("struct %s : %s {};" % (t, base))
-    lines += ["", "#endif", ""]
+    lines += [""] + alias_lines(g.rules) + ["#endif", ""]
     return "\n".join(lines)
 
 
@@ -501,7 +499,7 @@ def visit_entry(world, r, k):
     if (r.no, k) in world.visits:
         return world.visits[(r.no, k)]
     if r.kind == "root" and k == 1:
-        return "_VS1pVIEWROOT_codeGen"
+        return "_VS1passToChild"
     if r.kind in ("end", "empty"):
         return "_VS0Empty"
     return "_VSwalk%d" % k

@@ -7,6 +7,9 @@ viewcore/visits/, "kit/" below):
   [visits]    rule, visit, proc: a hand-written visit, proc "-" for the
               function _VS<visit><rule> defined in the view's folder, or
               the name of a shared procedure of the evaluator
+              (a numbered chain rule is named by its alias, families/
+              rule_names.py, in every section: [visits] chain_<slot>
+              registers _VS<visit>chain_<slot>)
   [uses]      family: a kit family the view takes for every rule it fits:
                 lists        the view's rows of viewcore/layout/
                              distributed_lists.tbl (visits 1 and 2 of the
@@ -71,6 +74,27 @@ viewcore/visits/, "kit/" below):
   [lines]     rule, reference, arrow: a connection line of the box it
               belongs to (kit/connection_line.h), following the box
               element's reference attribute, the arrow at "first" or "last"
+  [drawn]     rule, drawing, align, first, size, last, whole, font, fill,
+              header:
+              a list element drawn with a drawing specification (kit/
+              list_slot.h): visit 1 sizes the children named in first
+              (their pairs kept in their nodes, the element bound and
+              nearest) and takes the number; visit 2 binds the element,
+              sizes the children named in size and fits the drawing
+              around the pairs of its slots (the children with a
+              container interface, in child order); visit 3 places the
+              drawing in the element's share (align scale, left or
+              center), grants each slot its container (whole: the
+              container's whole region), visits the children named in
+              last and draws the insertion line in front. drawing: a name
+              of viewcore/drawing/drawings.tbl, or a chooser ns::name
+              called as name(e, c) with the element and the run context;
+              font: ns::name setting the owner's font for the sizing
+              (name(t, e) into the node's font), fill: ns::name setting
+              the owner's fill for the drawing (name(t) into its color);
+              header: the view folder's header that declares the functions
+              named. Children are named by their role (the symbol after
+              the element's)
   [readonly]  rule: visit 1 reads the model and walks on; not for a leaf
               of a value attribute, whose read changes nothing (the shared
               walker serves it)
@@ -126,8 +150,13 @@ import re
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parents[3]
+
+from families.rule_names import chain_aliases
+
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
+# A function a [drawn] row names: a name, qualified or not.
+QUALIFIED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 ALIGN = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
          "top": "ALIGN_TOP", "bottom": "ALIGN_BOTTOM"}
 FOLDS = ("NewLine", "CommaSeq", "Seq", "DataSources", "FormElements")
@@ -142,6 +171,8 @@ AREA_ATTRS = ("pad", "iPosition", "iPreferedSize", "nonOverlappingSolver", "size
               "objId")
 DRAW_INCLUDES = ["model/elements.gen.h", "viewcore/visits/kit.h"]
 CODEGEN_INCLUDES = ["codegen/list_folds.h", "codegen/visit_support.h"]
+# The columns of a [drawn] row after its rule; a table may leave the last off.
+DRAWN_COLUMNS = ("drawing", "align", "first", "size", "last", "whole", "font", "fill", "header")
 
 
 class KitError(Exception):
@@ -161,6 +192,8 @@ class ViewVisits:
         self.table = table
         self.view = g.view
         self.rules = {r.name: r for r in g.rules}
+        # A numbered chain rule also by the name of the slot it fills.
+        self.rules.update({alias: self.rules[name] for name, alias in chain_aliases(g.rules).items()})
         self.registered = {}   # (rule no, visit) -> proc
         self.hand = {}         # procs the view's folder defines -> their row
         self.named = {}        # shared procedures named by rows -> their row
@@ -207,6 +240,8 @@ class ViewVisits:
             self.chain_row(row)
         for row in self.rows("icons"):
             self.icon_row(row)
+        for row in self.rows("drawn"):
+            self.drawn_row(row)
         for row in self.rows("readonly"):
             self.readonly_row(row)
         for row in self.rows("routes"):
@@ -222,7 +257,7 @@ class ViewVisits:
         for name in sections:
             if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
                             "twinvisits", "twinview", "fields", "collect", "flowelements", "flowrows", "flowtexts",
-                            "placed", "lines", "flowlists", "expressions"):
+                            "placed", "lines", "flowlists", "expressions", "drawn"):
                 raise KitError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
 
     # ---- helpers ----------------------------------------------------------
@@ -299,7 +334,7 @@ class ViewVisits:
             k = int(row["visit"])
         except ValueError:
             raise KitError("%s: bad visit %r" % (where, row["visit"]))
-        proc = row.get("proc", "") or "_VS%d%s" % (k, r.name)
+        proc = row.get("proc", "") or "_VS%d%s" % (k, row["rule"])
         self.register(r, k, proc, where)
         if row.get("proc", ""):
             self.named[proc] = where
@@ -707,6 +742,91 @@ class ViewVisits:
         self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
                              % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
         self.instance(r, 2, ["kit::placeIcon<%s, SYM_%s>(n, kit::ctxOf(cp));" % (t, r.lhs)], where)
+
+    # ---- drawn list elements ------------------------------------------------
+
+    def children_named(self, r, field, where):
+        """The child numbers (1-based) of the roles a [drawn] field names."""
+        out = []
+        for role in field.split():
+            symbol = "%s_%s" % (r.lhs, role)
+            if symbol not in r.rhs:
+                raise KitError("%s: %s has no child %s" % (where, r.name, role))
+            out.append(r.rhs.index(symbol) + 1)
+        return out
+
+    def drawn_row(self, row):
+        where = self.where(row)
+        row = dict(row, **{k: row.get(k, "") for k in DRAWN_COLUMNS})
+        self.includes.update(DRAW_INCLUDES + ["viewcore/drawing/drawings.gen.h"])
+        r = self.rule(row["rule"], where, "element")
+        self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo",
+                       "VPNumberedElement_number", "VPSpaceDistribElement_realPad",
+                       "VPSpaceDistribElement_required"), where)
+        if r.visits != 3:
+            raise KitError("%s: a drawn list element has three visits" % where)
+        drawing, align = row["drawing"], row["align"] or "scale"
+        if not QUALIFIED.match(drawing):
+            raise KitError("%s: the drawing is a name of drawings.tbl or a chooser ns::name" % where)
+        if align not in ("scale", "left", "center"):
+            raise KitError("%s: align is scale, left or center" % where)
+        first = self.children_named(r, row["first"], where)
+        size = self.children_named(r, row["size"], where)
+        last = self.children_named(r, row["last"], where)
+        whole = self.children_named(r, row["whole"], where)
+        if len(set(first + size + last)) != len(first + size + last):
+            raise KitError("%s: a child stands in more than one of first, size and last" % where)
+        # A child's rules share their node attributes and visits (family
+        # viewtree checks it): its symbol record _TS<symbol> holds the fields.
+        kids = {i: min((x for x in self.g.rules if x.lhs == sym), key=lambda x: x.no)
+                for i, sym in enumerate(r.rhs, 1)}
+        slots = [i for i in sorted(first + size) if "containerSubElement" in {a for a, _ in kids[i].attrs}]
+        for i in first:
+            self.needs(kids[i], ("containerPosition2Ptr",), where)
+        for i in whole:
+            if i not in slots:
+                raise KitError("%s: whole names a child that is no slot" % where)
+        for hook, attr in (("font", "font"), ("fill", "color")):
+            if row[hook]:
+                if "::" not in row[hook] or not QUALIFIED.match(row[hook]):
+                    raise KitError("%s: %s is a function ns::name" % (where, hook))
+                self.needs(r, (attr,), where)
+        named = "::" in drawing or row["font"] or row["fill"]
+        if bool(named) != bool(row["header"]):
+            raise KitError("%s: a header stands exactly when the row names a function" % where)
+        if row["header"]:
+            self.includes.add(row["header"])
+        t, me, sym = "_TP" + r.name, self.element_class(r.lhs), "SYM_" + r.lhs
+        head = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
+        bind = ["auto* e = kit::bindElement<%s>(t);" % me, "kit::Enclose<%s> in(c, e, t->_ATobjId);" % sym]
+        one = head[:]
+        if first:
+            one += ["{"] + ["    " + line for line in bind]
+            one += ["    kit::keepOffer<_TS%s>(t->_desc%d, c);" % (kids[i].lhs, i) for i in first] + ["}"]
+        self.instance(r, 1, one + ["kit::numberElement(t, c);"], where)
+        two = head + bind
+        if row["font"]:
+            two += ["t->_ATfont = %s(t, e);" % row["font"], "kit::Scoped<VLString> font(c.ownerFont, t->_ATfont);"]
+        for i in size:
+            two.append("kit::visit(1, t->_desc%d, c);" % i)
+            if i in slots:
+                two.append("VisContainerPosition2* pair%d = c.offered;" % i)
+        pairs = ["kit::keptOffer<_TS%s>(t->_desc%d)" % (kids[i].lhs, i) if i in first else "pair%d" % i
+                 for i in slots]
+        chosen = "%s(e, c)" % drawing if "::" in drawing else drawing
+        two.append("kit::requireDrawn(t, c, %s, kit::formElements({%s}));" % (chosen, ", ".join(pairs)))
+        self.instance(r, 2, two, where)
+        three = head + ["kit::Enclose<%s> in(c, t->_ATobjPtr, t->_ATobjId);" % sym]
+        if row["fill"]:
+            three += ["t->_ATcolor = %s(t);" % row["fill"], "kit::Scoped<VLString> fill(c.ownerFill, t->_ATcolor);"]
+        three.append("VPDistributedListElement place = kit::placeDrawn(t, c, %s);" % ALIGN[align])
+        for i in slots:
+            if kids[i].visits >= 2:
+                three.append("kit::%s(2, t->_desc%d, kit::interfaceOf<_TS%s>(t->_desc%d), c);"
+                             % ("placeSlotWhole" if i in whole else "placeSlot", i, kids[i].lhs, i))
+        three += ["kit::visit(1, t->_desc%d, c);" % i for i in last]
+        three.append("c.list->drawElementLines(place, t->_ATobjId);")
+        self.instance(r, 3, three, where)
 
     # ---- read-only visits -------------------------------------------------
 
