@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: build.sh DIR [cmake options...].
 # Prints one line; cmake's and the compiler's output go to DIR/build.log,
-# whose errors and name are printed when the build fails.
+# whose errors and name are printed when the build fails. WEBVL_JOBS sets
+# the number of parallel jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
@@ -9,7 +10,7 @@ mkdir -p "$dir"
 log=$dir/build.log
 printf 'building %s ... ' "$dir"
 start=$SECONDS
-if cmake -S . -B "$dir" "$@" >"$log" 2>&1 && cmake --build "$dir" -j"$(nproc)" >>"$log" 2>&1; then
+if cmake -S . -B "$dir" "$@" >"$log" 2>&1 && cmake --build "$dir" -j"${WEBVL_JOBS:-$(nproc)}" >>"$log" 2>&1; then
     echo "done ($((SECONDS - start)) s)"
 else
     echo failed
