@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, then builds and tests the
-# normal configuration (build/, with the tests and benchmarks that
-# scripts/run-example.sh leaves out) and the sanitizer configuration
+# normal configuration (build/) and the sanitizer configuration
 # (build-asan/), warnings as errors in both. Prints a few lines per
 # configuration; ctest's full output goes to DIR/ctest.log, whose failures
 # and name are printed when a test fails. WEBVL_JOBS sets the number of
@@ -24,7 +23,7 @@ tests() {
         return 1
     fi
 }
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON -DWEBVL_TESTS=ON -DWEBVL_BENCH=ON
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
 tests build
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_TESTS=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
 tests build-asan UBSAN_OPTIONS=print_stacktrace=1

@@ -129,14 +129,15 @@ check "fonts: a family with options, a named font with options, a named font, a 
     "font 18 1 10 _headline {Helvetica 12}" "$(sed -n 4p "$work/seen.txt")"
 
 # The example's build: configured with scripts/run-example.sh's options in
-# a folder of its own, the targets it links are the executable and its
-# library, nothing else (each linked target has its link.txt).
+# a folder of its own, a dry run of its target enters the build of the
+# executable and its library, of nothing else.
 src=$(cd "$docs/.." && pwd)
-eval "$(grep -m1 '^build_options=' "$src/scripts/run-example.sh")"
-cmake -S "$src" -B "$work/build" "${build_options[@]}" >"$work/cmake.log" 2>&1
+eval "$(grep -E '^(target|build_options)=' "$src/scripts/run-example.sh")"
+cmake -G "Unix Makefiles" -S "$src" -B "$work/build" "${build_options[@]}" >"$work/cmake.log" 2>&1
 check "the example's build configures" 0 "$?"
-check "the example's build links the executable and its library alone" "webvl webvl_core " \
-    "$(cd "$work/build" && find . -name link.txt | sed 's|.*/\([^/]*\)\.dir/link.txt$|\1|' | sort | tr '\n' ' ')"
+check "the example's build makes the executable and its library alone" "webvl webvl_core " \
+    "$(make -n -C "$work/build" "$target" 2>/dev/null \
+       | sed -n 's|.* -f \([^ ]*/\)\{0,1\}CMakeFiles/\([^ /]*\)\.dir/build\.make .*|\2|p' | sort -u | tr '\n' ' ')"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
