@@ -3,9 +3,13 @@
 // holding a heading and a paragraph of two fragments): time and store bytes
 // per node, and the growth from the smaller to the larger model in the same
 // run (1.0 = linear). A run is the start method: release the previous tree,
-// build, put the view root on top, walk every visit of every node; the
-// previous tree is released before the clock starts.
+// build, put the view root on top, walk every visit of every node, calling
+// the scripts' procedures of the recording stand-in (without a log); the
+// previous tree is released before the clock starts. Times are the thread's
+// CPU time; the first run of each model (where the root view pushes the
+// boxes apart and writes their positions back) is not counted.
 #include "model/model.h"
+#include "replay.h"
 #include "test_interp.h"
 #include "tests/viewcore/model_fixture.h"
 #include "viewcore/tree/grammar.h"
@@ -13,8 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -73,46 +77,46 @@ struct Run {
     double bytes;
 };
 
-// The code generator's walk asks the scripts: stand-ins that name no output
-// directory, so that no file is written.
-void defineScripts()
+// The scripts that both walks call (the root view's drawing procedures, the
+// code generator's questions): the recording stand-in, loaded afresh by
+// each benchmark so that it measures the same alone as after another one,
+// answering without a log and naming no output directory, so that the code
+// generator writes no file. False, the state skipped, when it fails.
+bool loadStandIn(benchmark::State& state)
 {
-    static bool defined = false;
-    if (defined)
-        return;
-    defined = true;
-    vltest::eval(
-        "namespace eval ::outputDirectory { proc getOutputDirectory {} { return {} } }\n"
-        "namespace eval ::vlProperty {}\n"
-        "proc ::vlProperty::get {o n d} { if {[info exists ::vtbench($o,$n)]} { return $::vtbench($o,$n) }; return $d }\n"
-        "proc ::vlProperty::set {o n v} { ::set ::vtbench($o,$n) $v }\n"
-        "foreach p {::getErrorLink ::getRoleList ::getStyleSheetBlock ::copyFile ::c::evalSimplePathExpression} {\n"
-        "    proc $p args { return {} }\n"
-        "}");
+    std::string const error = vltest::eval(
+        "source [file join $::testSupportDir recorder.tcl]\n"
+        "::rec::logging 0\n"
+        "set ::rec::outputDirectory {}");
+    if (error.empty())
+        return true;
+    state.SkipWithError(error.c_str());
+    return false;
 }
 
 Run run(bool codeGen, long pages)
 {
     MERoot* root = model(pages);
-    if (codeGen)
-        defineScripts();
     FreeTree();  // the previous tree is released outside the timed part
-    auto const start = std::chrono::steady_clock::now();
+    double const start = bench::cpuNow();
     if (codeGen)
         root->startProcessor_codeGen();
     else
         root->startProcessor_rootView();
-    auto const end = std::chrono::steady_clock::now();
+    double const end = bench::cpuNow();
     double bytes = static_cast<double>(vt::treeStoreBytes());
     // Count the tree's nodes outside the timed part.
     NODEPTR tree = codeGen ? root->getTreeNode_codeGen() : root->getTreeNode_rootView();
-    return {std::chrono::duration<double>(end - start).count(), countNodes(tree), bytes};
+    return {end - start, countNodes(tree), bytes};
 }
 
 void BM_ViewTreeBuildAndWalk(benchmark::State& state)
 {
     bool const codeGen = state.range(0) != 0;
     long const pages = state.range(1);
+    if (!loadStandIn(state))
+        return;
+    run(codeGen, pages);  // uncounted: the root view's first run places the boxes
     double seconds = 0, nodes = 0, bytes = 0;
     for (auto _ : state) {
         Run r = run(codeGen, pages);
@@ -137,6 +141,10 @@ BENCHMARK(BM_ViewTreeBuildAndWalk)
 void BM_ViewTreeGrowth(benchmark::State& state)
 {
     bool const codeGen = state.range(0) != 0;
+    if (!loadStandIn(state))
+        return;
+    run(codeGen, 1000);  // uncounted, as above
+    run(codeGen, 10000);
     double small = 0, large = 0;
     for (auto _ : state) {
         Run s = run(codeGen, 1000);

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the bundled example: its
-# scripts are copied beside a copy of the executable, where the process
-# looks for main.tcl, and run there. Its pictures go to docs/, its generated
-# site to build/<example>-site/. Without a display the run goes through
-# xvfb-run.
+# Installs what is missing, builds the executable alone (in build/: no test,
+# no benchmark; scripts/test.sh reuses what it compiled), and runs the
+# bundled example: its scripts are copied beside a copy of the executable,
+# where the process looks for main.tcl, and run there. Its pictures go to
+# docs/, its generated site to build/<example>-site/. Without a display the
+# run goes through xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 example=${1:-webshop}
+# The example's build; tests/e2e/example_test.sh checks what it builds.
+target=webvl
+build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON)
 scripts/install-deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
+scripts/build.sh build --target "$target" "${build_options[@]}"
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT
 cp build/webvl "$run/webvl"

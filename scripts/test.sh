@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, then builds and tests the
-# normal configuration (build/) and the sanitizer configuration (build-asan/),
-# warnings as errors in both. Prints a few lines per configuration; ctest's
-# full output goes to DIR/ctest.log, whose failures and name are printed
-# when a test fails.
+# normal configuration (build/) and the sanitizer configuration
+# (build-asan/), warnings as errors in both. Prints a few lines per
+# configuration; ctest's full output goes to DIR/ctest.log, whose failures
+# and name are printed when a test fails. WEBVL_JOBS sets the number of
+# parallel jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${WEBVL_JOBS:-$(nproc)}
 # tests DIR [ctest environment...]: runs ctest in DIR, prints its summary.
 tests() {
     local dir=$1; shift

@@ -5,7 +5,9 @@
 # view that has one under docs/ (and no other), and generates the shop's
 # site: its file list, and every PHP file passes php -l; README.md shows
 # every picture. Then measures the example's flow-text and dialog
-# procedures against what they draw.
+# procedures against what they draw, and checks that the example's build
+# (configured as scripts/run-example.sh configures it) makes the
+# executable alone: no test and no benchmark.
 # Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
@@ -125,6 +127,17 @@ check "dialog fields: label and widget per field, none for None" \
     "dialog {Label Listbox Label Entry} {Font Color} color" "$(sed -n 3p "$work/seen.txt")"
 check "fonts: a family with options, a named font with options, a named font, a Tk description" \
     "font 18 1 10 _headline {Helvetica 12}" "$(sed -n 4p "$work/seen.txt")"
+
+# The example's build: configured with scripts/run-example.sh's options in
+# a folder of its own, a dry run of its target enters the build of the
+# executable and its library, of nothing else.
+src=$(cd "$docs/.." && pwd)
+eval "$(grep -E '^(target|build_options)=' "$src/scripts/run-example.sh")"
+cmake -G "Unix Makefiles" -S "$src" -B "$work/build" "${build_options[@]}" >"$work/cmake.log" 2>&1
+check "the example's build configures" 0 "$?"
+check "the example's build makes the executable and its library alone" "webvl webvl_core " \
+    "$(make -n -C "$work/build" "$target" 2>/dev/null \
+       | sed -n 's|.* -f \([^ ]*/\)\{0,1\}CMakeFiles/\([^ /]*\)\.dir/build\.make .*|\2|p' | sort -u | tr '\n' ' ')"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
