@@ -1,6 +1,7 @@
 // The run guard and the evaluation step of a view run.
 #include "viewcore/tree/view_run.h"
 
+#include "runtime/run_storage.h"
 #include "runtime/vl_value.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/tree_store.h"
@@ -23,7 +24,9 @@ ViewRunScope::ViewRunScope(char const* view)
                         " is running")
                            .c_str());
     // One store for the process: the first run begins it, every later run
-    // releases the previous run's tree.
+    // releases the previous run's tree, and with it the other storage that
+    // lived for that run.
+    releaseRunScopedStorage();
     if (treeStoreBegun())
         FreeTree();
     else
