@@ -2,6 +2,7 @@
 // the same way, also with a million live objects in the registry, and
 // building a model through ::c commands from a script.
 #include "bench_support.h"
+#include "instructions.h"
 #include "test_interp.h"
 
 #include "runtime/vl_handle.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,22 +31,36 @@ void evalOrFail(benchmark::State& state, Tcl_Interp* interp, char const* script)
         state.SkipWithError(Tcl_GetStringResult(interp));
 }
 
-// One call per iteration of a compiled Tcl loop body: cmd $x. Returns the
-// seconds per call.
-double runCalls(benchmark::State& state, char const* command)
+// ::bench::calls_<tag> n: n calls of command in a compiled Tcl loop body,
+// cmd $e with $e a page.
+void defineCalls(benchmark::State& state, char const* tag, char const* command)
 {
     Tcl_Interp* interp = vltest::interpreter();
     Tcl_CreateObjCommand(interp, "::bench::noop", noopCommand, nullptr, nullptr);
     evalOrFail(state, interp, "set ::benchElem [::c::WebPage_new]");
-    std::string body = std::string("proc ::bench::calls {n} { set e $::benchElem;"
-                                   " for {set i 0} {$i < $n} {incr i} { ") + command + " $e } }";
+    std::string body = std::string("proc ::bench::calls_") + tag + " {n} { set e $::benchElem;"
+                       " for {set i 0} {$i < $n} {incr i} { " + command + " $e } }";
     evalOrFail(state, interp, body.c_str());
+}
+
+// The seconds of one run of ::bench::calls_<tag> 1000 through run (one of
+// bench::counted and bench::countedFloor).
+template <class Run>
+double timeCalls(benchmark::State& state, std::string const& call, Run run)
+{
+    auto const start = std::chrono::steady_clock::now();
+    run([&] { evalOrFail(state, vltest::interpreter(), call.c_str()); });
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One call per iteration of a compiled Tcl loop body: cmd $x. Returns the
+// seconds per call.
+double runCalls(benchmark::State& state, char const* command)
+{
+    defineCalls(state, "run", command);
     double seconds = 0;
-    for (auto _ : state) {
-        auto const start = std::chrono::steady_clock::now();
-        evalOrFail(state, interp, "::bench::calls 1000");
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    for (auto _ : state)
+        seconds += timeCalls(state, "::bench::calls_run 1000", [](auto&& f) { f(); });
     state.SetItemsProcessed(state.iterations() * 1000);
     return seconds / (static_cast<double>(state.iterations()) * 1000);
 }
@@ -60,19 +76,28 @@ struct Filler : Tclinter_Object {
 
 // getParent with at least range(0) live objects: fillers make up the
 // difference and are destroyed afterwards, so later benchmarks see the
-// registry as before. Fixed iterations: the fillers are made once.
+// registry as before. Each iteration runs 1000 calls of getParent (counted)
+// and 1000 of the bare no-op (the floor) in the same loop, so that
+// bench/instructions.sh gives their ratio; noop_ratio is the same on the
+// clock. Fixed iterations: the fillers are made once.
 void BM_GetParent(benchmark::State& state)
 {
     std::vector<std::unique_ptr<Filler>> fillers;
     auto const live = static_cast<std::size_t>(state.range(0));
     while (Tclinter_Object::registeredSet().size() < live)
         fillers.push_back(std::make_unique<Filler>());
-    double const perCall = runCalls(state, "::c::getParent");
+    defineCalls(state, "getParent", "::c::getParent");
+    defineCalls(state, "noop", "::bench::noop");
+    double command = 0, noop = 0;
+    for (auto _ : state) {
+        command += timeCalls(state, "::bench::calls_getParent 1000", [](auto&& f) { bench::counted(std::move(f)); });
+        noop += timeCalls(state, "::bench::calls_noop 1000", [](auto&& f) { bench::countedFloor(std::move(f)); });
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
     state.counters["live_objects"] = static_cast<double>(Tclinter_Object::registeredSet().size());
-    bench::reportInNoopCalls(state, "noop_ratio", perCall);
+    state.counters["noop_ratio"] = command / noop;
 }
 BENCHMARK(BM_GetParent)->ArgName("live")->Arg(0)->Arg(1000000)->Iterations(5000);
-
 // Builds a model of range(0) pages through ::c commands: a zone whose
 // webTargets list receives the pages, each with its title set; range(1) 1
 // for a warm heap (bench_support.h).

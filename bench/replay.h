@@ -8,6 +8,7 @@
 #ifndef WEBVL_BENCH_REPLAY_H
 #define WEBVL_BENCH_REPLAY_H
 
+#include "bench_support.h"
 #include "instructions.h"
 #include "runtime/vl_value.h"
 #include "test_interp.h"
@@ -37,11 +38,16 @@ inline bool eval(benchmark::State& state, std::string const& script)
     return false;
 }
 
-// Seconds of all runs and of all replays, and the calls of one run.
+// Seconds of all runs and of all replays, the calls of one run and the
+// minor page faults (first touches of memory) of the second run, of all
+// counted runs and of all replays.
 struct AgainstCalls {
     double view = 0;
     double calls = 0;
     std::size_t recorded = 0;
+    long secondRunFaults = 0;
+    long viewFaults = 0;
+    long callsFaults = 0;
 };
 
 // Runs `run` once uncounted, once to record its calls, then per iteration
@@ -49,8 +55,12 @@ struct AgainstCalls {
 // run fails.
 inline bool againstItsCalls(benchmark::State& state, std::string const& run, AgainstCalls& out)
 {
-    if (!eval(state, "::rec::reset; " + run + "; ::rec::reset") || !eval(state, run))
+    if (!eval(state, "::rec::reset; " + run + "; ::rec::reset"))
         return false;
+    long faults = minorFaults();
+    if (!eval(state, run))
+        return false;
+    out.secondRunFaults = minorFaults() - faults;
     std::vector<VLValue> recorded;
     {
         VLList log(Tcl_GetVar2Ex(vltest::interpreter(), "::rec::log", nullptr, TCL_GLOBAL_ONLY));
@@ -61,23 +71,28 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     VLValue script(Tcl_NewStringObj(run.c_str(), -1));
     for (auto _ : state) {
         eval(state, "::rec::reset");
+        faults = minorFaults();
         double start = cpuNow();
         counted([&] { script.eval(); });
         out.view += cpuNow() - start;
+        out.viewFaults += minorFaults() - faults;
         eval(state, "::rec::reset");
+        faults = minorFaults();
         start = cpuNow();
         countedFloor([&] {
             for (VLValue const& call : recorded)
                 call.eval();
         });
         out.calls += cpuNow() - start;
+        out.callsFaults += minorFaults() - faults;
     }
     eval(state, "::rec::reset");
     return true;
 }
 
 // The counters view_us_per_<unit>, calls_us_per_<unit>, calls_per_<unit>
-// (units: how many a run draws) and view_over_calls.
+// (units: how many a run draws), view_over_calls, and the faults of the
+// second run and per counted run and replay.
 inline void reportAgainstCalls(benchmark::State& state, AgainstCalls const& r, double units, std::string const& unit)
 {
     double const all = static_cast<double>(state.iterations()) * units;
@@ -85,6 +100,10 @@ inline void reportAgainstCalls(benchmark::State& state, AgainstCalls const& r, d
     state.counters["calls_us_per_" + unit] = r.calls * 1e6 / all;
     state.counters["calls_per_" + unit] = static_cast<double>(r.recorded) / units;
     state.counters["view_over_calls"] = r.view / r.calls;
+    double const runs = static_cast<double>(state.iterations());
+    state.counters["second_run_faults"] = static_cast<double>(r.secondRunFaults);
+    state.counters["view_faults_per_run"] = static_cast<double>(r.viewFaults) / runs;
+    state.counters["calls_faults_per_run"] = static_cast<double>(r.callsFaults) / runs;
 }
 
 // Both: against its calls, then the report; what most view benchmarks do.

@@ -17,28 +17,44 @@
 #include <new>
 #include <typeinfo>
 
-template <class T, class B>
-T* memoDynamicCast(B* p)
-{
-    struct Outcome {
-        std::type_info const* type;  // most-derived class; null for an empty slot
-        std::ptrdiff_t base;         // offset of *p in the whole object
-        std::ptrdiff_t delta;        // offset from *p to the T part
-        bool found;
-    };
-    static Outcome memo[64];  // by the address of the type_info; a clash only costs a walk
+namespace memo_cast {
 
+struct Outcome {
+    std::type_info const* type;  // most-derived class; null for an empty slot
+    std::ptrdiff_t base;         // offset of *p in the whole object
+    std::ptrdiff_t delta;        // offset from *p to the T part
+    bool found;
+};
+
+// The memo of casts to T from B: 64 slots by the address of the type_info;
+// a clash only costs a walk.
+template <class T, class B>
+inline Outcome memo[64];
+
+// The walk, out of line: it runs once per class.
+template <class T, class B>
+[[gnu::noinline]] T* walk(B* p, Outcome& o, std::type_info const* type, std::ptrdiff_t base)
+{
+    T* result = dynamic_cast<T*>(p);
+    o = Outcome{type, base, result ? reinterpret_cast<char const*>(result) - reinterpret_cast<char const*>(p) : 0,
+                result != nullptr};
+    return result;
+}
+
+}  // namespace memo_cast
+
+template <class T, class B>
+inline T* memoDynamicCast(B* p)
+{
     if (!p)
         return nullptr;
     std::type_info const* type = &typeid(*p);
     auto const* self = reinterpret_cast<char const*>(p);
     std::ptrdiff_t const base = self - static_cast<char const*>(dynamic_cast<void const*>(p));
-    Outcome& o = memo[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+    memo_cast::Outcome& o = memo_cast::memo<T, B>[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
     if (o.type == type && o.base == base)
         return o.found ? std::launder(reinterpret_cast<T*>(const_cast<char*>(self) + o.delta)) : nullptr;
-    T* result = dynamic_cast<T*>(p);
-    o = Outcome{type, base, result ? reinterpret_cast<char const*>(result) - self : 0, result != nullptr};
-    return result;
+    return memo_cast::walk<T>(p, o, type, base);
 }
 
 #endif

@@ -1,6 +1,7 @@
 // Storage and failure reports shared by the pointer-list instances.
 #include "runtime/ptr_list.h"
 
+#include "runtime/chunk_pool.h"
 #include "runtime/message.h"
 
 #include <cstdlib>
@@ -15,19 +16,12 @@ namespace {
 struct SpaceRecord {
     struct obstack obs;
     char const* name;
+    RunChunkFailure failure;
 };
 
-void* chunkAlloc(void* arg, long size)
+void noSpace(void* record)
 {
-    void* p = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
-    if (!p)
-        ptrListFail("no space for ", static_cast<SpaceRecord*>(arg)->name, "");
-    return p;
-}
-
-void chunkFree(void*, void* p)
-{
-    std::free(p);
+    ptrListFail("no space for ", static_cast<SpaceRecord*>(record)->name, "");
 }
 
 }  // namespace
@@ -39,7 +33,9 @@ void* ptrListAllocate(PtrListSpace& space, char const* name, std::size_t size)
         if (!record)
             ptrListFail("no space for ", name, "");
         record->name = name;
-        obstack_specify_allocation_with_arg(&record->obs, 0, 0, chunkAlloc, chunkFree, record);
+        record->failure = RunChunkFailure{noSpace, record};
+        // Chunks of the pool of run chunks: the cells of one run reuse those of the run before.
+        beginRunObstack(&record->obs, &record->failure);
         space.obs = &record->obs;
         space.base = obstack_alloc(space.obs, 0);
     }

@@ -11,13 +11,27 @@ void dupVoidPointer(Tcl_Obj* src, Tcl_Obj* dup);
 void updateStringFromVoidPointer(Tcl_Obj* o);
 int setVoidPointerFromString(Tcl_Interp* interp, Tcl_Obj* o);
 
-Tcl_ObjType voidPointerType = {
+}  // namespace
+
+Tcl_ObjType TclVP_voidPointerTypeRecord = {
     const_cast<char*>("voidpointer"),
     nullptr,  // the pointer is not owned: dropping the object frees nothing
     dupVoidPointer,
     updateStringFromVoidPointer,
     setVoidPointerFromString,
 };
+
+namespace {
+
+Tcl_ObjType& voidPointerType = TclVP_voidPointerTypeRecord;
+
+// A new pointer, not yet checked.
+void setPointerRep(Tcl_Obj* o, void* p)
+{
+    o->internalRep.twoPtrValue.ptr1 = p;
+    o->internalRep.twoPtrValue.ptr2 = nullptr;
+    o->typePtr = &voidPointerType;
+}
 
 void freeOldRep(Tcl_Obj* o)
 {
@@ -28,13 +42,13 @@ void freeOldRep(Tcl_Obj* o)
 
 void dupVoidPointer(Tcl_Obj* src, Tcl_Obj* dup)
 {
-    dup->internalRep.otherValuePtr = src->internalRep.otherValuePtr;
+    dup->internalRep.twoPtrValue = src->internalRep.twoPtrValue;  // the stamp holds for the copy
     dup->typePtr = &voidPointerType;
 }
 
 void updateStringFromVoidPointer(Tcl_Obj* o)
 {
-    std::string text = formatHandle(o->internalRep.otherValuePtr);
+    std::string text = formatHandle(o->internalRep.twoPtrValue.ptr1);
     o->bytes = Tcl_Alloc(static_cast<unsigned>(text.size() + 1));
     std::memcpy(o->bytes, text.c_str(), text.size() + 1);
     o->length = static_cast<int>(text.size());
@@ -51,8 +65,7 @@ int setVoidPointerFromString(Tcl_Interp* interp, Tcl_Obj* o)
         return TCL_ERROR;
     }
     freeOldRep(o);
-    o->internalRep.otherValuePtr = p;
-    o->typePtr = &voidPointerType;
+    setPointerRep(o, p);
     return TCL_OK;
 }
 
@@ -103,23 +116,12 @@ bool parseHandle(char const* text, void** out)
     return true;
 }
 
-Tcl_ObjType const* TclVP_voidPointerType() { return &voidPointerType; }
-
 Tcl_Obj* TclVP_NewVoidPointerObj(void* p)
 {
     Tcl_Obj* o = Tcl_NewObj();
     Tcl_InvalidateStringRep(o);
-    o->internalRep.otherValuePtr = p;
-    o->typePtr = &voidPointerType;
+    setPointerRep(o, p);
     return o;
-}
-
-void TclVP_SetVoidPointerObj(Tcl_Obj* o, void* p)
-{
-    freeOldRep(o);
-    o->internalRep.otherValuePtr = p;
-    o->typePtr = &voidPointerType;
-    Tcl_InvalidateStringRep(o);
 }
 
 int TclVP_GetVoidPointerFromObj(Tcl_Interp* interp, Tcl_Obj* o, void** out)
@@ -129,7 +131,7 @@ int TclVP_GetVoidPointerFromObj(Tcl_Interp* interp, Tcl_Obj* o, void** out)
         if (code != TCL_OK)
             return code;
     }
-    *out = o->internalRep.otherValuePtr;
+    *out = o->internalRep.twoPtrValue.ptr1;
     return TCL_OK;
 }
 
@@ -150,7 +152,11 @@ void Tclinter_Object::doRegister()
     registeredSet().insert(this);
     markReachable(this);
 }
-void Tclinter_Object::doUnregister() { registeredSet().erase(this); }
+void Tclinter_Object::doUnregister()
+{
+    registeredSet().erase(this);
+    ++epoch;  // the handles checked before may name this object
+}
 
 bool Tclinter_Object::exists(Tclinter_Object const* p)
 {
@@ -213,7 +219,7 @@ Tclinter_Object* VLObjectPointer::getValue() const
     return static_cast<Tclinter_Object*>(getPtr());
 }
 
-Tclinter_Object* VLObjectPointer::liveObject(Tcl_Obj* obj)
+Tclinter_Object* VLObjectPointer::checkLiveObject(Tcl_Obj* obj)
 {
     if (!obj)
         return nullptr;
@@ -223,5 +229,6 @@ Tclinter_Object* VLObjectPointer::liveObject(Tcl_Obj* obj)
     auto* object = static_cast<Tclinter_Object*>(p);
     if (object && !Tclinter_Object::exists(object))
         notAnObject(obj);
+    obj->internalRep.twoPtrValue.ptr2 = reinterpret_cast<void*>(Tclinter_Object::liveEpoch());
     return object;
 }

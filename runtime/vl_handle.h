@@ -7,14 +7,27 @@
 #include "runtime/address_set.h"
 #include "runtime/vl_value.h"
 
+#include <cstdint>
 #include <string>
 
-// The "voidpointer" Tcl object type.
+// The "voidpointer" Tcl object type. Its internal representation is the
+// pointer (twoPtrValue.ptr1) and a stamp (ptr2): null, or the registry's
+// epoch at which the pointer was found to be a live object.
 Tcl_Obj* TclVP_NewVoidPointerObj(void* p);
-void TclVP_SetVoidPointerObj(Tcl_Obj* o, void* p);
 int TclVP_GetVoidPointerFromObj(Tcl_Interp* interp, Tcl_Obj* o, void** out);
 void TclVP_registerVoidPointerType();
-Tcl_ObjType const* TclVP_voidPointerType();
+extern Tcl_ObjType TclVP_voidPointerTypeRecord;
+inline Tcl_ObjType const* TclVP_voidPointerType() { return &TclVP_voidPointerTypeRecord; }
+// o (unshared) becomes the handle p, not yet checked.
+inline void TclVP_SetVoidPointerObj(Tcl_Obj* o, void* p)
+{
+    if (o->typePtr && o->typePtr->freeIntRepProc)
+        o->typePtr->freeIntRepProc(o);
+    o->internalRep.twoPtrValue.ptr1 = p;
+    o->internalRep.twoPtrValue.ptr2 = nullptr;
+    o->typePtr = &TclVP_voidPointerTypeRecord;
+    Tcl_InvalidateStringRep(o);
+}
 
 // Handle texts: null is "0x0", any other pointer "0x" and lowercase hex.
 std::string formatHandle(void const* p);
@@ -35,8 +48,13 @@ public:
     static bool exists(Tclinter_Object const* p);
     // Addresses of all live objects, each once.
     static AddressSet& registeredSet();
+    // Changes whenever an object ends: an address that was live at one
+    // value of the epoch is live while the epoch keeps that value.
+    static std::uintptr_t liveEpoch() { return epoch; }
 
 private:
+    static inline std::uintptr_t epoch = 1;  // never 0, the stamp of no check
+
     void doRegister();
     void doUnregister();
 };
@@ -70,8 +88,19 @@ public:
     Tclinter_Object* getValue() const;
 
     // VLObjectPointer(obj).getValue() with the same checks and failures,
-    // without making the value (the command layer's argument reading).
-    static Tclinter_Object* liveObject(Tcl_Obj* obj);
+    // without making the value (the command layer's argument reading). A
+    // handle checked since the last object ended is not looked up again.
+    static Tclinter_Object* liveObject(Tcl_Obj* obj)
+    {
+        if (obj && obj->typePtr == TclVP_voidPointerType() &&
+            reinterpret_cast<std::uintptr_t>(obj->internalRep.twoPtrValue.ptr2) == Tclinter_Object::liveEpoch())
+            return static_cast<Tclinter_Object*>(obj->internalRep.twoPtrValue.ptr1);
+        return checkLiveObject(obj);
+    }
+
+private:
+    // liveObject's lookup; stamps obj when it is a live object or null.
+    static Tclinter_Object* checkLiveObject(Tcl_Obj* obj);
 };
 
 #endif

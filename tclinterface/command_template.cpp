@@ -1,4 +1,4 @@
-// Failure texts and the handle result shared by all ::c command procedures.
+// Failure texts shared by all ::c command procedures.
 #include "tclinterface/command_template.h"
 
 namespace cmd {
@@ -19,16 +19,6 @@ int failure(Tcl_Interp* interp, int errorpos, char const* message)
     Tcl_AppendToObj(text, message, -1);
     Tcl_SetObjResult(interp, text);
     return TCL_ERROR;
-}
-
-void pointerResult(Tcl_Interp* interp, Tclinter_Object* object)
-{
-    // An unshared result object (the usual case) takes the handle itself.
-    Tcl_Obj* result = Tcl_GetObjResult(interp);
-    if (Tcl_IsShared(result))
-        Tcl_SetObjResult(interp, TclVP_NewVoidPointerObj(object));
-    else
-        TclVP_SetVoidPointerObj(result, object);
 }
 
 void invalidType(Tcl_Obj* arg)

@@ -31,8 +31,16 @@ T* objectParam(Tcl_Obj* arg)
     return typed;
 }
 
-// Result conversions.
-void pointerResult(Tcl_Interp* interp, Tclinter_Object* object);
+// Result conversions. A handle result takes over the interpreter's
+// result object when nothing else holds it (the usual case).
+inline void pointerResult(Tcl_Interp* interp, Tclinter_Object* object)
+{
+    Tcl_Obj* result = Tcl_GetObjResult(interp);
+    if (Tcl_IsShared(result))
+        Tcl_SetObjResult(interp, TclVP_NewVoidPointerObj(object));
+    else
+        TclVP_SetVoidPointerObj(result, object);
+}
 template <typename T>
 void handleResult(Tcl_Interp* interp, T* object)
 {

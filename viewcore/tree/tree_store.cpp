@@ -1,14 +1,12 @@
-// The node store on a GNU obstack, with the list of nodes whose fields own
-// values that must be released with the tree.
+// The node store on a GNU obstack over the pool of run chunks, with the list
+// of nodes whose fields own values that must be released with the tree.
 #include "viewcore/tree/tree_store.h"
+
+#include "runtime/chunk_pool.h"
 
 #include <obstack.h>
 
-#include <cstdlib>
 #include <vector>
-
-#define obstack_chunk_alloc std::malloc
-#define obstack_chunk_free std::free
 
 struct obstack TreeSpace;
 void* _TreeBase = nullptr;
@@ -55,7 +53,8 @@ void InitTree()
         destroyNodes();
         obstack_free(&TreeSpace, nullptr);
     }
-    obstack_init(&TreeSpace);
+    // Chunks of the pool of run chunks: each tree reuses the memory of the one before.
+    beginRunObstack(&TreeSpace, nullptr);
     begun = true;
     _TreeBase = obstack_alloc(&TreeSpace, 0);
 }

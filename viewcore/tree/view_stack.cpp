@@ -1,7 +1,8 @@
 // The view stack on an anonymous mapping that is never reserved in swap
 // (pages are committed when first touched), below it a guard page; the run
-// is entered with swapcontext. After each run the used pages go back to
-// the system, so a deep run leaves no resident stack behind. In the
+// is entered with swapcontext. After each run the used pages below its top
+// 16 MiB go back to the system, so a deep run leaves no more resident
+// stack behind and the runs of ordinary models reuse theirs. In the
 // sanitizer build the suspended caller's frames are a root region of the
 // leak checker while a run lasts: a process that exits during a run (a
 // script's "exit") is checked on the view stack, where what only the
@@ -136,12 +137,13 @@ void entry()
     swapcontext(&stack.run, &stack.caller);
 }
 
-// Returns the touched pages of the stack but its top to the system. The
+// Returns the touched pages of the stack but its top 16 MiB (which the
+// next run reuses without touching fresh pages) to the system. The
 // sanitizer's marks of the frames of the run (left behind where an
 // exception unwound them) are cleared down to the deepest frame checked.
 void release()
 {
-    std::size_t keep = std::size_t(64) << 10;
+    std::size_t keep = std::min(stack.size, std::size_t(16) << 20);
     madvise(stack.low, stack.size - keep, MADV_DONTNEED);
 #if defined(VL_ASAN_FIBERS)
     if (stack.deepest) {
