@@ -9,6 +9,8 @@
 #ifndef WEBVL_BENCH_INSTRUCTIONS_H
 #define WEBVL_BENCH_INSTRUCTIONS_H
 
+#include <type_traits>
+
 namespace bench {
 
 // The two counted frames; their names are what bench/instructions.sh reads.
@@ -27,14 +29,14 @@ namespace bench {
 template <class F>
 void counted(F&& f)
 {
-    countedRun([](void* p) { (*static_cast<F*>(p))(); }, &f);
+    countedRun([](void* p) { (*static_cast<std::remove_reference_t<F>*>(p))(); }, &f);
 }
 
 // Runs f() as the floor that the measured work is compared with.
 template <class F>
 void countedFloor(F&& f)
 {
-    countedFloorRun([](void* p) { (*static_cast<F*>(p))(); }, &f);
+    countedFloorRun([](void* p) { (*static_cast<std::remove_reference_t<F>*>(p))(); }, &f);
 }
 
 }  // namespace bench
