@@ -27,6 +27,7 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(file)), ZATAsIs(phpSingle(file))));
 }
 
+// The action's file: its guard (session, form token, roles), the form's mapping, the operations, the redirect.
 void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

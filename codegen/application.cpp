@@ -28,6 +28,7 @@ void checkRoleNames(MEWebApplication* app)
 
 }  // namespace
 
+// The first pass: role names checked, the files no content needs, the style sheet's and meta file's names.
 void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -53,6 +54,7 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::setProperty(c, StyleSheetFileName, n->_ATobjId, n->_ATstyleSheetFileName);
 }
 
+// The second pass: contents and global frames, then the page and action files, then globals.php.
 void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -67,6 +69,7 @@ void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::writeFile(c, VLString("globals.php"), code);
 }
 
+// A role: its name in a '...' literal, an entry of the roles array.
 void _VS1pcodeGen_WebRole(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -76,6 +79,7 @@ void _VS1pcodeGen_WebRole(NODEPTR node, void* ctx)
     c.out.code = ZATApostroph(ZATAsIs(phpSingle(name.getTempCharPtr())));
 }
 
+// An external link: its URL, as an attribute, is the target's file name.
 void _VS1pcodeGen_LinkTargetExtern(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

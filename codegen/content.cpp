@@ -21,6 +21,7 @@ _SZAT0* classOf(cg::Context& c, ObservedRef* block)
 
 }  // namespace
 
+// A paragraph: its fragments in its block's class.
 void _VS1pcodeGen_Paragraph(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -31,6 +32,7 @@ void _VS1pcodeGen_Paragraph(NODEPTR node, void* ctx)
     c.out.code = ZATParagraph(classOf(c, e->getAttr_styleSheetBlock()), fragments);
 }
 
+// A text fragment: its text escaped as markup, in a link when it has a target.
 void _VS1pcodeGen_TextFragment(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -41,6 +43,7 @@ void _VS1pcodeGen_TextFragment(NODEPTR node, void* ctx)
     c.out.code = linked(c, link, ZATHtmlString(value.getTempCharPtr()));
 }
 
+// An image fragment: the image tag, in a link when it has a target; the image copied beside the pages.
 void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -57,6 +60,7 @@ void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
     c.out.code = linked(c, link, image);
 }
 
+// An output element: echoes, escaped, the PHP variable named after its content.
 void _VS1pcodeGen_OutputElement(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -66,6 +70,7 @@ void _VS1pcodeGen_OutputElement(NODEPTR node, void* ctx)
     c.out.code = ZATOutputElement(ZATAsIs(phpVariableName(name.getTempCharPtr())));
 }
 
+// A heading: its escaped text at its level, in its block's class.
 void _VS1pcodeGen_Heading(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

@@ -101,6 +101,7 @@ void _VS1pcodeGen_DataSourceJoin(NODEPTR node, void* ctx)
     c.out = cg::ElementResult{};
 }
 
+// A formal parameter: a PHP variable no other of the list takes, noted with its type's conversion.
 void _VS1pcodeGen_DataSourceFormalParam(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

@@ -2,6 +2,7 @@
 // and every table's query function as its DataSourceFunction property.
 #include "codegen/visit_support.h"
 
+// dbinit.php with the tables' script when there are tables, and connect.php (a stub without them).
 void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -26,6 +27,7 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     cg::writeFile(c, VLString("connect.php"), connect);
 }
 
+// A table: its query function as its property, its DROP and CREATE script for dbinit.php.
 void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -43,6 +45,7 @@ void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
     c.out.code2 = ZATDataSourceDB(ZATAsIs(table), columns);
 }
 
+// A column: its name and its type's SQL text, a line of the table's script.
 void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

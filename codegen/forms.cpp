@@ -84,6 +84,7 @@ void textField(NODEPTR node, void* ctx)
 
 }  // namespace
 
+// A form: its rows of fields, their checks and condition functions, its hidden name, the action's mapping.
 void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -118,6 +119,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
                              ZATAsIs(c.request));
 }
 
+// The three text fields: each its template with label, name, preset value and description.
 void _VS1pcodeGen_FormularTextElement(NODEPTR n, void* c)
 {
     textField<MEFormularTextElement, _TPpcodeGen_FormularTextElement, ZATFormularTextElement>(n, c);
@@ -133,6 +135,7 @@ void _VS1pcodeGen_FormularPasswordElement(NODEPTR n, void* c)
     textField<MEFormularPasswordElement, _TPpcodeGen_FormularPasswordElement, ZATFormularPasswordElement>(n, c);
 }
 
+// A checkbox: its name, value and label; its value the only one that passes.
 void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
@@ -160,6 +163,7 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
     el.finish(ZATFormularCheckboxGroupElement(buttons));
 }
 
+// A radio button: the group's name, its value and its label.
 void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -173,6 +177,7 @@ void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
                                          ZATAsIs(htmlAttr(cg::text(value))), ZATAsIs(htmlText(cg::text(label))));
 }
 
+// A select list: its options from their source; constant options the only ones that pass.
 void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularSelectElement, _TPpcodeGen_FormularSelectElement> el(node, ctx);
@@ -198,6 +203,7 @@ void _VS1pcodeGen_FormularConstantSelectOption(NODEPTR node, void* ctx)
     c.out.code = ZATFormularConstantSelectOption(c.out.code2);
 }
 
+// The model's script as it stands, run to fill the options.
 void _VS1pcodeGen_FormularPHPScriptSelectOption(NODEPTR node, void* ctx)
 {
     auto* n = static_cast<_TPpcodeGen_FormularPHPScriptSelectOption*>(node);
@@ -207,6 +213,7 @@ void _VS1pcodeGen_FormularPHPScriptSelectOption(NODEPTR node, void* ctx)
     c.out.code = ZATFormularPHPScriptSelectOption(cg::asIs(cg::textOf(e->getAttr_script())));
 }
 
+// A data source's rows as options: its function, called with the arguments.
 void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

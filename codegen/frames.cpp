@@ -4,6 +4,7 @@
 
 #include <string>
 
+// A frame: its components in a division of its block's class, and bare (code2) for a table cell.
 void _VS1pcodeGen_Frame(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -17,6 +18,7 @@ void _VS1pcodeGen_Frame(NODEPTR node, void* ctx)
     c.out.code2 = content;
 }
 
+// A global frame's file name, unique in the site, as the file its references include.
 void _VS1pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -33,6 +35,7 @@ void _VS1pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(phpSingle(cg::text(n->_ATfileName))));
 }
 
+// A global frame's file, include-only; its code also kept as its property.
 void _VS2pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -44,6 +47,7 @@ void _VS2pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     cg::writeFile(c, n->_ATfileName, ZATSeq(ZATPHPGlobals(ZATIncludeOnly()), code));
 }
 
+// A frame reference: the include of the frame's file.
 void _VS1pcodeGen_FrameRef(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

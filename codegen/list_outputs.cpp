@@ -4,6 +4,7 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
+// A list output: the source's function and the table of its rows, paged with navigation from a limited source.
 void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

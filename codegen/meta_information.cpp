@@ -2,6 +2,7 @@
 // to the application, whose pages include the file.
 #include "codegen/visit_support.h"
 
+// The meta file <name>.dat with the elements' tags; its name handed up and kept as its target file name.
 void _VS1pcodeGen_MetaInformation(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

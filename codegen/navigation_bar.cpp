@@ -15,6 +15,7 @@ _SZAT0* echoed(VLString const& s, char* (*markupEscape)(char const*))
 
 }  // namespace
 
+// navigationbar.php: the entries numbered, then their code, with the bar's alignment and link class.
 void _VS1pcodeGen_NavigationBar(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -32,12 +33,14 @@ void _VS1pcodeGen_NavigationBar(NODEPTR node, void* ctx)
     cg::writeFile(c, VLString("navigationbar.php"), code);
 }
 
+// An entry's number: its place in the bar's list.
 void _VS1pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
 {
     static_cast<_TPpcodeGen_NavigationBarElement*>(node)->_ATVPNumberedElement_number =
         cg::ctxOf(ctx).navigationEntries++;
 }
 
+// An entry: its number, the target's file, title and role list.
 void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

@@ -4,6 +4,7 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
+// A page's link properties: GET, its file in an attribute, its redirect; its file name claimed.
 void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -20,6 +21,7 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(urlPath(file)))));
 }
 
+// A page's content: its frame's code, its forms numbered from the first.
 void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -37,6 +39,7 @@ void _VS1chain_codeGen_WebPage_frame(NODEPTR node, void* ctx)
     n->_ATframeCode = cg::ctxOf(ctx).out.code;
 }
 
+// The page's file: its role check, its head with style sheet and meta file, its body, its parameters' mapping.
 void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);

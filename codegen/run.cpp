@@ -5,6 +5,7 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
+// The whole run: the site's own file names reserved, killed runs' files removed, two passes around the library.
 void _VS1pcodeGen_Root(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpcodeGen_Root*>(node);
@@ -24,6 +25,7 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
     cg::visit(2, n->_desc1, c);  // contents, global frames, page and action files, globals.php
 }
 
+// The root's second pass goes on to the application.
 void _VS2chain_codeGen_Root_webApp(NODEPTR n, void* c)
 {
     vt::visit(2, static_cast<_TPchain_codeGen_Root_webApp*>(n)->_desc1, c);

@@ -18,6 +18,7 @@ void textValue(NODEPTR node, void* ctx)
 
 }  // namespace
 
+// The style sheet's file <name>.css: the custom blocks' rules, then the default blocks'.
 void _VS1pcodeGen_StyleSheet(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -55,6 +56,7 @@ void block(NODEPTR node, void* ctx)
 
 }  // namespace
 
+// Both kinds of block: each its rule and its class name.
 void _VS1pcodeGen_CustomStyleSheetBlock(NODEPTR n, void* c)
 {
     block<MECustomStyleSheetBlock, _TPpcodeGen_CustomStyleSheetBlock>(n, c);
@@ -65,6 +67,7 @@ void _VS1pcodeGen_HtmlStyleSheetBlock(NODEPTR n, void* c)
     block<MEHtmlStyleSheetBlock, _TPpcodeGen_HtmlStyleSheetBlock>(n, c);
 }
 
+// A declaration: the attribute, the category in a comment, the value.
 void _VS1pcodeGen_StyleSheetPair(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -77,6 +80,7 @@ void _VS1pcodeGen_StyleSheetPair(NODEPTR node, void* ctx)
                                    ZATAsIs(cssComment(cg::text(cg::textOf(e->getAttr_category())))), value);
 }
 
+// A size: its value and its measure as one text.
 void _VS1pcodeGen_SizeValue(NODEPTR node, void* ctx)
 {
     auto* n = static_cast<_TPpcodeGen_SizeValue*>(node);
@@ -84,6 +88,7 @@ void _VS1pcodeGen_SizeValue(NODEPTR node, void* ctx)
     cg::ctxOf(ctx).out.code = css(VLString(cg::textOf(e->getAttr_value()), cg::textOf(e->getAttr_measure())));
 }
 
+// The other value kinds: each its one attribute's text.
 void _VS1pcodeGen_ColorValue(NODEPTR n, void* c)
 {
     textValue<MEColorValue, _TPpcodeGen_ColorValue, &MEColorValue::getAttr_color>(n, c);

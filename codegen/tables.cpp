@@ -2,6 +2,7 @@
 // without the division of a page's frame; the columns reach no text.
 #include "codegen/visit_support.h"
 
+// A table: its rows in its block's class; the columns print nothing.
 void _VS1pcodeGen_Table(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -15,6 +16,7 @@ void _VS1pcodeGen_Table(NODEPTR node, void* ctx)
     c.out.code = ZATTable(cls, rows);
 }
 
+// A row: its cells in list order.
 void _VS1pcodeGen_TableRow(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -26,6 +28,7 @@ void _VS1pcodeGen_TableRow(NODEPTR node, void* ctx)
     c.out.code = ZATTableRow(cells);
 }
 
+// A cell: its frame's components without the frame's division.
 void _VS1pcodeGen_TableCell(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
