@@ -4,6 +4,8 @@
 
 #include "codegen/zat_output.h"
 
+#include <cstring>
+
 int curind = 0;
 int indstep = 3;
 
@@ -13,6 +15,18 @@ void IndentDecr(ZatFilePtr) { curind -= indstep; }
 
 void IndentNewLine(ZatFilePtr sink)
 {
+    if (sink->PrintText == &ZATTextPrintText) {
+        // Into a file's buffer: the line feed and the blanks in place.
+        std::size_t blanks = curind > 0 ? static_cast<std::size_t>(curind) : 0;
+        ZatText& t = *static_cast<ZatText*>(sink->destinfo);
+        if (t.capacity - t.size < 1 + blanks)
+            ZATGrowText(t, 1 + blanks);
+        char* at = t.data + t.size;
+        *at = '\n';
+        std::memset(at + 1, ' ', blanks);
+        t.size += 1 + blanks;
+        return;
+    }
     static char const line[] = "\n                                                               "
                                "                                                                 ";
     constexpr int run = sizeof line - 2;  // the blanks after the line feed
