@@ -179,6 +179,24 @@ Tcl_Obj* VLValue::eval() const
     return Tcl_GetObjResult(TclInterp);
 }
 
+Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count)
+{
+    assert(TclInterp != nullptr);
+    // Our own reference on each word while the command runs (an empty
+    // value's object has none yet).
+    for (int i = 0; i < count; ++i)
+        Tcl_IncrRefCount(words[i]);
+    int code = Tcl_EvalObjv(TclInterp, count, words, TCL_EVAL_GLOBAL);
+    std::string word = code == TCL_OK || code == TCL_ERROR ? std::string() : Tcl_GetString(words[0]);
+    for (int i = 0; i < count; ++i)
+        Tcl_DecrRefCount(words[i]);
+    if (code == TCL_ERROR)
+        throw VLString(VLString("Error while executing command: "), VLString(Tcl_GetObjResult(TclInterp)));
+    if (code != TCL_OK)
+        throw VLString(("Error while executing command: " + word + " returned " + completionCode(code)).c_str());
+    return Tcl_GetObjResult(TclInterp);
+}
+
 void VLValue::setResult() const
 {
     assert(TclInterp != nullptr);

@@ -206,6 +206,23 @@ VLList vlList(VLValue const& first, Values const&... rest)
     return vlListOf(objs, n);
 }
 
+// Evaluates the command of count words at global level, as eval() the list
+// of them, without building the list: the words' objects are the
+// command's. Returns the interpreter's result; throws as eval() does.
+Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
+// The script call vlList(command word, arguments...).eval() without the list.
+template <typename... Values>
+Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
+{
+    static_assert(sizeof...(args) < 12, "vlCall takes at most 12 values");
+    constexpr int n = 1 + static_cast<int>(sizeof...(args));
+    VLValue const values[n] = {command, VLValue(args)...};  // keeps each object alive
+    Tcl_Obj* words[n];
+    for (int i = 0; i < n; ++i)
+        words[i] = values[i].getObj();
+    return vlEvalWords(words, n);
+}
+
 // Values under text keys; entries are never removed.
 class VLHashtable {
 public:
