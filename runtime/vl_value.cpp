@@ -286,9 +286,18 @@ VLString::VLString(VLString const& a, VLString const& b)
     int alen = 0, blen = 0;
     char const* atext = a.m_val ? Tcl_GetStringFromObj(a.obj(), &alen) : "";
     char const* btext = b.m_val ? Tcl_GetStringFromObj(b.obj(), &blen) : "";
-    Tcl_Obj* obj = Tcl_NewStringObj(atext, alen);
-    Tcl_AppendToObj(obj, btext, blen);
-    setObj(obj);
+    // Joined in one buffer and made one object, without growing a string.
+    std::size_t const n = static_cast<std::size_t>(alen) + static_cast<std::size_t>(blen);
+    char small[256];
+    std::string large;
+    char* joined = small;
+    if (n > sizeof small) {
+        large.resize(n);
+        joined = &large[0];
+    }
+    std::memcpy(joined, atext, static_cast<std::size_t>(alen));
+    std::memcpy(joined + alen, btext, static_cast<std::size_t>(blen));
+    setObj(Tcl_NewStringObj(joined, static_cast<int>(n)));
 }
 
 char* VLString::getCharPtr() const
