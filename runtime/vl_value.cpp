@@ -24,19 +24,6 @@ VLObject::~VLObject() = default;
 
 // ---- VLValue ----------------------------------------------------------
 
-namespace {
-
-// A pointer that is an object's, not held coordinates.
-bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
-
-}  // namespace
-
-VLValue::VLValue(VLValue const& other) : m_val(other.m_val)
-{
-    if (isObject(m_val))
-        Tcl_IncrRefCount(m_val);
-}
-
 VLValue::VLValue(Tcl_Obj* obj) : m_val(obj)
 {
     if (m_val)
@@ -68,22 +55,6 @@ VLValue& VLValue::operator=(VLValue&& other) noexcept
         other.m_val = nullptr;
     }
     return *this;
-}
-
-VLValue::~VLValue()
-{
-    if (!PROG_IS_EXITING)
-        release();
-}
-
-void VLValue::release()
-{
-    if (m_val) {
-        Tcl_Obj* obj = m_val;
-        m_val = nullptr;
-        if (isObject(obj))
-            Tcl_DecrRefCount(obj);
-    }
 }
 
 Tcl_Obj* VLValue::getObj() const
