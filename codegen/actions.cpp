@@ -17,7 +17,7 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     MEWebAction* e = cg::bindElement<MEWebAction>(n);
     cg::visit(1, n->_desc2, c);
     cg::visit(1, n->_desc3, c);
-    n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
+    n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     cg::claimFileName(c, n->_ATfileName, std::string("the action '") + cg::text(cg::textOf(e->getAttr_name())) + "'");
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(cg::text(n->_ATfileName)))));
@@ -38,7 +38,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     _SZAT0* success = static_cast<_TPchain_codeGen_WebAction_successpage*>(n->_desc3)->_ATredirectCode;
     // Before any operation: the session, the token of the form that sent
     // the request, the role check of the action's zone, the connection.
-    VLString errorPage(vlGetErrorLink(n->_ATobjId), VLString(".php"));
+    VLString errorPage(vlGetErrorLink(n->_ATobjId), VL_WORD(".php"));
     VLString roles = vlGetRoleList(n->_ATobjId);
     _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::text(roles))),
                                             ZATAsIs(phpSingle(urlPath(cg::text(errorPage)))), _ZATNULL);
@@ -81,7 +81,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     }
     VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
     VLString page = cg::nameOf(target);
-    VLString pageFile(page, VLString(".php"));
+    VLString pageFile(page, VL_WORD(".php"));
     _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpSingle(urlPath(cg::text(pageFile)))), pairs, ZATSessionRenew());
     char* handler = phpFunctionName((std::string(cg::text(page)) + "ErrorHandler").c_str());
     _SZAT0* activation =

@@ -3,6 +3,7 @@
 #include "codegen/escape.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -44,24 +45,44 @@ bool nameByte(unsigned char c, bool first)
     return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
 }
 
-// Copies text into the store, replacing each byte that replace() maps to a
+// What each byte is replaced by (null: kept), tabled once from a replace
+// function so that escaping looks each byte up.
+struct Escapes {
+    char const* text[256] = {};
+    unsigned char size[256] = {};
+    template <class Replace>
+    explicit Escapes(Replace replace)
+    {
+        for (int c = 1; c < 256; ++c)
+            if (char const* r = replace(static_cast<char>(c))) {
+                text[c] = r;
+                size[c] = static_cast<unsigned char>(std::strlen(r));
+            }
+    }
+};
+
+// Copies text into the store, replacing each byte that the table maps to a
 // text; the copy takes exactly the bytes it needs.
-template <class Replace>
-char* escaped(char const* text, Replace replace)
+char* escaped(char const* text, Escapes const& e)
 {
     std::size_t n = 0;
-    for (char const* p = text; *p; ++p) {
-        char const* r = replace(*p);
-        n += r ? std::strlen(r) : 1;
+    char const* p = text;
+    for (; *p; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        n += e.text[c] ? e.size[c] : 1;
     }
+    auto const length = static_cast<std::size_t>(p - text);
     auto* out = static_cast<char*>(MALLOC(static_cast<int>(n + 1)));
+    if (n == length) {  // nothing replaced
+        std::memcpy(out, text, n + 1);
+        return out;
+    }
     char* o = out;
-    for (char const* p = text; *p; ++p) {
-        char const* r = replace(*p);
-        if (r) {
-            std::size_t k = std::strlen(r);
-            std::memcpy(o, r, k);
-            o += k;
+    for (p = text; *p; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        if (e.text[c]) {
+            std::memcpy(o, e.text[c], e.size[c]);
+            o += e.size[c];
         } else {
             *o++ = *p;
         }
@@ -85,27 +106,32 @@ char const* markup(char c)
 
 _SZAT0* ZATHtmlString(char const* text) { return ZATAsIs(htmlText(text)); }
 
-char* htmlText(char const* text) { return escaped(text, markup); }
+char* htmlText(char const* text)
+{
+    static Escapes const table(markup);
+    return escaped(text, table);
+}
 
 char* htmlAttr(char const* text)
 {
-    return escaped(text, [](char c) { return c == '\'' ? "&#039;" : markup(c); });
+    static Escapes const table([](char c) { return c == '\'' ? "&#039;" : markup(c); });
+    return escaped(text, table);
 }
 
 char* phpSingle(char const* text)
 {
-    return escaped(text, [](char c) -> char const* {
+    static Escapes const table([](char c) -> char const* {
         return c == '\\' ? "\\\\" : c == '\'' ? "\\'" : nullptr;
     });
+    return escaped(text, table);
 }
 
 char* phpDouble(char const* text)
 {
-    return withNul(escaped(text,
-                           [](char c) -> char const* {
-                               return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
-                           }),
-                   PHP_NUL);
+    static Escapes const table([](char c) -> char const* {
+        return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
+    });
+    return withNul(escaped(text, table), PHP_NUL);
 }
 
 char* phpDoubleLine(char const* text)
@@ -240,6 +266,14 @@ char* cssText(char const* text)
 char* urlPath(char const* file)
 {
     static char const hex[] = "0123456789ABCDEF";
+    // The bytes kept as they are (letters, digits, "-._~"), tabled at the
+    // first use.
+    static auto const kept = [] {
+        std::array<bool, 256> k{};
+        for (int c = 1; c < 256; ++c)
+            k[c] = std::isalnum(c) || std::strchr("-._~", c);
+        return k;
+    }();
     std::size_t n = std::strlen(file);
     auto* out = static_cast<char*>(MALLOC(static_cast<int>(2 + 3 * n + 1)));  // at most three bytes a byte
     char* o = out;
@@ -250,7 +284,7 @@ char* urlPath(char const* file)
         if (isNul(reinterpret_cast<char const*>(p))) {
             c = 0;
             ++p;
-        } else if (std::isalnum(c) || std::strchr("-._~", c)) {
+        } else if (kept[c]) {
             *o++ = static_cast<char>(c);
             continue;
         }

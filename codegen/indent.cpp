@@ -2,8 +2,6 @@
 // the next line break, printed through the sink with it in one text.
 #include "codegen/indent.h"
 
-#include "codegen/zat_output.h"
-
 int curind = 0;
 int indstep = 3;
 
@@ -11,16 +9,14 @@ void IndentIncr(ZatFilePtr) { curind += indstep; }
 
 void IndentDecr(ZatFilePtr) { curind -= indstep; }
 
-void IndentNewLine(ZatFilePtr sink)
+void IndentNewLineThrough(ZatFilePtr sink)
 {
-    static char const line[] = "\n                                                               "
-                               "                                                                 ";
-    constexpr int run = sizeof line - 2;  // the blanks after the line feed
+    constexpr int run = sizeof INDENT_LINE - 2;  // the blanks after the line feed
     int left = curind > 0 ? curind : 0;
     int first = left < run ? left : run;
-    sink->PrintText(sink, line, static_cast<std::size_t>(1 + first));
+    sink->PrintText(sink, INDENT_LINE, static_cast<std::size_t>(1 + first));
     for (left -= first; left > 0; left -= run)
-        sink->PrintText(sink, line + 1, static_cast<std::size_t>(left < run ? left : run));
+        sink->PrintText(sink, INDENT_LINE + 1, static_cast<std::size_t>(left < run ? left : run));
 }
 
 void IndentSetStep(int step) { indstep = step; }

@@ -24,7 +24,7 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
         return;
     }
     VLString website = vlGetWebpageName(n->_ATobjId);
-    VLString navigation(vlGet(cg::refOf(e->getAttr_navigationElement()), VLString("THIS.code.VALUE")));
+    VLString navigation(vlGet(cg::refOf(e->getAttr_navigationElement()), VL_WORD("THIS.code.VALUE")));
     c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(cg::text(website))),
                                                      cg::asIs(navigation),
                                                      ZATNumb(cg::intOf(e->getAttr_maxNumberOfElements())));

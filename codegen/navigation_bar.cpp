@@ -47,9 +47,9 @@ void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_NavigationBarElement*>(node);
     MENavigationBarElement* e = cg::bindElement<MENavigationBarElement>(n);
     VLObjectPointer target = cg::refOf(e->getAttr_target());
-    VLString file(cg::nameOf(target), VLString(".php"));
-    VLString title(vlGet(target, VLString("THIS.title.VALUE")));
-    VLString roles = vlGetRoleList(vlGet(n->_ATobjId, VLString("THIS.target.VALUE")));
+    VLString file(cg::nameOf(target), VL_WORD(".php"));
+    VLString title(vlGet(target, VL_WORD("THIS.title.VALUE")));
+    VLString roles = vlGetRoleList(vlGet(n->_ATobjId, VL_WORD("THIS.target.VALUE")));
     c.out.code = ZATNavigationBarElement(ZATNumb(n->_ATVPNumberedElement_number),
                                          phpDouble(htmlAttr(urlPath(file.getTempCharPtr()))),
                                          phpDouble(htmlText(title.getTempCharPtr())),

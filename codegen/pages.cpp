@@ -13,7 +13,7 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
     cg::visit(1, n->_desc2, c);  // formal parameters
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
-    n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VLString(".php"));
+    n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     char const* file = n->_ATfileName.getTempCharPtr();
     cg::claimFileName(c, n->_ATfileName, std::string("the page '") + cg::text(cg::textOf(e->getAttr_name())) + "'");
     // Links print the file in an attribute; the redirect in a '...' literal.
@@ -46,7 +46,7 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
     MEWebPage* e = n->_ATobjPtr;
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
-    VLString errorPage(vlGetErrorLink(n->_ATobjId), VLString(".php"));
+    VLString errorPage(vlGetErrorLink(n->_ATobjId), VL_WORD(".php"));
     VLString roles = vlGetRoleList(n->_ATobjId);
     VLString title = cg::textOf(e->getAttr_title());
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));

@@ -28,7 +28,7 @@ inline VLObjectPointer refOf(ObservedType* a) { return VLObjectPointer(a->getVal
 inline int intOf(ObservedType* a) { return VLInt(a->getValue()); }
 inline char const* text(VLString const& s) { return s.getTempCharPtr(); }
 // The name of the element, asked of the scripts ("THIS.name.VALUE").
-inline VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VLString("THIS.name.VALUE"))); }
+inline VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VL_WORD("THIS.name.VALUE"))); }
 
 // Calls f with every element of class ME in the model list, in order.
 template <class ME, class F>

@@ -5,6 +5,8 @@
 
 #include "runtime/zat_node.h"
 
+#include <cstddef>
+
 struct ZatFile_s;
 typedef ZatFile_s* ZatFilePtr;
 
@@ -33,7 +35,22 @@ extern ZatFilePtr f;
 // ZATFree releases every node and text in it (a code-generator run does so
 // when it begins, after the properties that could reach them are cleared).
 void _ZATInit();
-void* MALLOC(int size);
+// The unused rest of the store's current block, which MALLOC hands out
+// from the front; the next block is taken when it is too small.
+extern char* _zatNext;
+extern char* _zatEnd;
+void* _ZATAllocBlock(std::size_t size);
+// size bytes in the store, aligned for any value.
+inline void* MALLOC(int size)
+{
+    constexpr std::size_t align = alignof(std::max_align_t);
+    std::size_t n = size > 0 ? (static_cast<std::size_t>(size) + align - 1) & ~(align - 1) : align;
+    if (static_cast<std::size_t>(_zatEnd - _zatNext) < n)
+        return _ZATAllocBlock(n);
+    void* p = _zatNext;
+    _zatNext += n;
+    return p;
+}
 void ZATFree();
 // A copy of the text in the store, released with the nodes.
 char* ZATStrdup(char const* text);

@@ -24,19 +24,6 @@ VLObject::~VLObject() = default;
 
 // ---- VLValue ----------------------------------------------------------
 
-namespace {
-
-// A pointer that is an object's, not held coordinates.
-bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
-
-}  // namespace
-
-VLValue::VLValue(VLValue const& other) : m_val(other.m_val)
-{
-    if (isObject(m_val))
-        Tcl_IncrRefCount(m_val);
-}
-
 VLValue::VLValue(Tcl_Obj* obj) : m_val(obj)
 {
     if (m_val)
@@ -68,22 +55,6 @@ VLValue& VLValue::operator=(VLValue&& other) noexcept
         other.m_val = nullptr;
     }
     return *this;
-}
-
-VLValue::~VLValue()
-{
-    if (!PROG_IS_EXITING)
-        release();
-}
-
-void VLValue::release()
-{
-    if (m_val) {
-        Tcl_Obj* obj = m_val;
-        m_val = nullptr;
-        if (isObject(obj))
-            Tcl_DecrRefCount(obj);
-    }
 }
 
 Tcl_Obj* VLValue::getObj() const
@@ -179,6 +150,24 @@ Tcl_Obj* VLValue::eval() const
     return Tcl_GetObjResult(TclInterp);
 }
 
+Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count)
+{
+    assert(TclInterp != nullptr);
+    // Our own reference on each word while the command runs (an empty
+    // value's object has none yet).
+    for (int i = 0; i < count; ++i)
+        Tcl_IncrRefCount(words[i]);
+    int code = Tcl_EvalObjv(TclInterp, count, words, TCL_EVAL_GLOBAL);
+    std::string word = code == TCL_OK || code == TCL_ERROR ? std::string() : Tcl_GetString(words[0]);
+    for (int i = 0; i < count; ++i)
+        Tcl_DecrRefCount(words[i]);
+    if (code == TCL_ERROR)
+        throw VLString(VLString("Error while executing command: "), VLString(Tcl_GetObjResult(TclInterp)));
+    if (code != TCL_OK)
+        throw VLString(("Error while executing command: " + word + " returned " + completionCode(code)).c_str());
+    return Tcl_GetObjResult(TclInterp);
+}
+
 void VLValue::setResult() const
 {
     assert(TclInterp != nullptr);
@@ -268,9 +257,18 @@ VLString::VLString(VLString const& a, VLString const& b)
     int alen = 0, blen = 0;
     char const* atext = a.m_val ? Tcl_GetStringFromObj(a.obj(), &alen) : "";
     char const* btext = b.m_val ? Tcl_GetStringFromObj(b.obj(), &blen) : "";
-    Tcl_Obj* obj = Tcl_NewStringObj(atext, alen);
-    Tcl_AppendToObj(obj, btext, blen);
-    setObj(obj);
+    // Joined in one buffer and made one object, without growing a string.
+    std::size_t const n = static_cast<std::size_t>(alen) + static_cast<std::size_t>(blen);
+    char small[256];
+    std::string large;
+    char* joined = small;
+    if (n > sizeof small) {
+        large.resize(n);
+        joined = &large[0];
+    }
+    std::memcpy(joined, atext, static_cast<std::size_t>(alen));
+    std::memcpy(joined + alen, btext, static_cast<std::size_t>(blen));
+    setObj(Tcl_NewStringObj(joined, static_cast<int>(n)));
 }
 
 char* VLString::getCharPtr() const

@@ -26,13 +26,21 @@ public:
 class VLValue : public VLObject {
 public:
     VLValue() : m_val(nullptr) {}
-    VLValue(VLValue const& other);
+    VLValue(VLValue const& other) : m_val(other.m_val)
+    {
+        if (isObject(m_val))
+            Tcl_IncrRefCount(m_val);
+    }
     VLValue(VLValue&& other) noexcept : m_val(other.m_val) { other.m_val = nullptr; }
     VLValue(Tcl_Obj* obj);
     VLValue(char const* text);
     VLValue& operator=(VLValue const& other);
     VLValue& operator=(VLValue&& other) noexcept;
-    ~VLValue() override;
+    ~VLValue() override
+    {
+        if (!PROG_IS_EXITING)
+            release();
+    }
 
     // The held object without a reference taken; with none, a new empty
     // object that this value does not keep (the caller takes it over).
@@ -60,7 +68,17 @@ public:
 protected:
     void unshare();
     void prepare_modify();
-    void release();
+    void release()
+    {
+        if (m_val) {
+            Tcl_Obj* obj = m_val;
+            m_val = nullptr;
+            if (isObject(obj))
+                Tcl_DecrRefCount(obj);
+        }
+    }
+    // A pointer that is an object's, not held coordinates.
+    static bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
 
     // A point held as its coordinates in place of the object pointer: bit 0
     // set, the coordinates packed above it (runtime/point_array.cpp). Copies
@@ -204,6 +222,23 @@ VLList vlList(VLValue const& first, Values const&... rest)
     for (int i = 0; i < n; ++i)
         objs[i] = values[i].getObj();
     return vlListOf(objs, n);
+}
+
+// Evaluates the command of count words at global level, as eval() the list
+// of them, without building the list: the words' objects are the
+// command's. Returns the interpreter's result; throws as eval() does.
+Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
+// The script call vlList(command word, arguments...).eval() without the list.
+template <typename... Values>
+Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
+{
+    static_assert(sizeof...(args) < 12, "vlCall takes at most 12 values");
+    constexpr int n = 1 + static_cast<int>(sizeof...(args));
+    VLValue const values[n] = {command, VLValue(args)...};  // keeps each object alive
+    Tcl_Obj* words[n];
+    for (int i = 0; i < n; ++i)
+        words[i] = values[i].getObj();
+    return vlEvalWords(words, n);
 }
 
 // Values under text keys; entries are never removed.

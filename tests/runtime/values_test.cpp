@@ -161,6 +161,33 @@ TEST(Values, EvalRunsAtGlobalLevelAndThrowsOnError)
     EXPECT_STREQ(echoed.getStringRep(), "{[exit 3]}");  // an argument is never run
 }
 
+TEST(Values, CallEvaluatesItsWordsAsOneCommandAtGlobalLevel)
+{
+    Tcl_SetVar(TclInterp, "callProbe", "global", TCL_GLOBAL_ONLY);
+    VLString r(vlCall(VLString("set"), VLString("callProbe")));
+    EXPECT_STREQ(r.getStringRep(), "global");
+    VLString echoed(vlCall(VLString("list"), VLString("[exit 3]"), VLValue(), VLString("a b")));
+    EXPECT_STREQ(echoed.getStringRep(), "{[exit 3]} {} {a b}");  // one word each, none run
+    try {
+        vlCall(VLString("error"), VLString("went wrong"));
+        FAIL() << "no exception";
+    } catch (VLString const& e) {
+        EXPECT_STREQ(e.getStringRep(), "Error while executing command: went wrong");
+    }
+    // As the list of the words: a break outside of any command is an error.
+    for (bool asList : {false, true}) {
+        try {
+            if (asList)
+                vlList(VLString("return"), VLString("-code"), VLString("break")).eval();
+            else
+                vlCall(VLString("return"), VLString("-code"), VLString("break"));
+            FAIL() << "no exception";
+        } catch (VLString const& e) {
+            EXPECT_STREQ(e.getStringRep(), "Error while executing command: invoked \"break\" outside of a loop");
+        }
+    }
+}
+
 TEST(Values, StringsCountCharacters)
 {
     VLString joined(VLString("ab"), VLString("cd"));

@@ -23,8 +23,9 @@ std::unordered_set<void const*>& issuedKeys()
 
 DefTableKey vlKey(VLObjectPointer obj)
 {
-    VLVoidPointer noKey(static_cast<void*>(nullptr));
-    VLVoidPointer stored(vlGetProp(obj, VL_WORD("KEY"), noKey));
+    // The default of no key, one object for the process as the words are.
+    static VLVoidPointer const* const noKey = new VLVoidPointer(static_cast<void*>(nullptr));
+    VLVoidPointer stored(vlGetProp(obj, VL_WORD("KEY"), *noKey));
     void* p = stored.getPtr();  // "Invalid pointer value: …" for no pointer text
     if (p && issuedKeys().count(p))
         return static_cast<DefTableKey>(p);

@@ -4,9 +4,10 @@ Table: viewcore/callbacks/callbacks.tbl, one section per module ([vlAccess], [vl
 [vlLog], [vlMessage], [vlProperty], [vlSystem]) with the columns wrapper, params,
 result, command, args, ifnull, nullresult, orelse (see the table's head).
 
-Every wrapper builds the list of its command word (one Tcl object per
-wrapper, kept for the process) and its arguments, one element each, evaluates it with VLValue::eval and wraps the interpreter's
-result in its result class. Writes viewcore/callbacks/callbacks.gen.h (the
+Every wrapper evaluates its command word (one Tcl object per wrapper, kept
+for the process) and its arguments, one word each, with vlCall (as
+VLValue::eval the list of them, without building the list) and wraps the
+interpreter's result in its result class. Writes viewcore/callbacks/callbacks.gen.h (the
 declarations) and one viewcore/callbacks/<module>.gen.cpp per section.
 """
 
@@ -54,7 +55,7 @@ class Wrapper:
         # One command word per wrapper for the process (VL_WORD): the
         # interpreter keeps the command's lookup in it from call to call.
         items = ['VL_WORD("%s")' % self.command] + self.args
-        return "vlList(%s).eval()" % ", ".join(items)
+        return "vlCall(%s)" % ", ".join(items)
 
     def body(self):
         if not self.command:
