@@ -4,7 +4,9 @@
 // Coordinates are integers; they are read from their Tcl objects as doubles
 // and truncated toward zero (see runtime/coordinate.h). A point made here
 // is held as its two integers (see VLValue) until its list is needed: when
-// a script gets it or a list is made of it.
+// a script gets it or a list is made of it. Four coordinates made here (a
+// region, two points) are one object holding the integers, its text
+// "x1 y1 x2 y2" made only when asked; used as a list, it is parsed from it.
 #ifndef WEBVL_RUNTIME_GEOMETRY_H
 #define WEBVL_RUNTIME_GEOMETRY_H
 
@@ -71,7 +73,8 @@ public:
     static Tcl_Obj* coordObj(int v);
 
 protected:
-    // A new list of the n (at most 4) coordinates c.
+    // A new list of the n (at most 4) coordinates c; four are one object
+    // holding them (see runtime/point_array.cpp).
     static Tcl_Obj* newCoords(int const* c, int n);
     // Holds the one point (x, y): as coordinates when they fit, else a list.
     void holdPoint(int x, int y);

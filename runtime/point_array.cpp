@@ -1,6 +1,8 @@
 // VLPointArray: reading, writing and removing the points of a flat
 // coordinate list; every change first makes the list private. One point
-// is held as its two coordinates, its list built when the object is needed.
+// is held as its two coordinates, its list built when the object is needed;
+// four coordinates (a region, two points) are one object of their own type
+// holding the integers, its text made when asked.
 #include "runtime/geometry.h"
 
 #include "runtime/coordinate.h"
@@ -9,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +62,76 @@ Tcl_Obj* sharedPointObj(int x, int y)
         Tcl_DecrRefCount(slot.obj);
     slot = {x, y, obj};
     return obj;
+}
+
+// Four coordinates in one object: the internal representation is the
+// integers, the text (made only when asked) the bytes of the list of those
+// integers, "x1 y1 x2 y2". A script or a list operation using the object as
+// a list converts it from that text, as any other object. Copies copy the
+// integers; nothing is freed.
+void updateCoords4String(Tcl_Obj* obj);
+Tcl_ObjType const coords4Type = {"vlCoords4", nullptr, nullptr, updateCoords4String, nullptr};
+static_assert(sizeof(Tcl_Obj::internalRep) >= 4 * sizeof(int), "four integers fit in an object");
+
+bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
+
+void readCoords4(Tcl_Obj const* obj, int* c) { std::memcpy(c, &obj->internalRep, 4 * sizeof(int)); }
+
+void writeCoords4(Tcl_Obj* obj, int const* c) { std::memcpy(&obj->internalRep, c, 4 * sizeof(int)); }
+
+// Writes v in decimal at out; returns the end.
+char* writeDecimal(char* out, int v)
+{
+    unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(v)) : static_cast<unsigned long long>(v);
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        *out++ = '-';
+    while (n)
+        *out++ = digits[--n];
+    return out;
+}
+
+void updateCoords4String(Tcl_Obj* obj)
+{
+    int c[4];
+    readCoords4(obj, c);
+    char text[4 * 12];
+    char* end = text;
+    for (int i = 0; i < 4; ++i) {
+        if (i)
+            *end++ = ' ';
+        end = writeDecimal(end, c[i]);
+    }
+    auto const len = static_cast<int>(end - text);
+    obj->bytes = Tcl_Alloc(static_cast<unsigned>(len) + 1);
+    std::memcpy(obj->bytes, text, static_cast<std::size_t>(len));
+    obj->bytes[len] = '\0';
+    obj->length = len;
+}
+
+Tcl_Obj* newCoords4(int const* c)
+{
+    Tcl_Obj* obj = Tcl_NewObj();
+    Tcl_InvalidateStringRep(obj);
+    writeCoords4(obj, c);
+    obj->typePtr = &coords4Type;
+    return obj;
+}
+
+// The list of the four coordinates of a coords4 object.
+Tcl_Obj* coords4List(Tcl_Obj const* obj)
+{
+    int c[4];
+    readCoords4(obj, c);
+    Tcl_Obj* objs[4];
+    for (int i = 0; i < 4; ++i)
+        objs[i] = VLPointArray::coordObj(c[i]);
+    return Tcl_NewListObj(4, objs);
 }
 
 }  // namespace
@@ -126,6 +199,8 @@ Tcl_Obj* VLPointArray::coordObj(int v)
 Tcl_Obj* VLPointArray::newCoords(int const* c, int n)
 {
     assert(n >= 0 && n <= 4);
+    if (n == 4)
+        return newCoords4(c);
     Tcl_Obj* objs[4];
     for (int i = 0; i < n; ++i)
         objs[i] = coordObj(c[i]);
@@ -140,6 +215,13 @@ void VLPointArray::readCoords(int* out, int n) const
     if (holdsCoords()) {
         for (int i = 0; i < n; ++i)
             out[i] = i == 0 ? unpackX(m_val) : i == 1 ? unpackY(m_val) : 0;
+        return;
+    }
+    if (m_val && isCoords4(m_val)) {
+        int c[4];
+        readCoords4(m_val, c);
+        for (int i = 0; i < n; ++i)
+            out[i] = i < 4 ? c[i] : 0;
         return;
     }
     static Tcl_ObjType const* const intType = Tcl_GetObjType("int");
@@ -162,6 +244,13 @@ int VLPointArray::coordinate(int index, int defaultval) const
 {
     if (holdsCoords())
         return index == 0 ? unpackX(m_val) : index == 1 ? unpackY(m_val) : defaultval;
+    if (m_val && isCoords4(m_val)) {
+        if (index < 0 || index >= 4)
+            return defaultval;
+        int c[4];
+        readCoords4(m_val, c);
+        return c[index];
+    }
     Tcl_Obj* elem = nullptr;
     double d = 0.0;
     if (!m_val || index < 0 || Tcl_ListObjIndex(nullptr, m_val, index, &elem) != TCL_OK || !elem
@@ -188,6 +277,8 @@ int VLPointArray::getNumbPoints() const
 {
     if (holdsCoords())
         return 1;
+    if (m_val && isCoords4(m_val))
+        return 2;
     int len = 0;
     if (!m_val || Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK)
         return 0;
@@ -202,10 +293,35 @@ void VLPointArray::setXY(int index, int x, int y)
         holdPoint(x, y);
         return;
     }
+    // No list or a held point, and a second point: the four coordinates
+    // (the first point (0, 0) when there is none).
+    if (index == 1 && (!m_val || holdsCoords())) {
+        int const c[4] = {m_val ? unpackX(m_val) : 0, m_val ? unpackY(m_val) : 0, x, y};
+        setObj(newCoords4(c));
+        return;
+    }
     // A held point that grows: its own list, then changed in place.
     if (holdsCoords()) {
         Tcl_Obj* objs[2] = {coordObj(unpackX(m_val)), coordObj(unpackY(m_val))};
         setObj(Tcl_NewListObj(2, objs));
+    }
+    // Four coordinates: changed in place when private, else a new object;
+    // a third point makes them a list.
+    if (m_val && isCoords4(m_val)) {
+        if (index <= 1) {
+            int c[4];
+            readCoords4(m_val, c);
+            c[2 * index] = x;
+            c[2 * index + 1] = y;
+            if (Tcl_IsShared(m_val)) {
+                setObj(newCoords4(c));
+            } else {
+                writeCoords4(m_val, c);
+                Tcl_InvalidateStringRep(m_val);
+            }
+            return;
+        }
+        setObj(coords4List(m_val));
     }
     // A shared short list holding the point: one new list with the pair
     // replaced, the same as a private copy changed in place.
@@ -279,6 +395,8 @@ void VLPointArray::removePoints(int index, int count)
         return;
     if (holdsCoords())
         unshare();
+    if (isCoords4(m_val))
+        setObj(coords4List(m_val));
     int len = 0;
     long long first = 2LL * index;
     if (Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK || first >= len)

@@ -169,3 +169,24 @@ TEST(Geometry, HeldPointsAreTheirLists)
     for (Case const& c : cases)
         EXPECT_EQ(c.result(), c.expected) << c.what;
 }
+
+// Four coordinates held as their integers give the texts and lists of the
+// list of those integers: read, changed in place and when shared, used as
+// a list, grown and shortened; a region given as plain text reads as ever.
+TEST(Geometry, HeldRegionsAreTheirLists)
+{
+    Case const cases[] = {
+        {"int limits", [] { return std::string(VLRegion(INT_MIN, -1, 0, INT_MAX).getStringRep()); }, "-2147483648 -1 0 2147483647"},
+        {"from two points", [] { return std::string(VLRegionFromPoints(VLPoint(1, 2), VLPoint(-3, 4)).getStringRep()); }, "1 2 -3 4"},
+        {"second corner on nothing", [] { VLRegion r; r.setPos2(VLPoint(3, 4)); return std::string(r.getStringRep()); }, "0 0 3 4"},
+        {"beyond the corners", [] { VLRegion r(1, 2, 3, 4); return std::to_string(r.getX(2, -7)) + " " + std::to_string(r.getNumbPoints()); }, "-7 2"},
+        {"text made again after a change", [] { VLRegion r(1, 2, 3, 4); std::string before = r.getStringRep(); r.doMove(VLPoint(1, 1)); return before + " / " + r.getStringRep(); }, "1 2 3 4 / 2 3 4 5"},
+        {"shared, then changed", [] { VLRegion r(1, 2, 3, 4); VLValue keep = r; r.setPos(VLPoint(0, 0)); return std::string(keep.getStringRep()) + " / " + r.getStringRep(); }, "1 2 3 4 / 0 0 3 4"},
+        {"used as a list, then read", [] { VLRegion r(1, -2, 3, 4); VLList l = r; std::string n = std::to_string(l.getLength()) + " " + l.getIndex(3).getStringRep(); return n + " / " + rg(r); }, "4 4 / pos 1 -2 size 2 6"},
+        {"a third point", [] { VLPointArray a(1, 2, 3, 4); a.append(5, 6); return std::to_string(a.getNumbPoints()) + " " + a.getStringRep(); }, "3 1 2 3 4 5 6"},
+        {"a point removed", [] { VLPointArray a(1, 2, 3, 4); a.removePoints(0, 1); return std::string(a.getStringRep()); }, "3 4"},
+        {"plain text moved", [] { VLRegion r(VLString("1 2.5 3 4")); r.doMove(VLPoint(1, 0)); return std::string(r.getStringRep()); }, "2 2 4 4"},
+    };
+    for (Case const& c : cases)
+        EXPECT_EQ(c.result(), c.expected) << c.what;
+}
