@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,14 +298,9 @@ BENCHMARK(BM_CodeGenSite)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// Time per page and per byte written of the larger site over those of the
-// smaller: 10 000 and 1 000 pages, or with data (argument 1) 2 000 and 1 000.
-void BM_CodeGenGrowth(benchmark::State& state)
+// Seconds of all runs of the smaller site and of the larger, alternately.
+std::pair<double, double> timeBoth(benchmark::State& state, Site const& small, Site const& large)
 {
-    bool const data = state.range(0) != 0;
-    long const smallPages = 1000, largePages = data ? 2000 : 10000;
-    Site& small = site(smallPages, data);
-    Site& large = site(largePages, data);
     double a = 0, b = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -314,6 +310,18 @@ void BM_CodeGenGrowth(benchmark::State& state)
         generate(large);
         b += seconds(t1);
     }
+    return {a, b};
+}
+
+// Time per page and per byte written of the larger site over those of the
+// smaller: 10 000 and 1 000 pages, or with data (argument 1) 2 000 and 1 000.
+void BM_CodeGenGrowth(benchmark::State& state)
+{
+    bool const data = state.range(0) != 0;
+    long const smallPages = 1000, largePages = data ? 2000 : 10000;
+    Site& small = site(smallPages, data);
+    Site& large = site(largePages, data);
+    auto [a, b] = timeBoth(state, small, large);
     state.counters["time_ratio_per_page"] = (b / largePages) / (a / smallPages);
     state.counters["time_ratio_per_byte"] =
         (b / static_cast<double>(bytes(large))) / (a / static_cast<double>(bytes(small)));
@@ -355,15 +363,7 @@ void BM_CodeGenConditionGrowth(benchmark::State& state)
     static Site large{makeConditionSite(largeCount), site(1, false).dir, {}, {}};
     generate(small);  // the first runs store the elements' keys
     generate(large);
-    double a = 0, b = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        generate(small);
-        a += seconds(t0);
-        auto t1 = std::chrono::steady_clock::now();
-        generate(large);
-        b += seconds(t1);
-    }
+    auto [a, b] = timeBoth(state, small, large);
     double n = static_cast<double>(state.iterations());
     state.counters["small_ms"] = a * 1e3 / n;
     state.counters["large_ms"] = b * 1e3 / n;
