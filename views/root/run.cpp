@@ -1,17 +1,12 @@
 // The run plan: the root's one visit sizes the whole web application, draws
 // the root's white rectangle at (10, 10), places and draws the application
 // (zone and sub-zones first, pages, actions, arrows and global frames in
-// its third visit), and last walks the library, which is only read. The
-// cells of the previous run's sub-element lists go back first.
-#include "viewcore/drawing/vis_ptr_lists.h"
+// its third visit), and last walks the library, which is only read.
 #include "views/root/support.h"
 
 // The root view's top visit: the run plan above.
 void _VS1prootView_Root(NODEPTR node, void*)
 {
-    // They point into the previous run's layout records, which are gone.
-    FinlVisContainerPosition2PtrList();
-    FinlVisContainerInterface2PtrList();
     auto* n = static_cast<_TPprootView_Root*>(node);
     rv::Context c;
     MERoot* root = rv::bindElement<MERoot>(n);
