@@ -152,12 +152,12 @@ bool writeAll(int fd, char const* bytes, std::size_t n)
 
 // The umask, read once per run of files (two calls: reading it sets it),
 // else for every new file.
-struct Mask {
+struct UmaskState {
     bool inRun = false;
     bool known = false;
     mode_t value = 0;
 };
-Mask mask;
+UmaskState mask;
 
 mode_t newFileMode()
 {
@@ -314,8 +314,8 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
     return root;
 }
 
-ZATFileRun::ZATFileRun() { mask = Mask{true, false, 0}; }
-ZATFileRun::~ZATFileRun() { mask = Mask{}; }
+ZATFileRun::ZATFileRun() { mask = UmaskState{true, false, 0}; }
+ZATFileRun::~ZATFileRun() { mask = UmaskState{}; }
 
 void ZATRemoveTempFiles(char const* directory)
 {

@@ -20,20 +20,20 @@ GeneratedLanguageObject* member(VirtualLanguageObject* position)
     return element;
 }
 
-int depth = 0;
+int buildDepth = 0;
 
 // One level deeper while a member of a list is built.
-struct Level {
-    Level()
+struct BuildLevel {
+    BuildLevel()
     {
-        if (depth >= MAX_NESTING)
+        if (buildDepth >= MAX_NESTING)
             throw VLString(("The model is nested deeper than " + std::to_string(MAX_NESTING) + " levels").c_str());
-        checkViewStack(depth);
-        ++depth;
+        checkViewStack(buildDepth);
+        ++buildDepth;
     }
-    ~Level() { --depth; }
-    Level(Level const&) = delete;
-    Level& operator=(Level const&) = delete;
+    ~BuildLevel() { --buildDepth; }
+    BuildLevel(BuildLevel const&) = delete;
+    BuildLevel& operator=(BuildLevel const&) = delete;
 };
 
 }  // namespace
@@ -43,7 +43,7 @@ NODEPTR buildRequired(AggregateRelation* list, TreeFn tree)
     VirtualLanguageObject* first = list->getFirst();
     if (first->isEOLObject())
         throw VLString("Required subelement is missing");
-    Level level;
+    BuildLevel level;
     return (member(first)->*tree)();
 }
 
@@ -54,7 +54,7 @@ NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn clo
         GeneratedLanguageObject* element = member(p);
         NODEPTR built;
         {
-            Level level;
+            BuildLevel level;
             built = (element->*tree)();
         }
         joined = join(nullptr, joined, built);

@@ -14,11 +14,11 @@ struct obstack DeftblObstack;
 
 namespace {
 
-bool begun = false;
+bool tableBegun = false;
 // The report for a chunk that cannot be had, set by the allocating operation.
 char const* failureText = "NewKey: memory exhausted";
 
-void* chunkAlloc(long size)
+void* tableChunkAlloc(long size)
 {
     void* p = size > 0 ? std::malloc(static_cast<std::size_t>(size)) : nullptr;
     if (!p)
@@ -26,7 +26,7 @@ void* chunkAlloc(long size)
     return p;
 }
 
-void chunkFree(void* p)
+void tableChunkFree(void* p)
 {
     std::free(p);
 }
@@ -34,9 +34,9 @@ void chunkFree(void* p)
 void* allocate(std::size_t size, char const* onFailure)
 {
     failureText = onFailure;
-    if (!begun) {
-        obstack_specify_allocation(&DeftblObstack, 4072, 8, chunkAlloc, chunkFree);
-        begun = true;
+    if (!tableBegun) {
+        obstack_specify_allocation(&DeftblObstack, 4072, 8, tableChunkAlloc, tableChunkFree);
+        tableBegun = true;
     }
     return obstack_alloc(&DeftblObstack, size);
 }

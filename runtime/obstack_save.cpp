@@ -10,16 +10,16 @@
 namespace {
 
 struct obstack SaveSpace;
-bool begun = false;
+bool saveBegun = false;
 
 void* saveChunk(long size) { return std::malloc(static_cast<std::size_t>(size)); }
 void freeChunk(void* p) { std::free(p); }
 
 void* keep(std::size_t size)
 {
-    if (!begun) {
+    if (!saveBegun) {
         obstack_specify_allocation(&SaveSpace, 0, 0, saveChunk, freeChunk);
-        begun = true;
+        saveBegun = true;
     }
     return obstack_alloc(&SaveSpace, size);
 }

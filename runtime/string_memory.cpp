@@ -17,7 +17,7 @@ char* CsmStrPtr = nullptr;
 namespace {
 
 struct obstack Csm_obstk;
-bool begun = false;
+bool memoryBegun = false;
 // Made on first use, so that static initialisation may already store texts.
 std::vector<char const*>& table()
 {
@@ -25,14 +25,14 @@ std::vector<char const*>& table()
     return *strings;
 }
 
-void* chunkAlloc(long size) { return std::malloc(static_cast<std::size_t>(size)); }
-void chunkFree(void* p) { std::free(p); }
+void* memoryChunkAlloc(long size) { return std::malloc(static_cast<std::size_t>(size)); }
+void memoryChunkFree(void* p) { std::free(p); }
 
 struct obstack* space()
 {
-    if (!begun) {
-        obstack_specify_allocation(&Csm_obstk, 0, 0, chunkAlloc, chunkFree);
-        begun = true;
+    if (!memoryBegun) {
+        obstack_specify_allocation(&Csm_obstk, 0, 0, memoryChunkAlloc, memoryChunkFree);
+        memoryBegun = true;
     }
     return &Csm_obstk;
 }

@@ -18,7 +18,7 @@ struct Tail {
     void* ctx = nullptr;
 };
 Tail tail;
-int depth = 0;
+int visitingDepth = 0;
 
 void dispatch(int k, NODEPTR n, void* ctx)
 {
@@ -32,17 +32,17 @@ void dispatch(int k, NODEPTR n, void* ctx)
     }
 }
 
-struct Level {
-    Level() { ++depth; }
-    ~Level() { --depth; }
+struct VisitLevel {
+    VisitLevel() { ++visitingDepth; }
+    ~VisitLevel() { --visitingDepth; }
 };
 
 }  // namespace
 
 void visit(int k, NODEPTR n, void* ctx)
 {
-    checkViewStack(depth);
-    Level level;
+    checkViewStack(visitingDepth);
+    VisitLevel level;
     for (;;) {
         dispatch(k, n, ctx);
         if (!tail.n)
@@ -60,7 +60,7 @@ void tailVisit(int k, NODEPTR n, void* ctx)
     tail = {k, n, ctx};
 }
 
-int visitDepth() { return depth; }
+int visitDepth() { return visitingDepth; }
 
 namespace {
 

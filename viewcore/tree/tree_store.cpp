@@ -13,7 +13,7 @@ void* _TreeBase = nullptr;
 
 namespace {
 
-bool begun = false;
+bool storeBegun = false;
 std::size_t bytesInUse = 0;
 
 struct NodeDestructor {
@@ -40,7 +40,7 @@ void destroyNodes()
 
 void* NODEPTR_struct::operator new(std::size_t size)
 {
-    if (!begun)
+    if (!storeBegun)
         InitTree();
     bytesInUse += size;
     return obstack_alloc(&TreeSpace, size);
@@ -48,20 +48,20 @@ void* NODEPTR_struct::operator new(std::size_t size)
 
 void InitTree()
 {
-    if (begun) {
+    if (storeBegun) {
         // A new beginning returns the earlier store to the heap.
         destroyNodes();
         obstack_free(&TreeSpace, nullptr);
     }
     // Chunks of the pool of run chunks: each tree reuses the memory of the one before.
     beginRunObstack(&TreeSpace, nullptr);
-    begun = true;
+    storeBegun = true;
     _TreeBase = obstack_alloc(&TreeSpace, 0);
 }
 
 void FreeTree()
 {
-    if (!begun) {
+    if (!storeBegun) {
         InitTree();
         return;
     }
@@ -72,7 +72,7 @@ void FreeTree()
 
 namespace vt {
 
-bool treeStoreBegun() { return begun; }
+bool treeStoreBegun() { return storeBegun; }
 
 std::size_t treeStoreBytes() { return bytesInUse; }
 

@@ -16,7 +16,7 @@ struct MetaRun : kit::DrawContext {
     VPFlowList list;
 };
 
-MetaRun& runOf(void* c) { return static_cast<MetaRun&>(kit::ctxOf(c)); }
+MetaRun& metaRunOf(void* c) { return static_cast<MetaRun&>(kit::ctxOf(c)); }
 
 MEMetaInformation* metaOf(MetaRun const& r)
 {
@@ -49,7 +49,7 @@ void _VS1pmetaInformation_MetaInformation(NODEPTR node, void*)
 void _VS1pmetaInformation_MetaInformation_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformation_elements*>(node);
-    MetaRun& r = runOf(c);
+    MetaRun& r = metaRunOf(c);
     VPNumberedList::start(r.vp.numberChain);
     kit::visit(1, n->_desc1, r);
     r.list.numbering.finish(r.vp.numberChain);
@@ -63,7 +63,7 @@ void _VS1pmetaInformation_MetaInformation_elements(NODEPTR node, void* c)
 void _VS2pmetaInformation_MetaInformation_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformation_elements*>(node);
-    MetaRun& r = runOf(c);
+    MetaRun& r = metaRunOf(c);
     kit::visit(3, n->_desc1, r);
     r.list.finishPlace(r.vp, VLObjectPointer(metaOf(r)->getAttr_elements()));
 }
@@ -75,7 +75,7 @@ void _VS1pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformationElement*>(node);
     VPNumberedElement e;
-    e.take(runOf(c).vp.numberChain);
+    e.take(metaRunOf(c).vp.numberChain);
     n->_ATVPNumberedElement_number = e.number;
 }
 
@@ -83,7 +83,7 @@ void _VS1pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 void _VS2pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformationElement*>(node);
-    MetaRun& r = runOf(c);
+    MetaRun& r = metaRunOf(c);
     MEMetaInformationElement* element = kit::bindElement<MEMetaInformationElement>(n);
     {
         kit::Enclose<SYM_metaInformation_MetaInformationElement> in(r, element, n->_ATobjId);
@@ -101,7 +101,7 @@ void _VS2pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 void _VS3pmetaInformation_MetaInformationElement(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpmetaInformation_MetaInformationElement*>(node);
-    MetaRun& r = runOf(c);
+    MetaRun& r = metaRunOf(c);
     VPFlowListElement e;
     e.numbering.number = n->_ATVPNumberedElement_number;
     e.numbering.isLast = n->_ATVPNumberedElement_isLast;

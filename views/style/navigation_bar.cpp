@@ -22,7 +22,7 @@ struct BarRun : kit::DrawContext {
     VPDistributedList entries;
 };
 
-BarRun& runOf(void* c) { return static_cast<BarRun&>(kit::ctxOf(c)); }
+BarRun& barRunOf(void* c) { return static_cast<BarRun&>(kit::ctxOf(c)); }
 
 // The exact texts "bottom", "right" and "top" choose their drawings; any
 // other text the left one.
@@ -61,7 +61,7 @@ void _VS1pnavigationBarView_NavigationBar(NODEPTR node, void*)
 void _VS1pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBar_elements*>(node);
-    BarRun& r = runOf(c);
+    BarRun& r = barRunOf(c);
     VPDistributedList& l = r.entries;
     l.setUp(vpList_navigationBarView_NavigationBar_elements, vpNavigationBarDirection(r.alignment.getStringRep()));
     kit::Scoped<VPDistributedList*> in(r.list, &l);
@@ -81,7 +81,7 @@ void _VS1pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
 void _VS2pnavigationBarView_NavigationBar_elements(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpnavigationBarView_NavigationBar_elements*>(node);
-    BarRun& r = runOf(c);
+    BarRun& r = barRunOf(c);
     VPDistributedList& l = r.entries;
     kit::Scoped<VPDistributedList*> in(r.list, &l);
     l.place(r.vp, r.grantPosition, r.grantSize);
