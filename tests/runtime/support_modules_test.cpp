@@ -8,7 +8,7 @@
 
 namespace {
 
-NODEPTR node(int i)
+NODEPTR stackNode(int i)
 {
     return reinterpret_cast<NODEPTR>(static_cast<std::uintptr_t>(0x100 + 8 * i));
 }
@@ -18,16 +18,16 @@ TEST(NodeStack, GrowsBy255AndKeepsItsEntries)
     EXPECT_EQ(_nsp, -1);
     for (int i = 0; i < 300; ++i) {
         _incrnodestack();
-        _nodestack[_nsp] = node(i);
+        _nodestack[_nsp] = stackNode(i);
         if (i == 0) {
             EXPECT_EQ(_nodestacksize, 255);
         }
     }
     EXPECT_EQ(_nsp, 299);
     EXPECT_EQ(_nodestacksize, 510);
-    EXPECT_EQ(_nodestack[0], node(0));
-    EXPECT_EQ(_nodestack[254], node(254));
-    EXPECT_EQ(_nodestack[299], node(299));
+    EXPECT_EQ(_nodestack[0], stackNode(0));
+    EXPECT_EQ(_nodestack[254], stackNode(254));
+    EXPECT_EQ(_nodestack[299], stackNode(299));
     FreeNodestack();
     EXPECT_EQ(_nsp, -1);
     EXPECT_EQ(_nodestack, nullptr);

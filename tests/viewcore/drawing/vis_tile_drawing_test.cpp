@@ -9,7 +9,7 @@
 
 namespace {
 
-VLObjectPointer const none(static_cast<Tclinter_Object*>(nullptr));
+VLObjectPointer const nullObject(static_cast<Tclinter_Object*>(nullptr));
 
 // A 3 x 3 frame: corners 4 x 4, the top and bottom edges 10 wide, the side
 // edges 10 high; the middle column and row are drag lines; the middle is
@@ -66,7 +66,7 @@ TEST_F(VisTileDrawingTest, DragLinesRepeatWholeTilesAndTheGridIsDrawnTileByTile)
     ASSERT_EQ(run(std::string("::rec::answer c::getFirst {return ") + handle(&first) + "}"), "");
     ASSERT_EQ(run("::rec::reset"), "");
     ci->topElement();
-    t->draw(0, none);
+    t->draw(0, nullObject);
     EXPECT_EQ(eval("set out {}; foreach c [::rec::calls ::vlDraw::createObject] {"
                    " lappend out [list {*}[lindex $c 3] [lindex [lindex $c 4] 3]] }; set out"),
               "{10 10 img::nw} {10 14 img::w} {10 24 img::sw} {14 10 img::n} {14 24 img::s}"

@@ -14,16 +14,16 @@ namespace {
 
 using testing::ExitedWithCode;
 
-VisAlignmentDefinition const scale(VisAlignScale);
+VisAlignmentDefinition const scaleBoth(VisAlignScale);
 
 TEST(VisVectorDrawing, PrimitivesWriteTheirRecords)
 {
     TestDrawing d([](VisVectorDrawing& s) {
         s.stretchX(0, 500, 0, 1);
         s.stretchY(0, 500, 0, 1);
-        s.container("name", 235, 20, 335, 45, scale, scale);
-        s.container("buoyed", 0, 0, 10, 10, VisAlignmentDefinition(VisAlignBuoy, 4), scale);
-        s.container("third", 0, 0, 10, 10, scale, VisAlignmentDefinition(VisAlignBuoy, 7));
+        s.container("name", 235, 20, 335, 45, scaleBoth, scaleBoth);
+        s.container("buoyed", 0, 0, 10, 10, VisAlignmentDefinition(VisAlignBuoy, 4), scaleBoth);
+        s.container("third", 0, 0, 10, 10, scaleBoth, VisAlignmentDefinition(VisAlignBuoy, 7));
         for (int i = 0; i < 5; ++i)
             s.point(i, i);
         s.figure(2, "line", "-fill red");
@@ -59,8 +59,8 @@ TEST(VisVectorDrawing, PreparationIndexesIntervalsAndBoundsOnce)
         s.stretchX(0, 30, 0, 1);
         s.stretchX(40, 70, 0, 1);
         s.stretchY(60, 180, 0, 1);
-        s.container("both", 20, 60, 45, 70, scale, scale);
-        s.container("second", 35, 60, 50, 70, scale, scale);
+        s.container("both", 20, 60, 45, 70, scaleBoth, scaleBoth);
+        s.container("second", 35, 60, 50, 70, scaleBoth, scaleBoth);
         s.figure(2, "line", "");
         s.point(-5, 55);
         s.point(75, 185);
@@ -96,7 +96,7 @@ TEST(VisVectorDrawingDeathTest, ContainerOutsideEveryIntervalIsAProgrammingError
     TestDrawing d([](VisVectorDrawing& s) {
         s.stretchX(0, 10, 0, 1);
         s.stretchY(0, 10, 0, 1);
-        s.container("c", 20, 0, 30, 10, scale, scale);
+        s.container("c", 20, 0, 30, 10, scaleBoth, scaleBoth);
     });
     EXPECT_DEATH(d.getDrawingTrafo(), "startintId2<endintId2");
     EXPECT_DEATH(VisAlignmentDefinition{VisAlignBuoy}, "t!=VisAlignBuoy");

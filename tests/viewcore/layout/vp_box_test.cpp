@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Case {
+struct BoxCase {
     char const* name;
     VLPoint pad, content;
     int alignX, alignY;
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(VPBoxTest, PaddingAndAlignment)
 {
-    std::vector<Case> const cases = {
+    std::vector<BoxCase> const cases = {
         {"centred text", VLPoint(10, 10), VLPoint(40, 14), ALIGN_CENTER, ALIGN_CENTER, VLPoint(0, 0), VLPoint(100, 50),
          "50 24", "5 5 / 90 40", "30 18 / 40 14", "25 13 / 50 24"},
         {"scaled", VLPoint(10, 10), VLPoint(40, 14), ALIGN_SCALE, ALIGN_SCALE, VLPoint(0, 0), VLPoint(100, 50),
@@ -43,7 +43,7 @@ TEST_F(VPBoxTest, PaddingAndAlignment)
         {"given less than asked", VLPoint(10, 10), VLPoint(40, 20), ALIGN_CENTER, ALIGN_CENTER, VLPoint(0, 0),
          VLPoint(41, 20), "50 30", "5 5 / 31 10", "1 0 / 40 20", "-4 -5 / 50 30"},
     };
-    for (Case const& c : cases) {
+    for (BoxCase const& c : cases) {
         SCOPED_TRACE(c.name);
         VPBox box;
         box.pad = c.pad;

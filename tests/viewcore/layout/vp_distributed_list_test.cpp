@@ -58,7 +58,7 @@ protected:
     }
 };
 
-struct Case {
+struct ListCase {
     char const* name;
     VPListSlot const* slot;
     std::vector<VLPoint> sizes;  // the elements' outer sizes
@@ -70,7 +70,7 @@ struct Case {
 
 TEST_F(VPDistributedListTest, ElementsShareThePlaceAndGetTheirLines)
 {
-    std::vector<Case> const cases = {
+    std::vector<ListCase> const cases = {
         {"empty vertical", &vpList_stylesheetView_StyleSheet_custom, {}, "30 0", VLPoint(10, 10), VLPoint(30, 20),
          "", "{::vlDraw::createInsertionLine %L {10 20 40 20}}"},
         {"one element", &vpList_stylesheetView_StyleSheet_custom, {VLPoint(40, 20)}, "40 20", VLPoint(10, 10),
@@ -95,7 +95,7 @@ TEST_F(VPDistributedListTest, ElementsShareThePlaceAndGetTheirLines)
          "{::vlDraw::createInsertionLine %0 {0 -5 100 -5}} {::vlDraw::createInsertionLine %1 {0 28 100 28}}"
          " {::vlDraw::createInsertionLine %2 {0 71 100 71}} {::vlDraw::createInsertionLine %L {0 120 100 120}}"},
     };
-    for (Case const& c : cases) {
+    for (ListCase const& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(loadRecorder());
         Elements e(c.sizes.size());

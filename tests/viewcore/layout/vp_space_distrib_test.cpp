@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Case {
+struct SpaceCase {
     char const* name;
     std::vector<int> extents;
     int pad;
@@ -20,7 +20,7 @@ struct Case {
 
 TEST(VPSpaceDistribTest, SharesTheSpareLengthTowardTheLaterElements)
 {
-    std::vector<Case> const cases = {
+    std::vector<SpaceCase> const cases = {
         {"longer place", {20, 30, 10}, 10, 90, 80, {3, 3, 4}, {0, 33, 76}, {23, 33, 14}},
         {"spare 5", {20, 30, 10}, 0, 65, 60, {1, 2, 2}, {0, 21, 53}, {21, 32, 12}},
         {"short by 5", {20, 30, 10}, 0, 55, 60, {-1, -2, -2}, {0, 19, 47}, {19, 28, 8}},
@@ -35,7 +35,7 @@ TEST(VPSpaceDistribTest, SharesTheSpareLengthTowardTheLaterElements)
         {"longer than ints", {2000000000, 2000000000}, 10, 2147483647, 2147483647, {0, 0}, {0, 2000000010},
          {2000000000, 2000000000}},
     };
-    for (Case const& c : cases) {
+    for (SpaceCase const& c : cases) {
         SCOPED_TRACE(c.name);
         int numberChain, reqLengthChain, relPosChain, extraChain;
         VPNumberedList list;

@@ -19,7 +19,7 @@
 namespace {
 
 // Node types with the fields the templates use, as the grammar gives them.
-struct TextNode : NODEPTR_struct {
+struct KitTextNode : NODEPTR_struct {
     VLString _ATinternalFont, _ATfinalText;
     VLPoint _ATpad, _ATiPreferedSize;
     VisContainerInterface2* _ATcontainerSubElement = nullptr;
@@ -32,7 +32,7 @@ struct FlowNode : NODEPTR_struct {
     VLObjectPointer _ATobjId{static_cast<Tclinter_Object*>(nullptr)};
     ObservedType* _ATnodePtr = nullptr;
 };
-struct ElementNode : NODEPTR_struct {
+struct KitElementNode : NODEPTR_struct {
     int _ATVPNumberedElement_number = 0;
     int _ATVPSpaceDistribElement_realPad = 0;
     int _ATVPSpaceDistribElement_required = 0;
@@ -112,9 +112,9 @@ TEST_F(VisitKitTest, NameSlotAsksTheFontThenTheNameThenMeasures)
         SCOPED_TRACE(k.shown);
         ASSERT_NO_FATAL_FAILURE(loadRecorder());
         ASSERT_EQ(run(std::string("::rec::answer ::vlDraw::getSimpleName {return {") + k.name + "}}"), "");
-        TextNode n;
+        KitTextNode n;
         c.nearestId = VLObjectPointer(&element);
-        kit::sizeNameText<TextNode>(&n, c, kName);
+        kit::sizeNameText<KitTextNode>(&n, c, kName);
         EXPECT_EQ(calls(), "{::font::get _standard} {::vlDraw::getSimpleName " + h() +
                                "} {::vlDraw::measure " + k.word + " {Helvetica 10}}");
         EXPECT_STREQ(n._ATfinalText.getStringRep(), k.shown);
@@ -128,7 +128,7 @@ TEST_F(VisitKitTest, NameSlotAsksTheFontThenTheNameThenMeasures)
         c.nearestId = VLObjectPointer(static_cast<Tclinter_Object*>(nullptr));
         c.grantPosition = VLPoint(100, 50);
         c.grantSize = VLPoint(200, 24);
-        kit::drawNameText<TextNode>(&n, c, kName);
+        kit::drawNameText<KitTextNode>(&n, c, kName);
         EXPECT_EQ(calls(), "{::vlDraw::createObject " + h() + " text {" + k.centre + "} {-text " + k.word +
                                " -anchor c -font {Helvetica 10} -fill black} {}}");
     }
@@ -136,9 +136,9 @@ TEST_F(VisitKitTest, NameSlotAsksTheFontThenTheNameThenMeasures)
 
 TEST_F(VisitKitTest, ValueAndRelativeSlotsReadTheModelAndFallBackWhenEmpty)
 {
-    TextNode n;
+    KitTextNode n;
     c.nearestId = VLObjectPointer(&element);
-    kit::sizeValueText<TextNode>(&n, c, kName, attribute(new VLString("")));
+    kit::sizeValueText<KitTextNode>(&n, c, kName, attribute(new VLString("")));
     EXPECT_EQ(calls(), "{::font::get _standard} {::vlDraw::measure {(no text)} {Helvetica 10}}");
 
     // A reference names its target relative to the nearest element; no
@@ -146,22 +146,22 @@ TEST_F(VisitKitTest, ValueAndRelativeSlotsReadTheModelAndFallBackWhenEmpty)
     Tclinter_Object target;
     ASSERT_NO_FATAL_FAILURE(loadRecorder());
     ASSERT_EQ(run("::rec::answer ::vlDraw::getRelativeName {return Shop.Home}"), "");
-    kit::sizeRelativeText<TextNode>(&n, c, kName, attribute(new VLObjectPointer(&target)));
+    kit::sizeRelativeText<KitTextNode>(&n, c, kName, attribute(new VLObjectPointer(&target)));
     EXPECT_EQ(calls(), "{::font::get _standard} {::vlDraw::getRelativeName " + handle(&target) + " " + h() +
                            "} {::vlDraw::measure Shop.Home {Helvetica 10}}");
     ASSERT_NO_FATAL_FAILURE(loadRecorder());
-    kit::sizeRelativeText<TextNode>(&n, c, kName, attribute(new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr))));
+    kit::sizeRelativeText<KitTextNode>(&n, c, kName, attribute(new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr))));
     EXPECT_EQ(calls(), "{::font::get _standard} {::vlDraw::measure {(no text)} {Helvetica 10}}");
 }
 
 TEST_F(VisitKitTest, SlotsTakeTheFontAndColourTheirOwnerSets)
 {
     constexpr kit::TextSlot kOwned{"text", nullptr, "no heading", nullptr, 10, 10, ALIGN_CENTER, ALIGN_CENTER};
-    TextNode n;
+    KitTextNode n;
     c.nearestId = VLObjectPointer(&element);
     {
         kit::Scoped<VLString> font(c.ownerFont, VLString("courier -size 18"));
-        kit::sizeValueText<TextNode>(&n, c, kOwned, attribute(new VLString("")));
+        kit::sizeValueText<KitTextNode>(&n, c, kOwned, attribute(new VLString("")));
     }
     EXPECT_EQ(calls(), "{::font::get {courier -size 18}} {::vlDraw::measure {no heading} {Helvetica 10}}");
     ASSERT_NO_FATAL_FAILURE(loadRecorder());
@@ -169,7 +169,7 @@ TEST_F(VisitKitTest, SlotsTakeTheFontAndColourTheirOwnerSets)
     c.grantSize = VLPoint(100, 30);
     {
         kit::Scoped<VLString> fill(c.ownerFill, VLString("blue"));
-        kit::drawNearestText<TextNode>(&n, c, kOwned);
+        kit::drawNearestText<KitTextNode>(&n, c, kOwned);
     }
     EXPECT_EQ(calls(), "{::vlDraw::createObject " + h() +
                            " text {50 15} {-text {no heading} -anchor c -font {Helvetica 10} -fill blue} {}}");
@@ -230,21 +230,21 @@ TEST_F(VisitKitTest, FlowItemsThreadTheStateOfTheirPass)
 
 // The elements' part of a list: numbered, sized and placed in a column of
 // the given length.
-std::vector<std::string> placed(kit::DrawContext& c, VPDistributedList& l, std::vector<ElementNode>& nodes,
+std::vector<std::string> placed(kit::DrawContext& c, VPDistributedList& l, std::vector<KitElementNode>& nodes,
                                 int length)
 {
     kit::Scoped<VPDistributedList*> in(c.list, &l);
     l.startNumbering(c.vp);
-    for (ElementNode& n : nodes)
+    for (KitElementNode& n : nodes)
         kit::numberElement(&n, c);
     l.finishNumbering(c.vp);
     l.startRequire(c.vp);
-    for (ElementNode& n : nodes)
+    for (KitElementNode& n : nodes)
         kit::requireElement(&n, c, VLPoint(40, 20));
     l.finishRequire(c.vp);
     l.place(c.vp, VLPoint(0, 0), VLPoint(50, length));
     std::vector<std::string> out;
-    for (ElementNode& n : nodes) {
+    for (KitElementNode& n : nodes) {
         VPDistributedListElement e = kit::placeListElement(&n, c);
         out.push_back(std::string(e.oPosition.getStringRep()) + " " + e.oActualSize.getStringRep());
     }
@@ -267,7 +267,7 @@ TEST_F(VisitKitTest, ListElementsShareTheSpareLength)
         SCOPED_TRACE(k.count);
         VPDistributedList l;
         l.setUp(vpList_rootView_WebApplication_roles);
-        std::vector<ElementNode> nodes(k.count);
+        std::vector<KitElementNode> nodes(k.count);
         EXPECT_EQ(placed(c, l, nodes, k.length), k.places);
         EXPECT_EQ(l.numbering.elementCount, static_cast<int>(k.count));
         EXPECT_EQ(c.list, nullptr);
@@ -279,7 +279,7 @@ TEST_F(VisitKitTest, AListNestedInAnElementKeepsItsOwnRunningValues)
     VPDistributedList outer, inner;
     outer.setUp(vpList_rootView_WebApplication_roles);
     inner.setUp(vpList_rootView_SubWebZone_roles);
-    std::vector<ElementNode> outerNodes(3), innerNodes(2);
+    std::vector<KitElementNode> outerNodes(3), innerNodes(2);
     kit::Scoped<VPDistributedList*> in(c.list, &outer);
     outer.startNumbering(c.vp);
     kit::numberElement(&outerNodes[0], c);
@@ -287,7 +287,7 @@ TEST_F(VisitKitTest, AListNestedInAnElementKeepsItsOwnRunningValues)
         // The first element's own list runs between its siblings' numbers.
         kit::Scoped<VPDistributedList*> nested(c.list, &inner);
         inner.startNumbering(c.vp);
-        for (ElementNode& n : innerNodes)
+        for (KitElementNode& n : innerNodes)
             kit::numberElement(&n, c);
         inner.finishNumbering(c.vp);
     }
