@@ -78,6 +78,24 @@ TEST(PatternTest, IndentationIsOneValueForEveryPrinting)
     EXPECT_EQ(after, 3);
 }
 
+// A template's fixed stretches print alike through any sink at any
+// indentation, whatever indentation they printed at before: in, back, far
+// (more blanks than one copy holds) and below zero.
+TEST(PatternTest, StretchesFollowTheIndentationOfEachPrinting)
+{
+    _SZAT0* out = ZATOutputElement(s("v"));
+    auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); };
+    for (int depth : {6, 3, 6, 0, 70, -3, -6, 3}) {
+        std::string const expected = "<?php\n" + blanks(depth + 3) +
+                                     "echo htmlspecialchars((string) ($v ?? ''), ENT_QUOTES, 'UTF-8');\n" +
+                                     blanks(depth) + "?>\n" + blanks(depth);
+        int after = 0;
+        EXPECT_EQ(printedInMemory(out, depth, &after), expected) << depth;
+        EXPECT_EQ(after, depth);
+        EXPECT_EQ(printed(out, depth), expected) << depth;
+    }
+}
+
 TEST(PatternTest, OnceKeepsTheFirstDefinitionOfAPrinting)
 {
     _SZAT0* f1 = ZATOnce("cheap", s("function cheap(){}"));

@@ -1,5 +1,6 @@
 // Every template printed with marker arguments at indentation 0 and 3,
-// compared with its listing, and the indentation each leaves behind.
+// through a string and a file's buffer, compared with its listing, and the
+// indentation each leaves behind.
 #include "codegen/templates.gen.h"
 #include "string_sink.h"
 
@@ -92,15 +93,17 @@ TEST(TemplateTest, EveryTemplatePrintsItsListing)
             else
                 args[i].t = markers[i].c_str();
         }
-        for (int indent : {0, 3}) {
-            auto it = listing.find({info.name, indent});
-            ASSERT_NE(it, listing.end()) << info.name;
-            int after = 0;
-            EXPECT_EQ(printed(info.make(args.data()), indent, &after), it->second.text)
-                << info.name << " at " << indent;
-            EXPECT_EQ(after - indent, 3 * info.balance) << info.name;
-            EXPECT_EQ(info.balance, it->second.net) << info.name;
-        }
+        // Through a string and through a file's buffer; at 3 again after 0.
+        for (auto print : {&printed, &printedInMemory})
+            for (int indent : {0, 3, 0, 3}) {
+                auto it = listing.find({info.name, indent});
+                ASSERT_NE(it, listing.end()) << info.name;
+                int after = 0;
+                EXPECT_EQ(print(info.make(args.data()), indent, &after), it->second.text)
+                    << info.name << " at " << indent;
+                EXPECT_EQ(after - indent, 3 * info.balance) << info.name;
+                EXPECT_EQ(info.balance, it->second.net) << info.name;
+            }
     }
 }
 
