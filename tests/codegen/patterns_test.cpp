@@ -178,6 +178,10 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpName, "person list", "person_list"},
         {phpName, "9lives", "_9lives"},
         {phpName, "", "_"},
+        {phpName, "a\xC0\x80" "b", "a_b"},
+        {phpName, "\xC0\x80" "1", "_1"},
+        {phpName, "7\xC0\x80", "_7_"},
+        {phpName, "\xC3\xA4pfel-Saft", "\xC3\xA4pfel_Saft"},
         // Names that PHP has taken, in any case, get a "_" more.
         {phpFunctionName, "cheapArticles", "cheapArticles"},
         {phpFunctionName, "count", "count_"},
@@ -187,6 +191,9 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpFunctionName, "connect", "connect_"},
         {phpFunctionName, "mysql_query", "mysql_query_"},
         {phpFunctionName, "my page", "my_page"},
+        {phpFunctionName, "MYSQL_QUERY", "MYSQL_QUERY_"},
+        {phpFunctionName, "my query", "my_query"},
+        {phpFunctionName, "\xC0\x80", "__"},
     };
     for (Row const& r : rows)
         EXPECT_STREQ(r.escape(r.in), r.out) << r.in;
