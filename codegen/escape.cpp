@@ -54,14 +54,17 @@ bool nameByte(unsigned char c, bool first)
 struct Escapes {
     char const* text[256] = {};
     unsigned char size[256] = {};
+    unsigned char width[256] = {};  // the bytes each byte becomes
     template <class Replace>
     explicit Escapes(Replace replace)
     {
-        for (int c = 1; c < 256; ++c)
+        for (int c = 1; c < 256; ++c) {
             if (char const* r = replace(static_cast<char>(c))) {
                 text[c] = r;
                 size[c] = static_cast<unsigned char>(std::strlen(r));
             }
+            width[c] = text[c] ? size[c] : 1;
+        }
     }
 };
 
@@ -71,10 +74,8 @@ char* escaped(char const* text, Escapes const& e)
 {
     std::size_t n = 0;
     char const* p = text;
-    for (; *p; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        n += e.text[c] ? e.size[c] : 1;
-    }
+    for (; *p; ++p)
+        n += e.width[static_cast<unsigned char>(*p)];
     auto const length = static_cast<std::size_t>(p - text);
     auto* out = static_cast<char*>(MALLOC(static_cast<int>(n + 1)));
     if (n == length) {  // nothing replaced
