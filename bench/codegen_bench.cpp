@@ -286,9 +286,9 @@ void BM_CodeGenSite(benchmark::State& state)
     state.counters["peak_MB"] = bench::peakResidentMB();
     state.counters["kB_per_page"] = static_cast<double>(bytes(s)) / 1e3 / static_cast<double>(pages);
 }
-// The second argument: 1 for the site with data, measured at 1 000 and
-// 2 000 pages. Every file starts at indentation 0, so its bytes per page
-// stay the same over the sizes.
+// The second argument: 1 for the site with data, measured at 1 000, 2 000
+// and 10 000 pages (the largest in fewer runs). Every file starts at
+// indentation 0, so its bytes per page stay the same over the sizes.
 BENCHMARK(BM_CodeGenSite)
     ->Args({1000, 0})
     ->Args({10000, 0})
@@ -297,6 +297,7 @@ BENCHMARK(BM_CodeGenSite)
     ->Args({2000, 1})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodeGenSite)->Args({10000, 1})->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Seconds of all runs of the smaller site and of the larger, alternately.
 std::pair<double, double> timeBoth(benchmark::State& state, Site const& small, Site const& large)

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -40,9 +42,11 @@ char* withNul(char* text, char const* nul)
 // follows joins it.
 constexpr char PHP_NUL[] = "\\000";
 
+// ASCII letters and digits: the bytes above are name bytes anyway.
 bool nameByte(unsigned char c, bool first)
 {
-    return c == '_' || c >= 0x80 || std::isalpha(c) || (!first && std::isdigit(c));
+    return c == '_' || c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (!first && c >= '0' && c <= '9');
 }
 
 // What each byte is replaced by (null: kept), tabled once from a replace
@@ -50,14 +54,17 @@ bool nameByte(unsigned char c, bool first)
 struct Escapes {
     char const* text[256] = {};
     unsigned char size[256] = {};
+    unsigned char width[256] = {};  // the bytes each byte becomes
     template <class Replace>
     explicit Escapes(Replace replace)
     {
-        for (int c = 1; c < 256; ++c)
+        for (int c = 1; c < 256; ++c) {
             if (char const* r = replace(static_cast<char>(c))) {
                 text[c] = r;
                 size[c] = static_cast<unsigned char>(std::strlen(r));
             }
+            width[c] = text[c] ? size[c] : 1;
+        }
     }
 };
 
@@ -67,10 +74,8 @@ char* escaped(char const* text, Escapes const& e)
 {
     std::size_t n = 0;
     char const* p = text;
-    for (; *p; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        n += e.text[c] ? e.size[c] : 1;
-    }
+    for (; *p; ++p)
+        n += e.width[static_cast<unsigned char>(*p)];
     auto const length = static_cast<std::size_t>(p - text);
     auto* out = static_cast<char*>(MALLOC(static_cast<int>(n + 1)));
     if (n == length) {  // nothing replaced
@@ -342,27 +347,33 @@ PhpTakenVariable const* takenVariable(std::string const& name)
 
 std::string sanitized(char const* text)
 {
-    std::string s;
+    // Written after a first "_", which stays only when the name would
+    // start with a digit or be empty.
+    std::string s(std::strlen(text) + 1, '_');
+    std::size_t n = 1;
     for (char const* p = text; *p; ++p) {
-        if (isNul(p)) {  // a character that stands in no name, as one "_"
-            s += '_';
+        if (isNul(p))  // a character that stands in no name, as one "_"
             ++p;
-        } else {
-            s += nameByte(static_cast<unsigned char>(*p), false) ? *p : '_';
-        }
+        else if (nameByte(static_cast<unsigned char>(*p), false))
+            s[n] = *p;
+        ++n;
     }
-    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
-        s = "_" + s;
+    s.resize(n);
+    if (n > 1 && !(s[1] >= '0' && s[1] <= '9'))
+        s.erase(0, 1);
     return s;
 }
 
 bool taken(std::string const& name)
 {
+    // The table's names, hashed once.
+    static std::unordered_set<std::string_view> const names(PHP_TAKEN_NAMES, PHP_TAKEN_NAMES + PHP_TAKEN_NAME_COUNT);
+    // PHP folds the case of ASCII letters only, whatever the locale.
     std::string lower(name);
     for (char& ch : lower)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return std::binary_search(PHP_TAKEN_NAMES, PHP_TAKEN_NAMES + PHP_TAKEN_NAME_COUNT, lower,
-                              [](auto const& a, auto const& b) { return std::string_view(a) < std::string_view(b); });
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return names.count(lower) != 0;
 }
 
 }  // namespace

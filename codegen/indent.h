@@ -7,10 +7,12 @@
 #include "codegen/zat_output.h"
 
 #include <cstring>
+#include <string>
 
-// The current indentation in blanks (may go negative) and the step.
+// The current indentation in blanks (may go negative) and the step (the
+// template generator writes its stretches' texts with the same step).
 extern int curind;
-extern int indstep;
+constexpr int indstep = 3;
 
 void IndentIncr(ZatFilePtr sink);
 void IndentDecr(ZatFilePtr sink);
@@ -39,6 +41,51 @@ inline void IndentNewLine(ZatFilePtr sink)
     t.size += 1 + static_cast<std::size_t>(blanks);
 }
 
-void IndentSetStep(int step);
+// A fixed stretch of a template that holds line breaks: its text as it
+// prints at indentation 0 (each break's line feed followed by the blanks of
+// its depth there), where each break's line feed is and its depth in steps
+// from the stretch's start, and the steps the stretch leaves behind. A
+// stretch keeps its text as it printed last at another indentation: a
+// template prints at the same depth over and over.
+struct ZatBreak {
+    unsigned at;
+    int steps;
+};
+struct ZatRun {
+    char const* text;
+    std::size_t size;
+    ZatBreak const* breaks;
+    int count;
+    int steps;
+    int depth = 0;          // the indentation of atDepth; 0 while there is none
+    std::string atDepth{};  // the text at that indentation
+};
+
+// Makes run.atDepth the stretch's text at indentation depth (not 0).
+void ZATRunAtDepth(ZatRun& run, int depth);
+
+// Prints the stretch at the current indentation with one PrintText (into a
+// file's buffer, one copy) and leaves its steps behind.
+inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
+{
+    char const* text = run.text;
+    std::size_t size = run.size;
+    if (curind != 0) {
+        if (curind != run.depth)
+            ZATRunAtDepth(run, curind);
+        text = run.atDepth.data();
+        size = run.atDepth.size();
+    }
+    curind += run.steps * indstep;
+    if (sink->PrintText != &ZATTextPrintText) {
+        sink->PrintText(sink, text, size);
+        return;
+    }
+    ZatText& t = *static_cast<ZatText*>(sink->destinfo);
+    if (t.capacity - t.size < size)
+        ZATGrowText(t, size);
+    std::memcpy(t.data + t.size, text, size);
+    t.size += size;
+}
 
 #endif

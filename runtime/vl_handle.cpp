@@ -158,6 +158,12 @@ void Tclinter_Object::doUnregister()
     ++epoch;  // the handles checked before may name this object
 }
 
+void Tclinter_Object::makeHandle()
+{
+    handle_ = TclVP_NewVoidPointerObj(this);
+    Tcl_IncrRefCount(handle_);
+}
+
 bool Tclinter_Object::exists(Tclinter_Object const* p)
 {
     return registeredSet().contains(p);
@@ -199,8 +205,6 @@ void VLVoidPointer::setPtr(void* p)
     else
         setObj(TclVP_NewVoidPointerObj(p));
 }
-
-VLObjectPointer::VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(static_cast<void*>(p)) {}
 
 void VLObjectPointer::check() const
 {

@@ -41,7 +41,23 @@ public:
     Tclinter_Object() { doRegister(); }
     Tclinter_Object(Tclinter_Object const&) { doRegister(); }
     Tclinter_Object& operator=(Tclinter_Object const&) { return *this; }
-    virtual ~Tclinter_Object() { doUnregister(); }
+    virtual ~Tclinter_Object()
+    {
+        doUnregister();
+        if (handle_ && !PROG_IS_EXITING)
+            Tcl_DecrRefCount(handle_);
+    }
+
+    // The object's handle, made at the first asking and shared by every
+    // VLObjectPointer made of the object while it lives: a view run hands
+    // the same elements to the scripts run after run. Never changed in
+    // place (values change a shared object by copying it).
+    Tcl_Obj* handle()
+    {
+        if (!handle_)
+            makeHandle();
+        return handle_;
+    }
 
     // True when p is a live object, in constant time; any address may be
     // asked.
@@ -57,6 +73,9 @@ private:
 
     void doRegister();
     void doUnregister();
+    void makeHandle();
+
+    Tcl_Obj* handle_ = nullptr;  // one reference, taken by makeHandle
 };
 
 class VLVoidPointer : public VLValue {
@@ -75,7 +94,8 @@ public:
 
 class VLObjectPointer : public VLVoidPointer {
 public:
-    VLObjectPointer(Tclinter_Object* p);
+    // The object's own handle; a null pointer's is a new one.
+    VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(p ? p->handle() : TclVP_NewVoidPointerObj(nullptr)) {}
     // Handles coming from scripts: checked, throws VLString
     // "Invalid pointer value: …" or "Not a valid object pointer: …".
     VLObjectPointer(Tcl_Obj* obj) : VLVoidPointer(obj) { check(); }

@@ -78,6 +78,24 @@ TEST(PatternTest, IndentationIsOneValueForEveryPrinting)
     EXPECT_EQ(after, 3);
 }
 
+// A template's fixed stretches print alike through any sink at any
+// indentation, whatever indentation they printed at before: in, back, far
+// (more blanks than one copy holds) and below zero.
+TEST(PatternTest, StretchesFollowTheIndentationOfEachPrinting)
+{
+    _SZAT0* out = ZATOutputElement(s("v"));
+    auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); };
+    for (int depth : {6, 3, 6, 0, 70, -3, -6, 3}) {
+        std::string const expected = "<?php\n" + blanks(depth + 3) +
+                                     "echo htmlspecialchars((string) ($v ?? ''), ENT_QUOTES, 'UTF-8');\n" +
+                                     blanks(depth) + "?>\n" + blanks(depth);
+        int after = 0;
+        EXPECT_EQ(printedInMemory(out, depth, &after), expected) << depth;
+        EXPECT_EQ(after, depth);
+        EXPECT_EQ(printed(out, depth), expected) << depth;
+    }
+}
+
 TEST(PatternTest, OnceKeepsTheFirstDefinitionOfAPrinting)
 {
     _SZAT0* f1 = ZATOnce("cheap", s("function cheap(){}"));
@@ -160,6 +178,10 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpName, "person list", "person_list"},
         {phpName, "9lives", "_9lives"},
         {phpName, "", "_"},
+        {phpName, "a\xC0\x80" "b", "a_b"},
+        {phpName, "\xC0\x80" "1", "_1"},
+        {phpName, "7\xC0\x80", "_7_"},
+        {phpName, "\xC3\xA4pfel-Saft", "\xC3\xA4pfel_Saft"},
         // Names that PHP has taken, in any case, get a "_" more.
         {phpFunctionName, "cheapArticles", "cheapArticles"},
         {phpFunctionName, "count", "count_"},
@@ -169,6 +191,9 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpFunctionName, "connect", "connect_"},
         {phpFunctionName, "mysql_query", "mysql_query_"},
         {phpFunctionName, "my page", "my_page"},
+        {phpFunctionName, "MYSQL_QUERY", "MYSQL_QUERY_"},
+        {phpFunctionName, "my query", "my_query"},
+        {phpFunctionName, "\xC0\x80", "__"},
     };
     for (Row const& r : rows)
         EXPECT_STREQ(r.escape(r.in), r.out) << r.in;

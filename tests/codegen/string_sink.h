@@ -1,11 +1,14 @@
 // A sink that collects printed text in a string, and printing a pattern at
-// a given indentation, for the pattern-layer tests.
+// a given indentation through it or through a file's buffer, for the
+// pattern-layer tests.
 #ifndef WEBVL_TESTS_CODEGEN_STRING_SINK_H
 #define WEBVL_TESTS_CODEGEN_STRING_SINK_H
 
 #include "codegen/indent.h"
 #include "codegen/zat_output.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 inline void appendToString(ZatFilePtr sink, char const* text) { static_cast<std::string*>(sink->destinfo)->append(text); }
@@ -22,6 +25,24 @@ inline std::string printed(_SZAT0* p, int indent = 0, int* after = nullptr)
         *after = curind;
     curind = 0;
     FreeZatFile(sink);
+    return out;
+}
+
+// The same through a file's buffer, the sink every site file is printed
+// through (written into a stream in memory).
+inline std::string printedInMemory(_SZAT0* p, int indent = 0, int* after = nullptr)
+{
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&bytes, &size);
+    curind = indent;
+    ZATOutFPtr(stream, p);
+    if (after)
+        *after = curind;
+    curind = 0;
+    std::fclose(stream);
+    std::string out(bytes, size);
+    std::free(bytes);
     return out;
 }
 

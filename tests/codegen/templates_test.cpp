@@ -1,5 +1,6 @@
 // Every template printed with marker arguments at indentation 0 and 3,
-// compared with its listing, and the indentation each leaves behind.
+// through a string and through a file's buffer, compared with its listing,
+// and the indentation each leaves behind.
 #include "codegen/templates.gen.h"
 #include "string_sink.h"
 
@@ -100,6 +101,24 @@ TEST(TemplateTest, EveryTemplatePrintsItsListing)
                 << info.name << " at " << indent;
             EXPECT_EQ(after - indent, 3 * info.balance) << info.name;
             EXPECT_EQ(info.balance, it->second.net) << info.name;
+        }
+    }
+}
+
+// Into a file's buffer, the sink every site file is printed through, each
+// template prints its listing too, also at an indentation met again.
+TEST(TemplateTest, EveryTemplatePrintsItsListingIntoAFileBuffer)
+{
+    auto listing = readListing();
+    for (int t = 0; t < ZAT_TEMPLATE_COUNT; ++t) {
+        ZatTemplateInfo const& info = ZAT_TEMPLATES[t];
+        std::vector<std::string> markers;
+        std::vector<ZatArg> args = markerArgs(info, markers);
+        for (int indent : {3, 0, 3}) {
+            int after = 0;
+            EXPECT_EQ(printedInMemory(info.make(args.data()), indent, &after), (listing[{info.name, indent}].text))
+                << info.name << " at " << indent;
+            EXPECT_EQ(after - indent, 3 * info.balance) << info.name;
         }
     }
 }

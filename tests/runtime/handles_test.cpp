@@ -88,6 +88,29 @@ TEST(Handles, DestroyedObjectsAreRefused)
     EXPECT_TRUE(Tclinter_Object::exists(&b));
 }
 
+// Every handle made of an object is its one handle object; changing one
+// value changes a copy, a script's reading of it as another type changes no
+// answer, and a copy of the object has a handle of its own.
+TEST(Handles, AnObjectKeepsOneHandle)
+{
+    Tclinter_Object a;
+    Tclinter_Object other;
+    VLObjectPointer first(&a);
+    VLObjectPointer second(&a);
+    EXPECT_TRUE(second.holds(first.getObj()));
+    second.setPtr(&other);
+    EXPECT_EQ(first.getValue(), &a);
+    EXPECT_EQ(VLObjectPointer(&a).getValue(), &a);
+    EXPECT_EQ(second.getValue(), &other);
+    int length = 0;
+    ASSERT_EQ(Tcl_ListObjLength(nullptr, first.getObj(), &length), TCL_OK);  // now a list of one word
+    EXPECT_EQ(VLObjectPointer(&a).getValue(), &a);
+    EXPECT_STREQ(VLObjectPointer(&a).getStringRep(), formatHandle(&a).c_str());
+    Tclinter_Object copy(a);
+    EXPECT_EQ(VLObjectPointer(&copy).getValue(), &copy);
+    EXPECT_FALSE(VLObjectPointer(&copy).holds(first.getObj()));
+}
+
 TEST(Handles, ConversionKeepsTextAndReportsFailure)
 {
     Tcl_Obj* o = Tcl_NewStringObj("0x1f", -1);

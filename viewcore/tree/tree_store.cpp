@@ -1,5 +1,6 @@
-// The node store on a GNU obstack over the pool of run chunks, with the list
-// of nodes whose fields own values that must be released with the tree.
+// The node store on a GNU obstack over the pool of run chunks, handed out
+// in blocks that nodes are cut from, with the list of nodes whose fields own
+// values that must be released with the tree.
 #include "viewcore/tree/tree_store.h"
 
 #include "runtime/chunk_pool.h"
@@ -14,7 +15,6 @@ void* _TreeBase = nullptr;
 namespace {
 
 bool storeBegun = false;
-std::size_t bytesInUse = 0;
 
 struct NodeDestructor {
     void* node;
@@ -33,18 +33,35 @@ void destroyNodes()
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         it->destroy(it->node);
     list.clear();
-    bytesInUse = 0;
+    vt::nodeBytes = 0;
+    vt::nodeNext = vt::nodeEnd = nullptr;
 }
 
 }  // namespace
 
-void* NODEPTR_struct::operator new(std::size_t size)
+namespace vt {
+
+char* nodeNext = nullptr;
+char* nodeEnd = nullptr;
+std::size_t nodeBytes = 0;
+
+void* allocNodeBlock(std::size_t size)
 {
+    // Blocks of nearly half a chunk, two to a chunk; a larger node is a
+    // block of its own and leaves the current block as it is.
+    constexpr std::size_t block = kRunChunkSize / 2 - 256;
     if (!storeBegun)
         InitTree();
-    bytesInUse += size;
-    return obstack_alloc(&TreeSpace, size);
+    if (size > block / 4)
+        return obstack_alloc(&TreeSpace, size);
+    nodeNext = static_cast<char*>(obstack_alloc(&TreeSpace, block));
+    nodeEnd = nodeNext + block;
+    void* p = nodeNext;
+    nodeNext += size;
+    return p;
 }
+
+}  // namespace vt
 
 void InitTree()
 {
@@ -74,7 +91,7 @@ namespace vt {
 
 bool treeStoreBegun() { return storeBegun; }
 
-std::size_t treeStoreBytes() { return bytesInUse; }
+std::size_t treeStoreBytes() { return nodeBytes; }
 
 void registerNodeDestructor(void* node, void (*destroy)(void*))
 {

@@ -11,12 +11,35 @@
 #include <new>
 #include <type_traits>
 
+namespace vt {
+
+// The unused rest of the store's current block, which nodes are taken from
+// at the front; the next block is taken when it is too small.
+extern char* nodeNext;
+extern char* nodeEnd;
+extern std::size_t nodeBytes;
+// size bytes (a multiple of the alignment) from a new block, or a block of
+// their own when they are large; begins the store when it has not begun.
+void* allocNodeBlock(std::size_t size);
+
+}  // namespace vt
+
 // The head of every node: the number of the rule that made it.
 struct NODEPTR_struct {
     int _prod;
 
     // Every node type is allocated from the store.
-    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size)
+    {
+        constexpr std::size_t align = alignof(std::max_align_t);
+        std::size_t const n = (size + align - 1) & ~(align - 1);
+        vt::nodeBytes += size;
+        if (static_cast<std::size_t>(vt::nodeEnd - vt::nodeNext) < n)
+            return vt::allocNodeBlock(n);
+        void* p = vt::nodeNext;
+        vt::nodeNext += n;
+        return p;
+    }
     static void operator delete(void*) noexcept {}
 };
 

@@ -20,7 +20,8 @@ Table: codegen/templates.tbl.
 Writes codegen/templates.gen.h (the constructors ZAT<name> and the
 catalogue ZAT_TEMPLATES) and codegen/templates.gen.cpp (the records
 _SZAT<name> with fields p1, p2, ... by argument position, the printers
-_PrZAT<name>, the constructors and the catalogue). An argument that no piece
+_PrZAT<name> with the records run<name><k> of their fixed stretches that
+hold line breaks, the constructors and the catalogue). An argument that no piece
 prints is accepted and not kept.
 """
 import re
@@ -150,20 +151,54 @@ def record(t):
     return lines + ["};", ""]
 
 
+# The blanks of one indentation step (indstep in codegen/indent.h).
+INDENT_STEP = 3
+
+
 def printer(t):
-    lines = ["void _PrZAT%s(_SZAT0* node)" % t.name, "{"]
+    """The printer and, before it, the records of its fixed stretches.
+
+    The pieces between two arguments (or brackets) that hold a line break
+    are printed as one stretch: its text as it prints at indentation 0,
+    written with one copy there, and each break's depth for any other.
+    """
+    runs = []
+    lines = []
     if t.make != "static" and t.kept:
         lines.append("    auto* n = static_cast<_SZAT%s*>(node);" % t.name)
     else:
         lines.append("    (void)node;")
     pattern_fields = ["n->%s" % t.field(a) for _, a, k in t.kept if k == "pattern"]
     indent = "    "
-    lit = []
+    run = []
 
     def flush():
-        if lit:
-            lines.append("%sZATPrintLiteral(f, %s);" % (indent, c_string("".join(lit))))
-            del lit[:]
+        if not run:
+            return
+        steps = sum(1 if p[0] == "+I" else -1 for p in run if p[0] in ("+I", "-I"))
+        if not any(p[0] == "NL" for p in run):
+            # Only text and steps: the text does not read the indentation.
+            text = "".join(p[1] for p in run if p[0] == "lit")
+            if text:
+                lines.append("%sZATPrintLiteral(f, %s);" % (indent, c_string(text)))
+            call = "IndentIncr" if steps > 0 else "IndentDecr"
+            lines.extend("%s%s(f);" % (indent, call) for _ in range(abs(steps)))
+        else:
+            text, breaks, depth = "", [], 0
+            for p in run:
+                if p[0] == "lit":
+                    text += p[1]
+                elif p[0] == "NL":
+                    breaks.append((len(text.encode("utf-8")), depth))
+                    text += "\n" + " " * (INDENT_STEP * max(depth, 0))
+                else:
+                    depth += 1 if p[0] == "+I" else -1
+            name = "run%s%d" % (t.name, len(runs) // 2 + 1)
+            runs.append("ZatBreak const %sBreaks[] = {%s};" % (name, ", ".join("{%d, %d}" % b for b in breaks)))
+            runs.append("ZatRun %s = {%s, %d, %sBreaks, %d, %d};"
+                        % (name, c_string(text), len(text.encode("utf-8")), name, len(breaks), steps))
+            lines.append("%sZATPrintRun(f, %s);" % (indent, name))
+        del run[:]
 
     # The last piece printed (a closing «]» aside), when a pattern, is printed
     # as a tail: chains of templates print without one frame per link.
@@ -171,8 +206,8 @@ def printer(t):
     while last >= 0 and t.pieces[last][0] == "]":
         last -= 1
     for i, p in enumerate(t.pieces):
-        if p[0] == "lit":
-            lit.append(p[1])
+        if p[0] in ("lit", "NL", "+I", "-I"):
+            run.append(p)
             continue
         flush()
         if p[0] == "arg":
@@ -184,12 +219,6 @@ def printer(t):
                 lines.append("%sf->PrintString(f, %s);" % (indent, fld))
             else:
                 lines.append("%sf->PrintInt(f, %s);" % (indent, fld))
-        elif p[0] == "NL":
-            lines.append("%sIndentNewLine(f);" % indent)
-        elif p[0] == "+I":
-            lines.append("%sIndentIncr(f);" % indent)
-        elif p[0] == "-I":
-            lines.append("%sIndentDecr(f);" % indent)
         elif p[0] == "[":
             cond = " && ".join("%s != _ZATNULL" % x for x in pattern_fields) or "true"
             lines.append("%sif (%s) {" % (indent, cond))
@@ -198,7 +227,10 @@ def printer(t):
             indent = "    "
             lines.append("    }")
     flush()
-    return lines + ["}", ""]
+    head = []
+    if runs:
+        head = ["namespace {", ""] + runs + ["", "}  // namespace", ""]
+    return head + ["void _PrZAT%s(_SZAT0* node)" % t.name, "{"] + lines + ["}", ""]
 
 
 def constructor(t):
