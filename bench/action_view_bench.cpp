@@ -11,7 +11,7 @@ namespace {
 
 // ::bench::action: an action with a typed formal parameter, a success page
 // and n operations.
-std::string model(long n)
+std::string actionModel(long n)
 {
     return "source [file join $::testSupportDir .. views action avlib.tcl]\n"
            "::av::flows\n"
@@ -31,7 +31,7 @@ std::string model(long n)
 
 void BM_ActionViewAgainstItsCalls(benchmark::State& state)
 {
-    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0))))
+    if (bench::eval(state, "namespace eval ::bench {}; " + actionModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webActionView $::bench::action",
                                static_cast<double>(state.range(0)), "op");
 }

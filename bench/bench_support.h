@@ -18,12 +18,19 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// Seconds on the steady clock since a point taken by the caller.
+inline double secondsSince(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
 
 // Seconds per no-op call; 0 until BM_NoopCommand has run (a filtered run).
 inline double& noopSecondsPerCall()

@@ -178,11 +178,6 @@ std::map<std::string, std::string> filesOf(std::string const& dir)
     return files;
 }
 
-double seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 struct Site {
     MERoot* root;
     std::string dir;
@@ -270,10 +265,10 @@ void BM_CodeGenSite(benchmark::State& state)
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         bench::counted([&] { generate(s); });
-        gen += seconds(t0);
+        gen += bench::secondsSince(t0);
         auto t1 = std::chrono::steady_clock::now();
         bench::countedFloor([&] { replay(s); });
-        floor += seconds(t1);
+        floor += bench::secondsSince(t1);
     }
     double n = static_cast<double>(state.iterations());
     state.counters["generate_ms"] = gen * 1e3 / n;
@@ -306,10 +301,10 @@ std::pair<double, double> timeBoth(benchmark::State& state, Site const& small, S
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         generate(small);
-        a += seconds(t0);
+        a += bench::secondsSince(t0);
         auto t1 = std::chrono::steady_clock::now();
         generate(large);
-        b += seconds(t1);
+        b += bench::secondsSince(t1);
     }
     return {a, b};
 }

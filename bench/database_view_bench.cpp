@@ -14,7 +14,7 @@ namespace {
 
 // ::bench::db: a database of n data sources on a grid at the given
 // spacing (0: all at one position) and n / 4 updates.
-std::string model(long n, int spacing)
+std::string dataBaseModel(long n, int spacing)
 {
     return "source [file join $::testSupportDir .. views database dblib.tcl]\n"
            "set ::bench::db [::db::database userName u hostName h port 3306]\n"
@@ -52,7 +52,7 @@ std::string model(long n, int spacing)
 
 void BM_DataBaseViewAgainstItsCalls(benchmark::State& state)
 {
-    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 150)))
+    if (bench::eval(state, "namespace eval ::bench {}; " + dataBaseModel(state.range(0), 150)))
         bench::runAgainstCalls(state, "::c::startProcessor_dataBaseView $::bench::db",
                                static_cast<double>(state.range(0) + state.range(0) / 4), "box");
 }
@@ -63,7 +63,7 @@ BENCHMARK(BM_DataBaseViewAgainstItsCalls)->Arg(200)->Arg(2000)->Iterations(5)->U
 // to push. Their ratio is the cost of the pushes.
 void BM_DataBaseViewSolver(benchmark::State& state)
 {
-    if (!bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
+    if (!bench::eval(state, "namespace eval ::bench {}; " + dataBaseModel(state.range(0), 0)))
         return;
     VLValue run(Tcl_NewStringObj("::c::startProcessor_dataBaseView $::bench::db", -1));
     double pushing = 0, placed = 0;

@@ -1,6 +1,7 @@
 // The drawing engine against the calls it makes: fitting and drawing 10 000
 // boxes through the recording stand-in, then replaying the recorded
 // createObject calls on the same procedures, alternately in the same run.
+#include "bench_support.h"
 #include "runtime/vl_handle.h"
 #include "test_interp.h"
 #include "viewcore/drawing/vis_container_position.h"
@@ -47,11 +48,6 @@ void evalOrFail(benchmark::State& state, char const* script)
         state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
 }
 
-double seconds(std::chrono::steady_clock::time_point from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
 // What a view does per box: a transformation with the box's handle, its
 // title handed over, expanded, placed side by side, drawn.
 void drawBoxes(std::vector<Tclinter_Object> const& nodes)
@@ -93,13 +89,13 @@ void BM_DrawingEngineAgainstItsCalls(benchmark::State& state)
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         drawBoxes(nodes);
-        engine += seconds(start);
+        engine += bench::secondsSince(start);
         evalOrFail(state, "::rec::reset");
 
         start = std::chrono::steady_clock::now();
         for (VLValue const& call : recorded)
             call.eval();
-        replay += seconds(start);
+        replay += bench::secondsSince(start);
         evalOrFail(state, "::rec::reset");
     }
     double boxes = static_cast<double>(state.iterations()) * static_cast<double>(nodes.size());

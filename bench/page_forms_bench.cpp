@@ -10,7 +10,7 @@
 namespace {
 
 // ::bench::page: a page whose frame holds n forms.
-std::string model(long n)
+std::string formsModel(long n)
 {
     return "source [file join $::testSupportDir .. views page fmlib.tcl]\n"
            "::rec::answer ::vlDraw::getSimpleName { return name }\n"
@@ -32,7 +32,7 @@ std::string model(long n)
 
 void BM_PageViewFormsAgainstTheirCalls(benchmark::State& state)
 {
-    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0))))
+    if (bench::eval(state, "namespace eval ::bench {}; " + formsModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
                                static_cast<double>(state.range(0)), "form");
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // ::bench::page and ::bench::frame, each with n components.
-std::string model(long n)
+std::string pageModel(long n)
 {
     return "namespace eval ::bench {}\n"
            "source [file join $::testSupportDir .. views page pglib.tcl]\n"
@@ -54,7 +54,7 @@ std::string model(long n)
 
 void BM_PageViewAgainstItsCalls(benchmark::State& state)
 {
-    if (bench::eval(state, model(state.range(0))))
+    if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
                                static_cast<double>(state.range(0)), "component");
 }
@@ -62,7 +62,7 @@ BENCHMARK(BM_PageViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Uni
 
 void BM_GlobalFrameViewAgainstItsCalls(benchmark::State& state)
 {
-    if (bench::eval(state, model(state.range(0))))
+    if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_globalFrameView $::bench::frame",
                                static_cast<double>(state.range(0)), "component");
 }

@@ -12,7 +12,7 @@ namespace {
 
 // ::bench::root: a model of n pages in rows at the given spacing, each
 // page's form leading to the next page.
-std::string model(long n, int spacing)
+std::string rootModel(long n, int spacing)
 {
     return "source [file join $::testSupportDir recorder.tcl]\n"
            "source [file join $::testSupportDir .. views root rvlib.tcl]\n"
@@ -34,7 +34,7 @@ std::string model(long n, int spacing)
 
 void BM_RootViewAgainstItsCalls(benchmark::State& state)
 {
-    if (bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 100)))
+    if (bench::eval(state, "namespace eval ::bench {}; " + rootModel(state.range(0), 100)))
         bench::runAgainstCalls(state, "::c::startProcessor_rootView $::bench::root",
                                static_cast<double>(state.range(0)), "page");
     state.counters["peak_MB"] = bench::peakResidentMB();
@@ -47,7 +47,7 @@ BENCHMARK(BM_RootViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Itera
 // the cost of the pushes.
 void BM_RootViewSolver(benchmark::State& state)
 {
-    if (!bench::eval(state, "namespace eval ::bench {}; " + model(state.range(0), 0)))
+    if (!bench::eval(state, "namespace eval ::bench {}; " + rootModel(state.range(0), 0)))
         return;
     VLValue run(Tcl_NewStringObj("::c::startProcessor_rootView $::bench::root", -1));
     double pushing = 0, placed = 0;

@@ -47,7 +47,7 @@ MERoot* makeModel(long pages)
     return root;
 }
 
-MERoot* model(long pages)
+MERoot* treeModel(long pages)
 {
     static std::map<long, MERoot*> models;
     MERoot*& m = models[pages];
@@ -96,7 +96,7 @@ bool loadStandIn(benchmark::State& state)
 
 Run run(bool codeGen, long pages)
 {
-    MERoot* root = model(pages);
+    MERoot* root = treeModel(pages);
     FreeTree();  // the previous tree is released outside the timed part
     double const start = bench::cpuNow();
     if (codeGen)
