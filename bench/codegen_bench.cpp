@@ -1,6 +1,7 @@
 // Generating the site of a model with 1 000 and 10 000 pages against the
 // floor of that work: writing the same bytes and replaying the same script
-// calls, in the same run. Each page has a frame with a heading and a
+// calls, in the same run; apart, what the generator's file rule (a
+// temporary file renamed over the file) costs beyond writing in place. Each page has a frame with a heading and a
 // paragraph of two text fragments, one linked to the next page; every tenth
 // page has a navigation-bar entry. In the site with data each page also
 // has a form (a checked text field and a select from a table) that sends
@@ -17,7 +18,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -257,11 +261,46 @@ void replay(Site const& s)
     }
 }
 
+// The files of the floor written as the generator's rule writes them: the
+// existing file's permissions read, a temporary file beside it, one write,
+// the permissions set, closed and renamed over the file.
+void writeRenaming(Site const& s)
+{
+    for (auto const& [name, bytes] : s.files) {
+        std::string const path = s.dir + "/" + name;
+        struct stat st {};
+        mode_t const mode = lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
+        std::string temp = path + ".XXXXXX";
+        int const fd = mkstemp(temp.data());
+        if (fd < 0)
+            std::abort();
+        if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || fchmod(fd, mode) != 0
+            || close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0)
+            std::abort();
+    }
+}
+
+// What writing through a temporary file and a rename costs beyond writing
+// the files in place: both timed in the same iteration.
+double renamingCost(Site const& s)
+{
+    auto t0 = std::chrono::steady_clock::now();
+    writeRenaming(s);
+    double const renaming = bench::secondsSince(t0);
+    auto t1 = std::chrono::steady_clock::now();
+    for (auto const& [name, bytes] : s.files) {
+        std::FILE* f = std::fopen((s.dir + "/" + name).c_str(), "w");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    return renaming - bench::secondsSince(t1);
+}
+
 void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
     Site& s = site(pages, state.range(1) != 0);
-    double gen = 0, floor = 0;
+    double gen = 0, floor = 0, renaming = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         bench::counted([&] { generate(s); });
@@ -269,11 +308,18 @@ void BM_CodeGenSite(benchmark::State& state)
         auto t1 = std::chrono::steady_clock::now();
         bench::countedFloor([&] { replay(s); });
         floor += bench::secondsSince(t1);
+        state.PauseTiming();
+        renaming += renamingCost(s);
+        state.ResumeTiming();
     }
     double n = static_cast<double>(state.iterations());
     state.counters["generate_ms"] = gen * 1e3 / n;
     state.counters["floor_ms"] = floor * 1e3 / n;
     state.counters["ratio"] = gen / floor;
+    // The generator's time less what its file rule costs beyond the floor's
+    // writes, over the floor.
+    state.counters["rename_ms"] = renaming * 1e3 / n;
+    state.counters["ratio_less_rename"] = (gen - renaming) / floor;
     state.counters["us_per_page"] = gen * 1e6 / n / static_cast<double>(pages);
     state.counters["script_calls"] = static_cast<double>(s.calls.size());
     state.counters["files"] = static_cast<double>(s.files.size());
