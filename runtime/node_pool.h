@@ -32,8 +32,13 @@ public:
             return f;
         }
         if (left == 0) {
-            // Blocks are never freed: they hold the nodes of later runs.
-            cut = static_cast<char*>(::operator new(kPerBlock * Size));
+            // Blocks are never freed: they hold the nodes of later runs. Each
+            // begins with the link to the block before, so that all stay
+            // reachable from here (the leak checker sees them in use).
+            auto* b = static_cast<Block*>(::operator new(kHead + kPerBlock * Size));
+            b->before = blocks;
+            blocks = b;
+            cut = reinterpret_cast<char*>(b) + kHead;
             left = kPerBlock;
         }
         --left;
@@ -54,11 +59,17 @@ private:
     struct Free {
         Free* next;
     };
+    struct Block {
+        Block* before;
+    };
+    // The link's room at a block's head, keeping the nodes aligned.
+    static constexpr std::size_t kHead = alignof(std::max_align_t);
     static_assert(Size >= sizeof(Free) && Size % Align == 0, "a node holds the free-list link");
     static_assert(Align <= alignof(std::max_align_t), "blocks have the heap's alignment");
     static constexpr std::size_t kPerBlock = 4096 / Size > 16 ? 4096 / Size : 16;
 
     static inline Free* freeList = nullptr;
+    static inline Block* blocks = nullptr;
     static inline char* cut = nullptr;
     static inline std::size_t left = 0;
 };
