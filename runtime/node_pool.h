@@ -74,12 +74,19 @@ private:
     static inline std::size_t left = 0;
 };
 
+// The alignment of a node of T: at least a link's.
+template <class T>
+constexpr std::size_t nodeAlign()
+{
+    return alignof(T) > alignof(void*) ? alignof(T) : alignof(void*);
+}
+
 // The node size of T: at least a link, a whole number of alignments.
 template <class T>
 constexpr std::size_t nodeSize()
 {
     std::size_t const s = sizeof(T) > sizeof(void*) ? sizeof(T) : sizeof(void*);
-    return (s + alignof(T) - 1) / alignof(T) * alignof(T);
+    return (s + nodeAlign<T>() - 1) / nodeAlign<T>() * nodeAlign<T>();
 }
 
 }  // namespace node_pool
@@ -121,7 +128,7 @@ struct NodePoolAllocator {
     }
 
 private:
-    using Pool = node_pool::Pool<node_pool::nodeSize<T>(), alignof(T)>;
+    using Pool = node_pool::Pool<node_pool::nodeSize<T>(), node_pool::nodeAlign<T>()>;
 };
 
 #endif
