@@ -50,9 +50,9 @@ struct AgainstCalls {
     long callsFaults = 0;
 };
 
-// Runs `run` once uncounted, once to record its calls, then per iteration
-// the run and the replay of its calls. False, the state skipped, when a
-// run fails.
+// Runs `run` once uncounted, once to record its calls, once more with the
+// replay uncounted, then per iteration the run and the replay of its
+// calls. False, the state skipped, when a run fails.
 inline bool againstItsCalls(benchmark::State& state, std::string const& run, AgainstCalls& out)
 {
     if (!eval(state, "::rec::reset; " + run + "; ::rec::reset"))
@@ -69,6 +69,15 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     }
     out.recorded = recorded.size();
     VLValue script(Tcl_NewStringObj(run.c_str(), -1));
+    // One round uncounted: the recorded calls keep the objects of the
+    // recording run alive, so the next run would take fresh memory for its
+    // own where later runs reuse what the run before them freed, and the
+    // replay never would.
+    eval(state, "::rec::reset");
+    script.eval();
+    eval(state, "::rec::reset");
+    for (VLValue const& call : recorded)
+        call.eval();
     for (auto _ : state) {
         eval(state, "::rec::reset");
         faults = minorFaults();

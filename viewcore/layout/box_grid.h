@@ -3,10 +3,15 @@
 // (the solver's list order), so that the first box of a cell that meets a
 // condition is found without looking at the boxes behind it. A box that
 // would cover too many cells is kept apart and looked at by every query.
+// The cells' nodes come from the node pool: each grid reuses those of the
+// grids before it.
 #ifndef WEBVL_VIEWCORE_BOX_GRID_H
 #define WEBVL_VIEWCORE_BOX_GRID_H
 
+#include "runtime/node_pool.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -45,7 +50,8 @@ public:
     void near(GridBox const& r, F f) const;
 
 private:
-    using Cell = std::map<long long, GridBox*>;
+    using Cell = std::map<long long, GridBox*, std::less<long long>,
+                          NodePoolAllocator<std::pair<long long const, GridBox*>>>;
     struct Span {
         long long cx0, cy0, cx1, cy1;
         bool large;
@@ -61,7 +67,9 @@ private:
     static bool walk(Cell const& cell, F& f);
 
     long long cellWidth, cellHeight;
-    std::unordered_map<std::uint64_t, Cell> cells;
+    std::unordered_map<std::uint64_t, Cell, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                       NodePoolAllocator<std::pair<std::uint64_t const, Cell>>>
+        cells;
     Cell large;
 };
 

@@ -20,6 +20,7 @@
 
 #include "model/relation_object.h"
 #include "runtime/coordinate.h"
+#include "runtime/node_pool.h"
 
 #include <algorithm>
 #include <set>
@@ -182,7 +183,7 @@ void NonOverlappingSolver::solve()
     std::vector<NonOverlappingRegion*> entries = load();
     BoxGrid all = gridFor(entries);
     BoxGrid clear = gridFor(entries);
-    std::set<NonOverlappingRegion*, ByPlace> suspects;
+    std::set<NonOverlappingRegion*, ByPlace, NodePoolAllocator<NonOverlappingRegion*>> suspects;
     for (NonOverlappingRegion* e : entries) {
         if (e->proper()) {
             all.insert(e);
