@@ -146,23 +146,14 @@ void _ZATInit()
     _ZATFirstObj = obstack_alloc(&_ZATObstack, 0);
 }
 
-char* _zatNext = nullptr;
-char* _zatEnd = nullptr;
+ObstackBlocks _zatBlocks;
 
 void* _ZATAllocBlock(std::size_t size)
 {
-    // Blocks of 16 KiB, three to a chunk; a larger piece is a block of
-    // its own and leaves the current block as it is.
-    constexpr std::size_t block = 16 * 1024;
+    // Blocks of 16 KiB, three to a chunk.
     if (!_ZATFirstObj)
         _ZATInit();
-    if (size > block / 4)
-        return obstack_alloc(&_ZATObstack, size);
-    _zatNext = static_cast<char*>(obstack_alloc(&_ZATObstack, block));
-    _zatEnd = _zatNext + block;
-    void* p = _zatNext;
-    _zatNext += size;
-    return p;
+    return _zatBlocks.cutFromNew(&_ZATObstack, size, 16 * 1024);
 }
 
 void ZATFree()
@@ -171,7 +162,7 @@ void ZATFree()
         return;
     obstack_free(&_ZATObstack, _ZATFirstObj);
     _ZATFirstObj = obstack_alloc(&_ZATObstack, 0);
-    _zatNext = _zatEnd = nullptr;
+    _zatBlocks.reset();
 }
 
 char* ZATStrdup(char const* text)

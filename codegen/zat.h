@@ -3,6 +3,7 @@
 #ifndef WEBVL_CODEGEN_ZAT_H
 #define WEBVL_CODEGEN_ZAT_H
 
+#include "runtime/obstack_blocks.h"
 #include "runtime/zat_node.h"
 
 #include <cstddef>
@@ -35,21 +36,17 @@ extern ZatFilePtr f;
 // ZATFree releases every node and text in it (a code-generator run does so
 // when it begins, after the properties that could reach them are cleared).
 void _ZATInit();
-// The unused rest of the store's current block, which MALLOC hands out
-// from the front; the next block is taken when it is too small.
-extern char* _zatNext;
-extern char* _zatEnd;
+// The store's current block, which MALLOC cuts from; the next block is
+// taken when it is too small.
+extern ObstackBlocks _zatBlocks;
 void* _ZATAllocBlock(std::size_t size);
 // size bytes in the store, aligned for any value.
 inline void* MALLOC(int size)
 {
-    constexpr std::size_t align = alignof(std::max_align_t);
-    std::size_t n = size > 0 ? (static_cast<std::size_t>(size) + align - 1) & ~(align - 1) : align;
-    if (static_cast<std::size_t>(_zatEnd - _zatNext) < n)
-        return _ZATAllocBlock(n);
-    void* p = _zatNext;
-    _zatNext += n;
-    return p;
+    std::size_t n = alignedForAny(size > 0 ? static_cast<std::size_t>(size) : 1);
+    if (void* p = _zatBlocks.cut(n))
+        return p;
+    return _ZATAllocBlock(n);
 }
 void ZATFree();
 // A copy of the text in the store, released with the nodes.

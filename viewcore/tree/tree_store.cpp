@@ -34,31 +34,22 @@ void destroyNodes()
         it->destroy(it->node);
     list.clear();
     vt::nodeBytes = 0;
-    vt::nodeNext = vt::nodeEnd = nullptr;
+    vt::nodeBlocks.reset();
 }
 
 }  // namespace
 
 namespace vt {
 
-char* nodeNext = nullptr;
-char* nodeEnd = nullptr;
+ObstackBlocks nodeBlocks;
 std::size_t nodeBytes = 0;
 
 void* allocNodeBlock(std::size_t size)
 {
-    // Blocks of nearly half a chunk, two to a chunk; a larger node is a
-    // block of its own and leaves the current block as it is.
-    constexpr std::size_t block = kRunChunkSize / 2 - 256;
+    // Blocks of nearly half a chunk, two to a chunk.
     if (!storeBegun)
         InitTree();
-    if (size > block / 4)
-        return obstack_alloc(&TreeSpace, size);
-    nodeNext = static_cast<char*>(obstack_alloc(&TreeSpace, block));
-    nodeEnd = nodeNext + block;
-    void* p = nodeNext;
-    nodeNext += size;
-    return p;
+    return nodeBlocks.cutFromNew(&TreeSpace, size, kRunChunkSize / 2 - 256);
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #define WEBVL_VIEWCORE_TREE_STORE_H
 
 #include "runtime/node_ptr.h"
+#include "runtime/obstack_blocks.h"
 
 #include <cstddef>
 #include <new>
@@ -13,10 +14,9 @@
 
 namespace vt {
 
-// The unused rest of the store's current block, which nodes are taken from
-// at the front; the next block is taken when it is too small.
-extern char* nodeNext;
-extern char* nodeEnd;
+// The store's current block, which nodes are cut from; the next block is
+// taken when it is too small.
+extern ObstackBlocks nodeBlocks;
 extern std::size_t nodeBytes;
 // size bytes (a multiple of the alignment) from a new block, or a block of
 // their own when they are large; begins the store when it has not begun.
@@ -31,14 +31,11 @@ struct NODEPTR_struct {
     // Every node type is allocated from the store.
     static void* operator new(std::size_t size)
     {
-        constexpr std::size_t align = alignof(std::max_align_t);
-        std::size_t const n = (size + align - 1) & ~(align - 1);
+        std::size_t const n = alignedForAny(size);
         vt::nodeBytes += size;
-        if (static_cast<std::size_t>(vt::nodeEnd - vt::nodeNext) < n)
-            return vt::allocNodeBlock(n);
-        void* p = vt::nodeNext;
-        vt::nodeNext += n;
-        return p;
+        if (void* p = vt::nodeBlocks.cut(n))
+            return p;
+        return vt::allocNodeBlock(n);
     }
     static void operator delete(void*) noexcept {}
 };
