@@ -159,14 +159,24 @@ struct UmaskState {
 };
 UmaskState mask;
 
-mode_t newFileMode()
+mode_t currentUmask()
 {
     if (!mask.known) {
         mask.value = umask(0);
         umask(mask.value);
         mask.known = mask.inRun;
     }
-    return 0666 & ~mask.value;
+    return mask.value;
+}
+
+mode_t newFileMode() { return 0666 & ~currentUmask(); }
+
+// Whether a temporary file that mkstemp made (0600 less the umask) needs
+// its final permissions set. Only in a run, whose umask is read once, is
+// a mode that equals it left as it is; other modes never can.
+bool needsMode(mode_t mode)
+{
+    return !mask.inRun || (mode & ~mode_t(0600)) != 0 || mode != (0600 & ~currentUmask());
 }
 
 // One byte of a C literal whose own quote character is quote.
@@ -305,7 +315,7 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
     mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
     Text& t = printed(root);
     bool failed = !writeAll(fd, t.data, t.size);
-    if (!failed)
+    if (!failed && needsMode(mode))
         fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
     if (close(fd) != 0 || failed || rename(temp.c_str(), name) != 0) {
         unlink(temp.c_str());
