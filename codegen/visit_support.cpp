@@ -10,20 +10,15 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
 
-// Every (key, id) the generator ever stored, so that a run can clear them.
-struct Stored {
-    std::vector<std::pair<DefTableKey, int>> list;
-    std::unordered_set<std::uintptr_t> seen;
-};
-
-Stored& stored()
+// Every (key, id) the generator ever stored, each once (when its property
+// was made: the table never removes one), so that a run can clear them.
+std::vector<std::pair<DefTableKey, int>>& stored()
 {
-    static auto* s = new Stored;
+    static auto* s = new std::vector<std::pair<DefTableKey, int>>;
     return *s;
 }
 
@@ -64,10 +59,14 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
     DefTableKey k = c.key(element);
     if (!k)
         return;
+    checkSelectorType(id, ZATNodeProperty);
+    PropElt* e = nullptr;
+    if (find(k, id, &e, 0)) {
+        static_cast<ZATNodeElt*>(e)->PropVal = node;
+        return;
+    }
     ResetZATNode(id, k, node);
-    Stored& s = stored();
-    if (s.seen.insert(reinterpret_cast<std::uintptr_t>(k) * 16 + static_cast<std::uintptr_t>(id)).second)
-        s.list.emplace_back(k, id);
+    stored().emplace_back(k, id);
 }
 
 namespace {
@@ -101,7 +100,7 @@ void claimFileName(Context& c, VLString const& name, std::string const& owner)
 void beginRun()
 {
     curind = 0;
-    for (auto const& [k, id] : stored().list)
+    for (auto const& [k, id] : stored())
         ResetZATNode(id, k, nullptr);
     // Nothing reaches the previous run's patterns and lists any more.
     ZATFree();
