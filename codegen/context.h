@@ -4,6 +4,7 @@
 #define WEBVL_CODEGEN_CONTEXT_H
 
 #include "codegen/codeGen_nodes.gen.h"
+#include "codegen/element_keys.h"
 #include "codegen/escape.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
@@ -77,7 +78,7 @@ struct Context {
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
 
 private:
-    std::unordered_map<Tclinter_Object const*, DefTableKey> keys;
+    ElementKeys& keys = ElementKeys::forNewRun();
 };
 
 inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }

@@ -38,11 +38,11 @@ DefTableKey Context::key(VLObjectPointer const& element)
     Tclinter_Object const* e = element.getValue();
     if (!e)
         return nullptr;
-    auto it = keys.find(e);
-    if (it != keys.end())
-        return it->second;
-    DefTableKey k = vlKey(element);
-    keys.emplace(e, k);
+    DefTableKey k = nullptr;
+    if (keys.find(e, k))
+        return k;
+    k = vlKey(element);
+    keys.insert(e, k);
     return k;
 }
 
