@@ -89,6 +89,7 @@ void _PrZATOnce(_SZAT0* n)
 template <class R>
 R* node(void (*print)(_SZAT0*))
 {
+    static_assert(alignof(R) <= ZAT_ALIGN, "the store aligns for a pointer");
     auto* n = static_cast<R*>(MALLOC(sizeof(R)));
     n->_print = print;
     return n;
