@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -301,14 +302,19 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
         throw VLString(fileError(name, "opened").c_str());
     // The new content goes to a file beside it, which replaces the old one
     // only when it is whole.
-    std::string path(name);
-    std::size_t slash = path.rfind('/');
-    std::string temp = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    temp += TEMP_PREFIX;
-    temp += "XXXXXX";
-    // Readable by its owner only (mkstemp's mode 0600) while it is
-    // incomplete: a run killed now leaves nobody else a part of it.
-    int fd = mkstemp(&temp[0]);
+    // Its name is made on the stack: a longer one no system call takes.
+    char temp[PATH_MAX];
+    char const* slash = std::strrchr(name, '/');
+    std::size_t const dir = slash ? static_cast<std::size_t>(slash - name) + 1 : 0;
+    int fd = -1;
+    if (dir + TEMP_PREFIX_LENGTH + 6 < sizeof temp) {
+        std::memcpy(temp, name, dir);
+        std::memcpy(temp + dir, TEMP_PREFIX, TEMP_PREFIX_LENGTH);
+        std::memcpy(temp + dir + TEMP_PREFIX_LENGTH, "XXXXXX", 7);
+        // Readable by its owner only (mkstemp's mode 0600) while it is
+        // incomplete: a run killed now leaves nobody else a part of it.
+        fd = mkstemp(temp);
+    }
     if (fd < 0)
         throw VLString(fileError(name, "opened").c_str());
     // The old file's permissions, or those a new file gets.
@@ -317,8 +323,8 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
     bool failed = !writeAll(fd, t.data, t.size);
     if (!failed && needsMode(mode))
         fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
-    if (close(fd) != 0 || failed || rename(temp.c_str(), name) != 0) {
-        unlink(temp.c_str());
+    if (close(fd) != 0 || failed || rename(temp, name) != 0) {
+        unlink(temp);
         throw VLString(fileError(name, "written").c_str());
     }
     return root;
