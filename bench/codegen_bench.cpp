@@ -216,8 +216,6 @@ struct Sites : std::map<std::pair<long, bool>, Site> {
     }
 };
 
-void replay(Site const& s);
-
 Site& site(long pages, bool data)
 {
     static Sites sites;
@@ -248,11 +246,11 @@ Site& site(long pages, bool data)
         s.calls.push_back(items[i]);
     }
     s.files = filesOf(dir);
-    // One round uncounted: the recorded calls keep the recording run's
+    // One run uncounted: the recorded calls keep the recording run's
     // objects alive, so the next run would take fresh memory for its own
-    // where later runs reuse what the run before them freed.
+    // where later runs reuse what the run before them freed. The replay
+    // takes none (floor_faults_per_run) and is counted from its first.
     generate(s);
-    replay(s);
     return sites.emplace(std::make_pair(pages, data), std::move(s)).first->second;
 }
 
