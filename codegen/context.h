@@ -47,6 +47,15 @@ struct FormField {
     VLString name;
 };
 
+// Who writes a file of the site, named in a refusal: kind "page" and the
+// page's name stand for "the page 'home'"; the site's own files have no
+// kind. The text is made only for a refusal.
+struct FileOwner {
+    char const* kind = nullptr;
+    VLString name;
+    std::string text() const;
+};
+
 struct Context {
     // The nearest enclosing nodes of their kind (null outside them).
     _TPpcodeGen_Root* root = nullptr;
@@ -65,8 +74,8 @@ struct Context {
     int pageForms = 0;
     int frameForms = 0;
     // The site's file names so far, in lower case, each with what writes
-    // it ("the page 'home'"), so that no two elements write one file.
-    std::unordered_map<std::string, std::string> files;
+    // it, so that no two elements write one file.
+    std::unordered_map<std::string, FileOwner> files;
 
     ElementResult out;
     ListResult list;

@@ -81,20 +81,25 @@ std::string folded(VLString const& name)
 
 }  // namespace
 
-bool useFileName(Context& c, VLString const& name, std::string const& owner)
+std::string FileOwner::text() const
+{
+    return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();
+}
+
+bool useFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
     return c.files.emplace(folded(name), owner).second;
 }
 
-void claimFileName(Context& c, VLString const& name, std::string const& owner)
+void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
     auto [it, fresh] = c.files.emplace(folded(name), owner);
     if (fresh || isEmptyString(c.outputDirectory().getTempCharPtr()))  // no file is written at all
         return;
     std::string file = std::string("'") + name.getTempCharPtr() + "'";
-    if (it->second.empty())
-        throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
-    throw VLString((it->second + " and " + owner + " would both write the file " + file).c_str());
+    if (!it->second.kind)
+        throw VLString((owner.text() + " would write the file " + file + ", which the site itself writes").c_str());
+    throw VLString((it->second.text() + " and " + owner.text() + " would both write the file " + file).c_str());
 }
 
 void beginRun()
