@@ -79,6 +79,8 @@ struct Context {
 
     ElementResult out;
     ListResult list;
+    // The results of the elements of the lists being folded, innermost last.
+    std::vector<ElementResult> folding;
     int navigationEntries = 0;  // the navigation bar's entry counter
 
     // The definition-table key of an element, asked of the scripts once per
