@@ -246,6 +246,11 @@ Site& site(long pages, bool data)
         s.calls.push_back(items[i]);
     }
     s.files = filesOf(dir);
+    // One run uncounted: the recorded calls keep the recording run's
+    // objects alive, so the next run would take fresh memory for its own
+    // where later runs reuse what the run before them freed. The replay
+    // takes none (floor_faults_per_run) and is counted from its first.
+    generate(s);
     return sites.emplace(std::make_pair(pages, data), std::move(s)).first->second;
 }
 
@@ -301,13 +306,18 @@ void BM_CodeGenSite(benchmark::State& state)
     long const pages = state.range(0);
     Site& s = site(pages, state.range(1) != 0);
     double gen = 0, floor = 0, renaming = 0;
+    long genFaults = 0, floorFaults = 0;
     for (auto _ : state) {
+        long const f0 = bench::minorFaults();
         auto t0 = std::chrono::steady_clock::now();
         bench::counted([&] { generate(s); });
         gen += bench::secondsSince(t0);
+        long const f1 = bench::minorFaults();
         auto t1 = std::chrono::steady_clock::now();
         bench::countedFloor([&] { replay(s); });
         floor += bench::secondsSince(t1);
+        genFaults += f1 - f0;
+        floorFaults += bench::minorFaults() - f1;
         state.PauseTiming();
         renaming += renamingCost(s);
         state.ResumeTiming();
@@ -320,6 +330,9 @@ void BM_CodeGenSite(benchmark::State& state)
     // writes, over the floor.
     state.counters["rename_ms"] = renaming * 1e3 / n;
     state.counters["ratio_less_rename"] = (gen - renaming) / floor;
+    // Fresh memory pages first touched (minor faults) per run and per floor.
+    state.counters["faults_per_run"] = static_cast<double>(genFaults) / n;
+    state.counters["floor_faults_per_run"] = static_cast<double>(floorFaults) / n;
     state.counters["us_per_page"] = gen * 1e6 / n / static_cast<double>(pages);
     state.counters["script_calls"] = static_cast<double>(s.calls.size());
     state.counters["files"] = static_cast<double>(s.files.size());

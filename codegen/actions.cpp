@@ -18,7 +18,7 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);
     cg::visit(1, n->_desc3, c);
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
-    cg::claimFileName(c, n->_ATfileName, std::string("the action '") + cg::text(cg::textOf(e->getAttr_name())) + "'");
+    cg::claimFileName(c, n->_ATfileName, {"action", cg::textOf(e->getAttr_name())});
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(cg::text(n->_ATfileName)))));
     // A form includes the file only after its checks passed, and marks it

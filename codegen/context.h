@@ -4,6 +4,7 @@
 #define WEBVL_CODEGEN_CONTEXT_H
 
 #include "codegen/codeGen_nodes.gen.h"
+#include "codegen/element_keys.h"
 #include "codegen/escape.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
@@ -46,6 +47,15 @@ struct FormField {
     VLString name;
 };
 
+// Who writes a file of the site, named in a refusal: kind "page" and the
+// page's name stand for "the page 'home'"; the site's own files have no
+// kind. The text is made only for a refusal.
+struct FileOwner {
+    char const* kind = nullptr;
+    VLString name;
+    std::string text() const;
+};
+
 struct Context {
     // The nearest enclosing nodes of their kind (null outside them).
     _TPpcodeGen_Root* root = nullptr;
@@ -64,11 +74,13 @@ struct Context {
     int pageForms = 0;
     int frameForms = 0;
     // The site's file names so far, in lower case, each with what writes
-    // it ("the page 'home'"), so that no two elements write one file.
-    std::unordered_map<std::string, std::string> files;
+    // it, so that no two elements write one file.
+    std::unordered_map<std::string, FileOwner> files;
 
     ElementResult out;
     ListResult list;
+    // The results of the elements of the lists being folded, innermost last.
+    std::vector<ElementResult> folding;
     int navigationEntries = 0;  // the navigation bar's entry counter
 
     // The definition-table key of an element, asked of the scripts once per
@@ -77,7 +89,7 @@ struct Context {
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
 
 private:
-    std::unordered_map<Tclinter_Object const*, DefTableKey> keys;
+    ElementKeys& keys = ElementKeys::forNewRun();
 };
 
 inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }

@@ -28,7 +28,7 @@ void _VS1pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     // file of the site has that name.
     std::string base = std::string("GlobalFrame_") + cg::text(cg::textOf(e->getAttr_name()));
     n->_ATfileName = VLString((base + ".php").c_str());
-    std::string owner = "the global frame '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) + "'";
+    cg::FileOwner const owner{"global frame", cg::textOf(e->getAttr_name())};
     for (int i = 2; !cg::useFileName(c, n->_ATfileName, owner); ++i)
         n->_ATfileName = VLString((base + "_" + std::to_string(i) + ".php").c_str());
     // A reference includes the file by a '...' literal.

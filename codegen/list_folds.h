@@ -60,13 +60,23 @@ inline std::vector<ElementResult> elementResults(int k, NODEPTR& n, void* c)
 // elements' results folded from the last to the first, each in front of
 // the rest's, so the joined results read in list order. Every cell of a
 // folding list folds alike.
+// The results wait on the run's stack of them, above those of the lists
+// that enclose this one, and leave it when folded.
 template <Fold F>
 void foldCell(int k, NODEPTR n, void* c)
 {
-    std::vector<ElementResult> results = elementResults(k, n, c);
+    Context& ctx = ctxOf(c);
+    std::vector<ElementResult>& results = ctx.folding;
+    std::size_t const first = results.size();
+    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
+        ctx.out = ElementResult{};
+        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
+        results.push_back(ctx.out);
+    }
     vt::visit(k, n, c);
-    for (auto it = results.rbegin(); it != results.rend(); ++it)
-        fold<F>(ctxOf(c).list, *it);
+    for (std::size_t i = results.size(); i > first; --i)
+        fold<F>(ctx.list, results[i - 1]);
+    results.erase(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
 }
 
 // The end of a folding list: the initial results.

@@ -15,7 +15,7 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     char const* file = n->_ATfileName.getTempCharPtr();
-    cg::claimFileName(c, n->_ATfileName, std::string("the page '") + cg::text(cg::textOf(e->getAttr_name())) + "'");
+    cg::claimFileName(c, n->_ATfileName, {"page", cg::textOf(e->getAttr_name())});
     // Links print the file in an attribute; the redirect in a '...' literal.
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(file))));
     cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(urlPath(file)))));

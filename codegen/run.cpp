@@ -13,7 +13,7 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
     ZATFileRun files;
     cg::beginRun();
     for (char const* fixed : {"globals.php", "connect.php", "dbinit.php", "navigationbar.php"})
-        c.files.emplace(fixed, "");  // the site's own files
+        c.files.emplace(fixed, cg::FileOwner{});  // the site's own files
     cg::bindElement<MERoot>(n);
     cg::Offer<_TPpcodeGen_Root> root(c.root, n);
     n->_AToutputDirectory = getOutputDirectory();

@@ -10,20 +10,15 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
 
-// Every (key, id) the generator ever stored, so that a run can clear them.
-struct Stored {
-    std::vector<std::pair<DefTableKey, int>> list;
-    std::unordered_set<std::uintptr_t> seen;
-};
-
-Stored& stored()
+// Every (key, id) the generator ever stored, each once (when its property
+// was made: the table never removes one), so that a run can clear them.
+std::vector<std::pair<DefTableKey, int>>& stored()
 {
-    static auto* s = new Stored;
+    static auto* s = new std::vector<std::pair<DefTableKey, int>>;
     return *s;
 }
 
@@ -43,11 +38,11 @@ DefTableKey Context::key(VLObjectPointer const& element)
     Tclinter_Object const* e = element.getValue();
     if (!e)
         return nullptr;
-    auto it = keys.find(e);
-    if (it != keys.end())
-        return it->second;
-    DefTableKey k = vlKey(element);
-    keys.emplace(e, k);
+    DefTableKey k = nullptr;
+    if (keys.find(e, k))
+        return k;
+    k = vlKey(element);
+    keys.insert(e, k);
     return k;
 }
 
@@ -64,10 +59,14 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
     DefTableKey k = c.key(element);
     if (!k)
         return;
+    checkSelectorType(id, ZATNodeProperty);
+    PropElt* e = nullptr;
+    if (find(k, id, &e, 0)) {
+        static_cast<ZATNodeElt*>(e)->PropVal = node;
+        return;
+    }
     ResetZATNode(id, k, node);
-    Stored& s = stored();
-    if (s.seen.insert(reinterpret_cast<std::uintptr_t>(k) * 16 + static_cast<std::uintptr_t>(id)).second)
-        s.list.emplace_back(k, id);
+    stored().emplace_back(k, id);
 }
 
 namespace {
@@ -82,26 +81,31 @@ std::string folded(VLString const& name)
 
 }  // namespace
 
-bool useFileName(Context& c, VLString const& name, std::string const& owner)
+std::string FileOwner::text() const
+{
+    return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();
+}
+
+bool useFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
     return c.files.emplace(folded(name), owner).second;
 }
 
-void claimFileName(Context& c, VLString const& name, std::string const& owner)
+void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
     auto [it, fresh] = c.files.emplace(folded(name), owner);
     if (fresh || isEmptyString(c.outputDirectory().getTempCharPtr()))  // no file is written at all
         return;
     std::string file = std::string("'") + name.getTempCharPtr() + "'";
-    if (it->second.empty())
-        throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
-    throw VLString((it->second + " and " + owner + " would both write the file " + file).c_str());
+    if (!it->second.kind)
+        throw VLString((owner.text() + " would write the file " + file + ", which the site itself writes").c_str());
+    throw VLString((it->second.text() + " and " + owner.text() + " would both write the file " + file).c_str());
 }
 
 void beginRun()
 {
     curind = 0;
-    for (auto const& [k, id] : stored().list)
+    for (auto const& [k, id] : stored())
         ResetZATNode(id, k, nullptr);
     // Nothing reaches the previous run's patterns and lists any more.
     ZATFree();

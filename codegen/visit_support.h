@@ -64,13 +64,13 @@ _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 
 // Takes name (a file of the site) as used by owner ("the page 'home'");
 // false when it was used before. Names compare without regard to ASCII case.
-bool useFileName(Context& c, VLString const& name, std::string const& owner);
+bool useFileName(Context& c, VLString const& name, FileOwner const& owner);
 // useFileName for a name the element cannot do without: throws "the page
 // 'a' and the action 'a' would both write the file 'a.php'" (or "... would
 // write the file 'connect.php', which the site itself writes") when it is
 // taken and files are written. Runs before any file is written, so a
 // refused model writes none.
-void claimFileName(Context& c, VLString const& name, std::string const& owner);
+void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <obstack.h>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #define obstack_chunk_alloc std::malloc
@@ -28,10 +29,11 @@ _SZAT0* tailNode = nullptr;
 
 void printNothing(_SZAT0*) {}
 
-// The keys met in the current printing.
-std::unordered_set<std::string>& onceKeys()
+// The keys met in the current printing: views of the keys' texts, which
+// live in the store as long as the nodes that print them.
+std::unordered_set<std::string_view>& onceKeys()
 {
-    static auto* keys = new std::unordered_set<std::string>;
+    static auto* keys = new std::unordered_set<std::string_view>;
     return *keys;
 }
 
@@ -89,6 +91,7 @@ void _PrZATOnce(_SZAT0* n)
 template <class R>
 R* node(void (*print)(_SZAT0*))
 {
+    static_assert(alignof(R) <= ZAT_ALIGN, "the store aligns for a pointer");
     auto* n = static_cast<R*>(MALLOC(sizeof(R)));
     n->_print = print;
     return n;

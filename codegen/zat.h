@@ -40,10 +40,13 @@ void _ZATInit();
 // taken when it is too small.
 extern ObstackBlocks _zatBlocks;
 void* _ZATAllocBlock(std::size_t size);
-// size bytes in the store, aligned for any value.
+// size bytes in the store, aligned for a pointer: nodes hold pointers and
+// ints only, texts need no alignment, and a node of three words takes
+// three, not four.
+constexpr std::size_t ZAT_ALIGN = alignof(void*);
 inline void* MALLOC(int size)
 {
-    std::size_t n = alignedForAny(size > 0 ? static_cast<std::size_t>(size) : 1);
+    std::size_t n = (static_cast<std::size_t>(size > 0 ? size : 1) + ZAT_ALIGN - 1) & ~(ZAT_ALIGN - 1);
     if (void* p = _zatBlocks.cut(n))
         return p;
     return _ZATAllocBlock(n);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -159,14 +160,24 @@ struct UmaskState {
 };
 UmaskState mask;
 
-mode_t newFileMode()
+mode_t currentUmask()
 {
     if (!mask.known) {
         mask.value = umask(0);
         umask(mask.value);
         mask.known = mask.inRun;
     }
-    return 0666 & ~mask.value;
+    return mask.value;
+}
+
+mode_t newFileMode() { return 0666 & ~currentUmask(); }
+
+// Whether a temporary file that mkstemp made (0600 less the umask) needs
+// its final permissions set. Only in a run, whose umask is read once, is
+// a mode that equals it left as it is; other modes never can.
+bool needsMode(mode_t mode)
+{
+    return !mask.inRun || (mode & ~mode_t(0600)) != 0 || mode != (0600 & ~currentUmask());
 }
 
 // One byte of a C literal whose own quote character is quote.
@@ -291,24 +302,29 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
         throw VLString(fileError(name, "opened").c_str());
     // The new content goes to a file beside it, which replaces the old one
     // only when it is whole.
-    std::string path(name);
-    std::size_t slash = path.rfind('/');
-    std::string temp = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    temp += TEMP_PREFIX;
-    temp += "XXXXXX";
-    // Readable by its owner only (mkstemp's mode 0600) while it is
-    // incomplete: a run killed now leaves nobody else a part of it.
-    int fd = mkstemp(&temp[0]);
+    // Its name is made on the stack: a longer one no system call takes.
+    char temp[PATH_MAX];
+    char const* slash = std::strrchr(name, '/');
+    std::size_t const dir = slash ? static_cast<std::size_t>(slash - name) + 1 : 0;
+    int fd = -1;
+    if (dir + TEMP_PREFIX_LENGTH + 6 < sizeof temp) {
+        std::memcpy(temp, name, dir);
+        std::memcpy(temp + dir, TEMP_PREFIX, TEMP_PREFIX_LENGTH);
+        std::memcpy(temp + dir + TEMP_PREFIX_LENGTH, "XXXXXX", 7);
+        // Readable by its owner only (mkstemp's mode 0600) while it is
+        // incomplete: a run killed now leaves nobody else a part of it.
+        fd = mkstemp(temp);
+    }
     if (fd < 0)
         throw VLString(fileError(name, "opened").c_str());
     // The old file's permissions, or those a new file gets.
     mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
     Text& t = printed(root);
     bool failed = !writeAll(fd, t.data, t.size);
-    if (!failed)
+    if (!failed && needsMode(mode))
         fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
-    if (close(fd) != 0 || failed || rename(temp.c_str(), name) != 0) {
-        unlink(temp.c_str());
+    if (close(fd) != 0 || failed || rename(temp, name) != 0) {
+        unlink(temp);
         throw VLString(fileError(name, "written").c_str());
     }
     return root;

@@ -82,8 +82,10 @@ _SZAT0* ZATOut(_SZAT0* root);
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // While one lives, the files ZATOutFile writes are one run's: a new file's
-// permissions come from the umask read at the first new file, not anew
-// for every file. Outside a run each new file reads the umask.
+// permissions come from the umask read once, when first needed, not anew
+// for every file, and a file whose final permissions are those its
+// temporary file was made with (0600 less that umask) is not set again.
+// Outside a run each new file reads the umask.
 class ZATFileRun {
 public:
     ZATFileRun();

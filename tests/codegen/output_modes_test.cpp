@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,57 @@ TEST(OutputModesTest, TheTemporaryFileIsTheOwnersUntilTheFileIsWhole)
         rmdir(dir);
     }
     umask(mask);
+}
+
+// In a run the umask is read once, and a file whose final permissions are
+// the ones its temporary file was made with is left as it is: the outcome
+// is the same as outside a run, whatever the umask.
+TEST(OutputModesTest, InARunEveryFileGetsItsPermissionsWhateverTheUmask)
+{
+    struct Case {
+        mode_t mask;
+        int oldMode;  // -1: no old file
+        unsigned tempMode;
+        unsigned finalMode;
+    } const cases[] = {
+        {022, -1, 0600, 0644},   {022, 0600, 0600, 0600},  {022, 0640, 0600, 0640},
+        {077, -1, 0600, 0600},   {077, 0644, 0600, 0644},  {0277, -1, 0400, 0400},
+        {0277, 0600, 0400, 0600}, {0277, 0400, 0400, 0400}, {0, 0600, 0600, 0600},
+        {0, -1, 0600, 0666},     {022, 04600, 0600, 04600},
+    };
+    mode_t const saved = umask(022);
+    for (Case const& c : cases) {
+        char dir[] = "/tmp/cg-run-modes-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        std::string path = std::string(dir) + "/a.php";
+        if (c.oldMode >= 0) {
+            std::ofstream(path) << "old";
+            chmod(path.c_str(), static_cast<mode_t>(c.oldMode));
+        }
+        umask(c.mask);
+        std::vector<std::string> temps;
+        {
+            ZATFileRun run;
+            for (int i = 0; i < 2; ++i) {  // the second time over the file the first one wrote
+                Probe p;
+                p._print = &probe;
+                p.dir = dir;
+                ZATOutFile(path.c_str(), ZATSeq(ZATAsIs("<?php"), ZATSeq(&p, ZATAsIs("?>"))));
+                temps.insert(temps.end(), p.seen.begin(), p.seen.end());
+                EXPECT_EQ(modeOf(path), c.finalMode) << std::oct << c.mask << " " << c.oldMode << " run " << i;
+            }
+        }
+        EXPECT_EQ(umask(022), c.mask) << "the umask stays";
+        char temp[8];
+        std::snprintf(temp, sizeof temp, "%04o", c.tempMode);
+        EXPECT_EQ(temps, (std::vector<std::string>{temp, temp})) << std::oct << c.mask << " " << c.oldMode;
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "<?php?>");
+        std::remove(path.c_str());
+        rmdir(dir);
+    }
+    umask(saved);
 }
 
 }  // namespace
