@@ -6,24 +6,35 @@
 #include "viewcore/callbacks/callbacks.h"
 
 #include <cassert>
+#include <cstddef>
 #include <vector>
 
 void VisVectorDrawingTrafo::init(VisVectorDrawing& d)
 {
     drawing = &d;
-    contPosX = d.contPosX;
-    contPosY = d.contPosY;
-    intPosX = d.intPosX;
-    intPosY = d.intPosY;
-    figurePosX = d.figurePosX;
-    figurePosY = d.figurePosY;
-    boundPosX = d.boundPosX;
-    boundPosY = d.boundPosY;
-    insertionLineX = d.insertionLineX;
-    insertionLineY = d.insertionLineY;
-    contXPreferedSize.setSize(contPosX.getSize() / 2);
-    contYPreferedSize.setSize(contPosY.getSize() / 2);
-    interface.setSize(d.contProp.getSize());
+    // One block for all lists: the interface pointers first, then the
+    // coordinates and the containers' preferred sizes.
+    VisVectorDrawingCoord const* copied[] = {&d.contPosX,   &d.contPosY,   &d.intPosX,       &d.intPosY,
+                                             &d.figurePosX, &d.figurePosY, &d.boundPosX,     &d.boundPosY,
+                                             &d.insertionLineX, &d.insertionLineY};
+    VisVectorDrawingCoord* copies[] = {&contPosX,   &contPosY,   &intPosX,   &intPosY,   &figurePosX,
+                                       &figurePosY, &boundPosX,  &boundPosY, &insertionLineX, &insertionLineY};
+    int const pairsX = d.contPosX.getSize() / 2, pairsY = d.contPosY.getSize() / 2;
+    std::size_t ints = static_cast<std::size_t>(pairsX) + static_cast<std::size_t>(pairsY);
+    for (VisVectorDrawingCoord const* c : copied)
+        ints += static_cast<std::size_t>(c->getSize());
+    std::size_t const pointers = static_cast<std::size_t>(d.contProp.getSize());
+    std::size_t const bytes = pointers * sizeof(VisContainerInterface2*) + ints * sizeof(int);
+    lists.reset(new std::max_align_t[(bytes + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]);
+    auto* interfaces = reinterpret_cast<VisContainerInterface2**>(lists.get());
+    interface.setSizeInto(d.contProp.getSize(), interfaces);
+    int* next = reinterpret_cast<int*>(interfaces + pointers);
+    for (std::size_t i = 0; i < sizeof copies / sizeof copies[0]; ++i) {
+        copies[i]->copyInto(*copied[i], next);
+        next += copied[i]->getSize();
+    }
+    contXPreferedSize.setSizeInto(pairsX, next);
+    contYPreferedSize.setSizeInto(pairsY, next + pairsX);
 }
 
 void VisVectorDrawingTrafo::setSubElement(VisContainerInterface2* elem, char const* name)

@@ -8,6 +8,9 @@
 #include "viewcore/drawing/vis_drawing_trafo.h"
 #include "viewcore/drawing/vis_vector_drawing.h"
 
+#include <cstddef>
+#include <memory>
+
 // Used in this order: init (by getDrawingTrafo), setSubElement(s), expand,
 // then the parent (or the view) places containerInterface, then draw.
 class VisVectorDrawingTrafo : public VisDrawingTrafo {
@@ -44,6 +47,9 @@ public:
     VisVectorDrawing* drawing = nullptr;                        // not owned
 
 private:
+    // The storage of the lists above, one block taken by init.
+    std::unique_ptr<std::max_align_t[]> lists;
+
     // The lists of one axis (0 x, 1 y), of this object and of the drawing.
     struct Axis {
         VisVectorDrawingCoord& contPos;
