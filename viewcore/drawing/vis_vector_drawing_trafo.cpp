@@ -9,32 +9,59 @@
 #include <cstddef>
 #include <vector>
 
+namespace {
+
+// The lists a transformation copies from its drawing, in the order they
+// lie in its storage (after the containers' interface pointers).
+struct CopiedList {
+    VisVectorDrawingCoord VisVectorDrawingTrafo::*copy;
+    VisVectorDrawingCoord VisVectorDrawing::*source;
+};
+constexpr CopiedList kCopiedLists[] = {
+    {&VisVectorDrawingTrafo::contPosX, &VisVectorDrawing::contPosX},
+    {&VisVectorDrawingTrafo::contPosY, &VisVectorDrawing::contPosY},
+    {&VisVectorDrawingTrafo::intPosX, &VisVectorDrawing::intPosX},
+    {&VisVectorDrawingTrafo::intPosY, &VisVectorDrawing::intPosY},
+    {&VisVectorDrawingTrafo::figurePosX, &VisVectorDrawing::figurePosX},
+    {&VisVectorDrawingTrafo::figurePosY, &VisVectorDrawing::figurePosY},
+    {&VisVectorDrawingTrafo::boundPosX, &VisVectorDrawing::boundPosX},
+    {&VisVectorDrawingTrafo::boundPosY, &VisVectorDrawing::boundPosY},
+    {&VisVectorDrawingTrafo::insertionLineX, &VisVectorDrawing::insertionLineX},
+    {&VisVectorDrawingTrafo::insertionLineY, &VisVectorDrawing::insertionLineY},
+};
+
+}  // namespace
+
+std::size_t VisVectorDrawingTrafo::listBytes(VisVectorDrawing const& d)
+{
+    std::size_t ints = static_cast<std::size_t>(d.contPosX.getSize() / 2 + d.contPosY.getSize() / 2);
+    for (CopiedList const& list : kCopiedLists)
+        ints += static_cast<std::size_t>((d.*list.source).getSize());
+    return static_cast<std::size_t>(d.contProp.getSize()) * sizeof(VisContainerInterface2*) + ints * sizeof(int);
+}
+
 void VisVectorDrawingTrafo::init(VisVectorDrawing& d)
 {
+    std::size_t const units = (listBytes(d) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+    lists.reset(new std::max_align_t[units]);
+    initIn(d, lists.get());
+}
+
+void VisVectorDrawingTrafo::initIn(VisVectorDrawing& d, void* storage)
+{
     drawing = &d;
-    // One block for all lists: the interface pointers first, then the
-    // coordinates and the containers' preferred sizes.
-    VisVectorDrawingCoord const* copied[] = {&d.contPosX,   &d.contPosY,   &d.intPosX,       &d.intPosY,
-                                             &d.figurePosX, &d.figurePosY, &d.boundPosX,     &d.boundPosY,
-                                             &d.insertionLineX, &d.insertionLineY};
-    VisVectorDrawingCoord* copies[] = {&contPosX,   &contPosY,   &intPosX,   &intPosY,   &figurePosX,
-                                       &figurePosY, &boundPosX,  &boundPosY, &insertionLineX, &insertionLineY};
-    int const pairsX = d.contPosX.getSize() / 2, pairsY = d.contPosY.getSize() / 2;
-    std::size_t ints = static_cast<std::size_t>(pairsX) + static_cast<std::size_t>(pairsY);
-    for (VisVectorDrawingCoord const* c : copied)
-        ints += static_cast<std::size_t>(c->getSize());
-    std::size_t const pointers = static_cast<std::size_t>(d.contProp.getSize());
-    std::size_t const bytes = pointers * sizeof(VisContainerInterface2*) + ints * sizeof(int);
-    lists.reset(new std::max_align_t[(bytes + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]);
-    auto* interfaces = reinterpret_cast<VisContainerInterface2**>(lists.get());
+    // The interface pointers first, then the coordinates and the
+    // containers' preferred sizes.
+    auto* interfaces = static_cast<VisContainerInterface2**>(storage);
     interface.setSizeInto(d.contProp.getSize(), interfaces);
-    int* next = reinterpret_cast<int*>(interfaces + pointers);
-    for (std::size_t i = 0; i < sizeof copies / sizeof copies[0]; ++i) {
-        copies[i]->copyInto(*copied[i], next);
-        next += copied[i]->getSize();
+    int* next = reinterpret_cast<int*>(interfaces + d.contProp.getSize());
+    for (CopiedList const& list : kCopiedLists) {
+        (this->*list.copy).copyInto(d.*list.source, next);
+        next += (d.*list.source).getSize();
     }
+    int const pairsX = d.contPosX.getSize() / 2;
     contXPreferedSize.setSizeInto(pairsX, next);
-    contYPreferedSize.setSizeInto(pairsY, next + pairsX);
+    contYPreferedSize.setSizeInto(d.contPosY.getSize() / 2, next + pairsX);
 }
 
 void VisVectorDrawingTrafo::setSubElement(VisContainerInterface2* elem, char const* name)

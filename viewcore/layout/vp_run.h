@@ -6,7 +6,10 @@
 #include "runtime/vl_value.h"
 #include "viewcore/drawing/vis_container_interface.h"
 #include "viewcore/drawing/vis_container_position.h"
+#include "viewcore/drawing/vis_drawing.h"
 #include "viewcore/drawing/vis_drawing_trafo.h"
+
+#include <obstack.h>
 
 #include <deque>
 #include <memory>
@@ -19,6 +22,11 @@
 // lists keep their running values in the list object.
 class VPRun {
 public:
+    VPRun() = default;
+    VPRun(VPRun const&) = delete;
+    VPRun& operator=(VPRun const&) = delete;
+    ~VPRun();
+
     int numberChain = 0;               // running element number of a flowed list
     VLList flowChain1;                 // text flow state of the size pass
     VLList flowChain2;                 // text flow state of the place pass
@@ -29,11 +37,18 @@ public:
     VisContainerInterface2* newInterface(VisIntVector preferedSize, VLObjectPointer const& handle);
     VisContainerPosition2* newPosition(VisContainerInterface2* element, char const* containerName);
     VisDrawingTrafo* keep(std::unique_ptr<VisDrawingTrafo> trafo);
+    // A new transformation of drawing, kept the same way: made in place in
+    // the run's store (whose chunks the runs after reuse), one piece with
+    // its lists, laid out in the order the run makes them.
+    VisDrawingTrafo* newTrafo(VisDrawing& drawing);
 
 private:
     std::deque<VisContainerInterface2> interfaces;
     std::deque<VisContainerPosition2> positions;
     std::vector<std::unique_ptr<VisDrawingTrafo>> trafos;
+    struct obstack store;
+    bool storeBegun = false;
+    std::vector<VisDrawingTrafo*> made;  // in the store
 };
 
 #endif
