@@ -11,7 +11,7 @@
 
 #include <obstack.h>
 
-#include <deque>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -33,22 +33,24 @@ public:
     VLList flowListEnd;                // flow state at the end of a flowed slot's list
 
     // Records that parents and engine point at until the run ends; the
-    // addresses stay valid.
+    // addresses stay valid. They are made in the run's store, in the order
+    // the run makes them, on chunks that the runs after reuse.
     VisContainerInterface2* newInterface(VisIntVector preferedSize, VLObjectPointer const& handle);
     VisContainerPosition2* newPosition(VisContainerInterface2* element, char const* containerName);
     VisDrawingTrafo* keep(std::unique_ptr<VisDrawingTrafo> trafo);
-    // A new transformation of drawing, kept the same way: made in place in
-    // the run's store (whose chunks the runs after reuse), one piece with
-    // its lists, laid out in the order the run makes them.
+    // A new transformation of drawing, one piece with its lists; one that
+    // has no such piece is kept as keep does.
     VisDrawingTrafo* newTrafo(VisDrawing& drawing);
 
 private:
-    std::deque<VisContainerInterface2> interfaces;
-    std::deque<VisContainerPosition2> positions;
+    void* piece(std::size_t bytes);
+
     std::vector<std::unique_ptr<VisDrawingTrafo>> trafos;
     struct obstack store;
     bool storeBegun = false;
-    std::vector<VisDrawingTrafo*> made;  // in the store
+    // What the store holds that has a destructor.
+    std::vector<VisContainerInterface2*> interfaces;
+    std::vector<VisDrawingTrafo*> made;
 };
 
 #endif

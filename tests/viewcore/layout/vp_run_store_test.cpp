@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,33 @@ TEST_F(VPRunStoreTest, TheRunsEndReleasesWhatItsTransformationsHold)
         for (int i = 0; i < 200; ++i)  // more than one chunk of the store
             r.newTrafo(d)->nodePtr = VLObjectPointer(&element);
         EXPECT_EQ(held->refCount, before + 200);
+    }
+    EXPECT_EQ(held->refCount, before);
+    Tcl_DecrRefCount(held);
+}
+
+TEST_F(VPRunStoreTest, InterfacesAndPositionsLiveInTheStoreUntilTheRunsEnd)
+{
+    TestDrawing d(box);
+    Tcl_Obj* const held = VLObjectPointer(&element).getObj();
+    Tcl_IncrRefCount(held);
+    int const before = held->refCount;
+    {
+        VPRun r;
+        std::vector<VisContainerInterface2*> made;
+        std::vector<VisContainerPosition2*> pairs;
+        for (int i = 0; i < 500; ++i) {
+            made.push_back(r.newInterface(VisIntVector(i, 2 * i), VLObjectPointer(&element)));
+            pairs.push_back(r.newPosition(made.back(), "inside"));
+            r.newTrafo(d);
+        }
+        EXPECT_EQ(held->refCount, before + 500);
+        // Each record kept its values while the ones after it were made.
+        for (int i = 0; i < 500; ++i) {
+            EXPECT_EQ(text(made[i]->preferedSize), text(VisIntVector(i, 2 * i)));
+            EXPECT_EQ(pairs[i]->element, made[i]);
+            EXPECT_STREQ(pairs[i]->containerName, "inside");
+        }
     }
     EXPECT_EQ(held->refCount, before);
     Tcl_DecrRefCount(held);
