@@ -4,18 +4,32 @@
 #include "viewcore/layout/vp_run.h"
 
 #include "runtime/chunk_pool.h"
+#include "runtime/obstack_blocks.h"
 
 #include <new>
 #include <type_traits>
 
 static_assert(std::is_trivially_destructible<VisContainerPosition2>::value, "positions need no destructor");
 
+namespace {
+
+// Where the record after a link begins.
+constexpr std::size_t kLink = alignedForAny(2 * sizeof(void*));
+
+template <class T>
+T* after(void* link)
+{
+    return reinterpret_cast<T*>(static_cast<char*>(link) + kLink);
+}
+
+}  // namespace
+
 VPRun::~VPRun()
 {
-    for (VisContainerInterface2* i : interfaces)
-        i->~VisContainerInterface2();
-    for (VisDrawingTrafo* t : made)
-        t->~VisDrawingTrafo();
+    while (Destroyed* d = last) {
+        last = d->before;
+        d->destroy(d);
+    }
     if (storeBegun)
         obstack_free(&store, nullptr);
 }
@@ -29,10 +43,22 @@ void* VPRun::piece(std::size_t bytes)
     return obstack_alloc(&store, bytes);
 }
 
+VPRun::Destroyed* VPRun::linkedPiece(std::size_t bytes)
+{
+    return static_cast<Destroyed*>(piece(kLink + bytes));
+}
+
+// Once the record is made: a record whose making failed is not destroyed.
+void VPRun::link(Destroyed* d, void (*destroy)(Destroyed*))
+{
+    last = new (d) Destroyed{last, destroy};
+}
+
 VisContainerInterface2* VPRun::newInterface(VisIntVector preferedSize, VLObjectPointer const& handle)
 {
-    auto* i = new (piece(sizeof(VisContainerInterface2))) VisContainerInterface2(preferedSize, handle);
-    interfaces.push_back(i);
+    Destroyed* d = linkedPiece(sizeof(VisContainerInterface2));
+    auto* i = new (after<void>(d)) VisContainerInterface2(preferedSize, handle);
+    link(d, [](Destroyed* e) { after<VisContainerInterface2>(e)->~VisContainerInterface2(); });
     return i;
 }
 
@@ -52,7 +78,15 @@ VisDrawingTrafo* VPRun::newTrafo(VisDrawing& drawing)
     std::size_t const bytes = drawing.drawingTrafoBytes();
     if (bytes == 0)
         return keep(drawing.getDrawingTrafo());
-    VisDrawingTrafo* t = drawing.makeDrawingTrafo(piece(bytes));
-    made.push_back(t);
+    // The transformation begins where the drawing made it: the link is
+    // followed by the pointer to it and then its piece.
+    struct Made {
+        VisDrawingTrafo* trafo;
+    };
+    constexpr std::size_t head = alignedForAny(sizeof(Made));
+    Destroyed* d = linkedPiece(head + bytes);
+    VisDrawingTrafo* t = drawing.makeDrawingTrafo(static_cast<char*>(after<void>(d)) + head);
+    new (after<void>(d)) Made{t};
+    link(d, [](Destroyed* e) { after<Made>(e)->trafo->~VisDrawingTrafo(); });
     return t;
 }

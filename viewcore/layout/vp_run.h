@@ -43,14 +43,22 @@ public:
     VisDrawingTrafo* newTrafo(VisDrawing& drawing);
 
 private:
+    // A record of the store that has a destructor is preceded by a link to
+    // the one before, and the run's end destroys them from the last.
+    struct Destroyed {
+        Destroyed* before;
+        void (*destroy)(Destroyed*);
+    };
     void* piece(std::size_t bytes);
+    // A piece of bytes after room for a link, and the record made there
+    // linked for destruction.
+    Destroyed* linkedPiece(std::size_t bytes);
+    void link(Destroyed* d, void (*destroy)(Destroyed*));
 
     std::vector<std::unique_ptr<VisDrawingTrafo>> trafos;
     struct obstack store;
     bool storeBegun = false;
-    // What the store holds that has a destructor.
-    std::vector<VisContainerInterface2*> interfaces;
-    std::vector<VisDrawingTrafo*> made;
+    Destroyed* last = nullptr;
 };
 
 #endif
