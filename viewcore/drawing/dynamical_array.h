@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <cassert>
-#include <memory>
+#include <cstddef>
 #include <type_traits>
 
 // validSize elements in use out of bufferSize slots (0 <= validSize <=
 // bufferSize); a new array has no element and one slot, and a full buffer
 // doubles. Every slot in use was written or value-initialised, so nothing
-// is read undefined. Element types are plain records; a buffer of up to 64
-// bytes lives inside the array, so the small lists of a transformation are
-// copied without touching the heap.
+// is read undefined. Element types are plain records. The one slot of a
+// new array lives inside it; larger buffers come from the heap, or from
+// storage the owner of the array hands it (copyInto), so that the lists of
+// a transformation share one block and the array itself stays small.
 template <typename T>
 class DynamicalArray {
     static_assert(std::is_trivially_copyable<T>::value, "DynamicalArray holds plain records");
@@ -27,6 +28,7 @@ public:
             copyFrom(other);
         return *this;
     }
+    ~DynamicalArray() { release(); }
 
     // aValidSize value-initialised elements in use, aBufferSize slots.
     void init(int aValidSize, int aBufferSize)
@@ -37,14 +39,38 @@ public:
         validSize = aValidSize;
     }
 
+    // The elements of other copied into storage, which holds at least
+    // other.getSize() slots and outlives this array (or the next change of
+    // its buffer); the buffer is full. Nothing of the heap is taken.
+    void copyInto(DynamicalArray const& other, T* storage)
+    {
+        release();
+        validSize = other.validSize;
+        bufferSize = validSize > 0 ? validSize : 1;
+        slots = validSize > 0 ? storage : &inlineSlot;
+        std::copy(other.slots, other.slots + other.validSize, slots);
+    }
+    // s value-initialised elements in storage as copyInto gives it.
+    void setSizeInto(int s, T* storage)
+    {
+        assert(s >= 0);
+        release();
+        validSize = s;
+        bufferSize = s > 0 ? s : 1;
+        slots = s > 0 ? storage : &inlineSlot;
+        std::fill(slots, slots + s, T());
+    }
+
     void add(T e)
     {
         if (validSize == bufferSize) {
             T* old = slots;
-            std::unique_ptr<T[]> keep = std::move(heap);  // the old slots stay until copied
+            bool const wasOwned = owned;
+            owned = false;  // the old slots stay until copied
             allocate(bufferSize > 0 ? 2 * bufferSize : 1);
-            if (old != slots)
-                std::copy(old, old + validSize, slots);
+            std::copy(old, old + validSize, slots);
+            if (wasOwned)
+                delete[] old;
         }
         slots[validSize++] = e;
     }
@@ -63,19 +89,26 @@ public:
     void setSize(int s) { init(s, s); }
 
 private:
-    static constexpr int inlineSlots = sizeof(T) <= 64 ? static_cast<int>(64 / sizeof(T)) : 1;
-
-    // n slots, inside the array while they fit; the contents are not kept.
+    // n slots: the inner one for one, else from the heap; the contents are
+    // not kept.
     void allocate(int n)
     {
+        release();
         bufferSize = n;
-        if (n <= inlineSlots) {
-            heap.reset();
-            slots = inlineBuffer;
+        if (n <= 1) {
+            slots = &inlineSlot;
         } else {
-            heap.reset(new T[static_cast<std::size_t>(n)]());
-            slots = heap.get();
+            slots = new T[static_cast<std::size_t>(n)]();
+            owned = true;
         }
+    }
+
+    void release()
+    {
+        if (owned)
+            delete[] slots;
+        owned = false;
+        slots = &inlineSlot;
     }
 
     void copyFrom(DynamicalArray const& other)
@@ -93,9 +126,9 @@ private:
 
     int validSize = 0;
     int bufferSize = 1;
-    T* slots = inlineBuffer;
-    std::unique_ptr<T[]> heap;
-    T inlineBuffer[inlineSlots];
+    T* slots = &inlineSlot;
+    bool owned = false;  // slots from the heap, freed with the array
+    T inlineSlot{};
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "viewcore/drawing/dynamical_array.h"
 
+#include <cstddef>
 #include <memory>
 
 class VisContainerInterface2;
@@ -15,6 +16,13 @@ public:
     virtual ~VisDrawing() = default;
     // A new transformation of this drawing for one element; the caller owns it.
     virtual std::unique_ptr<VisDrawingTrafo> getDrawingTrafo() = 0;
+    // The bytes a transformation made by makeDrawingTrafo takes with its
+    // lists; 0 for a drawing that makes them only with getDrawingTrafo.
+    virtual std::size_t drawingTrafoBytes() { return 0; }
+    // A new transformation made in place at where (drawingTrafoBytes()
+    // bytes aligned for any value), which the caller destroys before the
+    // storage goes; null from a drawing without that size.
+    virtual VisDrawingTrafo* makeDrawingTrafo(void*) { return nullptr; }
 
     // Index of the first container of that name (byte-wise), -1 if none.
     int getContainerId(char const* name) const;

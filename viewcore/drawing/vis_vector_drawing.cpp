@@ -2,10 +2,12 @@
 // intervals each container overlaps, and the bound of the whole drawing.
 #include "viewcore/drawing/vis_vector_drawing.h"
 
+#include "runtime/obstack_blocks.h"
 #include "viewcore/drawing/vis_vector_drawing_trafo.h"
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 
 void VisVectorDrawing::figure(int points, char const* aFigure, char const* aStyle)
 {
@@ -132,5 +134,28 @@ std::unique_ptr<VisDrawingTrafo> VisVectorDrawing::getDrawingTrafo()
         prepare();
     auto trafo = std::make_unique<VisVectorDrawingTrafo>();
     trafo->init(*this);
+    return trafo;
+}
+
+namespace {
+
+// Where the lists of a transformation made in place begin.
+constexpr std::size_t kTrafoHead = alignedForAny(sizeof(VisVectorDrawingTrafo));
+
+}  // namespace
+
+std::size_t VisVectorDrawing::drawingTrafoBytes()
+{
+    if (!inited)
+        prepare();
+    return kTrafoHead + VisVectorDrawingTrafo::listBytes(*this);
+}
+
+VisDrawingTrafo* VisVectorDrawing::makeDrawingTrafo(void* where)
+{
+    if (!inited)
+        prepare();
+    auto* trafo = new (where) VisVectorDrawingTrafo;
+    trafo->initIn(*this, static_cast<char*>(where) + kTrafoHead);
     return trafo;
 }

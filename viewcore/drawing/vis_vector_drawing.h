@@ -45,6 +45,9 @@ public:
     // The first call declares and prepares the drawing; every call returns
     // a new transformation of it.
     std::unique_ptr<VisDrawingTrafo> getDrawingTrafo() override;
+    // The transformation and its lists in one piece (prepares the drawing).
+    std::size_t drawingTrafoBytes() override;
+    VisDrawingTrafo* makeDrawingTrafo(void* where) override;
     // Declares the drawing's figures, containers and intervals; empty here.
     virtual void draw() {}
 

@@ -6,24 +6,62 @@
 #include "viewcore/callbacks/callbacks.h"
 
 #include <cassert>
+#include <cstddef>
 #include <vector>
+
+namespace {
+
+// The lists a transformation copies from its drawing, in the order they
+// lie in its storage (after the containers' interface pointers).
+struct CopiedList {
+    VisVectorDrawingCoord VisVectorDrawingTrafo::*copy;
+    VisVectorDrawingCoord VisVectorDrawing::*source;
+};
+constexpr CopiedList kCopiedLists[] = {
+    {&VisVectorDrawingTrafo::contPosX, &VisVectorDrawing::contPosX},
+    {&VisVectorDrawingTrafo::contPosY, &VisVectorDrawing::contPosY},
+    {&VisVectorDrawingTrafo::intPosX, &VisVectorDrawing::intPosX},
+    {&VisVectorDrawingTrafo::intPosY, &VisVectorDrawing::intPosY},
+    {&VisVectorDrawingTrafo::figurePosX, &VisVectorDrawing::figurePosX},
+    {&VisVectorDrawingTrafo::figurePosY, &VisVectorDrawing::figurePosY},
+    {&VisVectorDrawingTrafo::boundPosX, &VisVectorDrawing::boundPosX},
+    {&VisVectorDrawingTrafo::boundPosY, &VisVectorDrawing::boundPosY},
+    {&VisVectorDrawingTrafo::insertionLineX, &VisVectorDrawing::insertionLineX},
+    {&VisVectorDrawingTrafo::insertionLineY, &VisVectorDrawing::insertionLineY},
+};
+
+}  // namespace
+
+std::size_t VisVectorDrawingTrafo::listBytes(VisVectorDrawing const& d)
+{
+    std::size_t ints = static_cast<std::size_t>(d.contPosX.getSize() / 2 + d.contPosY.getSize() / 2);
+    for (CopiedList const& list : kCopiedLists)
+        ints += static_cast<std::size_t>((d.*list.source).getSize());
+    return static_cast<std::size_t>(d.contProp.getSize()) * sizeof(VisContainerInterface2*) + ints * sizeof(int);
+}
 
 void VisVectorDrawingTrafo::init(VisVectorDrawing& d)
 {
+    std::size_t const units = (listBytes(d) + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+    lists.reset(new std::max_align_t[units]);
+    initIn(d, lists.get());
+}
+
+void VisVectorDrawingTrafo::initIn(VisVectorDrawing& d, void* storage)
+{
     drawing = &d;
-    contPosX = d.contPosX;
-    contPosY = d.contPosY;
-    intPosX = d.intPosX;
-    intPosY = d.intPosY;
-    figurePosX = d.figurePosX;
-    figurePosY = d.figurePosY;
-    boundPosX = d.boundPosX;
-    boundPosY = d.boundPosY;
-    insertionLineX = d.insertionLineX;
-    insertionLineY = d.insertionLineY;
-    contXPreferedSize.setSize(contPosX.getSize() / 2);
-    contYPreferedSize.setSize(contPosY.getSize() / 2);
-    interface.setSize(d.contProp.getSize());
+    // The interface pointers first, then the coordinates and the
+    // containers' preferred sizes.
+    auto* interfaces = static_cast<VisContainerInterface2**>(storage);
+    interface.setSizeInto(d.contProp.getSize(), interfaces);
+    int* next = reinterpret_cast<int*>(interfaces + d.contProp.getSize());
+    for (CopiedList const& list : kCopiedLists) {
+        (this->*list.copy).copyInto(d.*list.source, next);
+        next += (d.*list.source).getSize();
+    }
+    int const pairsX = d.contPosX.getSize() / 2;
+    contXPreferedSize.setSizeInto(pairsX, next);
+    contYPreferedSize.setSizeInto(d.contPosY.getSize() / 2, next + pairsX);
 }
 
 void VisVectorDrawingTrafo::setSubElement(VisContainerInterface2* elem, char const* name)

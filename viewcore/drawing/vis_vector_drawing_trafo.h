@@ -8,6 +8,9 @@
 #include "viewcore/drawing/vis_drawing_trafo.h"
 #include "viewcore/drawing/vis_vector_drawing.h"
 
+#include <cstddef>
+#include <memory>
+
 // Used in this order: init (by getDrawingTrafo), setSubElement(s), expand,
 // then the parent (or the view) places containerInterface, then draw.
 class VisVectorDrawingTrafo : public VisDrawingTrafo {
@@ -16,6 +19,11 @@ public:
 
     // Copies the drawing's coordinates; no container is filled or sized.
     void init(VisVectorDrawing& d);
+    // The same, the lists in storage of listBytes(d) bytes aligned for
+    // any value, which outlives this object.
+    void initIn(VisVectorDrawing& d, void* storage);
+    // The bytes of the lists of a transformation of d.
+    static std::size_t listBytes(VisVectorDrawing const& d);
     // A name the drawing does not declare hides elem (see VisDrawing).
     // A second element given to a container replaces the first, which is
     // hidden the same way (without a report).
@@ -44,6 +52,9 @@ public:
     VisVectorDrawing* drawing = nullptr;                        // not owned
 
 private:
+    // The storage of the lists above when init took it.
+    std::unique_ptr<std::max_align_t[]> lists;
+
     // The lists of one axis (0 x, 1 y), of this object and of the drawing.
     struct Axis {
         VisVectorDrawingCoord& contPos;

@@ -7,7 +7,7 @@
 VLPoint VPDrawnElement::expand(VPRun& run, VisDrawing& drawing, VLObjectPointer const& handle,
                                VisContainerPosition2PtrList subElements)
 {
-    trafo = run.keep(drawing.getDrawingTrafo());
+    trafo = run.newTrafo(drawing);
     trafo->nodePtr = handle;
     trafo->setSubElements(subElements);
     interface = trafo->expand();

@@ -6,9 +6,12 @@
 #include "runtime/vl_value.h"
 #include "viewcore/drawing/vis_container_interface.h"
 #include "viewcore/drawing/vis_container_position.h"
+#include "viewcore/drawing/vis_drawing.h"
 #include "viewcore/drawing/vis_drawing_trafo.h"
 
-#include <deque>
+#include <obstack.h>
+
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -19,21 +22,43 @@
 // lists keep their running values in the list object.
 class VPRun {
 public:
+    VPRun() = default;
+    VPRun(VPRun const&) = delete;
+    VPRun& operator=(VPRun const&) = delete;
+    ~VPRun();
+
     int numberChain = 0;               // running element number of a flowed list
     VLList flowChain1;                 // text flow state of the size pass
     VLList flowChain2;                 // text flow state of the place pass
     VLList flowListEnd;                // flow state at the end of a flowed slot's list
 
     // Records that parents and engine point at until the run ends; the
-    // addresses stay valid.
+    // addresses stay valid. They are made in the run's store, in the order
+    // the run makes them, on chunks that the runs after reuse.
     VisContainerInterface2* newInterface(VisIntVector preferedSize, VLObjectPointer const& handle);
     VisContainerPosition2* newPosition(VisContainerInterface2* element, char const* containerName);
     VisDrawingTrafo* keep(std::unique_ptr<VisDrawingTrafo> trafo);
+    // A new transformation of drawing, one piece with its lists; one that
+    // has no such piece is kept as keep does.
+    VisDrawingTrafo* newTrafo(VisDrawing& drawing);
 
 private:
-    std::deque<VisContainerInterface2> interfaces;
-    std::deque<VisContainerPosition2> positions;
+    // A record of the store that has a destructor is preceded by a link to
+    // the one before, and the run's end destroys them from the last.
+    struct Destroyed {
+        Destroyed* before;
+        void (*destroy)(Destroyed*);
+    };
+    void* piece(std::size_t bytes);
+    // A piece of bytes after room for a link, and the record made there
+    // linked for destruction.
+    Destroyed* linkedPiece(std::size_t bytes);
+    void link(Destroyed* d, void (*destroy)(Destroyed*));
+
     std::vector<std::unique_ptr<VisDrawingTrafo>> trafos;
+    struct obstack store;
+    bool storeBegun = false;
+    Destroyed* last = nullptr;
 };
 
 #endif
