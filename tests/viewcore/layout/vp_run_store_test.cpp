@@ -44,7 +44,22 @@ protected:
         t.draw(0, VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)));
         return calls() + " inside " + text(inner.position) + " " + text(inner.size);
     }
+    // Holds the element's handle object, whose references then count the
+    // handles that the run's records keep; its count now.
+    int hold()
+    {
+        held = VLObjectPointer(&element).getObj();
+        Tcl_IncrRefCount(held);
+        return held->refCount;
+    }
+    void TearDown() override
+    {
+        if (held)
+            Tcl_DecrRefCount(held);
+        RecorderTest::TearDown();
+    }
     Tclinter_Object element;
+    Tcl_Obj* held = nullptr;
 };
 
 bool within(void const* p, void const* begin, std::size_t bytes)
@@ -81,9 +96,7 @@ TEST_F(VPRunStoreTest, OnePiecePerTransformationInTheOrderMade)
 TEST_F(VPRunStoreTest, TheRunsEndReleasesWhatItsTransformationsHold)
 {
     TestDrawing d(box);
-    Tcl_Obj* const held = VLObjectPointer(&element).getObj();
-    Tcl_IncrRefCount(held);
-    int const before = held->refCount;
+    int const before = hold();
     {
         VPRun r;
         for (int i = 0; i < 200; ++i)  // more than one chunk of the store
@@ -91,15 +104,12 @@ TEST_F(VPRunStoreTest, TheRunsEndReleasesWhatItsTransformationsHold)
         EXPECT_EQ(held->refCount, before + 200);
     }
     EXPECT_EQ(held->refCount, before);
-    Tcl_DecrRefCount(held);
 }
 
 TEST_F(VPRunStoreTest, InterfacesAndPositionsLiveInTheStoreUntilTheRunsEnd)
 {
     TestDrawing d(box);
-    Tcl_Obj* const held = VLObjectPointer(&element).getObj();
-    Tcl_IncrRefCount(held);
-    int const before = held->refCount;
+    int const before = hold();
     {
         VPRun r;
         std::vector<VisContainerInterface2*> made;
@@ -118,7 +128,6 @@ TEST_F(VPRunStoreTest, InterfacesAndPositionsLiveInTheStoreUntilTheRunsEnd)
         }
     }
     EXPECT_EQ(held->refCount, before);
-    Tcl_DecrRefCount(held);
 }
 
 // A one-tile drawing: its transformation is a copy of itself.
