@@ -41,17 +41,22 @@ void fold(ListResult& r, ElementResult const& e)
 }
 
 // Visit k of every element of the list from the cell n on, in list
-// order, each with fresh results: their results; n is left at the list's
-// end. For the folds below, and for a visit that folds them more than once.
-inline std::vector<ElementResult> elementResults(int k, NODEPTR& n, void* c)
+// order, each with fresh results, which are appended to results; n is left
+// at the list's end. For the folds below, and (as elementResults) for a
+// visit that folds them more than once.
+inline void appendElementResults(int k, NODEPTR& n, void* c, std::vector<ElementResult>& results)
 {
     Context& ctx = ctxOf(c);
-    std::vector<ElementResult> results;
     for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
         ctx.out = ElementResult{};
         vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
         results.push_back(ctx.out);
     }
+}
+inline std::vector<ElementResult> elementResults(int k, NODEPTR& n, void* c)
+{
+    std::vector<ElementResult> results;
+    appendElementResults(k, n, c, results);
     return results;
 }
 
@@ -68,11 +73,7 @@ void foldCell(int k, NODEPTR n, void* c)
     Context& ctx = ctxOf(c);
     std::vector<ElementResult>& results = ctx.folding;
     std::size_t const first = results.size();
-    for (; vt::RULES[n->_prod].kind == vt::RuleKind::cell; n = static_cast<vt::ListNode*>(n)->_desc2) {
-        ctx.out = ElementResult{};
-        vt::visit(k, static_cast<vt::ListNode*>(n)->_desc1, c);
-        results.push_back(ctx.out);
-    }
+    appendElementResults(k, n, c, results);
     vt::visit(k, n, c);
     for (std::size_t i = results.size(); i > first; --i)
         fold<F>(ctx.list, results[i - 1]);

@@ -59,14 +59,8 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
     DefTableKey k = c.key(element);
     if (!k)
         return;
-    checkSelectorType(id, ZATNodeProperty);
-    PropElt* e = nullptr;
-    if (find(k, id, &e, 0)) {
-        static_cast<ZATNodeElt*>(e)->PropVal = node;
-        return;
-    }
-    ResetZATNode(id, k, node);
-    stored().emplace_back(k, id);
+    if (ResetZATNode(id, k, node))
+        stored().emplace_back(k, id);
 }
 
 namespace {

@@ -40,23 +40,27 @@ struct PropertyAccess {
         return find(key, _property, &e, 0) ? static_cast<Elt*>(e)->PropVal : deflt;
     }
 
-    // _replace when the property exists, else a new property holding _add.
-    static void Set(int _property, DefTableKey key, T _add, T _replace)
+    // _replace when the property exists, else a new property holding _add;
+    // true when the property was made by this call.
+    static bool Set(int _property, DefTableKey key, T _add, T _replace)
     {
         checkSelectorType(_property, PropertyTypeOf<T>::value);
         if (!key)
-            return;
+            return false;
         PropElt* e = nullptr;
-        if (find(key, _property, &e, sizeof(Elt)))
+        if (find(key, _property, &e, sizeof(Elt))) {
             static_cast<Elt*>(e)->PropVal = _replace;
-        else
-            created(e, _add);
+            return false;
+        }
+        created(e, _add);
+        return true;
     }
 
-    // Creates the property if needed and sets it to _val.
-    static void Reset(int _property, DefTableKey key, T _val)
+    // Creates the property if needed and sets it to _val; true when it
+    // was made by this call.
+    static bool Reset(int _property, DefTableKey key, T _val)
     {
-        Set(_property, key, _val, _val);
+        return Set(_property, key, _val, _val);
     }
 
     // The element for key's property, created with initial if missing;

@@ -67,17 +67,13 @@ VisContainerPosition2* VPRun::newPosition(VisContainerInterface2* element, char 
     return new (piece(sizeof(VisContainerPosition2))) VisContainerPosition2(element, containerName);
 }
 
-VisDrawingTrafo* VPRun::keep(std::unique_ptr<VisDrawingTrafo> trafo)
-{
-    trafos.push_back(std::move(trafo));
-    return trafos.back().get();
-}
-
 VisDrawingTrafo* VPRun::newTrafo(VisDrawing& drawing)
 {
     std::size_t const bytes = drawing.drawingTrafoBytes();
-    if (bytes == 0)
-        return keep(drawing.getDrawingTrafo());
+    if (bytes == 0) {  // a transformation of its own, owned by the run
+        trafos.push_back(drawing.getDrawingTrafo());
+        return trafos.back().get();
+    }
     // The transformation begins where the drawing made it: the link is
     // followed by the pointer to it and then its piece.
     struct Made {

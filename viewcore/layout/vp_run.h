@@ -37,9 +37,8 @@ public:
     // the run makes them, on chunks that the runs after reuse.
     VisContainerInterface2* newInterface(VisIntVector preferedSize, VLObjectPointer const& handle);
     VisContainerPosition2* newPosition(VisContainerInterface2* element, char const* containerName);
-    VisDrawingTrafo* keep(std::unique_ptr<VisDrawingTrafo> trafo);
     // A new transformation of drawing, one piece with its lists; one that
-    // has no such piece is kept as keep does.
+    // has no such piece is made by the drawing and owned by the run.
     VisDrawingTrafo* newTrafo(VisDrawing& drawing);
 
 private:
