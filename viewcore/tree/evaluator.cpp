@@ -20,16 +20,14 @@ struct Tail {
 Tail tail;
 int visitingDepth = 0;
 
+// The visit tables by visit number: one indexed call per visit.
+VisitProc const* const VISIT_MAPS[5] = {nullptr, VS1MAP, VS2MAP, VS3MAP, VS4MAP};
+
 void dispatch(int k, NODEPTR n, void* ctx)
 {
     int rule = n->_prod;
     assert(k >= 1 && k <= 4 && rule >= 0 && rule < VISIT_BOUNDS[k]);
-    switch (k) {
-    case 1: VS1MAP[rule](n, ctx); break;
-    case 2: VS2MAP[rule](n, ctx); break;
-    case 3: VS3MAP[rule](n, ctx); break;
-    default: VS4MAP[rule](n, ctx); break;
-    }
+    VISIT_MAPS[k][rule](n, ctx);
 }
 
 struct VisitLevel {

@@ -22,7 +22,7 @@ ME* bindElement(Node* n)
     auto* e = memoDynamicCast<ME>(t);  // the class hierarchy walked once per class
     assert(e && "the node's element is of its rule's class");
     n->_ATobjPtr = e;
-    n->_ATobjId = VLObjectPointer(t);
+    n->_ATobjId.setObj(t->handle());  // the element's own handle, as VLObjectPointer(t) holds it
     return e;
 }
 
@@ -30,7 +30,10 @@ ME* bindElement(Node* n)
 template <class Node>
 void bindHandle(Node* n)
 {
-    n->_ATobjId = VLObjectPointer(elementOf(n->_ATTERM_1));
+    if (Tclinter_Object* t = elementOf(n->_ATTERM_1))
+        n->_ATobjId.setObj(t->handle());
+    else
+        n->_ATobjId = VLObjectPointer(t);
 }
 
 }  // namespace vt

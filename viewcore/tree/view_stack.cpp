@@ -64,6 +64,12 @@ struct ViewStack {
 
 ViewStack stack;
 
+}  // namespace
+
+std::uintptr_t viewStackLimit = 0;
+
+namespace {
+
 std::size_t pageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
 
 // Reserves the mapping once; halves the size while the system refuses it.
@@ -173,6 +179,7 @@ void runOnViewStack(void (*fn)(void*), void* arg)
     stack.run.uc_link = nullptr;
     makecontext(&stack.run, &entry, 0);
     stack.active = true;
+    viewStackLimit = reinterpret_cast<std::uintptr_t>(stack.low + MARGIN);
 #if defined(VL_ASAN_FIBERS)
     stack.callerLow = belowCaller();
     __sanitizer_start_switch_fiber(&stack.fakeStack, stack.low, stack.size);
@@ -183,6 +190,7 @@ void runOnViewStack(void (*fn)(void*), void* arg)
     unrootCaller();
 #endif
     stack.active = false;
+    viewStackLimit = 0;
     release();
     if (stack.failure) {
         std::exception_ptr failure = stack.failure;
@@ -202,12 +210,10 @@ bool viewStackShort()
     return static_cast<std::size_t>(sp - stack.low) < MARGIN;
 }
 
-void checkViewStack(int depth)
+void viewStackUsedUp(int depth)
 {
-    if (viewStackShort())
-        throw VLString(("The model is nested too deeply: the view stack is used up at depth " +
-                        std::to_string(depth))
-                           .c_str());
+    throw VLString(("The model is nested too deeply: the view stack is used up at depth " + std::to_string(depth))
+                       .c_str());
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #define WEBVL_VIEWCORE_VIEW_STACK_H
 
 #include <cstddef>
+#include <cstdint>
 
 namespace vt {
 
@@ -24,13 +25,33 @@ void onViewStack(F&& f)
     runOnViewStack([](void* p) { (*static_cast<F*>(p))(); }, &f);
 }
 
+// The lowest stack address at which the deepest visit and its call-backs
+// still have their margin: set while a run is on the view stack, else 0
+// (no address lies below it).
+extern std::uintptr_t viewStackLimit;
+
 // True on the view stack when less than the margin the deepest visit and
 // its call-backs need is left.
 bool viewStackShort();
 
-// Throws "The model is nested too deeply: the view stack is used up at depth
-// <depth>" when viewStackShort().
-void checkViewStack(int depth);
+// Throws "The model is nested too deeply: the view stack is used up at
+// depth <depth>".
+[[noreturn]] void viewStackUsedUp(int depth);
+
+// viewStackUsedUp(depth) when viewStackShort(): one comparison on every
+// visit, the report out of line. (The sanitizer build also notes the
+// deepest frame checked.)
+inline void checkViewStack(int depth)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    if (viewStackShort())
+        viewStackUsedUp(depth);
+#else
+    char here;
+    if (__builtin_expect(reinterpret_cast<std::uintptr_t>(&here) < viewStackLimit, 0))
+        viewStackUsedUp(depth);
+#endif
+}
 
 }  // namespace vt
 
