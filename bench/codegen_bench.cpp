@@ -7,7 +7,8 @@
 // has a form (a checked text field and a select from a table) that sends
 // to one of a hundred actions, which insert through a modification, and a
 // list output of a filter, every other one paged. The scripts are small
-// Tcl stand-ins.
+// Tcl stand-ins. Times are the thread's CPU time, the wall clock's beside
+// them (wall_*).
 #include "bench_support.h"
 #include "instructions.h"
 #include "model/model.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -285,37 +287,63 @@ void writeRenaming(Site const& s)
     }
 }
 
+// Seconds on both clocks: the thread's CPU time, which the machine's other
+// work does not lengthen, and the wall clock.
+struct Seconds {
+    double cpu = 0;
+    double wall = 0;
+    Seconds& operator+=(Seconds const& o)
+    {
+        cpu += o.cpu;
+        wall += o.wall;
+        return *this;
+    }
+    Seconds operator-(Seconds const& o) const { return {cpu - o.cpu, wall - o.wall}; }
+};
+
+double threadCpuNow()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The seconds f takes on both clocks.
+template <class F>
+Seconds timed(F f)
+{
+    double const cpu = threadCpuNow();
+    auto const wall = std::chrono::steady_clock::now();
+    f();
+    return {threadCpuNow() - cpu, bench::secondsSince(wall)};
+}
+
 // What writing through a temporary file and a rename costs beyond writing
 // the files in place: both timed in the same iteration.
-double renamingCost(Site const& s)
+Seconds renamingCost(Site const& s)
 {
-    auto t0 = std::chrono::steady_clock::now();
-    writeRenaming(s);
-    double const renaming = bench::secondsSince(t0);
-    auto t1 = std::chrono::steady_clock::now();
-    for (auto const& [name, bytes] : s.files) {
-        std::FILE* f = std::fopen((s.dir + "/" + name).c_str(), "w");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    return renaming - bench::secondsSince(t1);
+    Seconds const renaming = timed([&] { writeRenaming(s); });
+    Seconds const inPlace = timed([&] {
+        for (auto const& [name, bytes] : s.files) {
+            std::FILE* f = std::fopen((s.dir + "/" + name).c_str(), "w");
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+    });
+    return renaming - inPlace;
 }
 
 void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
     Site& s = site(pages, state.range(1) != 0);
-    double gen = 0, floor = 0, renaming = 0;
+    Seconds gen, floor, renaming;
     long genFaults = 0, floorFaults = 0;
     for (auto _ : state) {
         long const f0 = bench::minorFaults();
-        auto t0 = std::chrono::steady_clock::now();
-        bench::counted([&] { generate(s); });
-        gen += bench::secondsSince(t0);
+        gen += timed([&] { bench::counted([&] { generate(s); }); });
         long const f1 = bench::minorFaults();
-        auto t1 = std::chrono::steady_clock::now();
-        bench::countedFloor([&] { replay(s); });
-        floor += bench::secondsSince(t1);
+        floor += timed([&] { bench::countedFloor([&] { replay(s); }); });
         genFaults += f1 - f0;
         floorFaults += bench::minorFaults() - f1;
         state.PauseTiming();
@@ -323,17 +351,21 @@ void BM_CodeGenSite(benchmark::State& state)
         state.ResumeTiming();
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["generate_ms"] = gen * 1e3 / n;
-    state.counters["floor_ms"] = floor * 1e3 / n;
-    state.counters["ratio"] = gen / floor;
+    // The thread's CPU time; the wall clock's figures as wall_*.
+    state.counters["generate_ms"] = gen.cpu * 1e3 / n;
+    state.counters["floor_ms"] = floor.cpu * 1e3 / n;
+    state.counters["ratio"] = gen.cpu / floor.cpu;
+    state.counters["wall_ratio"] = gen.wall / floor.wall;
     // The generator's time less what its file rule costs beyond the floor's
     // writes, over the floor.
-    state.counters["rename_ms"] = renaming * 1e3 / n;
-    state.counters["ratio_less_rename"] = (gen - renaming) / floor;
+    state.counters["rename_ms"] = renaming.cpu * 1e3 / n;
+    state.counters["ratio_less_rename"] = (gen.cpu - renaming.cpu) / floor.cpu;
+    state.counters["wall_rename_ms"] = renaming.wall * 1e3 / n;
+    state.counters["wall_ratio_less_rename"] = (gen.wall - renaming.wall) / floor.wall;
     // Fresh memory pages first touched (minor faults) per run and per floor.
     state.counters["faults_per_run"] = static_cast<double>(genFaults) / n;
     state.counters["floor_faults_per_run"] = static_cast<double>(floorFaults) / n;
-    state.counters["us_per_page"] = gen * 1e6 / n / static_cast<double>(pages);
+    state.counters["us_per_page"] = gen.cpu * 1e6 / n / static_cast<double>(pages);
     state.counters["script_calls"] = static_cast<double>(s.calls.size());
     state.counters["files"] = static_cast<double>(s.files.size());
     state.counters["MB"] = static_cast<double>(bytes(s)) / 1e6;
