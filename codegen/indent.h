@@ -51,11 +51,13 @@ struct ZatBreak {
     unsigned at;
     int steps;
 };
-struct ZatRun {
+// One cache line each: printing reads text, size and steps, and at another
+// indentation depth and atDepth.
+struct alignas(64) ZatRun {
     char const* text;
-    std::size_t size;
-    ZatBreak const* breaks;
+    unsigned size;
     int count;
+    ZatBreak const* breaks;
     int steps;
     int depth = 0;          // the indentation of atDepth; 0 while there is none
     std::string atDepth{};  // the text at that indentation

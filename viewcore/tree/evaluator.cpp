@@ -26,7 +26,8 @@ VisitProc const* const VISIT_MAPS[5] = {nullptr, VS1MAP, VS2MAP, VS3MAP, VS4MAP}
 void dispatch(int k, NODEPTR n, void* ctx)
 {
     int rule = n->_prod;
-    assert(k >= 1 && k <= 4 && rule >= 0 && rule < VISIT_BOUNDS[k]);
+    // 1 <= k <= 4 and 0 <= rule < VISIT_BOUNDS[k], in two comparisons.
+    assert(static_cast<unsigned>(k - 1) < 4u && static_cast<unsigned>(rule) < static_cast<unsigned>(VISIT_BOUNDS[k]));
     VISIT_MAPS[k][rule](n, ctx);
 }
 

@@ -195,8 +195,8 @@ def printer(t):
                     depth += 1 if p[0] == "+I" else -1
             name = "run%s%d" % (t.name, len(runs) // 2 + 1)
             runs.append("ZatBreak const %sBreaks[] = {%s};" % (name, ", ".join("{%d, %d}" % b for b in breaks)))
-            runs.append("ZatRun %s = {%s, %d, %sBreaks, %d, %d};"
-                        % (name, c_string(text), len(text.encode("utf-8")), name, len(breaks), steps))
+            runs.append("ZatRun %s = {%s, %d, %d, %sBreaks, %d};"
+                        % (name, c_string(text), len(text.encode("utf-8")), len(breaks), name, steps))
             lines.append("%sZATPrintRun(f, %s);" % (indent, name))
         del run[:]
 
