@@ -28,10 +28,13 @@ void* allocNodeBlock(std::size_t size);
 struct NODEPTR_struct {
     int _prod;
 
-    // Every node type is allocated from the store.
+    // Every node type is allocated from the store, aligned for a pointer:
+    // nodes hold pointers, numbers and value objects, and a node of three
+    // words takes three, not four.
+    static constexpr std::size_t ALIGN = alignof(void*);
     static void* operator new(std::size_t size)
     {
-        std::size_t const n = alignedForAny(size);
+        std::size_t const n = (size + ALIGN - 1) & ~(ALIGN - 1);
         vt::nodeBytes += size;
         if (void* p = vt::nodeBlocks.cut(n))
             return p;
@@ -61,6 +64,7 @@ template <class T>
 T* newNode(int rule)
 {
     static_assert(std::is_base_of<NODEPTR_struct, T>::value, "not a node type");
+    static_assert(alignof(T) <= NODEPTR_struct::ALIGN, "the store aligns for a pointer");
     T* n = new T();
     n->_prod = rule;
     if (!std::is_trivially_destructible<T>::value)
