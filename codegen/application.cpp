@@ -38,18 +38,18 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc2, c);  // every target's file name and link properties
     cg::visit(1, n->_desc3, c);  // navigationbar.php
     cg::visit(1, n->_desc4, c);  // the style sheet's file and class names
-    VLString styleSheetFile = c.out.fileName;
+    char const* styleSheetFile = c.out.fileName;
     cg::visit(1, n->_desc5, c);  // the global frames' file name
     cg::visit(1, n->_desc6, c);  // the meta information's file
-    VLString metaFile = c.out.fileName;
+    char const* metaFile = c.out.fileName;
     cg::visit(1, n->_desc7, c);  // dbinit.php and connect.php
     cg::visit(1, n->_desc8, c);
     rolesSlot(n)->_ATrolesCode = c.list.code;
     cg::visit(1, n->_desc9, c);  // external links
     // Pages print the style sheet's name in an attribute, the meta file's
     // in an include statement's literal.
-    n->_ATstyleSheetFileName = ZATAsIs(htmlAttr(styleSheetFile.getTempCharPtr()));
-    n->_ATmetaFileName = ZATAsIs(phpSingle(metaFile.getTempCharPtr()));
+    n->_ATstyleSheetFileName = ZATAsIs(htmlAttr(styleSheetFile));
+    n->_ATmetaFileName = ZATAsIs(phpSingle(metaFile));
     cg::setProperty(c, MetaFileName, n->_ATobjId, n->_ATmetaFileName);
     cg::setProperty(c, StyleSheetFileName, n->_ATobjId, n->_ATstyleSheetFileName);
 }

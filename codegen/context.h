@@ -12,6 +12,7 @@
 #include "viewcore/tree/scoped.h"
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,7 +20,8 @@
 namespace cg {
 
 // What an element's visit hands to the list cell or owner that ran it; the
-// cell gives every element fresh results.
+// cell gives every element fresh results. Plain values only, so that
+// resetting and copying them is a few stores.
 struct ElementResult {
     _SZAT0* code = _ZATNULL;
     _SZAT0* code2 = _ZATNULL;   // a frame's content, a table's script, an expression's argument text
@@ -27,10 +29,12 @@ struct ElementResult {
     char const* convert = nullptr;  // a column type's PHP conversion: intval, floatval, none for text
     _SZAT0* check = _ZATNULL;   // a form element's check call
     VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
-    VLString fileName;          // the style sheet's and the meta information's file
+    char const* fileName = "";  // the style sheet's and the meta information's file (in the pattern store)
     _SZAT0* redirect = _ZATNULL;  // a success page's parameter in its redirect: 'name' => value
     _SZAT0* received = _ZATNULL;  // ... and its (a handler: their) assignment from the request in the page
 };
+
+static_assert(std::is_trivially_copyable<ElementResult>::value, "element results are plain values");
 
 // The results of the list visited last, valid until the next list visit.
 struct ListResult {

@@ -14,7 +14,7 @@ void _VS1pcodeGen_MetaInformation(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(fileName.getTempCharPtr())));
     cg::writeFile(c, fileName, code);
     c.out = cg::ElementResult{};
-    c.out.fileName = fileName;
+    c.out.fileName = cg::keep(fileName);
 }
 
 // Pages include the file as PHP, so its texts are escaped as markup: no

@@ -33,7 +33,7 @@ void _VS1pcodeGen_StyleSheet(NODEPTR node, void* ctx)
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(fileName.getTempCharPtr())));
     cg::writeFile(c, fileName, code);
     c.out = cg::ElementResult{};
-    c.out.fileName = fileName;
+    c.out.fileName = cg::keep(fileName);
 }
 
 namespace {

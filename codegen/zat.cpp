@@ -53,7 +53,7 @@ struct _SZATOnce : _SZAT0 {
     _SZAT0* p3;
 };
 
-void _PrZATAsIs(_SZAT0* n) { f->PrintString(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATAsIs(_SZAT0* n) { ZATPrintString(f, static_cast<_SZATText*>(n)->p1); }
 void _PrZATNumb(_SZAT0* n) { f->PrintInt(f, static_cast<_SZATInt*>(n)->p1); }
 void _PrZATCString(_SZAT0* n) { CZatOutstr(f, static_cast<_SZATText*>(n)->p1); }
 void _PrZATCChar(_SZAT0* n) { CZatOutchar(f, static_cast<_SZATInt*>(n)->p1); }

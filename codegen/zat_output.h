@@ -50,6 +50,22 @@ inline void ZATPrintLiteral(ZatFilePtr sink, char const (&text)[N])
     t.size += N - 1;
 }
 
+// A text printed as the sink's PrintString prints it; into a file's buffer
+// it is copied in place.
+inline void ZATPrintString(ZatFilePtr sink, char const* text)
+{
+    if (sink->PrintText != &ZATTextPrintText) {
+        sink->PrintString(sink, text);
+        return;
+    }
+    std::size_t const n = std::strlen(text);
+    ZatText& t = *static_cast<ZatText*>(sink->destinfo);
+    if (t.capacity - t.size < n)
+        ZATGrowText(t, n);
+    std::memcpy(t.data + t.size, text, n);
+    t.size += n;
+}
+
 // A heap sink printing texts with printString and numbers and measured
 // texts (as copies) through it.
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*));

@@ -216,7 +216,7 @@ def printer(t):
             if kind == "pattern":
                 lines.append("%s%s(%s);" % (indent, "ZATPrintTail" if i == last else "ZATPrint", fld))
             elif kind == "text":
-                lines.append("%sf->PrintString(f, %s);" % (indent, fld))
+                lines.append("%sZATPrintString(f, %s);" % (indent, fld))
             else:
                 lines.append("%sf->PrintInt(f, %s);" % (indent, fld))
         elif p[0] == "[":
