@@ -17,8 +17,9 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     char const* file = n->_ATfileName.getTempCharPtr();
     cg::claimFileName(c, n->_ATfileName, {"page", cg::textOf(e->getAttr_name())});
     // Links print the file in an attribute; the redirect in a '...' literal.
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(file))));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(urlPath(file)))));
+    char const* url = urlPath(file);
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(url)));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(url))));
 }
 
 // A page's content: its frame's code, its forms numbered from the first.
