@@ -85,6 +85,10 @@ struct Context {
     ListResult list;
     // The results of the elements of the lists being folded, innermost last.
     std::vector<ElementResult> folding;
+    // A form's distinct condition definitions (GetConditionCode), kept for
+    // the run so that forms after the first take no memory for them.
+    std::vector<VLObjectPointer const*> definitions;
+    std::vector<Tclinter_Object const*> definedObjects;
     int navigationEntries = 0;  // the navigation bar's entry counter
 
     // The definition-table key of an element, asked of the scripts once per
