@@ -4,6 +4,7 @@
 
 #include "codegen/zat_output.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #define obstack_chunk_alloc std::malloc
 #define obstack_chunk_free std::free
@@ -30,10 +32,40 @@ _SZAT0* tailNode = nullptr;
 void printNothing(_SZAT0*) {}
 
 // The keys met in the current printing: views of the keys' texts, which
-// live in the store as long as the nodes that print them.
-std::unordered_set<std::string_view>& onceKeys()
+// live in the store as long as the nodes that print them. A file meets a
+// few, each looked for among those met before; past 16 they go to a
+// hashed set.
+class OnceKeys {
+public:
+    // True when key was not met before in this printing.
+    bool insert(std::string_view key)
+    {
+        if (many.empty()) {
+            if (std::find(few.begin(), few.end(), key) != few.end())
+                return false;
+            if (few.size() < 16) {
+                few.push_back(key);
+                return true;
+            }
+            many.insert(few.begin(), few.end());
+        }
+        return many.insert(key).second;
+    }
+    void clear()
+    {
+        few.clear();
+        if (!many.empty())
+            many.clear();
+    }
+
+private:
+    std::vector<std::string_view> few;
+    std::unordered_set<std::string_view> many;
+};
+
+OnceKeys& onceKeys()
 {
-    static auto* keys = new std::unordered_set<std::string_view>;
+    static auto* keys = new OnceKeys;
     return *keys;
 }
 
@@ -85,7 +117,7 @@ void _PrZATCommaSeq(_SZAT0* n)
 void _PrZATOnce(_SZAT0* n)
 {
     auto* o = static_cast<_SZATOnce*>(n);
-    ZATPrintTail(onceKeys().insert(o->p1).second ? o->p2 : o->p3);
+    ZATPrintTail(onceKeys().insert(o->p1) ? o->p2 : o->p3);
 }
 
 template <class R>
