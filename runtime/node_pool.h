@@ -87,7 +87,7 @@ public:
         if (s && s->free) {
             Free* f = s->free;
 #if defined(__SANITIZE_ADDRESS__)
-            ASAN_UNPOISON_MEMORY_REGION(f, bytes);
+            ASAN_UNPOISON_MEMORY_REGION(f + 1, bytes - sizeof(Free));
 #endif
             s->free = f->next;
             return f;
@@ -110,7 +110,8 @@ public:
         f->next = s->free;
         s->free = f;
 #if defined(__SANITIZE_ADDRESS__)
-        ASAN_POISON_MEMORY_REGION(f, bytes);
+        // All but the link, through which the leak checker finds the rest.
+        ASAN_POISON_MEMORY_REGION(f + 1, bytes - sizeof(Free));
 #endif
     }
 

@@ -38,7 +38,11 @@ TEST(RunChunks, EachStoreReusesItsOwnChunksInOrder)
 {
     for (bool aFirst : {true, false}) {
         SCOPED_TRACE(aFirst ? "a freed first" : "b freed first");
-        Store a, b;
+        // Kept for the process, as the system's stores are: their free
+        // chunks stay reachable.
+        static Store stores[2][2];
+        Store& a = stores[aFirst][0];
+        Store& b = stores[aFirst][1];
         std::vector<void*> firstA, firstB;
         for (int run = 0; run < 3; ++run) {
             a.begin();
