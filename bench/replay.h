@@ -50,17 +50,23 @@ struct AgainstCalls {
     long callsFaults = 0;
 };
 
-// Runs `run` once uncounted, once to record its calls, once more with the
-// replay uncounted, then per iteration the run and the replay of its
-// calls. False, the state skipped, when a run fails.
+// Runs `run` twice untimed, counting the faults of the second, then once
+// to record its calls, once more with the replay untimed, then per
+// iteration the run and the replay of its calls. The first two go with the
+// stand-in not logging: its log is the stand-in's own (the editor's
+// scripts keep none), and growing it takes fresh pages, and heap memory
+// from under the view, that would count as the second run's; so the
+// second run's faults are the view's. False, the state skipped, when a run
+// fails.
 inline bool againstItsCalls(benchmark::State& state, std::string const& run, AgainstCalls& out)
 {
-    if (!eval(state, "::rec::reset; " + run + "; ::rec::reset"))
-        return false;
+    bool ran = eval(state, "::rec::reset; ::rec::logging 0; " + run);
     long faults = minorFaults();
-    if (!eval(state, run))
-        return false;
+    ran = ran && eval(state, run);
     out.secondRunFaults = minorFaults() - faults;
+    eval(state, "::rec::logging 1");
+    if (!ran || !eval(state, run))
+        return false;
     std::vector<VLValue> recorded;
     {
         VLList log(Tcl_GetVar2Ex(vltest::interpreter(), "::rec::log", nullptr, TCL_GLOBAL_ONLY));

@@ -1,5 +1,5 @@
-// The pool of run chunks: freed chunks on a list, each with its size in a
-// header in front of what the obstack sees.
+// The pools of run chunks: each store's freed chunks on its own list, each
+// with its size in a header in front of what the obstack sees.
 #include "runtime/chunk_pool.h"
 
 #include <obstack.h>
@@ -22,21 +22,22 @@ struct alignas(16) Header {
     Header* next;      // in the free list
 };
 
-Header* freeChunks = nullptr;
-
-void* allocate(void* failure, long size)
+void* allocate(void* store, long size)
 {
+    auto* chunks = static_cast<RunChunks*>(store);
     auto const wanted = static_cast<std::size_t>(size > 0 ? size : 0);
     // Nearly every chunk has the standard size: the first free one fits.
-    if (freeChunks && freeChunks->size >= wanted) {
-        Header* h = freeChunks;
-        freeChunks = h->next;
-        VL_UNPOISON(h + 1, h->size);
-        return h + 1;
+    // An obstack frees its chunks from the last, so the first free one is
+    // the one the store took first.
+    auto* first = static_cast<Header*>(chunks->freeChunks);
+    if (first && first->size >= wanted) {
+        chunks->freeChunks = first->next;
+        VL_UNPOISON(first + 1, first->size);
+        return first + 1;
     }
     auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + wanted));
     if (!h) {
-        if (auto const* f = static_cast<RunChunkFailure const*>(failure))
+        if (RunChunkFailure const* f = chunks->failure)
             f->fail(f->arg);
         return nullptr;
     }
@@ -44,18 +45,18 @@ void* allocate(void* failure, long size)
     return h + 1;
 }
 
-void release(void*, void* chunk)
+void release(void* store, void* chunk)
 {
+    auto* chunks = static_cast<RunChunks*>(store);
     Header* h = static_cast<Header*>(chunk) - 1;
-    h->next = freeChunks;
-    freeChunks = h;
+    h->next = static_cast<Header*>(chunks->freeChunks);
+    chunks->freeChunks = h;
     VL_POISON(chunk, h->size);  // the sanitizer build still finds a use of the tree or list before
 }
 
 }  // namespace
 
-void beginRunObstack(struct obstack* obs, RunChunkFailure const* failure)
+void beginRunObstack(struct obstack* obs, RunChunks* chunks)
 {
-    obstack_specify_allocation_with_arg(obs, kRunChunkSize - sizeof(Header), 0, allocate, release,
-                                        const_cast<RunChunkFailure*>(failure));
+    obstack_specify_allocation_with_arg(obs, kRunChunkSize - sizeof(Header), 0, allocate, release, chunks);
 }

@@ -1,8 +1,12 @@
 // Chunks for the obstacks whose contents live for one view run (the node
-// store, the run's list cells): a chunk the obstack frees is kept and
-// handed out again, so that each run reuses the memory of the runs before
-// it instead of the heap giving it back to the system and the next run
-// touching fresh pages. The pool keeps what the largest run needed.
+// store, the run's list cells, the layout records): a chunk the obstack
+// frees is kept and handed out again, so that each run reuses the memory of
+// the runs before it instead of the heap giving it back to the system and
+// the next run touching fresh pages. Each store keeps its own chunks: they
+// come back to it in the order it used them, each filled as far as in the
+// run before, where with one list for all stores a store's part-filled last
+// chunk went to another store that filled it on, touching fresh pages. A
+// store keeps what its largest run needed.
 #ifndef WEBVL_RUNTIME_CHUNK_POOL_H
 #define WEBVL_RUNTIME_CHUNK_POOL_H
 
@@ -19,9 +23,16 @@ struct RunChunkFailure {
     void* arg;
 };
 
-// Begins obs on chunks of the pool. A chunk that cannot be had calls
-// failure (which lives as long as obs), or with none the obstack's own
-// handler (obstack_alloc_failed_handler).
-void beginRunObstack(struct obstack* obs, RunChunkFailure const* failure);
+// The chunks of one store (an obstack, or obstacks of one kind begun one
+// after another): those it freed, and what a chunk that cannot be had
+// calls, or with none the obstack's own handler
+// (obstack_alloc_failed_handler). Lives as long as the store's obstacks.
+struct RunChunks {
+    RunChunkFailure const* failure = nullptr;
+    void* freeChunks = nullptr;  // the pool's own
+};
+
+// Begins obs on chunks of the store's pool.
+void beginRunObstack(struct obstack* obs, RunChunks* chunks);
 
 #endif

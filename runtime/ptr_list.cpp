@@ -17,6 +17,7 @@ struct SpaceRecord {
     struct obstack obs;
     char const* name;
     RunChunkFailure failure;
+    RunChunks chunks;
 };
 
 void noSpace(void* record)
@@ -34,8 +35,9 @@ void* ptrListAllocate(PtrListSpace& space, char const* name, std::size_t size)
             ptrListFail("no space for ", name, "");
         record->name = name;
         record->failure = RunChunkFailure{noSpace, record};
+        record->chunks = RunChunks{&record->failure, nullptr};
         // Chunks of the pool of run chunks: the cells of one run reuse those of the run before.
-        beginRunObstack(&record->obs, &record->failure);
+        beginRunObstack(&record->obs, &record->chunks);
         space.obs = &record->obs;
         space.base = obstack_alloc(space.obs, 0);
     }

@@ -223,6 +223,17 @@ Tclinter_Object* VLObjectPointer::getValue() const
     return static_cast<Tclinter_Object*>(getPtr());
 }
 
+Tcl_Obj* VLObjectPointer::nullHandle()
+{
+    // Never freed: it is held here for the process.
+    static Tcl_Obj* const null = [] {
+        Tcl_Obj* o = TclVP_NewVoidPointerObj(nullptr);
+        Tcl_IncrRefCount(o);
+        return o;
+    }();
+    return null;
+}
+
 Tclinter_Object* VLObjectPointer::checkLiveObject(Tcl_Obj* obj)
 {
     if (!obj)

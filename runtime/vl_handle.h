@@ -94,8 +94,9 @@ public:
 
 class VLObjectPointer : public VLVoidPointer {
 public:
-    // The object's own handle; a null pointer's is a new one.
-    VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(p ? p->handle() : TclVP_NewVoidPointerObj(nullptr)) {}
+    // The object's own handle; a null pointer's is one shared by all (the
+    // null handles that a run's nodes start with cost no object each).
+    VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(p ? p->handle() : nullHandle()) {}
     // Handles coming from scripts: checked, throws VLString
     // "Invalid pointer value: …" or "Not a valid object pointer: …".
     VLObjectPointer(Tcl_Obj* obj) : VLVoidPointer(obj) { check(); }
@@ -119,6 +120,8 @@ public:
     }
 
 private:
+    // The shared null handle, kept for the process.
+    static Tcl_Obj* nullHandle();
     // liveObject's lookup; stamps obj when it is a live object or null.
     static Tclinter_Object* checkLiveObject(Tcl_Obj* obj);
 };

@@ -111,6 +111,25 @@ TEST(Handles, AnObjectKeepsOneHandle)
     EXPECT_FALSE(VLObjectPointer(&copy).holds(first.getObj()));
 }
 
+// Null handles are one object; changing one changes a copy, and a script's
+// reading of it as another type changes no later null handle's answer.
+TEST(Handles, NullHandlesShareOneObject)
+{
+    Tclinter_Object* const none = nullptr;
+    VLObjectPointer a(none);
+    VLObjectPointer b(none);
+    EXPECT_TRUE(b.holds(a.getObj()));
+    Tclinter_Object o;
+    b.setPtr(&o);
+    EXPECT_EQ(b.getValue(), &o);
+    EXPECT_EQ(a.getValue(), nullptr);
+    EXPECT_EQ(VLObjectPointer(none).getValue(), nullptr);
+    int length = 0;
+    ASSERT_EQ(Tcl_ListObjLength(nullptr, a.getObj(), &length), TCL_OK);
+    EXPECT_EQ(VLObjectPointer(none).getValue(), nullptr);
+    EXPECT_STREQ(VLObjectPointer(none).getStringRep(), "0x0");
+}
+
 TEST(Handles, ConversionKeepsTextAndReportsFailure)
 {
     Tcl_Obj* o = Tcl_NewStringObj("0x1f", -1);

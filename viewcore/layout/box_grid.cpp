@@ -22,6 +22,14 @@ BoxGrid::BoxGrid(long long aCellWidth, long long aCellHeight)
 {
 }
 
+void BoxGrid::reset(long long aCellWidth, long long aCellHeight)
+{
+    cells.clear();
+    large.clear();
+    cellWidth = std::max(1LL, aCellWidth);
+    cellHeight = std::max(1LL, aCellHeight);
+}
+
 BoxGrid::Span BoxGrid::span(GridBox const& b) const
 {
     Span s;

@@ -38,6 +38,9 @@ public:
     // Cells of cellWidth x cellHeight (each at least 1).
     BoxGrid(long long cellWidth, long long cellHeight);
 
+    // Empty, with cells of the new size; keeps the room of its hash table.
+    void reset(long long cellWidth, long long cellHeight);
+
     // Indexes a proper box under its current rectangle and order.
     void insert(GridBox* b);
     // Removes a box indexed with its current rectangle and order.

@@ -75,6 +75,40 @@ long long median(std::vector<long long>& v)
     return v[v.size() / 2];
 }
 
+// Resets grid to cells of the median width and height of the proper boxes
+// of entries; widths and heights are its scratch.
+void sizeGrid(BoxGrid& grid, std::vector<NonOverlappingRegion*> const& entries, std::vector<long long>& widths,
+              std::vector<long long>& heights)
+{
+    widths.clear();
+    heights.clear();
+    for (NonOverlappingRegion const* e : entries) {
+        if (e->proper()) {
+            widths.push_back(static_cast<long long>(e->x1) - e->x0);
+            heights.push_back(static_cast<long long>(e->y1) - e->y0);
+        }
+    }
+    grid.reset(median(widths), median(heights));
+}
+
+// What solve() works in, kept from one solve to the next: its arrays and
+// the grids' hash tables keep the room that the largest solve needed, so
+// that the solves of a run reuse the memory of the run before instead of
+// taking fresh memory where the heap has none left in one piece. Only the
+// push loop uses it, which calls no scripts, so one solve at a time does.
+struct Workspace {
+    std::vector<NonOverlappingRegion*> entries;
+    std::vector<long long> widths, heights;
+    std::vector<NonOverlappingRegion*> landedOn;
+    BoxGrid all{1, 1}, clear{1, 1};
+};
+
+Workspace& workspace()
+{
+    static auto* w = new Workspace;  // kept for the process
+    return *w;
+}
+
 }  // namespace
 
 NonOverlappingRegion::NonOverlappingRegion()
@@ -116,9 +150,9 @@ VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size
     return region;
 }
 
-std::vector<NonOverlappingRegion*> NonOverlappingSolver::load()
+void NonOverlappingSolver::load(std::vector<NonOverlappingRegion*>& entries)
 {
-    std::vector<NonOverlappingRegion*> entries(regions.begin(), regions.end());
+    entries.assign(regions.begin(), regions.end());
     long long order = 0;
     for (NonOverlappingRegion* e : entries) {
         VLRegion const& r = *e->region;
@@ -128,24 +162,20 @@ std::vector<NonOverlappingRegion*> NonOverlappingSolver::load()
         e->y1 = r.getY(1, 0);
         e->order = order++;
     }
-    return entries;
 }
 
 BoxGrid NonOverlappingSolver::gridFor(std::vector<NonOverlappingRegion*> const& entries)
 {
+    BoxGrid grid(1, 1);
     std::vector<long long> widths, heights;
-    for (NonOverlappingRegion const* e : entries) {
-        if (e->proper()) {
-            widths.push_back(static_cast<long long>(e->x1) - e->x0);
-            heights.push_back(static_cast<long long>(e->y1) - e->y0);
-        }
-    }
-    return BoxGrid(median(widths), median(heights));
+    sizeGrid(grid, entries, widths, heights);
+    return grid;
 }
 
 NonOverlappingRegion* NonOverlappingSolver::findLeftmostOverlapping()
 {
-    std::vector<NonOverlappingRegion*> entries = load();
+    std::vector<NonOverlappingRegion*> entries;
+    load(entries);
     BoxGrid grid = gridFor(entries);
     std::vector<NonOverlappingRegion*> byPlace;
     for (NonOverlappingRegion* e : entries) {
@@ -167,7 +197,8 @@ bool NonOverlappingSolver::findOverlapping(NonOverlappingRegion*& a, NonOverlapp
     NonOverlappingRegion* l = findLeftmostOverlapping();
     if (!l)
         return false;
-    std::vector<NonOverlappingRegion*> entries = load();
+    std::vector<NonOverlappingRegion*> entries;
+    load(entries);
     BoxGrid grid = gridFor(entries);
     for (NonOverlappingRegion* e : entries) {
         if (e->proper())
@@ -180,9 +211,13 @@ bool NonOverlappingSolver::findOverlapping(NonOverlappingRegion*& a, NonOverlapp
 
 void NonOverlappingSolver::solve()
 {
-    std::vector<NonOverlappingRegion*> entries = load();
-    BoxGrid all = gridFor(entries);
-    BoxGrid clear = gridFor(entries);
+    Workspace& w = workspace();
+    std::vector<NonOverlappingRegion*>& entries = w.entries;
+    BoxGrid& all = w.all;
+    BoxGrid& clear = w.clear;
+    load(entries);
+    sizeGrid(all, entries, w.widths, w.heights);
+    sizeGrid(clear, entries, w.widths, w.heights);
     std::set<NonOverlappingRegion*, ByPlace, NodePoolAllocator<NonOverlappingRegion*>> suspects;
     for (NonOverlappingRegion* e : entries) {
         if (e->proper()) {
@@ -191,7 +226,7 @@ void NonOverlappingSolver::solve()
         }
     }
     long long front = 0;
-    std::vector<NonOverlappingRegion*> landedOn;
+    std::vector<NonOverlappingRegion*>& landedOn = w.landedOn;
     for (;;) {
         NonOverlappingRegion* a = nullptr;
         while (!suspects.empty()) {
@@ -242,6 +277,9 @@ void NonOverlappingSolver::solve()
             suspects.insert(c);
         }
     }
+    // The cells' nodes go back to the pool; the tables keep their room.
+    all.reset(1, 1);
+    clear.reset(1, 1);
     std::sort(entries.begin(), entries.end(),
               [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
     regions.assign(entries.begin(), entries.end());

@@ -55,9 +55,9 @@ public:
     std::list<NonOverlappingRegion*> const& getRegions() const { return regions; }
 
 private:
-    // The entries in list order with their corners read from their regions
-    // and their places in the list numbered 0, 1, ...
-    std::vector<NonOverlappingRegion*> load();
+    // Sets entries to the entries in list order with their corners read
+    // from their regions and their places in the list numbered 0, 1, ...
+    void load(std::vector<NonOverlappingRegion*>& entries);
     // A grid sized for the proper boxes of entries.
     static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
 

@@ -13,6 +13,9 @@ static_assert(std::is_trivially_destructible<VisContainerPosition2>::value, "pos
 
 namespace {
 
+// The chunks of the runs' stores, one run after another.
+RunChunks storeChunks;
+
 // Where the record after a link begins.
 constexpr std::size_t kLink = alignedForAny(2 * sizeof(void*));
 
@@ -37,7 +40,7 @@ VPRun::~VPRun()
 void* VPRun::piece(std::size_t bytes)
 {
     if (!storeBegun) {
-        beginRunObstack(&store, nullptr);
+        beginRunObstack(&store, &storeChunks);
         storeBegun = true;
     }
     return obstack_alloc(&store, bytes);

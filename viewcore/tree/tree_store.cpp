@@ -15,6 +15,7 @@ void* _TreeBase = nullptr;
 namespace {
 
 bool storeBegun = false;
+RunChunks treeChunks;
 
 struct NodeDestructor {
     void* node;
@@ -62,7 +63,7 @@ void InitTree()
         obstack_free(&TreeSpace, nullptr);
     }
     // Chunks of the pool of run chunks: each tree reuses the memory of the one before.
-    beginRunObstack(&TreeSpace, nullptr);
+    beginRunObstack(&TreeSpace, &treeChunks);
     storeBegun = true;
     _TreeBase = obstack_alloc(&TreeSpace, 0);
 }

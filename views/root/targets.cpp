@@ -24,12 +24,22 @@ void sizeTarget(Node* n, rv::Context& c, VisDrawing& plain, VisDrawing& inNaviga
 }
 
 // The regions stored as TargetRegion, one per key, kept for the process;
-// a run's new region replaces the key's previous one.
+// a run's new region replaces the key's previous one. A region of two
+// corners (what placing gives) is copied into the key's own object, which
+// later runs change in place: sharing the run's object instead would keep
+// each run's regions alive into the next run, beside that run's own.
 VLRegion* keepRegion(DefTableKey key, VLRegion const& region)
 {
     static auto* regions = new std::map<DefTableKey, std::unique_ptr<VLRegion>>;
     std::unique_ptr<VLRegion>& slot = (*regions)[key];
-    slot = std::make_unique<VLRegion>(region);
+    if (!slot)
+        slot = std::make_unique<VLRegion>();
+    if (region.getNumbPoints() == 2) {
+        slot->setPos(region.getPos());
+        slot->setPos2(region.getPos2());
+    } else {
+        *slot = region;
+    }
     return slot.get();
 }
 

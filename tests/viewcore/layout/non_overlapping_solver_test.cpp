@@ -236,6 +236,35 @@ TEST_F(SolverTest, FollowsTheRuleOnCrowdedRandomBoxes)
     }
 }
 
+// Solves reuse one another's grids and arrays: a solve after a larger one
+// (whose boxes, still alive as in a run with several areas, lie where its
+// own are) and after one whose write-back failed sees only its own boxes.
+TEST_F(SolverTest, ASolveAfterOthersSeesOnlyItsOwnBoxes)
+{
+    NonOverlappingSolver crowd(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);
+    for (int i = 0; i < 200; ++i)
+        crowd.addRegion(ref(position(i % 7, i % 5)), VLPoint(20, 20));
+    crowd.solve();
+    {
+        ASSERT_EQ(run("::rec::fail edit::setValue {read only}"), "");
+        NonOverlappingSolver failing(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);
+        for (int i = 0; i < 50; ++i)
+            failing.addRegion(ref(position(0, 0)), VLPoint(30, 30));
+        EXPECT_THROW(failing.solve(), VLString);
+    }
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    ASSERT_EQ(run("::rec::answer edit::setValue {return {}}"), "");
+    NonOverlappingSolver solver(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);
+    ObservedType* p1 = position(0, 0);
+    ObservedType* p2 = position(0, 0);
+    ObservedType* p3 = position(100, 0);
+    solver.addRegion(ref(p1), VLPoint(20, 20));
+    solver.addRegion(ref(p2), VLPoint(20, 20));
+    solver.addRegion(ref(p3), VLPoint(20, 20));
+    solver.solve();
+    EXPECT_EQ(calls(), write(p2, "0 30") + " " + write(p1, "0 0") + " " + write(p3, "100 0"));
+}
+
 TEST_F(SolverTest, FailingWriteBackKeepsEarlierWritesAndThrows)
 {
     NonOverlappingSolver solver(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)), 10);

@@ -1,0 +1,70 @@
+// The pools of run chunks: each store gets back the chunks it freed, in the
+// order it used them, whatever other stores freed meanwhile.
+#include "runtime/chunk_pool.h"
+
+#include <gtest/gtest.h>
+#include <obstack.h>
+
+#include <vector>
+
+namespace {
+
+// One store: its obstack and the chunks it has used, in order.
+struct Store {
+    RunChunks chunks;
+    struct obstack obs;
+    std::vector<void*> used;
+
+    void begin()
+    {
+        used.clear();
+        beginRunObstack(&obs, &chunks);
+        note();
+    }
+    void alloc(int bytes)
+    {
+        obstack_alloc(&obs, bytes);
+        note();
+    }
+    void note()
+    {
+        if (used.empty() || used.back() != obs.chunk)
+            used.push_back(obs.chunk);
+    }
+};
+
+// Three runs of two stores filled in turn, freed in either order.
+TEST(RunChunks, EachStoreReusesItsOwnChunksInOrder)
+{
+    for (bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "a freed first" : "b freed first");
+        // Kept for the process, as the system's stores are: their free
+        // chunks stay reachable.
+        static Store stores[2][2];
+        Store& a = stores[aFirst][0];
+        Store& b = stores[aFirst][1];
+        std::vector<void*> firstA, firstB;
+        for (int run = 0; run < 3; ++run) {
+            a.begin();
+            b.begin();
+            for (int i = 0; i < 120; ++i) {
+                a.alloc(900);
+                if (i % 2)
+                    b.alloc(1100);
+            }
+            if (run == 0) {
+                firstA = a.used;
+                firstB = b.used;
+                ASSERT_GT(firstA.size(), 2u);
+                ASSERT_GT(firstB.size(), 1u);
+            } else {
+                EXPECT_EQ(a.used, firstA);
+                EXPECT_EQ(b.used, firstB);
+            }
+            obstack_free(aFirst ? &a.obs : &b.obs, nullptr);
+            obstack_free(aFirst ? &b.obs : &a.obs, nullptr);
+        }
+    }
+}
+
+}  // namespace
