@@ -19,15 +19,6 @@ struct ListNode : NODEPTR_struct {
     NODEPTR _desc2;
 };
 
-// The handle a node's objId holds until its element is bound: the null
-// handle, one object for the process, so that making a node makes no Tcl
-// object (a shared object is never changed in place).
-inline VLObjectPointer const& unboundHandle()
-{
-    static VLObjectPointer const* const handle = new VLObjectPointer(static_cast<Tclinter_Object*>(nullptr));
-    return *handle;
-}
-
 // The node n where symbol is required: n itself, n wrapped by the unit rule
 // of the symbol whose right-hand side n derives, or null. Never reports.
 NODEPTR coerce(POSITION* pos, NODEPTR n, int symbol);

@@ -374,7 +374,7 @@ def nodes_header(world, g):
         lines.append("struct _TS%s : NODEPTR_struct {" % r.lhs)
         for name, ty in r.attrs:
             ct = c_type(r, ty)
-            init = "{vt::unboundHandle()}" if ct == "VLObjectPointer" else ""
+            init = "{static_cast<Tclinter_Object*>(nullptr)}" if ct == "VLObjectPointer" else ""
             lines.append("    %s _AT%s%s;" % (ct, name, init))
         lines += ["};", "typedef _TS%s* _TSP%s;" % (r.lhs, r.lhs), ""]
     for r in sorted(g.rules, key=lambda r: r.no):
