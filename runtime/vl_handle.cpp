@@ -124,6 +124,16 @@ Tcl_Obj* TclVP_NewVoidPointerObj(void* p)
     return o;
 }
 
+Tcl_Obj* TclVP_NullHandleObj()
+{
+    static Tcl_Obj* const null = [] {
+        Tcl_Obj* o = TclVP_NewVoidPointerObj(nullptr);
+        Tcl_IncrRefCount(o);
+        return o;
+    }();
+    return null;
+}
+
 int TclVP_GetVoidPointerFromObj(Tcl_Interp* interp, Tcl_Obj* o, void** out)
 {
     if (o->typePtr != &voidPointerType) {

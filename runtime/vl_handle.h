@@ -15,6 +15,9 @@
 // epoch at which the pointer was found to be a live object.
 Tcl_Obj* TclVP_NewVoidPointerObj(void* p);
 int TclVP_GetVoidPointerFromObj(Tcl_Interp* interp, Tcl_Obj* o, void** out);
+// The null handle kept for the process, shared by the values of null
+// objects (never changed in place).
+Tcl_Obj* TclVP_NullHandleObj();
 void TclVP_registerVoidPointerType();
 extern Tcl_ObjType TclVP_voidPointerTypeRecord;
 inline Tcl_ObjType const* TclVP_voidPointerType() { return &TclVP_voidPointerTypeRecord; }
@@ -94,8 +97,8 @@ public:
 
 class VLObjectPointer : public VLVoidPointer {
 public:
-    // The object's own handle; a null pointer's is a new one.
-    VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(p ? p->handle() : TclVP_NewVoidPointerObj(nullptr)) {}
+    // The object's own handle; a null pointer's is the one null handle.
+    VLObjectPointer(Tclinter_Object* p) : VLVoidPointer(p ? p->handle() : TclVP_NullHandleObj()) {}
     // Handles coming from scripts: checked, throws VLString
     // "Invalid pointer value: …" or "Not a valid object pointer: …".
     VLObjectPointer(Tcl_Obj* obj) : VLVoidPointer(obj) { check(); }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 Tcl_Interp* TclInterp = nullptr;
@@ -57,6 +58,15 @@ void vlReleaseHeld()
 }
 
 std::size_t vlHeldCount() { return heldObjects().size(); }
+
+VLString const& vlWordOf(char const* text)
+{
+    static auto* const words = new std::unordered_map<char const*, VLString>;
+    auto it = words->find(text);
+    if (it == words->end())
+        it = words->emplace(text, VLString(text)).first;
+    return it->second;
+}
 
 // ---- VLValue ----------------------------------------------------------
 

@@ -203,6 +203,9 @@ public:
 // the process, built where it is first used, so that the calls passing it
 // build nothing for it; a shared object is never changed in place.
 #define VL_WORD(text) (*[] { static VLString const* const vlWord = new VLString(text); return vlWord; }())
+// The same for a text that lives for the process without being a literal
+// where it is used (a table's constant): one object per address.
+VLString const& vlWordOf(char const* text);
 
 class VLList : public VLValue {
 public:

@@ -111,6 +111,19 @@ TEST(Handles, AnObjectKeepsOneHandle)
     EXPECT_FALSE(VLObjectPointer(&copy).holds(first.getObj()));
 }
 
+TEST(Handles, NullObjectsShareOneNullHandleNeverChanged)
+{
+    Tclinter_Object a;
+    VLObjectPointer first(static_cast<Tclinter_Object*>(nullptr));
+    VLObjectPointer second(static_cast<Tclinter_Object*>(nullptr));
+    EXPECT_TRUE(second.holds(first.getObj()));
+    second.setPtr(&a);
+    EXPECT_EQ(second.getValue(), &a);
+    EXPECT_EQ(first.getValue(), nullptr);
+    EXPECT_STREQ(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)).getStringRep(), "0x0");
+    EXPECT_TRUE(VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)).holds(first.getObj()));
+}
+
 TEST(Handles, ConversionKeepsTextAndReportsFailure)
 {
     Tcl_Obj* o = Tcl_NewStringObj("0x1f", -1);

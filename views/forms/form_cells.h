@@ -41,7 +41,7 @@ template <class Node>
 void sizeImage(Node* n, kit::DrawContext& c, char const* imageName)
 {
     n->_ATpad = VLPoint(0, 0);
-    n->_ATinternalImageName = VLString(vlGetValidImage(VLString(imageName)));
+    n->_ATinternalImageName = VLString(vlGetValidImage(vlWordOf(imageName)));
     n->_ATiPreferedSize = vlMeasureImage(n->_ATinternalImageName).getFirst();
     c.offeredSize = n->_ATiPreferedSize.add(n->_ATpad);
 }
@@ -164,7 +164,7 @@ void sizeOption(NODEPTR node, void* cp, char const* imageName)
     kit::DrawContext& c = kit::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
     n->_ATpad = VLPoint(0, 0);
-    n->_ATinternalImageName = VLString(vlGetValidImage(VLString(imageName)));
+    n->_ATinternalImageName = VLString(vlGetValidImage(vlWordOf(imageName)));
     VPNumberedElement e;
     e.take(c.vp.numberChain);
     n->_ATVPNumberedElement_number = e.number;
