@@ -50,6 +50,20 @@ TEST(Values, EmptyValues)
     Tcl_DecrRefCount((Tcl_IncrRefCount(b2), b2));
 }
 
+TEST(Values, WordsOfConstantTextsAreKeptPerAddress)
+{
+    static char const label[] = "label";
+    static char const sameText[] = "label";
+    VLString const& word = vlWordOf(label);
+    EXPECT_STREQ(word.getStringRep(), "label");
+    EXPECT_TRUE(vlWordOf(label).holds(word.getObj()));
+    EXPECT_FALSE(vlWordOf(sameText).holds(word.getObj()));
+    EXPECT_STREQ(vlWordOf(sameText).getStringRep(), "label");
+    VLString changed = word;
+    changed.append("s");  // a copy changes privately
+    EXPECT_STREQ(vlWordOf(label).getStringRep(), "label");
+}
+
 TEST(Values, CopiesShareAndChangesArePrivate)
 {
     VLString a("abc");

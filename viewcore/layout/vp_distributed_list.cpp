@@ -60,7 +60,7 @@ void VPDistributedList::place(VPRun& run)
 void VPDistributedList::place(VPRun& run, VLPoint const& oPosition, VLPoint const& oActualSize)
 {
     box.place(oPosition, oActualSize);
-    separatorStyle = VLList(slot->separatorStyle);
+    separatorStyle = VLList(vlWordOf(slot->separatorStyle));
     actualWidth = box.iActualSize.getY(flip);
     space.startDistribute(box.iActualSize.getX(flip), chains.relPos, chains.availableExtraSpace);
 }

@@ -18,17 +18,32 @@ void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText
     measure(run, value, defaultText, containerName, pad);
 }
 
-void VPTextLeaf::setFont(char const* fontName)
+namespace {
+
+// The last font the scripts answered: an equal answer is held as its
+// object, so that the text leaves of a tree share one object per font
+// instead of each keeping an answer of its own.
+VLString const& sharedFont(VLString const& answer)
 {
-    font = vlGetFont(VLString(fontName));
+    static VLString* const last = new VLString;
+    if (!answer.equals(*last))
+        *last = answer;
+    return *last;
 }
+
+}  // namespace
+
+void VPTextLeaf::setFont(char const* fontName) { askFont(VLString(fontName)); }
+
+void VPTextLeaf::askFont(VLString const& fontDescr) { font = sharedFont(vlGetFont(fontDescr)); }
 
 void VPTextLeaf::measure(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
                          VLPoint const& pad)
 {
     text = value.isNull() ? VLString(defaultText) : value;
     box.pad = pad;
-    box.size(vlMeasure(text, font));
+    // Held as its coordinates: the measure's list goes at once.
+    box.size(vlMeasure(text, font).getFirst());
     VLPoint asked = box.oPreferedSize;
     interface = run.newInterface(VisIntVector(asked.getX(), asked.getY()), visNoNode());
     interface->align = VisIntVector(VisAlignScale, VisAlignScale);

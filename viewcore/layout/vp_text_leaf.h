@@ -30,6 +30,8 @@ struct VPTextLeaf {
     // The same in the order the views call the scripts: the font first, then
     // the view reads the text (a script call for a name), then the measure.
     void setFont(char const* fontName);
+    // The font the scripts answer for fontDescr.
+    void askFont(VLString const& fontDescr);
     void measure(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
                  VLPoint const& pad);
     // Places: the place the parent's drawing left in the leaf's interface,

@@ -43,15 +43,23 @@ ViewRunScope::ViewRunScope(char const* view)
     // releases the previous run's tree, and with it the other storage that
     // lived for that run.
     keepRunMemory();
-    releaseRunScopedStorage();
-    if (treeStoreBegun())
-        FreeTree();
-    else
-        InitTree();
+    // Their objects go one per script call of this run, the rest at its end.
+    {
+        VLHeldReleases held;
+        releaseRunScopedStorage();
+        if (treeStoreBegun())
+            FreeTree();
+        else
+            InitTree();
+    }
     running = view;
 }
 
-ViewRunScope::~ViewRunScope() { running = nullptr; }
+ViewRunScope::~ViewRunScope()
+{
+    vlReleaseHeld();
+    running = nullptr;
+}
 
 char const* runningView() { return running; }
 

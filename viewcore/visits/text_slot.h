@@ -46,7 +46,7 @@ inline void setFont(VPTextLeaf& leaf, DrawContext const& c, TextSlot const& s)
     if (s.font)
         leaf.setFont(s.font);
     else
-        leaf.font = vlGetFont(c.ownerFont);
+        leaf.askFont(c.ownerFont);
 }
 
 template <class Node>

@@ -41,8 +41,8 @@ template <class Node>
 void sizeImage(Node* n, kit::DrawContext& c, char const* imageName)
 {
     n->_ATpad = VLPoint(0, 0);
-    n->_ATinternalImageName = VLString(vlGetValidImage(VLString(imageName)));
-    n->_ATiPreferedSize = VLPoint(vlMeasureImage(n->_ATinternalImageName));
+    n->_ATinternalImageName = VLString(vlGetValidImage(vlWordOf(imageName)));
+    n->_ATiPreferedSize = vlMeasureImage(n->_ATinternalImageName).getFirst();
     c.offeredSize = n->_ATiPreferedSize.add(n->_ATpad);
 }
 
@@ -164,11 +164,11 @@ void sizeOption(NODEPTR node, void* cp, char const* imageName)
     kit::DrawContext& c = kit::ctxOf(cp);
     auto* n = static_cast<Node*>(node);
     n->_ATpad = VLPoint(0, 0);
-    n->_ATinternalImageName = VLString(vlGetValidImage(VLString(imageName)));
+    n->_ATinternalImageName = VLString(vlGetValidImage(vlWordOf(imageName)));
     VPNumberedElement e;
     e.take(c.vp.numberChain);
     n->_ATVPNumberedElement_number = e.number;
-    n->_ATiPreferedSize = VLPoint(vlMeasureImage(n->_ATinternalImageName));
+    n->_ATiPreferedSize = vlMeasureImage(n->_ATinternalImageName).getFirst();
     VLPoint size = n->_ATiPreferedSize.add(n->_ATpad);
     VLPoint& fold = c.grid->optionsFold;
     fold = VLPoint(vlMax(fold.getX(), size.getX()), vlMax(fold.getY(), size.getY()));

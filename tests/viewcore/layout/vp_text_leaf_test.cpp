@@ -73,4 +73,25 @@ TEST_F(VPTextLeafTest, ANameDrawnCentredInItsContainer)
                   " {::vlDraw::createObject " + n + " text {62 22} {-text Start -anchor c -font {Helvetica 10} -fill black} {}}");
 }
 
+TEST_F(VPTextLeafTest, LeavesOfOneFontShareItsObject)
+{
+    // Each answer a new object; equal texts are held as one.
+    ASSERT_EQ(run("::rec::answer ::font::get {"
+                  " if {[lindex $args 0] eq {_bold}} { return [string cat Courier { } 12] };"
+                  " string cat Helvetica { } 10 }"),
+              "");
+    VPTextLeaf first, second, bold, third;
+    first.size(vp, VLString("A"), "", "name");
+    second.size(vp, VLString("B"), "", "name");
+    bold.size(vp, VLString("C"), "", "name", "_bold");
+    third.size(vp, VLString("D"), "", "name");
+    EXPECT_TRUE(second.font.holds(first.font.getObj()));
+    EXPECT_FALSE(bold.font.holds(first.font.getObj()));
+    EXPECT_STREQ(bold.font.getStringRep(), "Courier 12");
+    EXPECT_STREQ(third.font.getStringRep(), "Helvetica 10");
+    EXPECT_EQ(calls("::vlDraw::measure"),
+              "{::vlDraw::measure A {Helvetica 10}} {::vlDraw::measure B {Helvetica 10}}"
+              " {::vlDraw::measure C {Courier 12}} {::vlDraw::measure D {Helvetica 10}}");
+}
+
 }  // namespace
