@@ -23,42 +23,6 @@ int Basictypes_Init(Tcl_Interp* interp)
 
 VLObject::~VLObject() = default;
 
-// ---- releases held back ------------------------------------------------
-
-bool vlHoldingReleases = false;
-
-namespace {
-
-std::vector<Tcl_Obj*>& heldObjects()
-{
-    static auto* held = new std::vector<Tcl_Obj*>;
-    return *held;
-}
-
-// A script call's share: one object held back, the last held first.
-void releaseOneHeld()
-{
-    auto& held = heldObjects();
-    if (held.empty() || PROG_IS_EXITING)
-        return;
-    Tcl_Obj* obj = held.back();
-    held.pop_back();
-    Tcl_DecrRefCount(obj);
-}
-
-}  // namespace
-
-void vlHoldRelease(Tcl_Obj* obj) { heldObjects().push_back(obj); }
-
-void vlReleaseHeld()
-{
-    auto& held = heldObjects();
-    while (!held.empty() && !PROG_IS_EXITING)
-        releaseOneHeld();
-}
-
-std::size_t vlHeldCount() { return heldObjects().size(); }
-
 VLString const& vlWordOf(char const* text)
 {
     static auto* const words = new std::unordered_map<char const*, VLString>;
@@ -181,7 +145,6 @@ Tcl_Obj* VLValue::eval() const
         Tcl_ResetResult(TclInterp);
         return Tcl_GetObjResult(TclInterp);
     }
-    releaseOneHeld();
     // Hold our own reference while the script runs: it may drop others.
     Tcl_Obj* script = obj();
     Tcl_IncrRefCount(script);
@@ -200,7 +163,6 @@ Tcl_Obj* VLValue::eval() const
 Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count)
 {
     assert(TclInterp != nullptr);
-    releaseOneHeld();
     // Our own reference on each word while the command runs (an empty
     // value's object has none yet).
     for (int i = 0; i < count; ++i)

@@ -18,27 +18,6 @@ extern int PROG_IS_EXITING;
 
 int Basictypes_Init(Tcl_Interp* interp);
 
-// Releases held back. While a VLHeldReleases lives, a value that holds the
-// last reference to its object keeps the object back instead of freeing
-// it; each later script call (vlEvalWords, VLValue::eval) frees one of
-// them and vlReleaseHeld the rest. A view run lets the previous run's tree
-// go so: Tcl's cache of free objects takes them back one by one as the
-// run's calls take new ones, where thousands at once overflow it into the
-// pool shared by threads, whose chains the run's later allocations walk
-// long after they left the processor's caches.
-extern bool vlHoldingReleases;
-struct VLHeldReleases {
-    VLHeldReleases() { vlHoldingReleases = true; }
-    ~VLHeldReleases() { vlHoldingReleases = false; }
-    VLHeldReleases(VLHeldReleases const&) = delete;
-    VLHeldReleases& operator=(VLHeldReleases const&) = delete;
-};
-void vlHoldRelease(Tcl_Obj* obj);
-// Frees every object held back.
-void vlReleaseHeld();
-// How many objects are held back.
-std::size_t vlHeldCount();
-
 class VLObject {
 public:
     virtual ~VLObject();
@@ -94,12 +73,8 @@ protected:
         if (m_val) {
             Tcl_Obj* obj = m_val;
             m_val = nullptr;
-            if (!isObject(obj))
-                return;
-            if (obj->refCount > 1 || !vlHoldingReleases)
+            if (isObject(obj))
                 Tcl_DecrRefCount(obj);
-            else
-                vlHoldRelease(obj);
         }
     }
     // A pointer that is an object's, not held coordinates.

@@ -43,23 +43,15 @@ ViewRunScope::ViewRunScope(char const* view)
     // releases the previous run's tree, and with it the other storage that
     // lived for that run.
     keepRunMemory();
-    // Their objects go one per script call of this run, the rest at its end.
-    {
-        VLHeldReleases held;
-        releaseRunScopedStorage();
-        if (treeStoreBegun())
-            FreeTree();
-        else
-            InitTree();
-    }
+    releaseRunScopedStorage();
+    if (treeStoreBegun())
+        FreeTree();
+    else
+        InitTree();
     running = view;
 }
 
-ViewRunScope::~ViewRunScope()
-{
-    vlReleaseHeld();
-    running = nullptr;
-}
+ViewRunScope::~ViewRunScope() { running = nullptr; }
 
 char const* runningView() { return running; }
 

@@ -18,7 +18,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 using viewtest::add;
 using viewtest::dump;
@@ -389,33 +388,6 @@ TEST(ViewRunTest, StoreCarriesOverRunsOfEveryView)
     root->startProcessor_codeGen();
     EXPECT_EQ(vt::treeStoreBytes(), codeBytes);
     EXPECT_EQ(vt::runningView(), nullptr);
-}
-
-// The objects held back, as the scripts see them at each font asked.
-std::vector<std::size_t> heldSeen;
-int noteHeld(void*, Tcl_Interp*, int, Tcl_Obj* const*)
-{
-    heldSeen.push_back(vlHeldCount());
-    return TCL_OK;
-}
-
-TEST(ViewRunTest, ThePreviousTreesObjectsGoDuringTheRun)
-{
-    ASSERT_STREQ(vltest::eval("source [file join $::testSupportDir recorder.tcl]; ::rec::reset"), "");
-    Tcl_CreateObjCommand(vltest::interpreter(), "::noteHeld", noteHeld, nullptr, nullptr);
-    ASSERT_STREQ(vltest::eval("::rec::answer ::font::get { ::noteHeld; return {Helvetica 10} }; list"), "");
-    MERoot* root = completeModel();
-    root->startProcessor_rootView();
-    EXPECT_EQ(vlHeldCount(), 0u);
-    heldSeen.clear();
-    root->startProcessor_rootView();
-    EXPECT_EQ(vlHeldCount(), 0u);
-    // Held at the run's first calls, one fewer at least per call.
-    ASSERT_GE(heldSeen.size(), 2u);
-    EXPECT_GT(heldSeen.front(), 0u);
-    for (std::size_t i = 1; i < heldSeen.size(); ++i)
-        EXPECT_TRUE(heldSeen[i] < heldSeen[i - 1] || heldSeen[i] == 0) << i;
-    vltest::eval("::rec::answer ::font::get { return {Helvetica 10} }; rename ::noteHeld {}");
 }
 
 TEST(ViewRunTest, SharedTopCoercionWrapsAViewsTopNode)
