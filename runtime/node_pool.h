@@ -3,11 +3,8 @@
 // goes on a free list of its size and is handed out again, and new nodes
 // are cut from blocks, so that the containers of a run reuse the memory of
 // the run before, packed, instead of scattered heap blocks and fresh pages.
-// The pool keeps what the largest run needed. Arrays (hash buckets) are
-// kept by their byte size when freed and handed out again for that size:
-// a table growing through the same sizes in every run gets back the arrays
-// of the run before, where the heap may have none left in one piece. For
-// the one thread that runs views.
+// The pool keeps what the largest run needed. Arrays (hash buckets) come
+// from the heap as usual. For the one thread that runs views.
 #ifndef WEBVL_RUNTIME_NODE_POOL_H
 #define WEBVL_RUNTIME_NODE_POOL_H
 
@@ -77,66 +74,6 @@ private:
     static inline std::size_t left = 0;
 };
 
-// The freed arrays of each byte size (a few sizes: hash tables grow through
-// a fixed series), kept for the process.
-class Arrays {
-public:
-    static void* take(std::size_t bytes)
-    {
-        Slot* s = find(bytes);
-        if (s && s->free) {
-            Free* f = s->free;
-#if defined(__SANITIZE_ADDRESS__)
-            ASAN_UNPOISON_MEMORY_REGION(f + 1, bytes - sizeof(Free));
-#endif
-            s->free = f->next;
-            return f;
-        }
-        return ::operator new(bytes);
-    }
-
-    static void give(void* p, std::size_t bytes)
-    {
-        Slot* s = bytes < sizeof(Free) ? nullptr : find(bytes);
-        if (!s && bytes >= sizeof(Free) && count < kSlots) {
-            s = &slots[count++];
-            s->bytes = bytes;
-        }
-        if (!s) {  // too small for the link, or too many sizes: to the heap
-            ::operator delete(p);
-            return;
-        }
-        auto* f = static_cast<Free*>(p);
-        f->next = s->free;
-        s->free = f;
-#if defined(__SANITIZE_ADDRESS__)
-        // All but the link, through which the leak checker finds the rest.
-        ASAN_POISON_MEMORY_REGION(f + 1, bytes - sizeof(Free));
-#endif
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-    struct Slot {
-        std::size_t bytes;
-        Free* free;
-    };
-    static constexpr int kSlots = 64;
-
-    static Slot* find(std::size_t bytes)
-    {
-        for (int i = 0; i < count; ++i)
-            if (slots[i].bytes == bytes)
-                return &slots[i];
-        return nullptr;
-    }
-
-    static inline Slot slots[kSlots] = {};
-    static inline int count = 0;
-};
-
 // The alignment of a node of T: at least a link's.
 template <class T>
 constexpr std::size_t nodeAlign()
@@ -157,7 +94,6 @@ constexpr std::size_t nodeSize()
 template <class T>
 struct NodePoolAllocator {
     using value_type = T;
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "arrays have the heap's alignment");
 
     NodePoolAllocator() = default;
     template <class U>
@@ -169,9 +105,7 @@ struct NodePoolAllocator {
     {
         if (n == 1)
             return static_cast<T*>(Pool::take());
-        if (n > static_cast<std::size_t>(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        return static_cast<T*>(node_pool::Arrays::take(n * sizeof(T)));
+        return std::allocator<T>().allocate(n);
     }
 
     void deallocate(T* p, std::size_t n) noexcept
@@ -179,7 +113,7 @@ struct NodePoolAllocator {
         if (n == 1)
             Pool::give(p);
         else
-            node_pool::Arrays::give(p, n * sizeof(T));
+            std::allocator<T>().deallocate(p, n);
     }
 
     template <class U>

@@ -1,7 +1,7 @@
 // The node pool: a freed node is handed out again before new memory, so a
 // container made after another of the same kind lives in the nodes the
-// first freed, and an array comes from those of its size freed before;
-// containers on it behave as on the heap, hash tables included.
+// first freed; containers on it behave as on the heap, hash tables (whose
+// buckets are arrays from the heap) included.
 #include "runtime/node_pool.h"
 
 #include <gtest/gtest.h>
@@ -32,27 +32,6 @@ TEST(NodePoolTest, AFreedNodeIsHandedOutAgain)
     auto* b = pool.allocate(1);
     EXPECT_EQ(a, b);
     pool.deallocate(b, 1);
-}
-
-// An array goes back to the arrays of its byte size and comes out again
-// for that size only.
-TEST(NodePoolTest, AFreedArrayIsHandedOutAgainForItsSize)
-{
-    NodePoolAllocator<void*> pool;
-    void** a = pool.allocate(37);
-    a[0] = a[36] = nullptr;
-    pool.deallocate(a, 37);
-    void** other = pool.allocate(38);
-    EXPECT_NE(other, a);
-    void** again = pool.allocate(37);
-    EXPECT_EQ(again, a);
-    again[36] = again;
-    pool.deallocate(again, 37);
-    pool.deallocate(other, 38);
-    NodePoolAllocator<char> bytes;  // too small to hold the link: to the heap
-    char* c = bytes.allocate(3);
-    c[2] = 'x';
-    bytes.deallocate(c, 3);
 }
 
 TEST(NodePoolTest, AContainerReusesTheNodesOfTheOneBefore)

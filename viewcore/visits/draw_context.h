@@ -8,7 +8,6 @@
 #define WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 
 #include "runtime/geometry.h"
-#include "runtime/node_pool.h"
 #include "runtime/vl_handle.h"
 #include "viewcore/drawing/vis_ptr_lists.h"
 #include "viewcore/layout/non_overlapping_solver.h"
@@ -55,15 +54,11 @@ struct DrawContext {
     VPDistributedList* list = nullptr;
     // The lists of list slots whose nodes do not hold the list's layout
     // values, by slot node, from their size visit to their place visit.
-    std::unordered_map<NODEPTR, VPDistributedList, std::hash<NODEPTR>, std::equal_to<NODEPTR>,
-                       NodePoolAllocator<std::pair<NODEPTR const, VPDistributedList>>>
-        keptLists;
+    std::unordered_map<NODEPTR, VPDistributedList> keptLists;
     // The element grid whose rows are being visited, and the grids by slot
     // node from their size visit to their place visit.
     VPElementGrid* grid = nullptr;
-    std::unordered_map<NODEPTR, VPElementGrid, std::hash<NODEPTR>, std::equal_to<NODEPTR>,
-                       NodePoolAllocator<std::pair<NODEPTR const, VPElementGrid>>>
-        keptGrids;
+    std::unordered_map<NODEPTR, VPElementGrid> keptGrids;
 
     // The table whose rows, columns and cells are being visited.
     TableGrid* table = nullptr;
