@@ -1,0 +1,186 @@
+# The site run's helpers: a private MariaDB server on a socket in a fresh
+# directory, PHP's built-in web server on 127.0.0.1 serving generated files
+# with the mysql_* layer on mysqli (share/php/mysql_compat.php) and every
+# error reported into a log, and requests as a browser or an attacker makes
+# them. Every wait is bounded; ::site::stop stops both servers.
+source [file join [file dirname [info script]] cglib.tcl]
+package require http
+
+namespace eval ::site {
+    variable here [file normalize [file dirname [info script]]]
+    variable dir [file join /tmp webvl-site-[pid]-[clock milliseconds]]
+    variable sock [file join $dir mysql.sock]
+    variable port 0
+    variable pids {}   ;# program pid ... of the servers started
+    variable locations {}  ;# every Location header the site sent
+}
+
+# The program's path, also from the administrator's directories.
+proc ::site::program {name} {
+    foreach p [list [auto_execok $name] /usr/sbin/$name /usr/bin/$name] {
+        if {$p ne "" && [file executable [lindex $p 0]]} { return [lindex $p 0] }
+    }
+    error "$name is not installed (scripts/install-deps.sh)"
+}
+# Polls script every 100 ms until it is true, at most seconds long.
+proc ::site::await {seconds what script} {
+    set until [expr {[clock milliseconds] + 1000 * $seconds}]
+    while {![uplevel 1 $script]} {
+        if {[clock milliseconds] > $until} { error "timed out waiting for $what" }
+        after 100
+    }
+}
+# SQL through the server's client, as root over the socket; its output.
+proc ::site::sql {statement} {
+    variable sock
+    exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -N -B --raw shop -e $statement
+}
+proc ::site::asRoot {} { expr {[exec id -u] == 0 ? "--user=root" : ""} }
+# The server's options: small and without durability, the test keeps nothing.
+proc ::site::serverOptions {} {
+    list --innodb-log-file-size=4M --innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0 \
+        --innodb-doublewrite=0 --skip-log-bin {*}[asRoot]
+}
+
+proc ::site::startDatabase {} {
+    variable dir
+    variable sock
+    variable pids
+    exec timeout 120 [program mariadb-install-db] --no-defaults --datadir=$dir/data \
+        --auth-root-authentication-method=normal --skip-test-db {*}[serverOptions] >& $dir/install.log
+    lappend pids mariadbd [exec [program mariadbd] --no-defaults --datadir=$dir/data --socket=$sock \
+        --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions] \
+        >& $dir/mariadb.out &]
+    await 60 "the database server" {
+        expr {[file exists $::site::sock] && ![catch {exec timeout 10 [::site::program mariadb-admin] --no-defaults \
+            --socket=$::site::sock -u root ping}]}
+    }
+    exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -e "CREATE DATABASE shop"
+}
+
+# The PHP options of the site: the mysql_* layer, the database's socket, every error.
+proc ::site::phpOptions {} {
+    variable here
+    variable sock
+    list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
+        -d error_reporting=E_ALL
+}
+# Runs the site's dbinit.php from the command line with the arguments;
+# its output.
+proc ::site::dbinit {site args} {
+    exec timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr [file join $site dbinit.php] {*}$args 2>@1
+}
+# Whether the session cookie of page is Secure when the request came over
+# HTTPS (https on) or not (off): the page run from the command line.
+proc ::site::secureCookie {site page https} {
+    set code [string map [list @HTTPS@ $https @PAGE@ [file join $site $page]] {
+        $_SERVER['SERVER_PROTOCOL'] = 'HTTP/1.1';
+        if ('@HTTPS@' === 'on') { $_SERVER['HTTPS'] = 'on'; }
+        register_shutdown_function(function () {
+            echo session_get_cookie_params()['secure'] ? 'Secure' : 'plain';
+        });
+        include '@PAGE@';
+    }]
+    set script [file join $::site::dir https-$https.php]
+    set fd [open $script w]; puts $fd "<?php $code"; close $fd
+    set out [exec timeout 30 [program php] {*}[phpOptions] -d session.save_path=$::site::dir -d display_errors=stderr \
+        $script 2>@1]
+    # The page's own output goes first.
+    lindex [regexp -inline {[A-Za-z]+$} $out] 0
+}
+# What PHP reported into the log so far.
+proc ::site::phpLog {} {
+    set log ""
+    catch { set log [::cg::read $::site::dir/php-errors.log] }
+    return $log
+}
+
+proc ::site::startWeb {site} {
+    variable dir
+    variable sock
+    variable port
+    variable pids
+    variable here
+    # A free port of the loopback interface.
+    set probe [socket -server {apply {args {}}} -myaddr 127.0.0.1 0]
+    set port [lindex [fconfigure $probe -sockname] 2]
+    close $probe
+    lappend pids php [exec [program php] -S 127.0.0.1:$port -t $site {*}[phpOptions] \
+        -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
+    await 20 "the web server" { expr {![catch {close [socket 127.0.0.1 $::site::port]}]} }
+}
+
+# True while pid is a running process of the program (not yet another's).
+proc ::site::running {pid program} {
+    if {[catch {open /proc/$pid/cmdline rb} f]} { return 0 }
+    set command [lindex [split [read $f] \0] 0]
+    close $f
+    expr {[file tail $command] eq [file tail $program]}
+}
+# Stops what was started: the web server, then the database server, which
+# removes its pid file once it is down; a server still running after 30
+# seconds is killed.
+proc ::site::stop {} {
+    variable dir
+    variable pids
+    foreach {pid program} [lreverse $pids] { catch {exec kill $pid} }
+    catch { await 30 "the servers to stop" {
+        expr {![file exists $::site::dir/mariadb.pid] && ![::site::running [lindex $::site::pids 3] php]}
+    } }
+    foreach {program pid} $pids { if {[running $pid $program]} { catch {exec kill -KILL $pid} } }
+    set pids {}
+}
+
+# A request as a dict: status, location, cookie (the session's name=value
+# of the last Set-Cookie, else the one sent), setcookie (that header
+# whole), body. Options: -post DICT (sent as the form's POST body),
+# -cookie NAME=VALUE. Every request claims the host evil.example.
+proc ::site::request {path args} {
+    variable port
+    variable locations
+    set post [expr {[dict exists $args -post] ? [dict get $args -post] : {}}]
+    set cookie [expr {[dict exists $args -cookie] ? [dict get $args -cookie] : ""}]
+    set headers [list Host evil.example]
+    if {$cookie ne ""} { lappend headers Cookie $cookie }
+    set options [list -timeout 15000 -headers $headers]
+    if {[llength $post]} { lappend options -query [::http::formatQuery {*}$post] }
+    set token [::http::geturl http://127.0.0.1:$port/$path {*}$options]
+    try {
+        if {[::http::status $token] ne "ok"} { error "request $path: [::http::status $token]" }
+        set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" body [::http::data $token]]
+        foreach {key value} [::http::meta $token] {
+            switch -- [string tolower $key] {
+                location { dict set r location $value; lappend locations $value }
+                set-cookie { dict set r setcookie $value; dict set r cookie [lindex [split $value ";"] 0] }
+            }
+        }
+        return $r
+    } finally {
+        ::http::cleanup $token
+    }
+}
+proc ::site::body {path args} { dict get [request $path {*}$args] body }
+# A visit of path: {cookie token} of the session, new or the one given.
+proc ::site::visit {path {cookie ""}} {
+    set r [request $path -cookie $cookie]
+    regexp {name='form_token' value='([0-9a-f]*)'} [dict get $r body] -> token
+    list [dict get $r cookie] $token
+}
+# Submits the first form of page with the fields, in the session of
+# cookie and with its token (or the token given).
+proc ::site::submit {page cookie fields {token ""}} {
+    if {$token eq ""} { lassign [visit $page $cookie] cookie token }
+    request $page -cookie $cookie -post [list form_name form1 form_token $token {*}$fields Submit Submit]
+}
+# Adds a person through the form of the page form, in a session of its own.
+proc ::site::add {name city args} { submit form.php "" [list name $name city $city {*}$args] }
+proc ::site::count {} { sql "SELECT COUNT(*) FROM person" }
+proc ::site::names {} { sql "SELECT name FROM person ORDER BY name" }
+# The cells of the first table before the page's list navigation.
+proc ::site::pagedCells {query} {
+    set page [body paged.php?$query]
+    regexp {<table>(.*?)</table>\s*<div class='listNavigation'>} $page -> rows
+    lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $rows] { set cell }
+}
+proc ::site::cells {page} { lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $page] { set cell } }
+proc ::site::get {r key} { dict get $r $key }
