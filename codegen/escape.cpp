@@ -257,7 +257,8 @@ char* cssText(char const* text)
 {
     std::string out;
     for (char const* p = text; *p; ++p) {
-        if (std::strchr("{};<\n\r\f", *p)) {
+        // What would end the text's place or open a comment or a string in it.
+        if (std::strchr("{};<\n\r\f/*\\'\"", *p)) {
             char code[8];
             std::snprintf(code, sizeof code, "\\%x ", static_cast<unsigned char>(*p));
             out += code;

@@ -43,8 +43,9 @@ struct SqlParameter {
 char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters);
 // A text inside a CSS comment: "*/" is broken up, so the comment goes on.
 char* cssComment(char const* text);
-// A selector, property or value of a CSS rule: "{", "}", ";", "<" and line
-// breaks as CSS escapes ("\7b "), so the text stays within its place.
+// A selector, property or value of a CSS rule: "{", "}", ";", "<", line
+// breaks, "/", "*", "\", "'" and '"' as CSS escapes ("\7b "), so the text
+// stays within its place and opens no comment, string or escape there.
 char* cssText(char const* text);
 // A file of the site as a relative URL: "./" and the name with every byte
 // but letters, digits and "-._~" percent-encoded; no name can become a

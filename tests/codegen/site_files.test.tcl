@@ -91,7 +91,7 @@ set block [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::check "a style sheet's selector, property and value are escaped" {::cg::read $dir/site.css} \
-    ".a\\7b b\\7d  {/*Font Attributes */\nfont\\3b x:Arial\\3b  \\7d  \\3c /style>\\3c script>\\a x;\n\n}\n\n\n\n"
+    ".a\\7b b\\7d  {/*Font Attributes */\nfont\\3b x:Arial\\3b  \\7d  \\3c \\2f style>\\3c script>\\a x;\n\n}\n\n\n\n"
 
 # 4. Navigation bar entries: numbered in list order, file, title, roles.
 set s [::cg::site]
