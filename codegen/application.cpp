@@ -46,9 +46,9 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc8, c);
     rolesSlot(n)->_ATrolesCode = c.list.code;
     cg::visit(1, n->_desc9, c);  // external links
-    // Pages print the style sheet's name in an attribute, the meta file's
-    // in an include statement's literal.
-    n->_ATstyleSheetFileName = ZATAsIs(htmlAttr(styleSheetFile));
+    // Pages link the style sheet as every file of the site, in an
+    // attribute; the meta file's name stands in an include statement's literal.
+    n->_ATstyleSheetFileName = ZATAsIs(*styleSheetFile ? htmlAttr(urlPath(styleSheetFile)) : "");
     n->_ATmetaFileName = ZATAsIs(phpSingle(metaFile));
     cg::setProperty(c, MetaFileName, n->_ATobjId, n->_ATmetaFileName);
     cg::setProperty(c, StyleSheetFileName, n->_ATobjId, n->_ATstyleSheetFileName);

@@ -43,7 +43,7 @@ void _VS1pcodeGen_TextFragment(NODEPTR node, void* ctx)
     c.out.code = linked(c, link, ZATHtmlString(value.getTempCharPtr()));
 }
 
-// An image fragment: the image tag, in a link when it has a target; the image copied beside the pages.
+// An image fragment: the image tag (its source a file of the site), in a link when it has a target; the image copied beside the pages.
 void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -52,7 +52,8 @@ void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
     VLObjectPointer link = cg::refOf(e->getAttr_link());
     VLString alt = cg::textOf(e->getAttr_text());
     VLString imageName = cg::textOf(e->getAttr_imageName());
-    _SZAT0* image = ZATImageFragment(ZATAsIs(htmlAttr(imageName.getTempCharPtr())),
+    char const* source = isEmptyString(cg::text(imageName)) ? "" : urlPath(cg::text(imageName));
+    _SZAT0* image = ZATImageFragment(ZATAsIs(htmlAttr(source)),
                                      ZATAsIs(htmlAttr(alt.getTempCharPtr())),
                                      ZATNumb(cg::intOf(e->getAttr_width())), ZATNumb(cg::intOf(e->getAttr_height())));
     // The image goes next to the pages, also when no directory was chosen.

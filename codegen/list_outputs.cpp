@@ -23,9 +23,12 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
         c.out.code = ZATListOutputElement(function, arguments, name, ZATAsIs(phpDouble(htmlAttr(cg::text(cls)))));
         return;
     }
+    // The navigation's code writes $website.php into its links: the page as
+    // every file of the site, without its ".php" (none stays empty).
     VLString website = vlGetWebpageName(n->_ATobjId);
+    char const* page = isEmptyString(cg::text(website)) ? "" : urlPath(cg::text(website));
     VLString navigation(vlGet(cg::refOf(e->getAttr_navigationElement()), VL_WORD("THIS.code.VALUE")));
-    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(cg::text(website))),
+    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(page)),
                                                      cg::asIs(navigation),
                                                      ZATNumb(cg::intOf(e->getAttr_maxNumberOfElements())));
 }

@@ -79,7 +79,7 @@ try {
     ::t::check "a limited list: the first two rows" {::site::pagedCells offset=0} $first
     ::t::check "... from offset 2 the next two" {::site::pagedCells offset=2} {Bert Berlin Carl Berlin}
     ::t::match "... with the library's navigation to the next page" {::site::body paged.php?offset=2} \
-        {*<div class='listNavigation'><a href='paged.php?offset=4'>weiter</a></div>*}
+        {*<div class='listNavigation'><a href='./paged.php?offset=4'>weiter</a></div>*}
     ::t::check "... a negative offset gives the first rows" {::site::pagedCells offset=-3} $first
     ::t::check "... so does an offset that is no number" {::site::pagedCells offset=x} $first
 
@@ -128,7 +128,7 @@ try {
     set bar [::site::body form.php]
     ::t::check "names that are no plain file names are linked encoded, relative to the page" {
         regexp -all -inline {href=\"\./[^\"]*\"} $bar
-    } [list {href="./javascript%3Aalert%281%29.php"} {href="./a%20b%3F%23%25.php"}]
+    } [list {href="./site.css"} {href="./javascript%3Aalert%281%29.php"} {href="./a%20b%3F%23%25.php"}]
     ::t::check "... and lead to their pages" {
         lmap path {javascript%3Aalert%281%29.php a%20b%3F%23%25.php} { ::site::get [::site::request $path] status }
     } {200 200}
