@@ -52,7 +52,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 <head>
 <meta http-equiv='content-type' content='application/xhtml+xml; charset=utf-8'> </meta>
 <title>Liste</title>
-<link rel="stylesheet" media="all" type="text/css" href="site.css"> </link>
+<link rel="stylesheet" media="all" type="text/css" href="./site.css"> </link>
 <?php Include('meta.dat');?>
 <?php Include('connect.php');?>
 <?php Include('globals.php');?>
@@ -130,7 +130,7 @@ if (!function_exists('personPage')) {
       }
    echo   "</table>
 ";
-   $website="list";
+   $website="./list";
 
 $back=$offset-$maxElements;
 
@@ -150,7 +150,7 @@ echo "<div class='listNavigation'>";echo "<a href='$website.php?offset=$forward'
    $result=person();
    echo "<table class='nav'>";
    for ($i=0; $i < mysql_num_fields($result); $i++) //Table Header
-   { print "<th>".htmlspecialchars((string) mysql_field_name($result, $i), ENT_QUOTES, 'UTF-8')."</th>"; }
+   { print "<th>".xhtml_text(mysql_field_name($result, $i))."</th>"; }
    while(@$row = mysql_fetch_row($result))
       {
       echo   "<tr>
@@ -158,7 +158,7 @@ echo "<div class='listNavigation'>";echo "<a href='$website.php?offset=$forward'
       $i=0;
       while($i < mysql_num_fields($result))
       {
-      echo   "<td>".htmlspecialchars((string) $row[$i], ENT_QUOTES, 'UTF-8')."</td>
+      echo   "<td>".xhtml_text($row[$i])."</td>
 ";
       $i++;
       }

@@ -52,7 +52,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 <head>
 <meta http-equiv='content-type' content='application/xhtml+xml; charset=utf-8'> </meta>
 <title>Letzte</title>
-<link rel="stylesheet" media="all" type="text/css" href="site.css"> </link>
+<link rel="stylesheet" media="all" type="text/css" href="./site.css"> </link>
 <?php Include('meta.dat');?>
 <?php Include('connect.php');?>
 <?php Include('globals.php');?>

@@ -52,7 +52,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 <head>
 <meta http-equiv='content-type' content='application/xhtml+xml; charset=utf-8'> </meta>
 <title>Willkommen &lt;?php &amp; &quot;du&quot;?&gt;</title>
-<link rel="stylesheet" media="all" type="text/css" href="site.css"> </link>
+<link rel="stylesheet" media="all" type="text/css" href="./site.css"> </link>
 <?php Include('meta.dat');?>
 <?php Include('connect.php');?>
 <?php Include('globals.php');?>
@@ -66,7 +66,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 <p class='ma&#039;in'>a&lt;b &amp; &quot;c&quot; ?&gt;
 <a href='./inner.php' >to the inner page</a>
 <a href='http://example.org/?a=1&amp;b=&#039;2&#039;' >outside</a>
-<a href='./last.php' ><img src='lo&#039;go.png' width='100' height='50' alt='Logo &lt;x&gt;'></img>
+<a href='./last.php' ><img src='./lo%27go.png' width='100' height='50' alt='Logo &lt;x&gt;'></img>
 </a>
 </p>
 
