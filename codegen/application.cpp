@@ -1,4 +1,5 @@
-// The web application's two passes, its roles (the array of globals.php)
+// The web application's two passes, its roles (the array of globals.php,
+// beside the function through which pages print values)
 // and its external links.
 #include "codegen/visit_support.h"
 
@@ -65,7 +66,8 @@ void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(2, n->_desc5, c);  // global frames: their contents and files
     cg::visit(3, n->_desc2, c);  // page and action files
     _SZAT0* code =
-        ZATPHPGlobals(ZATSeq(ZATIncludeOnly(), ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_ATrolesCode)));
+        ZATPHPGlobals(ZATSeq(ZATSeq(ZATIncludeOnly(), ZATXhtmlText()),
+                             ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_ATrolesCode)));
     cg::writeFile(c, VLString("globals.php"), code);
 }
 

@@ -87,7 +87,7 @@ TEST(PatternTest, StretchesFollowTheIndentationOfEachPrinting)
     auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); };
     for (int depth : {6, 3, 6, 0, 70, -3, -6, 3}) {
         std::string const expected = "<?php\n" + blanks(depth + 3) +
-                                     "echo htmlspecialchars((string) ($v ?? ''), ENT_QUOTES, 'UTF-8');\n" +
+                                     "echo xhtml_text($v ?? '');\n" +
                                      blanks(depth) + "?>\n" + blanks(depth);
         int after = 0;
         EXPECT_EQ(printedInMemory(out, depth, &after), expected) << depth;

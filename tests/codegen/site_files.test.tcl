@@ -7,7 +7,17 @@ source [file join [file dirname [info script]] cglib.tcl]
 set includeOnly {if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }}
 set frameStart "<?php\n$includeOnly\n?>\n"
 
-# 1. globals.php with no, one and two roles, and a name with a quote.
+# The function through which pages print values from the request or the
+# database (bytes, as the files are read).
+set xhtmlText [string map [list @ue [encoding convertto utf-8 \u00fc]] {/* Werte aus Anfrage und Datenbank als Text der XHTML-Seite: von XML verbotene Zeichen als U+FFFD, ung@ueltiges UTF-8 ersetzt */
+function xhtml_text($value) {
+   $text = preg_replace('/[\x00-\x08\x0B\x0C\x0E-\x1F]|\xEF\xBF[\xBE\xBF]/', "\u{FFFD}", (string) $value);
+   return htmlspecialchars($text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
+}
+}]
+
+# 1. globals.php with no, one and two roles, and a name with a quote; the
+# function xhtml_text.
 proc globals {roles} {
     set s [::cg::site]
     foreach r $roles { ::cg::add [dict get $s app] roles [::cg::new WebRole name $r] }
@@ -15,12 +25,13 @@ proc globals {roles} {
     ::cg::run [dict get $s root] $dir
     ::cg::read [file join $dir globals.php]
 }
-::t::cases "globals.php" [subst -nocommands {
-    {globals {}}           ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array();\n?>\n"
-    {globals Admin}        ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array('Admin');\n?>\n"
-    {globals {Admin Gast}} ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array('Admin', 'Gast');\n?>\n"
-    {globals {O'Neil}}     ok "<?php\n$includeOnly\n\\\$WebRolle_Array = Array('O\\\\'Neil');\n?>\n"
-}]
+set head "<?php\n$includeOnly\n$xhtmlText"
+::t::cases "globals.php" [list \
+    {globals {}}           ok "$head\$WebRolle_Array = Array();\n?>\n" \
+    {globals Admin}        ok "$head\$WebRolle_Array = Array('Admin');\n?>\n" \
+    {globals {Admin Gast}} ok "$head\$WebRolle_Array = Array('Admin', 'Gast');\n?>\n" \
+    {globals {O'Neil}}     ok "$head\$WebRolle_Array = Array('O\\'Neil');\n?>\n" \
+]
 
 # 2. The page start: title Willkommen, the style sheet site.css, the meta
 # information meta.dat, role list Admin, error page login, body class main.
