@@ -79,7 +79,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 ";
          for ($i = 0; $i < count($keys); $i++) {
             $key = $keys[$i];
-            echo "<tr><td>Fehler in Feld '".htmlspecialchars((string) $key, ENT_QUOTES, 'UTF-8')."': ".htmlspecialchars((string) $condresult[$key], ENT_QUOTES, 'UTF-8')."</td></tr>
+            echo "<tr><td>Fehler in Feld '".xhtml_text($key)."': ".xhtml_text($condresult[$key])."</td></tr>
 ";
          }
          echo "</table><br clear='all'></br>

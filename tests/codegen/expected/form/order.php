@@ -113,7 +113,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 ";
          for ($i = 0; $i < count($keys); $i++) {
             $key = $keys[$i];
-            echo "<tr><td>Fehler in Feld '".htmlspecialchars((string) $key, ENT_QUOTES, 'UTF-8')."': ".htmlspecialchars((string) $condresult[$key], ENT_QUOTES, 'UTF-8')."</td></tr>
+            echo "<tr><td>Fehler in Feld '".xhtml_text($key)."': ".xhtml_text($condresult[$key])."</td></tr>
 ";
          }
          echo "</table><br clear='all'></br>
@@ -138,7 +138,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    <td>your name</td></tr>
    
    <tr><td><label for='note'>Notiz</label></td>
-   <td><textarea id='note' name='note'><?php echo htmlspecialchars((string) ($who ?? ''), ENT_QUOTES, 'UTF-8'); ?></textarea></td>
+   <td><textarea id='note' name='note'><?php echo xhtml_text($who ?? ''); ?></textarea></td>
    <td></td></tr>
    
    <tr><td><label for='pw'>Passwort</label></td>
@@ -167,7 +167,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       <?php
          $values = array('rot', 'blau');
          for ($i = 0; $i < count($values); $i++) {
-            echo "<option> ".htmlspecialchars((string) $values[$i], ENT_QUOTES, 'UTF-8')." </option>";
+            echo "<option> ".xhtml_text($values[$i])." </option>";
          }
       ?>
       
@@ -189,7 +189,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
          $options = cities("DE");
          $texts = array(); while ($row = mysql_fetch_row($options)) { $texts[] = $row[0]; } $options = $texts;
          for ($i = 0; $i < count($options); $i++) {
-            echo "<option> ".htmlspecialchars((string) $options[$i], ENT_QUOTES, 'UTF-8')." </option>";
+            echo "<option> ".xhtml_text($options[$i])." </option>";
          }
       ?>
       
@@ -202,7 +202,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
          $values = array();
          $values = range(36, 46, 2);
          for ($i = 0; $i < count($values); $i++) {
-            echo "<option> ".htmlspecialchars((string) $values[$i], ENT_QUOTES, 'UTF-8')." </option>";
+            echo "<option> ".xhtml_text($values[$i])." </option>";
          }
       ?>
       

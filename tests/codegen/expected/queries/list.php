@@ -77,7 +77,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    $result=byCity("Ber\"lin \$x", null);
    echo "<table class='nav'>";
    for ($i=0; $i < mysql_num_fields($result); $i++) //Table Header
-   { print "<th>".htmlspecialchars((string) mysql_field_name($result, $i), ENT_QUOTES, 'UTF-8')."</th>"; }
+   { print "<th>".xhtml_text(mysql_field_name($result, $i))."</th>"; }
    while(@$row = mysql_fetch_row($result))
       {
       echo   "<tr>
@@ -85,7 +85,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       $i=0;
       while($i < mysql_num_fields($result))
       {
-      echo   "<td>".htmlspecialchars((string) $row[$i], ENT_QUOTES, 'UTF-8')."</td>
+      echo   "<td>".xhtml_text($row[$i])."</td>
 ";
       $i++;
       }
@@ -121,7 +121,7 @@ if (!function_exists('personPage')) {
       $i=0;
       while($i < mysql_num_fields($result))
       {
-      echo   "<td>".htmlspecialchars((string) $row[$i], ENT_QUOTES, 'UTF-8')."</td>
+      echo   "<td>".xhtml_text($row[$i])."</td>
 ";
       $i++;
       }
