@@ -4,7 +4,8 @@
 # manager's own output in a log file that is named when a step fails.
 set -euo pipefail
 packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth
-          ghostscript curl php8.2-cli php8.2-mysql mariadb-server-core mariadb-client)
+          ghostscript curl php8.2-cli php8.2-mysql mariadb-server-core mariadb-client
+          libxml2-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
