@@ -194,6 +194,7 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpFunctionName, "_", "__"},
         {phpFunctionName, "connect", "connect_"},
         {phpFunctionName, "mysql_query", "mysql_query_"},
+        {phpFunctionName, "XHTML_text", "XHTML_text_"},
         {phpFunctionName, "my page", "my_page"},
         {phpFunctionName, "MYSQL_QUERY", "MYSQL_QUERY_"},
         {phpFunctionName, "my query", "my_query"},
