@@ -40,7 +40,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     // the request, the role check of the action's zone, the connection.
     VLString errorPage(vlGetErrorLink(n->_ATobjId), VL_WORD(".php"));
     VLString roles = vlGetRoleList(n->_ATobjId);
-    _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::text(roles))),
+    _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::roleNames(roles))),
                                             ZATAsIs(phpSingle(urlPath(cg::text(errorPage)))), _ZATNULL);
     _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector);
     cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
