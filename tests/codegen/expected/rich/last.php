@@ -22,9 +22,9 @@ if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
 header('Location: ./log%27in.php');
 exit;
 } else {
-if ($session_roles != $permission_list && $permission_list!='')
+if ($session_roles !== $permission_list && $permission_list!='')
 {
-$ben_rollen = explode(' ', $session_roles);
+$ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
 $web_rollen = explode(' ', $permission_list);
 $result = array_intersect($ben_rollen, $web_rollen);
 $result1 = count($result);
