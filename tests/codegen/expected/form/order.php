@@ -102,8 +102,20 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       
       if (!in_array((isset($_REQUEST['pay']) && is_string($_REQUEST['pay']) ? $_REQUEST['pay'] : ''), array_map('strval', array('', 'card', 'bill', 'cash', )), true)) { $condresult = $condresult + array("Zahlung" => 'ungültiger Wert'); }
       
-      if (!in_array((isset($_REQUEST['colour']) && is_string($_REQUEST['colour']) ? $_REQUEST['colour'] : ''), array_map('strval', array('', 'rot', 'blau')), true)) { $condresult = $condresult + array("Farbe" => 'ungültiger Wert'); }
+      if (!in_array((isset($_REQUEST['colour']) && is_string($_REQUEST['colour']) ? $_REQUEST['colour'] : ''), array_map('strval', array('rot', 'blau')), true)) { $condresult = $condresult + array("Farbe" => 'ungültiger Wert'); }
       
+      if (!function_exists('cities')) {
+      function cities($country) {
+      global $link;
+         $country = mysql_real_escape_string((string) $country);
+         $result = mysql_query("select name from city where country = '{$country}'",$link);
+         if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+         return $result;
+      }
+      }
+      $options = cities("DE");
+      $texts = array('', ); while ($row = mysql_fetch_row($options)) { $texts[] = (string) $row[0]; }
+      if (!in_array((isset($_REQUEST['city']) && is_string($_REQUEST['city']) ? $_REQUEST['city'] : ''), $texts, true)) { $condresult = $condresult + array("Stadt" => 'ungültiger Wert'); }
       
       
       
