@@ -57,6 +57,6 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header,
                               cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
-                              ZATPageErrorHandler());
+                              ZATPageErrorHandler(ZATSessionRenew()));
     cg::writeFile(c, n->_ATfileName, code);
 }
