@@ -12,11 +12,12 @@ source [file join [file dirname [info script]] sitelib.tcl]
 # three rows, a radio group and a checkbox), which goes on to the page done
 # or, when the database refuses, to oops. The page twice has two forms
 # with the condition notEmpty: the first goes on to the page done, the
-# second adds a note through the action note. The page signin has four
+# second adds a note through the action note. The page signin has five
 # forms: the action login stores the user and roles from the request; the
-# actions halfLogin, errLogin and fatalLogin do the same, then fail: a
-# database operation without an error handler (the page's 500 answer),
-# one with an error handler (oops), a PHP fatal error. The page admin is
+# actions halfLogin, errLogin, fatalLogin and lateLogin do the same, then
+# fail: a database operation without an error handler (the page's 500
+# answer), one with an error handler (oops), a PHP fatal error, one after
+# the output was sent. The page admin is
 # for "Admin " (a trailing blank) and the action wipe, sent from the page
 # tools, for " Admin  Chef"; the navigation bar links shop, admin and
 # tools. The page out logs out through the action logout, as PHP's manual
@@ -87,9 +88,9 @@ proc ::cg::clubSite {} {
     set op [add $note operations [new DataBaseOperation filter $addNote]]
     actual DataSourceActualParam $op params $noteWho Variable $noted
 
-    # Logins: one that works, three that fail after setting the roles.
+    # Logins: one that works, four that fail after setting the roles.
     set f [add [frameOf $page(signin)] components [new Formular action [action $zone login $page(shop)]]]
-    foreach {name failure} {login {} halfLogin plain errLogin handled fatalLogin fatal} {
+    foreach {name failure} {login {} halfLogin plain errLogin handled fatalLogin fatal lateLogin late} {
         if {$name ne "login"} {
             set f [add [frameOf $page(signin)] components [new Formular action [action $zone $name $page(shop)]]]
         }
@@ -105,6 +106,10 @@ proc ::cg::clubSite {} {
                 add $op errorhandler [new ActionHandler targetpage $page(oops)]
             }
             fatal { add $a operations [new PHPOperation content {no_such_function_of_the_club();}] }
+            late {
+                add $a operations [new PHPOperation \
+                    content {while (ob_get_level() > 0) { ob_end_flush(); } flush(); no_such_function_of_the_club();}]
+            }
         }
     }
 
@@ -262,22 +267,24 @@ try {
     ::t::check "PHP reported nothing over the orders, the refusals, the logins and the logout" {::site::phpLog} {}
 
     # Logins that fail after the roles were set: whichever way the request
-    # ends, the id it came with is dead.
-    foreach {what form status location} {
-        "a database error without a handler (the page's 500 answer)" form2 500 {}
-        "a database error with a handler" form3 303 ./oops.php?errno=256
-        "a fatal error" form4 500 {}
+    # ends, the id it came with is dead, renewed (or, once the page's start
+    # was sent, destroyed: no new cookie can go out).
+    foreach {what form status location renewed} {
+        "a database error without a handler (the page's 500 answer)" form2 500 {} 1
+        "a database error with a handler" form3 303 ./oops.php?errno=256 1
+        "a fatal error" form4 500 {} 1
+        "a fatal error after the page's start was sent" form5 200 {} 0
     } {
         lassign [::site::visit signin.php] old
         set r [signIn Ada Admin $form $old]
-        ::t::check "a login failing half-way, $what: answered, the old id signed out, a new one given" {
+        ::t::check "a login failing half-way, $what: answered, the old id signed out" {
             list [::site::get $r status] [::site::get $r location] [admitted $old] \
                 [expr {[::site::get $r cookie] ni [list $old ""]}]
-        } [list $status $location {0 0} 1]
+        } [list $status $location {0 0} $renewed]
     }
     ::t::check "... the failures are in the log" {
         list [regexp -all {nosuchtable} [::site::phpLog]] [regexp -all {no_such_function_of_the_club} [::site::phpLog]]
-    } {2 1}
+    } {2 2}
     ::t::check "... and no warning of the session among them" {regexp -all -inline {[^\n]*[Ss]ession[^\n]*} [::site::phpLog]} {}
 
     # The example's order flow on a server of its own: an order is stored
