@@ -233,8 +233,9 @@ void _VS1pcodeGen_FormularPHPScriptSelectOption(NODEPTR node, void* ctx)
 }
 
 // A data source's rows as options: its function, called with the
-// arguments; the check (check) calls it alike, defining it in the form's
-// block, which runs before the options are shown.
+// arguments; and, for the select's check (check), the same call after the
+// function's definition, as the form's block runs before the options are
+// shown.
 void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
