@@ -37,12 +37,15 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     _SZAT0* mapping = cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL);
     _SZAT0* success = static_cast<_TPchain_codeGen_WebAction_successpage*>(n->_desc3)->_ATredirectCode;
     // Before any operation: the session, the token of the form that sent
-    // the request, the role check of the action's zone, the connection.
+    // the request, the renewal of a login the operations change however
+    // the request ends (a fatal error, an exit of the model's code), the
+    // role check of the action's zone, the connection.
     VLString errorPage(vlGetErrorLink(n->_ATobjId), VL_WORD(".php"));
     VLString roles = vlGetRoleList(n->_ATobjId);
-    _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::text(roles))),
+    _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::roleNames(roles))),
                                             ZATAsIs(phpSingle(urlPath(cg::text(errorPage)))), _ZATNULL);
-    _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector);
+    _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector,
+                                    ZATSessionRenew());
     cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 

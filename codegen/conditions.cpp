@@ -10,7 +10,9 @@
 #include <vector>
 
 // function name($fieldName, $fieldValue, parameters...) { body ... }, kept
-// as the definition's ConditionFunction for the forms that use it.
+// as the definition's ConditionFunction for the forms that use it. Each
+// form's block defines it (under its function_exists guard), as a form's
+// checks run only when the form itself was sent.
 void _VS1pcodeGen_FormularConditionDefinition(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -24,7 +26,7 @@ void _VS1pcodeGen_FormularConditionDefinition(NODEPTR node, void* ctx)
     _SZAT0* parameters = ZATCommaSeq(ZATAsIs("$fieldName"), ZATCommaSeq(ZATAsIs("$fieldValue"), c.list.code));
     char* function = phpFunctionName(cg::textOf(e->getAttr_name()).getTempCharPtr());
     _SZAT0* code = ZATFormularConditionDefinition(ZATAsIs(function), parameters, cg::asIs(cg::textOf(e->getAttr_body())));
-    cg::setProperty(c, ConditionFunction, n->_ATobjId, ZATOnce(function, code));
+    cg::setProperty(c, ConditionFunction, n->_ATobjId, code);
 }
 
 // A parameter as the body names it: "$min" stays as it is, min becomes

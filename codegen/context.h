@@ -27,7 +27,7 @@ struct ElementResult {
     _SZAT0* code2 = _ZATNULL;   // a frame's content, a table's script, an expression's argument text
     bool code2IsValue = false;  // the argument text is a PHP value (a constant), not a variable's name
     char const* convert = nullptr;  // a column type's PHP conversion: intval, floatval, none for text
-    _SZAT0* check = _ZATNULL;   // a form element's check call
+    _SZAT0* check = _ZATNULL;   // a form element's check call; a data-source option's query for the check
     VLObjectPointerPtrList defs = nullptr;  // a form element's condition definitions
     char const* fileName = "";  // the style sheet's and the meta information's file (in the pattern store)
     _SZAT0* redirect = _ZATNULL;  // a success page's parameter in its redirect: 'name' => value

@@ -31,12 +31,21 @@ public:
         defs = c.out.defs;
     }
 
-    // Adds the check that the submitted value is the empty text or one of
-    // options (PHP values, exactly as text), so no value the form does not
-    // offer passes.
-    void onlyOptions(_SZAT0* options)
+    // Adds the check that the submitted value is one of options (PHP
+    // values, exactly as text), or the empty text when empty, so no value
+    // the form does not offer passes.
+    void onlyOptions(_SZAT0* options, bool empty)
     {
-        check = ZATSeq(check, ZATOptionCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), options));
+        check = ZATSeq(check, ZATOptionCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), options,
+                                             emptyOption(empty)));
+    }
+
+    // The same against the first column of the rows that query (code
+    // leaving its result in $options) lists.
+    void onlyListed(_SZAT0* query, bool empty)
+    {
+        check = ZATSeq(check, ZATOptionListCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), query,
+                                                 emptyOption(empty)));
     }
 
     void finish(_SZAT0* row)
@@ -67,6 +76,8 @@ public:
     ME* e;
 
 private:
+    static _SZAT0* emptyOption(bool empty) { return ZATAsIs(empty ? "'', " : ""); }
+
     cg::FormField field;
     cg::Offer<cg::FormField> offered;
     _SZAT0* check = _ZATNULL;
@@ -135,17 +146,19 @@ void _VS1pcodeGen_FormularPasswordElement(NODEPTR n, void* c)
     textField<MEFormularPasswordElement, _TPpcodeGen_FormularPasswordElement, ZATFormularPasswordElement>(n, c);
 }
 
-// A checkbox: its name, value and label; its value the only one that passes.
+// A checkbox: its name, value and label; its value the only one that
+// passes, or none (a box left unticked sends nothing).
 void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
     el.condition(el.n->_desc5);
     VLString value = cg::textOf(el.e->getAttr_value());
-    el.onlyOptions(ZATApostroph(ZATAsIs(phpSingle(cg::text(value)))));
+    el.onlyOptions(ZATApostroph(ZATAsIs(phpSingle(cg::text(value)))), true);
     el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(cg::text(value))), el.n->_ATlabel));
 }
 
-// The group's buttons, each carrying the group's name.
+// The group's buttons, each carrying the group's name; their values pass, or
+// none (a group left untouched sends nothing).
 void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularRadioGroupElement, _TPpcodeGen_FormularRadioGroupElement> el(node, ctx);
@@ -159,7 +172,7 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
         values = ZATSeq(values, ZATSeq(ZATApostroph(ZATAsIs(phpSingle(cg::text(cg::textOf(button->getAttr_value()))))),
                                        ZATAsIs(", ")));
     });
-    el.onlyOptions(values);
+    el.onlyOptions(values, true);
     el.finish(ZATFormularCheckboxGroupElement(buttons));
 }
 
@@ -177,15 +190,21 @@ void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
                                          ZATAsIs(htmlAttr(cg::text(value))), ZATAsIs(htmlText(cg::text(label))));
 }
 
-// A select list: its options from their source; constant options the only ones that pass.
+// A select list: its options from their source. Only the options of
+// constants or of a data source (its query run again for the check) pass;
+// the empty value only as one of them or when the list shows more than one
+// row, where nothing need be selected.
 void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularSelectElement, _TPpcodeGen_FormularSelectElement> el(node, ctx);
     el.condition(el.n->_desc5);
     cg::visit(1, el.n->_desc6, el.c);  // the option source
     _SZAT0* options = el.c.out.code;
-    if (el.c.out.code2 != _ZATNULL)  // constant options: only they pass
-        el.onlyOptions(el.c.out.code2);
+    bool const rows = cg::intOf(el.e->getAttr_size()) > 1;
+    if (el.c.out.code2 != _ZATNULL)  // constant options
+        el.onlyOptions(el.c.out.code2, rows);
+    else if (el.c.out.check != _ZATNULL)  // a data source's rows
+        el.onlyListed(el.c.out.check, rows);
     _SZAT0* multiple = ZATAsIs(VLBoolean(el.e->getAttr_multiple()->getValue()) ? "multiple='true'" : "");
     el.finish(ZATFormularSelectElement(el.n->_ATlabel, el.n->_ATname, ZATNumb(cg::intOf(el.e->getAttr_size())),
                                        multiple, options, el.description()));
@@ -213,7 +232,10 @@ void _VS1pcodeGen_FormularPHPScriptSelectOption(NODEPTR node, void* ctx)
     c.out.code = ZATFormularPHPScriptSelectOption(cg::asIs(cg::textOf(e->getAttr_script())));
 }
 
-// A data source's rows as options: its function, called with the arguments.
+// A data source's rows as options: its function, called with the
+// arguments; and, for the select's check (check), the same call after the
+// function's definition, as the form's block runs before the options are
+// shown.
 void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -224,6 +246,8 @@ void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
     VLObjectPointer source = cg::refOf(e->getAttr_values());
     VLString name = cg::nameOf(source);
     _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
+    _SZAT0* functionName = ZATAsIs(phpFunctionName(cg::text(name)));
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormularDataSourceSelectOption(ZATAsIs(phpFunctionName(cg::text(name))), function, arguments);
+    c.out.code = ZATFormularDataSourceSelectOption(functionName, function, arguments);
+    c.out.check = ZATOptionQuery(ZATOnceBody(function), functionName, arguments);
 }

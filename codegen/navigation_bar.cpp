@@ -53,5 +53,5 @@ void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
     c.out.code = ZATNavigationBarElement(ZATNumb(n->_ATVPNumberedElement_number),
                                          phpDouble(htmlAttr(urlPath(file.getTempCharPtr()))),
                                          phpDouble(htmlText(title.getTempCharPtr())),
-                                         ZATAsIs(phpDouble(roles.getTempCharPtr())));
+                                         ZATAsIs(phpDouble(cg::roleNames(roles))));
 }

@@ -52,11 +52,11 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     VLString title = cg::textOf(e->getAttr_title());
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
     _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->_desc4)->_ATframeCode, cls);
-    _SZAT0* header = ZATWebPageProtector(ZATAsIs(phpSingle(roles.getTempCharPtr())),
+    _SZAT0* header = ZATWebPageProtector(ZATAsIs(phpSingle(cg::roleNames(roles))),
                                          ZATAsIs(phpSingle(urlPath(errorPage.getTempCharPtr()))), ZATWebPageHeader());
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header,
                               cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
-                              ZATPageErrorHandler());
+                              ZATPageErrorHandler(ZATSessionRenew()));
     cg::writeFile(c, n->_ATfileName, code);
 }

@@ -75,6 +75,23 @@ std::string folded(VLString const& name)
 
 }  // namespace
 
+char const* roleNames(VLString const& list)
+{
+    std::string names;
+    char const* s = list.getTempCharPtr();
+    while (*s) {
+        while (*s == ' ')
+            ++s;
+        char const* end = s;
+        while (*end && *end != ' ')
+            ++end;
+        if (end != s)
+            names.append(names.empty() ? "" : " ").append(s, end);
+        s = end;
+    }
+    return ZATStrdup(names.c_str());
+}
+
 std::string FileOwner::text() const
 {
     return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();

@@ -53,6 +53,11 @@ inline _SZAT0* asIs(VLString const& s) { return ZATAsIs(keep(s)); }
 
 inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
 
+// A role list of the scripts (getRoleList) as the site writes it: the
+// names between its blanks, empty ones dropped, each after one blank but
+// the first (in the pattern store). A list of blanks only is empty.
+char const* roleNames(VLString const& list);
+
 // The generator's properties (ids 2 to 12) under an element's key: the node
 // stored, else deflt (also for the null handle).
 _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt);

@@ -251,6 +251,11 @@ _SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise)
     return n;
 }
 
+_SZAT0* ZATOnceBody(_SZAT0* n)
+{
+    return n != _ZATNULL && n->_print == &_PrZATOnce ? static_cast<_SZATOnce*>(n)->p2 : n;
+}
+
 void _ZATPrintInt(ZatFilePtr sink, int v)
 {
     std::snprintf(numberBuffer, sizeof numberBuffer, "%d", v);

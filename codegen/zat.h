@@ -77,6 +77,9 @@ _SZAT0* ZATCommaSeq(_SZAT0* p1, _SZAT0* p2);
 // at most once per generated file. Keys compare without regard to ASCII
 // case, as PHP function names do.
 _SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise = _ZATNULL);
+// The body of a ZATOnce node, which prints at every meeting; any other
+// node itself.
+_SZAT0* ZATOnceBody(_SZAT0* n);
 
 // Number printers of the unit: the value formatted into one static buffer,
 // printed through the sink's PrintString.

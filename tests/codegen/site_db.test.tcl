@@ -198,10 +198,10 @@ try {
     } 1
     foreach {what r} [list \
         "a page's form to an action without its token" \
-            [::site::request form.php -cookie $plain -post {form_name form1 name Evil city Bonn Submit Submit}] \
+            [::site::request form.php -cookie $plain -post {form_name form1 name Evil city Bonn qty 1 Submit Submit}] \
         "... with a wrong token" \
-            [::site::request form.php -cookie $plain -post {form_name form1 form_token 00 name Evil city Bonn Submit Submit}] \
-        "... with another session's token" [::site::submit form.php $plain {name Evil city Bonn} $otherToken] \
+            [::site::request form.php -cookie $plain -post {form_name form1 form_token 00 name Evil city Bonn qty 1 Submit Submit}] \
+        "... with another session's token" [::site::submit form.php $plain {name Evil city Bonn qty 1} $otherToken] \
     ] {
         ::t::check "$what: 403, rows unchanged" {list [::site::get $r status] [expr {[::site::names] eq $rows}]} {403 1}
     }
@@ -230,7 +230,7 @@ try {
         "a value that is not the checkbox's" {news no}
         "an empty name, which the check refuses" {name {}}
     } {
-        set r [::site::submit form.php $plain [dict merge {name Evil city Bonn} $fields] $plainToken]
+        set r [::site::submit form.php $plain [dict merge {name Evil city Bonn qty 1} $fields] $plainToken]
         ::t::check "$what: the form's error display, rows unchanged" {
             list [::site::get $r status] [string match "*Fehler in Feld*" [::site::get $r body]] [expr {[::site::names] eq $rows}]
         } {200 1 1}

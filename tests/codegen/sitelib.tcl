@@ -172,8 +172,9 @@ proc ::site::submit {page cookie fields {token ""}} {
     if {$token eq ""} { lassign [visit $page $cookie] cookie token }
     request $page -cookie $cookie -post [list form_name form1 form_token $token {*}$fields Submit Submit]
 }
-# Adds a person through the form of the page form, in a session of its own.
-proc ::site::add {name city args} { submit form.php "" [list name $name city $city {*}$args] }
+# Adds a person through the form of the page form, in a session of its own;
+# the quantity is 1 unless given, as a browser sends the select's first option.
+proc ::site::add {name city args} { submit form.php "" [dict merge [list name $name city $city qty 1] $args] }
 proc ::site::count {} { sql "SELECT COUNT(*) FROM person" }
 proc ::site::names {} { sql "SELECT name FROM person ORDER BY name" }
 # The cells of the first table before the page's list navigation.

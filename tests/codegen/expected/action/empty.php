@@ -19,6 +19,13 @@
       exit;
    }
    $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   register_shutdown_function(function () {
+      global $session_login;
+      if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+         if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+         $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+      }
+   });
    $permission_list = '';
    $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
    if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
@@ -26,9 +33,9 @@
    header('Location: ./login.php');
    exit;
    } else {
-   if ($session_roles != $permission_list && $permission_list!='')
+   if ($session_roles !== $permission_list && $permission_list!='')
    {
-   $ben_rollen = explode(' ', $session_roles);
+   $ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
    $web_rollen = explode(' ', $permission_list);
    $result = array_intersect($ben_rollen, $web_rollen);
    $result1 = count($result);
@@ -43,7 +50,10 @@
    
    
    /* Redirect zur TargetPage */
-   if (isset($session_login) && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+   if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+      if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+      $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   }
    $params = http_build_query(array());
    header('HTTP/1.1 303 See Other');
    header('Location: ./done.php' . ($params === '' ? '' : '?' . $params));

@@ -24,12 +24,12 @@ function webZoneAllowed($permission_list)
 {
 $web_rollen = explode(' ', $permission_list);
 $session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
-$ben_rollen = explode(' ', $session_roles);
+$ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
 if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
 {
 return false;
 } else {
-if ($session_roles != $permission_list && $permission_list!='')
+if ($session_roles !== $permission_list && $permission_list!='')
 {
 $result = array_intersect($ben_rollen, $web_rollen);
 $result1 = count($result);

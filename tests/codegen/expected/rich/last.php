@@ -5,6 +5,11 @@ ob_start();
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    error_log($errstr . ' in ' . $errfile . ':' . $errline);
    while (ob_get_level() > 0) { ob_end_clean(); }
+   global $session_login;
+   if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+      if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
+      $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   }
    if (!headers_sent()) { http_response_code(500); header('Content-Type: text/html; charset=utf-8'); }
    echo '<!DOCTYPE html><html><head><title>Fehler</title></head><body><p>Die Seite kann zur Zeit nicht angezeigt werden. Versuchen Sie es später nochmal.</p></body></html>';
    exit;
@@ -22,9 +27,9 @@ if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
 header('Location: ./log%27in.php');
 exit;
 } else {
-if ($session_roles != $permission_list && $permission_list!='')
+if ($session_roles !== $permission_list && $permission_list!='')
 {
-$ben_rollen = explode(' ', $session_roles);
+$ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
 $web_rollen = explode(' ', $permission_list);
 $result = array_intersect($ben_rollen, $web_rollen);
 $result1 = count($result);
