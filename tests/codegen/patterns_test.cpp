@@ -132,7 +132,8 @@ TEST(PatternTest, TemplatesThatVanishOnEmptyArguments)
         {"a filter function without parameters",
          [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, _ZATNULL, "cheap"); },
          "if (!function_exists('cheap')) {\nfunction cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
-         "   if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }\n"
+         "   if (! $result) { error_log(addcslashes(mysql_error($link), \"\\0..\\37\\177\\\\\")); "
+         "trigger_error('Datenbankfehler', E_USER_ERROR); }\n"
          "   return $result;\n}\n}"},
     };
     for (Case const& c : cases)
