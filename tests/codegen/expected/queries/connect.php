@@ -15,7 +15,7 @@ $host="";
    }
    $res = mysql_select_db($databaseName, $link);
    if (! $res) {
-      error_log("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'");
+      error_log(addcslashes("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'", "\0..\37\177\\"));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
 return $link;

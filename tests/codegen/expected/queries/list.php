@@ -3,7 +3,7 @@
 ob_start();
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
-   error_log($errstr . ' in ' . $errfile . ':' . $errline);
+   error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
    while (ob_get_level() > 0) { ob_end_clean(); }
    if (!headers_sent()) { http_response_code(500); header('Content-Type: text/html; charset=utf-8'); }
    echo '<!DOCTYPE html><html><head><title>Fehler</title></head><body><p>Die Seite kann zur Zeit nicht angezeigt werden. Versuchen Sie es später nochmal.</p></body></html>';
@@ -70,7 +70,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       $city = mysql_real_escape_string((string) $city);
       $min = mysql_real_escape_string((string) $min);
       $result = mysql_query("select name from person where city = '{$city}' and \"age\" > '{$min}'",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
@@ -108,7 +108,7 @@ if (!function_exists('personPage')) {
       $from = mysql_real_escape_string((string) $from);
       $to = mysql_real_escape_string((string) $to);
       $result = mysql_query("select name from person limit '{$from}', 2",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
@@ -143,7 +143,7 @@ echo "<div class='listNavigation'>";echo "<a href='$website.php?offset=$forward'
    function person() {
    global $link;
       $result = mysql_query("select * from person",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }

@@ -3,7 +3,7 @@
 ob_start();
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
-   error_log($errstr . ' in ' . $errfile . ':' . $errline);
+   error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
    while (ob_get_level() > 0) { ob_end_clean(); }
    if (!headers_sent()) { http_response_code(500); header('Content-Type: text/html; charset=utf-8'); }
    echo '<!DOCTYPE html><html><head><title>Fehler</title></head><body><p>Die Seite kann zur Zeit nicht angezeigt werden. Versuchen Sie es später nochmal.</p></body></html>';
@@ -68,7 +68,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    function count_() {
    global $link;
       $result = mysql_query("select * from count",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
