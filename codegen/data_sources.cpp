@@ -52,9 +52,13 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
     _SZAT0* conversions = _ZATNULL;
     for (auto it = typed.rbegin(); it != typed.rend(); ++it) {
         _SZAT0* variable = ZATAsIs(ZATStrdup(("$" + it->variable).c_str()));
-        _SZAT0* conversion = !it->convert                        ? ZATSqlEscape(variable)
-                             : std::strcmp(it->convert, "floatval") == 0 ? ZATSqlFloat(variable)
-                                                                          : ZATSqlNumber(variable, it->convert);
+        _SZAT0* conversion = nullptr;
+        if (!it->convert)
+            conversion = ZATSqlEscape(variable);
+        else if (std::strcmp(it->convert, "floatval") == 0)
+            conversion = ZATSqlFloat(variable);  // not finite: 0
+        else
+            conversion = ZATSqlNumber(variable, it->convert);
         if (it->asIdentifier)
             conversion = ZATSeq(ZATSqlIdentifier(ZATAsIs(ZATStrdup(("$" + it->identifier).c_str())), variable), conversion);
         conversions = ZATSeq(conversion, conversions);
