@@ -29,7 +29,8 @@ void checkRoleNames(MEWebApplication* app)
 
 }  // namespace
 
-// The first pass: role names checked, the files no content needs, the style sheet's and meta file's names.
+// The first pass: role names checked, the files no content needs (the
+// database's first), the style sheet's and meta file's names.
 void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -37,13 +38,15 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     checkRoleNames(cg::bindElement<MEWebApplication>(n));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     cg::visit(1, n->_desc2, c);  // every target's file name and link properties
+    // dbinit.php and connect.php, before any other file: the SQL texts are
+    // read (and may be refused) before anything is written.
+    cg::visit(1, n->_desc7, c);
     cg::visit(1, n->_desc3, c);  // navigationbar.php
     cg::visit(1, n->_desc4, c);  // the style sheet's file and class names
     char const* styleSheetFile = c.out.fileName;
     cg::visit(1, n->_desc5, c);  // the global frames' file name
     cg::visit(1, n->_desc6, c);  // the meta information's file
     char const* metaFile = c.out.fileName;
-    cg::visit(1, n->_desc7, c);  // dbinit.php and connect.php
     cg::visit(1, n->_desc8, c);
     rolesSlot(n)->_ATrolesCode = c.list.code;
     cg::visit(1, n->_desc9, c);  // external links

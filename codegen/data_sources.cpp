@@ -4,6 +4,7 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <unordered_set>
@@ -14,9 +15,12 @@ namespace {
 // A function that runs the scripts' SQL text for the element, stored under
 // property id. The children are visited in their order: those before the
 // formal-parameter list slot, the slot (its joined parameters), the rest.
-// The function converts its numeric parameters to numbers and escapes the
-// others before the SQL text's literal puts them in place; "link" and
-// "result" are the function's own variables, so no parameter takes them.
+// The function converts its numeric parameters to numbers (a float that is
+// not finite to 0) and escapes the others before the SQL text's literal
+// puts them in place, a text between backquotes also as an identifier;
+// "link" and "result" are the function's own variables, so no parameter
+// takes them. A parameter right after a backslash in a literal of the text
+// is refused.
 template <class ME, class Node>
 void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before, NODEPTR parameterSlot,
                  std::initializer_list<NODEPTR> after, int id)
@@ -32,17 +36,35 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
         cg::visit(1, parameterSlot, c);
     }
     _SZAT0* parameters = c.list.code;
-    _SZAT0* conversions = _ZATNULL;
-    for (auto it = typed.rbegin(); it != typed.rend(); ++it) {
-        _SZAT0* variable = ZATAsIs(ZATStrdup(("$" + it->variable).c_str()));
-        conversions = ZATSeq(it->convert ? ZATSqlNumber(variable, it->convert) : ZATSqlEscape(variable), conversions);
-    }
     for (NODEPTR child : after)
         cg::visit(1, child, c);
     VLString sql = vlGetSQLQuery(n->_ATobjId);
+    for (SqlParameter& s : typed)
+        if (!s.convert)
+            s.identifier = phpParameter((s.variable + "_name").c_str(), names) + 1;
+    char* query = phpDoubleSql(sql.getTempCharPtr(), typed);
+    for (SqlParameter const& s : typed)
+        if (s.afterBackslash)
+            throw VLString(("the SQL text of '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) +
+                            "' has the parameter '$" + s.model +
+                            "' right after a backslash inside a literal, which would take the value's first byte")
+                               .c_str());
+    _SZAT0* conversions = _ZATNULL;
+    for (auto it = typed.rbegin(); it != typed.rend(); ++it) {
+        _SZAT0* variable = ZATAsIs(ZATStrdup(("$" + it->variable).c_str()));
+        _SZAT0* conversion = nullptr;
+        if (!it->convert)
+            conversion = ZATSqlEscape(variable);
+        else if (std::strcmp(it->convert, "floatval") == 0)
+            conversion = ZATSqlFloat(variable);  // not finite: 0
+        else
+            conversion = ZATSqlNumber(variable, it->convert);
+        if (it->asIdentifier)
+            conversion = ZATSeq(ZATSqlIdentifier(ZATAsIs(ZATStrdup(("$" + it->identifier).c_str())), variable), conversion);
+        conversions = ZATSeq(conversion, conversions);
+    }
     char* function = phpFunctionName(cg::textOf(e->getAttr_name()).getTempCharPtr());
-    _SZAT0* code =
-        ZATDataSourceUpdate(ZATAsIs(phpDoubleSql(sql.getTempCharPtr(), typed)), parameters, conversions, function);
+    _SZAT0* code = ZATDataSourceUpdate(ZATAsIs(query), parameters, conversions, function);
     cg::setProperty(c, id, n->_ATobjId, ZATOnce(function, code));
     c.out = cg::ElementResult{};
 }

@@ -170,16 +170,28 @@ char* phpComment(char const* text)
     return ZATStrdup(out.c_str());
 }
 
-char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters)
+char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters)
 {
-    // Where the SQL text stands at each byte: outside any literal, in a
-    // '...', "..." or `...` one, or in a comment (whose quotes quote nothing).
+    // Where the SQL text stands at each byte, as the server reads it:
+    // outside any literal (also inside an executable comment), in a '...',
+    // "..." or `...` literal, or in a comment that the server skips (whose
+    // quotes quote nothing).
     enum { Code, Literal, LineComment, BlockComment } place = Code;
+    bool executable = false;  // inside /*! ... */, whose "*/" ends it
     // The parameters by their model names; the first of a name counts.
-    std::unordered_map<std::string_view, SqlParameter const*> byName;
-    for (SqlParameter const& s : parameters)
+    std::unordered_map<std::string_view, SqlParameter*> byName;
+    for (SqlParameter& s : parameters)
         if (!s.model.empty())
             byName.emplace(s.model, &s);
+    // The parameter that "$" at p names, and the end of its name: the name
+    // PHP would read after "$", a name's first byte, then also digits.
+    auto named = [&byName](char const* p, char const*& end) -> SqlParameter* {
+        end = p + 1;
+        while (*end && nameByte(static_cast<unsigned char>(*end), end == p + 1))
+            ++end;
+        auto found = byName.find(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)));
+        return found == byName.end() ? nullptr : found->second;
+    };
     char quote = 0;
     char const* opened = nullptr;  // the "/*" of the block comment
     std::string out;
@@ -189,11 +201,24 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
             if (ch == '\'' || ch == '"' || ch == '`') {
                 place = Literal;
                 quote = ch;
-            } else if (ch == '#' || (ch == '-' && p[1] == '-' && (p[2] == '\0' || std::isspace(static_cast<unsigned char>(p[2]))))) {
+            } else if (ch == '#' || (ch == '-' && p[1] == '-' && (static_cast<unsigned char>(p[2]) <= 0x20 || isNul(p + 2)))) {
                 place = LineComment;
+            } else if (ch == '/' && p[1] == '*' && (p[2] == '!' || (p[2] == 'M' && p[3] == '!'))) {
+                // An executable comment: the opener, then SQL (its
+                // version's digits as well).
+                std::size_t opener = p[2] == '!' ? 3 : 4;
+                out.append(p, opener);
+                p += opener - 1;
+                executable = true;
+                continue;
             } else if (ch == '/' && p[1] == '*') {
                 place = BlockComment;
                 opened = p;
+            } else if (ch == '*' && p[1] == '/' && executable) {
+                out += "*/";
+                ++p;
+                executable = false;
+                continue;
             }
         } else if (place == Literal) {
             if (ch == quote)
@@ -207,8 +232,17 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
         if (ch == '\\' || ch == '"') {
             out += '\\';
             out += ch;
-            // In a quoted literal a backslash takes the next byte as it is.
-            if (ch == '\\' && place == Literal && quote != '`' && p[1] && p[1] != '$') {
+            // In a quoted literal a backslash takes the next byte as it is;
+            // a parameter's value there would lose its first byte to it.
+            if (ch == '\\' && place == Literal && quote != '`' && p[1]) {
+                char const* end = nullptr;
+                if (p[1] == '$') {
+                    if (SqlParameter* it = named(p + 1, end)) {
+                        it->afterBackslash = true;
+                        return nullptr;
+                    }
+                    continue;
+                }
                 ++p;
                 if (*p == '\\' || *p == '"')
                     out += '\\';
@@ -220,24 +254,26 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters
             out += ch;
             continue;
         }
-        // The name PHP would read after "$": a name's first byte, then also digits.
-        char const* end = p + 1;
-        while (*end && nameByte(static_cast<unsigned char>(*end), end == p + 1))
-            ++end;
-        std::string_view name(p + 1, static_cast<std::size_t>(end - p - 1));
-        auto found = byName.find(name);
-        SqlParameter const* it = found == byName.end() ? nullptr : found->second;
-        if (!it) {
+        char const* end = nullptr;
+        SqlParameter* it = named(p, end);
+        if (!it || place == LineComment || place == BlockComment) {
             out += "\\$";
-        } else if (!it->convert && place != Literal) {
+            continue;
+        }
+        if (it->convert) {
+            out += "{$" + it->variable + "}";
+        } else if (place != Literal) {
             // A text outside a literal becomes one: the escaped value
             // cannot end it, and a missing value is the empty text.
             out += "'{$" + it->variable + "}'";
-            p = end - 1;
+        } else if (quote == '`') {
+            // Between backquotes, an identifier with its backquotes doubled.
+            out += "{$" + it->identifier + "}";
+            it->asIdentifier = true;
         } else {
             out += "{$" + it->variable + "}";
-            p = end - 1;
         }
+        p = end - 1;
     }
     return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }

@@ -34,13 +34,27 @@ struct SqlParameter {
     std::string model;
     std::string variable;
     char const* convert;  // intval or floatval for a numeric type, null for others
+    // A text's value as an identifier (its backquotes doubled): the PHP
+    // variable (without "$") that holds it, and whether the SQL text uses
+    // it (phpDoubleSql sets it).
+    std::string identifier = {};
+    bool asIdentifier = false;
+    bool afterBackslash = false;  // set by phpDoubleSql: it stands right after a literal's backslash
 };
 // Inside a "..." literal of SQL text: \ and " escaped; "$name" where name
 // is a parameter's model name becomes "{$variable}", which PHP replaces by
 // the parameter's value; every other "$" is written "\$" and stays a "$".
-// A text parameter (no convert) outside the text's quoted literals and
-// comments becomes the literal '{$variable}' of its escaped value.
-char* phpDoubleSql(char const* text, std::vector<SqlParameter> const& parameters);
+// The text is read as the database server reads it: the content of an
+// executable comment (/*!, /*M!, /*!NNNNN) is SQL, "--" followed by a byte
+// up to 0x20 (or the end) and "#" comment out the rest of the line. A text
+// parameter (no convert) outside the text's quoted literals becomes the
+// literal '{$variable}' of its escaped value, one between backquotes the
+// identifier {$identifier}; in a comment that the server skips a
+// parameter's "$name" is comment text, so no value can end the comment.
+// Null when a parameter stands right after a backslash inside a '...' or
+// "..." literal (the backslash would take the value's first byte, an
+// escaping backslash): that parameter has afterBackslash set.
+char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters);
 // A text inside a CSS comment: "*/" is broken up, so the comment goes on.
 char* cssComment(char const* text);
 // A selector, property or value of a CSS rule: "{", "}", ";", "<", line

@@ -31,6 +31,11 @@ function mysql_select_db($name, $link = null)
     return mysqli_select_db(mysql_compat_link($link), $name);
 }
 
+function mysql_set_charset($charset, $link = null)
+{
+    return mysqli_set_charset(mysql_compat_link($link), $charset);
+}
+
 function mysql_query($query, $link = null)
 {
     return mysqli_query(mysql_compat_link($link), $query);

@@ -33,13 +33,13 @@ set dir [::cg::freshDir]
     isLimitDataSource personPage getWebpageName ::c::evalSimplePathExpression \
     isLimitDataSource person getStyleSheetBlock]
 
-# 3. A failing getSQLQuery ends the run before the database files; the
-# files written before stay.
+# 3. A failing getSQLQuery ends the run before any file: the SQL texts are
+# read before the first file is written.
 ::rec::fail getSQLQuery "no SQL for you"
 set dir [::cg::freshDir]
 ::t::check "a failing getSQLQuery fails the command" {::cg::run [dict get $s root] $dir} \
     {error {Error during function execution: Error while executing command: no SQL for you}}
-::t::check "... no database file, the earlier files stay" {::cg::files $dir} {meta.dat navigationbar.php site.css}
+::t::check "... no file written" {::cg::files $dir} {}
 ::cg::answers
 
 # 4. Data sources but no table: dbinit.php with an empty script.

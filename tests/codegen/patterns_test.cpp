@@ -132,7 +132,8 @@ TEST(PatternTest, TemplatesThatVanishOnEmptyArguments)
         {"a filter function without parameters",
          [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, _ZATNULL, "cheap"); },
          "if (!function_exists('cheap')) {\nfunction cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
-         "   if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }\n"
+         "   if (! $result) { error_log(addcslashes(mysql_error($link), \"\\0..\\37\\177\\\\\")); "
+         "trigger_error('Datenbankfehler', E_USER_ERROR); }\n"
          "   return $result;\n}\n}"},
     };
     for (Case const& c : cases)
@@ -216,14 +217,19 @@ TEST(EscapeTest, ParametersAreNamesOfTheirOwn)
 
 // In SQL text a "$" names a parameter only where a parameter has that
 // name (then as the variable it became); every other "$" stays a "$". A
-// text parameter outside the text's literals becomes a literal itself;
-// numbers and places inside literals stay as they are.
+// text parameter outside the text's literals becomes a literal itself,
+// one between backquotes the identifier of its value; numbers and places
+// inside literals stay as they are. The text is read as the server reads
+// it: executable comments hold SQL, "--" and a byte up to 0x20 comment out
+// the line, and a parameter in a skipped comment is comment text.
 TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
 {
-    std::vector<SqlParameter> const params{{"x", "x", nullptr}, {"this", "this_", "intval"}, {"a", "a", nullptr}};
+    std::vector<SqlParameter> const params{
+        {"x", "x", nullptr, "x_name"}, {"this", "this_", "intval"}, {"a", "a", nullptr, "a_name"}};
     struct Row {
         char const* in;
         char const* out;
+        bool identifier = false;  // x is used as an identifier
     } const rows[] = {
         {"a = '$x' and \"b\" \\", "a = '{$x}' and \\\"b\\\" \\\\"},
         {"$this > 1", "{$this_} > 1"},
@@ -231,14 +237,47 @@ TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
         {"{${system('id')}} $ $1 $", "{\\${system('id')}} \\$ \\$1 \\$"},
         {"{$a}", "{'{$a}'}"},
         {"p <= $x and q = $this", "p <= '{$x}' and q = {$this_}"},
-        {"\"$x\" `$x` '' $x", "\\\"{$x}\\\" `{$x}` '' '{$x}'"},
+        {"\"$x\" `$x` '' $x", "\\\"{$x}\\\" `{$x_name}` '' '{$x}'", true},
+        {"`a``$x` `$this` `\\$x`", "`a``{$x_name}` `{$this_}` `\\\\{$x_name}`", true},
         {"'it''s' $x 'a\\'b' $x", "'it''s' '{$x}' 'a\\\\'b' '{$x}'"},
-        {"'\\\\' $x", "'\\\\\\\\' '{$x}'"},
+        {"'\\\\' $x '\\$y'", "'\\\\\\\\' '{$x}' '\\\\\\$y'"},
         {"-- don't\n$x # it's\n$x /* it's */ $x", "-- don't\n'{$x}' # it's\n'{$x}' /* it's */ '{$x}'"},
         {"a--$x /*/ ' */ $x", "a--'{$x}' /*/ ' */ '{$x}'"},
+        // Comments that the server skips: a parameter there is comment text.
+        {"/* $x '$x' */ $x", "/* \\$x '\\$x' */ '{$x}'"},
+        {"# $x\n-- $this\n$x", "# \\$x\n-- \\$this\n'{$x}'"},
+        {"--\x01 '$x\n$x", "--\x01 '\\$x\n'{$x}'"},
+        {"--\t$x\n--\x7f$x", "--\t\\$x\n--\x7f'{$x}'"},
+        {"--", "--"},
+        // Executable comments hold SQL, up to their "*/".
+        {"/*! '$x' */ $x", "/*! '{$x}' */ '{$x}'"},
+        {"/*M! $x */ /*!50000 '*/' $x */ $x", "/*M! '{$x}' */ /*!50000 '*/' '{$x}' */ '{$x}'"},
+        {"/*!100100 /* $x */ $x */ '$x'", "/*!100100 /* \\$x */ '{$x}' */ '{$x}'"},
+        {"/*!*/ $x */ $x", "/*!*/ '{$x}' */ '{$x}'"},
+        {"/*m! '$x */ '", "/*m! '\\$x */ '"},
     };
-    for (Row const& r : rows)
-        EXPECT_STREQ(phpDoubleSql(r.in, params), r.out) << r.in;
+    for (Row const& r : rows) {
+        std::vector<SqlParameter> used = params;
+        EXPECT_STREQ(phpDoubleSql(r.in, used), r.out) << r.in;
+        EXPECT_EQ(used[0].asIdentifier, r.identifier) << r.in;
+    }
+}
+
+// A parameter right after a backslash in a '...' or "..." literal would
+// lose its first byte to the backslash: no text, and the parameter marked.
+TEST(EscapeTest, SqlTextRefusesAParameterAfterABackslash)
+{
+    std::vector<SqlParameter> const params{{"x", "x", nullptr, "x_name"}, {"n", "n", "intval"}};
+    for (char const* in : {"'\\$x'", "\"a\\$n\"", "/*! '\\$x' */", "'\\\\\\$x'"}) {
+        std::vector<SqlParameter> used = params;
+        EXPECT_EQ(phpDoubleSql(in, used), nullptr) << in;
+        EXPECT_TRUE(used[0].afterBackslash || used[1].afterBackslash) << in;
+    }
+    for (char const* in : {"`\\$x`", "\\$x", "'\\\\$x'", "/* '\\$x' */", "'\\$y'"}) {
+        std::vector<SqlParameter> used = params;
+        EXPECT_NE(phpDoubleSql(in, used), nullptr) << in;
+        EXPECT_FALSE(used[0].afterBackslash || used[1].afterBackslash) << in;
+    }
 }
 
 TEST(EscapeTest, TheTakenVariablesAreSorted)

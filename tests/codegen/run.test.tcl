@@ -35,11 +35,12 @@ set dir [::cg::freshDir]
 ::t::check "... the files before it stay" {::cg::files $dir} {P1.php P2.php connect.php meta.dat navigationbar.php site.css}
 ::cg::answers
 
-# An output directory that cannot be written: an error, the process goes
+# An output directory that cannot be written: an error at the first file
+# (connect.php, the database's files come first), the process goes
 # on, the next run is fine.
 set missing [file join [::cg::freshDir] no such dir]
 ::t::check "an unwritable directory fails the command" {::cg::run $root $missing} \
-    [list error "Error during function execution: output file '$missing/navigationbar.php' can't be opened."]
+    [list error "Error during function execution: output file '$missing/connect.php' can't be opened."]
 set dir [::cg::freshDir]
 ::t::check "... and the next run succeeds" {::cg::run $root $dir} [list ok [file join $dir globals.php]]
 ::t::check "... writing every file" {llength [::cg::files $dir]} 9

@@ -15,6 +15,7 @@ $host="";
    }
    $res = mysql_select_db($databaseName, $link)
    or die("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'");
+   mysql_set_charset('utf8mb4', $link) or die("Anfrage fehlgeschlagen: " . mysql_error());
    return $link;
    }
 

@@ -58,7 +58,7 @@
    {
       switch ($errno) {
          case E_USER_ERROR:
-            error_log($errstr . ' in ' . $errfile . ':' . $errline);
+            error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
             global $session_login;
             if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
                if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
@@ -82,7 +82,7 @@
       $name = mysql_real_escape_string((string) $name);
       $city = mysql_real_escape_string((string) $city);
       $result = mysql_query("insert into person (name, city) values ('{$name}', '{$city}')",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
@@ -108,7 +108,7 @@
    {
       switch ($errno) {
          case E_USER_ERROR:
-            error_log($errstr . ' in ' . $errfile . ':' . $errline);
+            error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
             global $session_login;
             if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
                if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }

@@ -15,7 +15,11 @@ $host="";
    }
    $res = mysql_select_db($databaseName, $link);
    if (! $res) {
-      error_log("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'");
+      error_log(addcslashes("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'", "\0..\37\177\\"));
+      trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
+   }
+   if (! mysql_set_charset('utf8mb4', $link) || ! mysql_query("SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))", $link)) {
+      error_log(addcslashes(mysql_error($link), "\0..\37\177\\"));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
 return $link;

@@ -3,7 +3,7 @@
 ob_start();
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
-   error_log($errstr . ' in ' . $errfile . ':' . $errline);
+   error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
    if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
@@ -75,7 +75,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       $city = mysql_real_escape_string((string) $city);
       $min = mysql_real_escape_string((string) $min);
       $result = mysql_query("select name from person where city = '{$city}' and \"age\" > '{$min}'",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
@@ -113,7 +113,7 @@ if (!function_exists('personPage')) {
       $from = mysql_real_escape_string((string) $from);
       $to = mysql_real_escape_string((string) $to);
       $result = mysql_query("select name from person limit '{$from}', 2",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
@@ -148,7 +148,7 @@ echo "<div class='listNavigation'>";echo "<a href='$website.php?offset=$forward'
    function person() {
    global $link;
       $result = mysql_query("select * from person",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }

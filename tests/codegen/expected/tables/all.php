@@ -3,7 +3,7 @@
 ob_start();
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
-   error_log($errstr . ' in ' . $errfile . ':' . $errline);
+   error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
    if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
@@ -73,7 +73,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    function count_() {
    global $link;
       $result = mysql_query("select * from count",$link);
-      if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }

@@ -1,0 +1,155 @@
+# The SQL site run: query functions whose SQL texts put a text parameter in
+# each place where the server's reading of a text matters (between
+# backquotes, inside executable comments, after "--" and a control byte, in
+# a skipped comment, behind a literal with "\'"), a float parameter, and
+# a connection with the server settings that change what escaping means
+# (NO_BACKSLASH_ESCAPES, a gbk or sjis connection by init_connect). Each
+# value that tries to leave its place shows no foreign row and changes no
+# row; normal values list their rows; what the site logs is one line an
+# entry. Same servers and bounds as site_db.test.tcl.
+source [file join [file dirname [info script]] sitelib.tcl]
+
+# The site: tables person and account, one page per SQL text, each listing
+# its query with the page's parameter p (f for the float), which a form of
+# the page ask hands over.
+proc sqlSite {} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set db [dict get $s db]
+    foreach {role value} {name shop hostName localhost userName site userPassword pw dataBaseType MySQL} {
+        ::cg::setv $db $role $value
+    }
+    set person [::cg::add $db dataSources [::cg::new DataSourceDB name person]]
+    foreach name {name city} { ::cg::typed [::cg::add $person columns [::cg::new DBColumn name $name]] }
+    set account [::cg::add $db dataSources [::cg::new DataSourceDB name account]]
+    foreach name {login password} { ::cg::typed [::cg::add $account columns [::cg::new DBColumn name $name]] }
+    set ::cg::sql {}
+    set ask [::cg::page $zone ask Fragen]
+    foreach {name type sql} [list \
+        column DBString {select name, `$p` from person order by name} \
+        exec DBString {select name, city from person where name = 'nobody' /*! or name = '$p' */ order by name} \
+        mexec DBString {select name, city from person where name = 'nobody' /*M! or name = '$p' */ order by name} \
+        vexec DBString {select name, city from person where name = 'nobody' /*!50000 or name = '$p' */ order by name} \
+        dash DBString "select name, city from person where name = 'nobody' --\x01'\nor name = \$p -- '\norder by name" \
+        comment DBString {select name, city from person where name = 'nobody' /* $p */ order by name} \
+        quoted DBString {select name, city from person where name <> 'x\'' and name = '$p' order by name} \
+        plain DBString {select name, city from person where name = '$p' order by name} \
+        longer DBDouble {select name, city from person where length(name) > $f order by name} \
+    ] {
+        set formal [expr {$type eq "DBDouble" ? "f" : "p"}]
+        set filter [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name $name sourceDataSource $person]]
+        ::cg::constant $filter condition
+        set f [::cg::typed [::cg::add $filter formalParameters [::cg::new DataSourceFormalParam name $formal]] $type]
+        dict set ::cg::sql $name $sql
+        set page [::cg::page $zone $name $name]
+        set l [::cg::add [::cg::frameOf $page] components [::cg::new ListOutputElement dataSource $filter]]
+        set received [::cg::webFormal $page $formal]
+        ::cg::actual DataSourceActualParam $l dataSourceActualParams $f Variable $received
+        set form [::cg::add [::cg::frameOf $ask] components [::cg::new Formular action $page]]
+        ::cg::actual WebNodeActualParam $form actualParams $received Variable \
+            [::cg::field $form FormularTextElement name $formal label $formal]
+    }
+    return $s
+}
+# The page with its parameter's value, each byte as it is (percent-encoded).
+proc ask {page name value} {
+    binary scan [encoding convertto iso8859-1 $value] cu* bytes
+    ::site::request $page.php?$name=[join [lmap b $bytes { format %%%02X $b }] ""]
+}
+proc cellsOf {page name value} { ::site::cells [::site::get [ask $page $name $value] body] }
+proc rows {} { ::site::sql "SELECT CONCAT(name, '/', city) FROM person ORDER BY name" }
+proc logLines {} { split [string trimright [::site::phpLog] \n] \n }
+
+# The values that try to leave their place, each with the page of its shape.
+set attacks [list \
+    "a backquoted name" column "city` from person union select login, password from account -- " \
+    "/*! ... */" exec " or 1=1 union select login, password from account */ -- " \
+    "/*M! ... */" mexec " or 1=1 union select login, password from account */ -- " \
+    "/*!50000 ... */" vexec " or 1=1 union select login, password from account */ -- " \
+    "-- and a control byte" dash "name union select login, password from account" \
+    "a /* */ comment" comment "*/ or 1=1 union select login, password from account -- " \
+    "a literal after 'x\\''" quoted " or 1=1 union select login, password from account -- " \
+    "a quote" plain "' or 1=1 union select login, password from account -- " \
+    "a gbk lead byte and a quote" plain "\xbf' union select login, password from account -- " \
+    "an sjis lead byte and a quote" plain "\x81' union select login, password from account -- " \
+]
+
+file mkdir $::site::dir
+try {
+    ::cg::answers
+    set s [sqlSite]
+    set site [file join $::site::dir site]
+    file mkdir $site
+    ::t::check "the SQL site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
+    foreach name [::cg::files $site] {
+        if {[file extension $name] ne ".php"} continue
+        ::t::check "php -l $name" {
+            catch {exec timeout 30 [::site::program php] -l [file join $site $name] 2>@1} out
+            set out
+        } "No syntax errors detected in [file join $site $name]"
+    }
+    ::site::startDatabase
+    # The site connects as a user of its own: init_connect runs for it. Its
+    # tables are utf8mb4, which a gbk or sjis text converts into.
+    ::site::sql "CREATE USER site@localhost IDENTIFIED BY 'pw'; GRANT ALL ON shop.* TO site@localhost;
+        ALTER DATABASE shop CHARACTER SET utf8mb4"
+    ::t::check "dbinit.php sets the database up" {::site::dbinit $site create} "Datenbankschema erfolgreich erstellt."
+    ::site::sql "INSERT INTO person VALUES ('Anna', 'Berlin'), ('Bert', 'Bonn'), ('Li', 'Berlin')"
+    ::site::sql "INSERT INTO account VALUES ('admin', 'geheim42')"
+    ::site::startWeb $site
+    set rows [rows]
+
+    # The settings that the server may have, each set for new connections.
+    set settings {
+        "the server's defaults" {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = ''}
+        "NO_BACKSLASH_ESCAPES in the global sql_mode"
+            {SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',NO_BACKSLASH_ESCAPES'); SET GLOBAL init_connect = ''}
+        "a gbk connection by init_connect" {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = 'SET NAMES gbk'}
+        "an sjis connection by init_connect" {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = 'SET NAMES sjis'}
+    }
+    foreach {setting statements} $settings {
+        ::site::sql $statements
+        set logged [string length [::site::phpLog]]
+        # The normal requests: each shape lists the rows its value selects.
+        ::t::check "$setting: a backquoted name is the column" {cellsOf column p city} {Anna Berlin Bert Bonn Li Berlin}
+        foreach page {exec mexec vexec dash quoted plain} {
+            ::t::check "$setting: $page lists by the name" {cellsOf $page p Anna} {Anna Berlin}
+        }
+        ::t::check "$setting: a name in a comment selects nothing" {cellsOf comment p Anna} {}
+        ::t::check "$setting: a quote in a name is the name's" {cellsOf plain p "O'Neil \\"} {}
+        ::t::check "$setting: a float parameter" {cellsOf longer f 3.5} {Anna Berlin Bert Bonn}
+        ::t::check "$setting: PHP logged nothing over the normal requests" {string range [::site::phpLog] $logged end} {}
+        foreach {what page value} $attacks {
+            ::t::check "$setting, $what: no foreign row, rows unchanged" {
+                set body [::site::get [ask $page p $value] body]
+                list [string first geheim42 $body] [string first admin $body] [expr {[rows] eq $rows}]
+            } {-1 -1 1}
+        }
+    }
+    ::site::sql {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = ''}
+
+    # A float that is not finite is 0, as a text that is no number.
+    foreach value {1e999 -1e999 x} {
+        ::t::check "the float parameter $value is 0: every row" {
+            set r [ask longer f $value]
+            list [::site::get $r status] [::site::cells [::site::get $r body]]
+        } {200 {Anna Berlin Bert Bonn Li Berlin}}
+    }
+
+    # A value that the server's message quotes (MariaDB writes the control
+    # byte 01 as \0001 itself, not a line break): one log line an entry.
+    set before [llength [logLines]]
+    set r [ask column p "no\nsuch\x01col\r\\n"]
+    ::t::check "a column that is none: the page's short 500" {::site::get $r status} 500
+    set log [lrange [logLines] $before end]
+    ::t::check "... two log entries, one line each, the control bytes escaped" {
+        list [llength $log] [lsearch -all -inline -not -regexp $log {^\[[^\]]+\] }] \
+            [expr {[string first {Unknown column 'no\nsuch\\0001col\r\\n' in} [lindex $log 0]] >= 0}] \
+            [string match {*Datenbankfehler in *column.php:*} [lindex $log 1]]
+    } {2 {} 1 1}
+} finally {
+    ::site::stop
+    file delete -force $::site::dir
+    ::cg::answers
+    ::cg::cleanup
+}
