@@ -114,7 +114,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       global $link;
          $country = mysql_real_escape_string((string) $country);
          $result = mysql_query("select name from city where country = '{$country}'",$link);
-         if (! $result) { error_log(mysql_error($link)); trigger_error('Datenbankfehler', E_USER_ERROR); }
+         if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
          return $result;
       }
       }
