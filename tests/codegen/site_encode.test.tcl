@@ -237,7 +237,7 @@ try {
     ::t::check "PHP's log stays empty" {::site::phpLog} {}
 } finally {
     ::site::stop
-    if {![info exists ::env(SE_KEEP)]} { file delete -force $::site::dir }
+    file delete -force $::site::dir
     ::cg::answers
     ::rec::answer copyFile {}
     ::cg::cleanup
