@@ -32,14 +32,15 @@ void evalOrFail(benchmark::State& state, Tcl_Interp* interp, char const* script)
 }
 
 // ::bench::calls_<tag> n: n calls of command in a compiled Tcl loop body,
-// cmd $e with $e a page.
-void defineCalls(benchmark::State& state, char const* tag, char const* command)
+// cmd $e with $e a page (or cmd ARG, after PRELUDE before the loop).
+void defineCalls(benchmark::State& state, char const* tag, char const* command, char const* prelude = "",
+                 char const* arg = "$e")
 {
     Tcl_Interp* interp = vltest::interpreter();
     Tcl_CreateObjCommand(interp, "::bench::noop", noopCommand, nullptr, nullptr);
     evalOrFail(state, interp, "set ::benchElem [::c::WebPage_new]");
-    std::string body = std::string("proc ::bench::calls_") + tag + " {n} { set e $::benchElem;"
-                       " for {set i 0} {$i < $n} {incr i} { " + command + " $e } }";
+    std::string body = std::string("proc ::bench::calls_") + tag + " {n} { set e $::benchElem; " + prelude +
+                       "\n for {set i 0} {$i < $n} {incr i} { " + command + " " + arg + " } }";
     evalOrFail(state, interp, body.c_str());
 }
 
@@ -79,15 +80,16 @@ struct Filler : Tclinter_Object {
 // registry as before. Each iteration runs 1000 calls of getParent (counted)
 // and 1000 of the bare no-op (the floor) in the same loop, so that
 // bench/instructions.sh gives their ratio; noop_ratio is the same on the
-// clock. Fixed iterations: the fillers are made once.
-void BM_GetParent(benchmark::State& state)
+// clock. Fixed iterations: the fillers are made once. Both are given the
+// argument arg, after prelude (defineCalls).
+void runGetParent(benchmark::State& state, char const* prelude, char const* arg)
 {
     std::vector<std::unique_ptr<Filler>> fillers;
     auto const live = static_cast<std::size_t>(state.range(0));
     while (Tclinter_Object::registeredSet().size() < live)
         fillers.push_back(std::make_unique<Filler>());
-    defineCalls(state, "getParent", "::c::getParent");
-    defineCalls(state, "noop", "::bench::noop");
+    defineCalls(state, "getParent", "::c::getParent", prelude, arg);
+    defineCalls(state, "noop", "::bench::noop", prelude, arg);
     double command = 0, noop = 0;
     for (auto _ : state) {
         command += timeCalls(state, "::bench::calls_getParent 1000", [](auto&& f) { bench::counted(std::move(f)); });
@@ -97,7 +99,17 @@ void BM_GetParent(benchmark::State& state)
     state.counters["live_objects"] = static_cast<double>(Tclinter_Object::registeredSet().size());
     state.counters["noop_ratio"] = command / noop;
 }
+
+// The same handle object at every call (checked once while no object ends).
+void BM_GetParent(benchmark::State& state) { runGetParent(state, "", "$e"); }
 BENCHMARK(BM_GetParent)->ArgName("live")->Arg(0)->Arg(1000000)->Iterations(5000);
+
+// A handle made from its text at every call, as a script does that takes
+// it from a canvas tag ("obj0x…"): ::c::getParent [string range $tag 3
+// end] against the no-op given the same new object.
+void BM_GetParentFromText(benchmark::State& state) { runGetParent(state, "set tag obj$e", "[string range $tag 3 end]"); }
+BENCHMARK(BM_GetParentFromText)->ArgName("live")->Arg(1000)->Arg(1000000)->Iterations(5000);
+
 // Builds a model of range(0) pages through ::c commands: a zone whose
 // webTargets list receives the pages, each with its title set; range(1) 1
 // for a warm heap (bench_support.h).

@@ -1,9 +1,10 @@
 // The "voidpointer" Tcl object type, handle texts and the live-object registry.
 #include "runtime/vl_handle.h"
 
-#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -69,13 +70,29 @@ int setVoidPointerFromString(Tcl_Interp* interp, Tcl_Obj* o)
     return TCL_OK;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+// Per byte: its value as a hexadecimal digit, blank for the white space
+// of the C locale, none for anything else. One table look-up per byte of a
+// handle text read from a script (a canvas tag, a saved name).
+constexpr unsigned char blank = 0xfe, none = 0xff;
+struct ByteKinds {
+    unsigned char kind[256];
+    constexpr ByteKinds() : kind()
+    {
+        for (int c = 0; c < 256; ++c)
+            kind[c] = none;
+        for (int c = 0; c < 10; ++c)
+            kind['0' + c] = static_cast<unsigned char>(c);
+        for (int c = 0; c < 6; ++c) {
+            kind['a' + c] = static_cast<unsigned char>(10 + c);
+            kind['A' + c] = static_cast<unsigned char>(10 + c);
+        }
+        for (char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+            kind[static_cast<unsigned char>(c)] = blank;
+    }
+};
+constexpr ByteKinds byteKinds;
+
+inline unsigned kindOf(unsigned char const* s) { return byteKinds.kind[*s]; }
 
 }  // namespace
 
@@ -96,22 +113,21 @@ std::string formatHandle(void const* p)
 
 bool parseHandle(char const* text, void** out)
 {
-    char const* s = text;
-    while (std::isspace(static_cast<unsigned char>(*s)))
+    auto const* s = reinterpret_cast<unsigned char const*>(text);
+    while (kindOf(s) == blank)
         ++s;
-    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X') && hexDigit(s[2]) >= 0)
+    if (s[0] == '0' && (s[1] | 0x20) == 'x' && kindOf(s + 2) < 16)
         s += 2;
-    if (hexDigit(*s) < 0)
+    if (kindOf(s) >= 16)
         return false;
     while (*s == '0')
         ++s;
+    auto const* const first = s;
     std::uintptr_t v = 0;
-    int significant = 0;
-    for (int d; (d = hexDigit(*s)) >= 0; ++s) {
-        if (++significant > static_cast<int>(2 * sizeof v))
-            return false;  // does not fit in a pointer
-        v = (v << 4) | static_cast<std::uintptr_t>(d);
-    }
+    for (unsigned d; (d = kindOf(s)) < 16; ++s)
+        v = (v << 4) | d;
+    if (s - first > static_cast<std::ptrdiff_t>(2 * sizeof v))
+        return false;  // does not fit in a pointer
     *out = reinterpret_cast<void*>(v);
     return true;
 }

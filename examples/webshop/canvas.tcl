@@ -24,6 +24,22 @@ font create _standard -family Helvetica -size 10
 font create _headline -family Helvetica -size 14 -weight bold
 font create draw::keyword -family Helvetica -size 10 -weight bold
 
+# Tk closes a font that no widget or item uses and matches it again at its
+# next use, a hundred times slower than measuring an open one; a view
+# measures all its texts before it draws, on a canvas cleared before the
+# run. So every font the client hands out is held open for the client's
+# life by a label of its own, which is never shown.
+namespace eval draw { variable keptFonts; array set keptFonts {} }
+proc draw::keepOpen {font} {
+    variable keptFonts
+    if {![info exists keptFonts($font)]} {
+        set keptFonts($font) .font[array size keptFonts]
+        catch { label $keptFonts($font) -font $font }
+    }
+    return $font
+}
+foreach font {_standard _headline draw::keyword} { draw::keepOpen $font }
+
 # --- images: small icons painted into photo images ------------------------
 # Each icon: a painter (box, rows, grid, disc, ring, tick, cylinder) and its
 # colour; a name that is no image is shown as img::unknown, a grey box.
@@ -81,16 +97,16 @@ proc ::font::get {descr} {
     set options [lrange $descr 1 end]
     if {[string match _* $first]} {
         set base [expr {$first in [font names] ? $first : "_standard"}]
-        if {$options eq ""} { return $base }
+        if {$options eq ""} { return [draw::keepOpen $base] }
         set attributes [font actual $base]
     } elseif {[llength $descr] > 1 && [llength $options] % 2 == 0 && [string match -* [lindex $options 0]]} {
         set attributes [concat [font actual _standard] [list -family $first]]
     } else {
-        return $descr
+        return [draw::keepOpen $descr]
     }
     set name draw::font[string map {" " _ - ""} $descr]
     if {$name ni [font names]} { font create $name {*}$attributes {*}$options }
-    return $name
+    return [draw::keepOpen $name]
 }
 proc ::vlDraw::measure {text font} { list [font measure $font $text] [font metrics $font -linespace] }
 proc ::vlDraw::getCfg {key} { return #d02020 }

@@ -39,6 +39,9 @@ TEST(Handles, TextsAreReadByTheHandleRule)
         {"(nil)", false, 0},        {"-5", false, 0},            {" ", false, 0},
         {"0x00000000000000000000ff", true, 0xff},
         {"0x10000000000000000", false, 0},  // does not fit in a pointer
+        {"\t\n\v\f\r 0xFfE", true, 0xffe},  {"0xffffffffffffffff", true, UINTPTR_MAX},
+        {"0x0ffffffffffffffffg", true, UINTPTR_MAX}, {"\xa0" "0x1", false, 0},
+        {"0x 1", true, 0},          {"0xg", true, 0},            {"X1", false, 0},
     };
     for (Case const& c : cases) {
         void* p = reinterpret_cast<void*>(1);
