@@ -4,7 +4,6 @@
 #define WEBVL_CODEGEN_CONTEXT_H
 
 #include "codegen/codeGen_nodes.gen.h"
-#include "codegen/element_keys.h"
 #include "codegen/escape.h"
 #include "codegen/few_set.h"
 #include "codegen/object_pointer_list.h"
@@ -98,7 +97,7 @@ struct Context {
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
 
 private:
-    ElementKeys& keys = ElementKeys::forNewRun();
+    std::unordered_map<Tclinter_Object const*, DefTableKey> keys;
 };
 
 inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
