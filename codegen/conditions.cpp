@@ -87,12 +87,12 @@ _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c)
     // latest of them leads. Each is "line break, function" in a chain that
     // prints without a frame per definition.
     std::vector<VLObjectPointer const*>& firsts = c.definitions;
-    FewSet<Tclinter_Object const*>& seen = c.definedObjects;
+    std::unordered_set<Tclinter_Object const*>& seen = c.definedObjects;
     firsts.clear();
     seen.clear();
     for (VLObjectPointerPtrList l = definitions; l; l = TailVLObjectPointerPtrList(l)) {
         VLObjectPointer const* d = HeadVLObjectPointerPtrList(l);
-        if (seen.insert(d->getValue()))
+        if (seen.insert(d->getValue()).second)
             firsts.push_back(d);
     }
     _SZAT0* result = _ZATNULL;

@@ -5,7 +5,6 @@
 
 #include "codegen/codeGen_nodes.gen.h"
 #include "codegen/escape.h"
-#include "codegen/few_set.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
 #include "runtime/deftable.h"
@@ -88,7 +87,7 @@ struct Context {
     // A form's distinct condition definitions (GetConditionCode), kept for
     // the run so that forms after the first take no memory for them.
     std::vector<VLObjectPointer const*> definitions;
-    FewSet<Tclinter_Object const*> definedObjects;
+    std::unordered_set<Tclinter_Object const*> definedObjects;
     int navigationEntries = 0;  // the navigation bar's entry counter
 
     // The definition-table key of an element, asked of the scripts once per

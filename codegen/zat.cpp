@@ -2,7 +2,6 @@
 // with the once-per-printing guard that keeps generated functions unique.
 #include "codegen/zat.h"
 
-#include "codegen/few_set.h"
 #include "codegen/zat_output.h"
 
 #include <cassert>
@@ -13,6 +12,7 @@
 #include <obstack.h>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #define obstack_chunk_alloc std::malloc
 #define obstack_chunk_free std::free
@@ -30,9 +30,8 @@ _SZAT0* tailNode = nullptr;
 void printNothing(_SZAT0*) {}
 
 // The keys met in the current printing: views of the keys' texts, which
-// live in the store as long as the nodes that print them. A file meets a
-// few.
-using OnceKeys = cg::FewSet<std::string_view>;
+// live in the store as long as the nodes that print them.
+using OnceKeys = std::unordered_set<std::string_view>;
 
 OnceKeys& onceKeys()
 {
@@ -88,7 +87,7 @@ void _PrZATCommaSeq(_SZAT0* n)
 void _PrZATOnce(_SZAT0* n)
 {
     auto* o = static_cast<_SZATOnce*>(n);
-    ZATPrintTail(onceKeys().insert(o->p1) ? o->p2 : o->p3);
+    ZATPrintTail(onceKeys().insert(o->p1).second ? o->p2 : o->p3);
 }
 
 template <class R>
