@@ -1,9 +1,9 @@
 // Generating the site of a model with 1 000 and 10 000 pages against the
-// floor of that work: writing the same bytes and replaying the same script
-// calls, in the same run; apart, what the generator's file rule (a
-// temporary file renamed over the file) costs beyond writing in place. Each page has a frame with a heading and a
-// paragraph of two text fragments, one linked to the next page; every tenth
-// page has a navigation-bar entry. In the site with data each page also
+// floor of that work in the same run: replaying the same script calls
+// through the generator's call path and writing the same bytes by its
+// file rule (a temporary file renamed over the file). Each page has a
+// frame with a heading and a paragraph of two text fragments, one linked
+// to the next page; every tenth page has a navigation-bar entry. In the site with data each page also
 // has a form (a checked text field and a select from a table) that sends
 // to one of a hundred actions, which insert through a modification, and a
 // list output of a filter, every other one paged. The scripts are small
@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <climits>
+#include <cstring>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -184,18 +186,34 @@ std::map<std::string, std::string> filesOf(std::string const& dir)
     return files;
 }
 
+// A recorded script call: count words from first in its site's words.
+struct Call {
+    std::size_t first;
+    int count;
+    Tcl_Obj* const* words;  // set once all calls are recorded
+};
+
+// A written file: its path, the length of the path's directory with its
+// slash, and its bytes.
+struct File {
+    std::string path;
+    std::size_t dir;
+    std::string bytes;
+};
+
 struct Site {
     MERoot* root;
     std::string dir;
-    std::vector<Tcl_Obj*> calls;             // one warm run's script calls
-    std::map<std::string, std::string> files;  // and its files
+    std::vector<Tcl_Obj*> words;  // one warm run's script calls' words, a reference on each
+    std::vector<Call> calls;      // those calls
+    std::vector<File> files;      // and its files
 };
 
 std::size_t bytes(Site const& s)
 {
     std::size_t n = 0;
-    for (auto const& [name, text] : s.files)
-        n += text.size();
+    for (File const& file : s.files)
+        n += file.bytes.size();
     return n;
 }
 
@@ -211,8 +229,8 @@ struct Sites : std::map<std::pair<long, bool>, Site> {
     ~Sites()
     {
         for (auto const& [key, s] : *this) {
-            for (auto const& [name, bytes] : s.files)
-                std::remove((s.dir + "/" + name).c_str());
+            for (File const& file : s.files)
+                std::remove(file.path.c_str());
             rmdir(s.dir.c_str());
         }
     }
@@ -234,7 +252,7 @@ Site& site(long pages, bool data)
         if (!mkdtemp(dir))
             std::abort();
     }
-    Site s{makeSite(pages, data), dir, {}, {}};
+    Site s{makeSite(pages, data), dir, {}, {}, {}};
     generate(s);  // the first run stores the elements' keys
     vltest::eval("set ::cgbench::log {}; set ::cgbench::recording 1");
     generate(s);
@@ -244,10 +262,20 @@ Site& site(long pages, bool data)
     Tcl_Obj** items = nullptr;
     Tcl_ListObjGetElements(TclInterp, log, &n, &items);
     for (int i = 0; i < n; ++i) {
-        Tcl_IncrRefCount(items[i]);
-        s.calls.push_back(items[i]);
+        int count = 0;
+        Tcl_Obj** words = nullptr;
+        Tcl_ListObjGetElements(TclInterp, items[i], &count, &words);
+        s.calls.push_back(Call{s.words.size(), count, nullptr});
+        for (int w = 0; w < count; ++w) {
+            Tcl_IncrRefCount(words[w]);
+            s.words.push_back(words[w]);
+        }
     }
-    s.files = filesOf(dir);
+    for (Call& call : s.calls)
+        call.words = s.words.data() + call.first;
+    vltest::eval("set ::cgbench::log {}");
+    for (auto& [name, text] : filesOf(dir))
+        s.files.push_back(File{s.dir + "/" + name, s.dir.size() + 1, std::move(text)});
     // One run uncounted: the recorded calls keep the recording run's
     // objects alive, so the next run would take fresh memory for its own
     // where later runs reuse what the run before them freed. The replay
@@ -256,33 +284,29 @@ Site& site(long pages, bool data)
     return sites.emplace(std::make_pair(pages, data), std::move(s)).first->second;
 }
 
-// The floor: the same script calls, then the same bytes into the same files.
+// The floor: the same script calls through the path the generator's call
+// layer takes (Tcl_EvalObjv on the words, at global level), then the same
+// bytes into the same files by the generator's file rule: the file's
+// permissions read, a temporary file beside it named on the stack, one
+// write, the permissions set unless the temporary file has them already
+// (the umask read once per run), closed and renamed over the file.
 void replay(Site const& s)
 {
-    for (Tcl_Obj* call : s.calls)
-        Tcl_EvalObjEx(TclInterp, call, TCL_EVAL_GLOBAL);
-    for (auto const& [name, bytes] : s.files) {
-        std::FILE* f = std::fopen((s.dir + "/" + name).c_str(), "w");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-}
-
-// The files of the floor written as the generator's rule writes them: the
-// existing file's permissions read, a temporary file beside it, one write,
-// the permissions set, closed and renamed over the file.
-void writeRenaming(Site const& s)
-{
-    for (auto const& [name, bytes] : s.files) {
-        std::string const path = s.dir + "/" + name;
-        struct stat st {};
-        mode_t const mode = lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0644;
-        std::string temp = path + ".XXXXXX";
-        int const fd = mkstemp(temp.data());
-        if (fd < 0)
+    for (Call const& call : s.calls)
+        if (Tcl_EvalObjv(TclInterp, call.count, call.words, TCL_EVAL_GLOBAL) != TCL_OK)
             std::abort();
-        if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || fchmod(fd, mode) != 0
-            || close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0)
+    mode_t const mask = umask(0);
+    umask(mask);
+    for (File const& file : s.files) {
+        char const* const path = file.path.c_str();
+        struct stat st {};
+        mode_t const mode = lstat(path, &st) == 0 ? st.st_mode & 07777 : 0666 & ~mask;
+        char temp[PATH_MAX];
+        std::memcpy(temp, path, file.dir);
+        std::memcpy(temp + file.dir, ".vltmp.XXXXXX", 14);
+        int const fd = mkstemp(temp);
+        if (fd < 0 || write(fd, file.bytes.data(), file.bytes.size()) != static_cast<ssize_t>(file.bytes.size())
+            || (mode != (0600 & ~mask) && fchmod(fd, mode) != 0) || close(fd) != 0 || rename(temp, path) != 0)
             std::abort();
     }
 }
@@ -298,7 +322,6 @@ struct Seconds {
         wall += o.wall;
         return *this;
     }
-    Seconds operator-(Seconds const& o) const { return {cpu - o.cpu, wall - o.wall}; }
 };
 
 double threadCpuNow()
@@ -318,26 +341,11 @@ Seconds timed(F f)
     return {threadCpuNow() - cpu, bench::secondsSince(wall)};
 }
 
-// What writing through a temporary file and a rename costs beyond writing
-// the files in place: both timed in the same iteration.
-Seconds renamingCost(Site const& s)
-{
-    Seconds const renaming = timed([&] { writeRenaming(s); });
-    Seconds const inPlace = timed([&] {
-        for (auto const& [name, bytes] : s.files) {
-            std::FILE* f = std::fopen((s.dir + "/" + name).c_str(), "w");
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-        }
-    });
-    return renaming - inPlace;
-}
-
 void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
     Site& s = site(pages, state.range(1) != 0);
-    Seconds gen, floor, renaming;
+    Seconds gen, floor;
     long genFaults = 0, floorFaults = 0;
     for (auto _ : state) {
         long const f0 = bench::minorFaults();
@@ -346,9 +354,6 @@ void BM_CodeGenSite(benchmark::State& state)
         floor += timed([&] { bench::countedFloor([&] { replay(s); }); });
         genFaults += f1 - f0;
         floorFaults += bench::minorFaults() - f1;
-        state.PauseTiming();
-        renaming += renamingCost(s);
-        state.ResumeTiming();
     }
     double n = static_cast<double>(state.iterations());
     // The thread's CPU time; the wall clock's figures as wall_*.
@@ -356,12 +361,6 @@ void BM_CodeGenSite(benchmark::State& state)
     state.counters["floor_ms"] = floor.cpu * 1e3 / n;
     state.counters["ratio"] = gen.cpu / floor.cpu;
     state.counters["wall_ratio"] = gen.wall / floor.wall;
-    // The generator's time less what its file rule costs beyond the floor's
-    // writes, over the floor.
-    state.counters["rename_ms"] = renaming.cpu * 1e3 / n;
-    state.counters["ratio_less_rename"] = (gen.cpu - renaming.cpu) / floor.cpu;
-    state.counters["wall_rename_ms"] = renaming.wall * 1e3 / n;
-    state.counters["wall_ratio_less_rename"] = (gen.wall - renaming.wall) / floor.wall;
     // Fresh memory pages first touched (minor faults) per run and per floor.
     state.counters["faults_per_run"] = static_cast<double>(genFaults) / n;
     state.counters["floor_faults_per_run"] = static_cast<double>(floorFaults) / n;
@@ -446,8 +445,8 @@ void BM_CodeGenConditionGrowth(benchmark::State& state)
     static bool standIns = (site(1, false), true);  // the scripts' stand-ins
     (void)standIns;
     long const smallCount = 1000, largeCount = 16000;
-    static Site small{makeConditionSite(smallCount), site(1, false).dir, {}, {}};
-    static Site large{makeConditionSite(largeCount), site(1, false).dir, {}, {}};
+    static Site small{makeConditionSite(smallCount), site(1, false).dir, {}, {}, {}};
+    static Site large{makeConditionSite(largeCount), site(1, false).dir, {}, {}, {}};
     generate(small);  // the first runs store the elements' keys
     generate(large);
     auto [a, b] = timeBoth(state, small, large);

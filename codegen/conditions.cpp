@@ -4,7 +4,6 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
-#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -88,26 +87,15 @@ _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c)
 {
     // The distinct definitions in the order they are first named; the
     // latest of them leads. Each is "line break, function" in a chain that
-    // prints without a frame per definition. A form names a few, each
-    // looked for among those met before; a long list through a hashed set.
-    constexpr int FEW = 16;
-    int length = 0;
-    for (VLObjectPointerPtrList l = definitions; l && length <= FEW; l = TailVLObjectPointerPtrList(l))
-        ++length;
+    // prints without a frame per definition.
     std::vector<VLObjectPointer const*>& firsts = c.definitions;
-    std::vector<Tclinter_Object const*>& objects = c.definedObjects;
+    std::unordered_set<Tclinter_Object const*>& seen = c.definedObjects;
     firsts.clear();
-    objects.clear();
-    std::unordered_set<Tclinter_Object const*> seen;
+    seen.clear();
     for (VLObjectPointerPtrList l = definitions; l; l = TailVLObjectPointerPtrList(l)) {
         VLObjectPointer const* d = HeadVLObjectPointerPtrList(l);
-        Tclinter_Object const* o = d->getValue();
-        bool const first = length > FEW ? seen.insert(o).second
-                                        : std::find(objects.begin(), objects.end(), o) == objects.end();
-        if (first) {
+        if (seen.insert(d->getValue()).second)
             firsts.push_back(d);
-            objects.push_back(o);
-        }
     }
     _SZAT0* result = _ZATNULL;
     for (VLObjectPointer const* d : firsts)

@@ -4,7 +4,6 @@
 #define WEBVL_CODEGEN_CONTEXT_H
 
 #include "codegen/codeGen_nodes.gen.h"
-#include "codegen/element_keys.h"
 #include "codegen/escape.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
@@ -88,7 +87,7 @@ struct Context {
     // A form's distinct condition definitions (GetConditionCode), kept for
     // the run so that forms after the first take no memory for them.
     std::vector<VLObjectPointer const*> definitions;
-    std::vector<Tclinter_Object const*> definedObjects;
+    std::unordered_set<Tclinter_Object const*> definedObjects;
     int navigationEntries = 0;  // the navigation bar's entry counter
 
     // The definition-table key of an element, asked of the scripts once per
@@ -97,7 +96,7 @@ struct Context {
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
 
 private:
-    ElementKeys& keys = ElementKeys::forNewRun();
+    std::unordered_map<Tclinter_Object const*, DefTableKey> keys;
 };
 
 inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }

@@ -51,9 +51,7 @@ struct ZatBreak {
     unsigned at;
     int steps;
 };
-// One cache line each: printing reads text, size and steps, and at another
-// indentation depth and atDepth.
-struct alignas(64) ZatRun {
+struct ZatRun {
     char const* text;
     unsigned size;
     int count;

@@ -38,12 +38,10 @@ DefTableKey Context::key(VLObjectPointer const& element)
     Tclinter_Object const* e = element.getValue();
     if (!e)
         return nullptr;
-    DefTableKey k = nullptr;
-    if (keys.find(e, k))
-        return k;
-    k = vlKey(element);
-    keys.insert(e, k);
-    return k;
+    auto [it, fresh] = keys.try_emplace(e, nullptr);
+    if (fresh)
+        it->second = vlKey(element);
+    return it->second;
 }
 
 _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // The one interpreter of the process; set by Basictypes_Init.
 extern Tcl_Interp* TclInterp;
@@ -46,6 +47,8 @@ public:
     // object that this value does not keep (the caller takes it over).
     virtual Tcl_Obj* getObj() const;
     virtual void setObj(Tcl_Obj* obj);
+    // getObj() inline, as a command's word takes it.
+    Tcl_Obj* word() const { return m_val ? obj() : Tcl_NewObj(); }
 
     char const* getStringRep() const;
     bool isNull() const { return *getStringRep() == '\0'; }
@@ -232,15 +235,15 @@ VLList vlList(VLValue const& first, Values const&... rest)
 // command's. Returns the interpreter's result; throws as eval() does.
 Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
 // The script call vlList(command word, arguments...).eval() without the list.
+// The words are the objects the values hold (vlEvalWords takes its own
+// reference on each while the command runs), no copy of a value per word.
 template <typename... Values>
 Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
 {
     static_assert(sizeof...(args) < 12, "vlCall takes at most 12 values");
+    static_assert((std::is_base_of<VLValue, Values>::value && ...), "vlCall's words are values");
     constexpr int n = 1 + static_cast<int>(sizeof...(args));
-    VLValue const values[n] = {command, VLValue(args)...};  // keeps each object alive
-    Tcl_Obj* words[n];
-    for (int i = 0; i < n; ++i)
-        words[i] = values[i].getObj();
+    Tcl_Obj* const words[n] = {command.word(), args.word()...};
     return vlEvalWords(words, n);
 }
 
