@@ -2,6 +2,9 @@
 // by the stand-in (tests/support/recorder.tcl), are replayed on the same
 // procedures, alternately with the run in the same process, so that their
 // ratio says what the view adds to its scripts' work whatever the machine.
+// The replay evaluates each call as the view's call layer does, through
+// Tcl_EvalObjv on its words (split from the log once, beforehand), so that
+// the floor holds no work the view does not do.
 // The first run is not counted: it may write positions back that later
 // runs keep. Times are the thread's CPU time, so that the machine's other
 // work does not count.
@@ -38,6 +41,70 @@ inline bool eval(benchmark::State& state, std::string const& script)
     return false;
 }
 
+// The calls of ::rec::log as their words, each word held from the
+// recording to the end; replay() evaluates them in order at global level.
+class RecordedCalls {
+public:
+    RecordedCalls() = default;
+    RecordedCalls(RecordedCalls const&) = delete;
+    RecordedCalls& operator=(RecordedCalls const&) = delete;
+    ~RecordedCalls()
+    {
+        for (Tcl_Obj* word : words_)
+            Tcl_DecrRefCount(word);
+    }
+
+    // Takes the calls logged so far.
+    void take()
+    {
+        Tcl_Interp* interp = vltest::interpreter();
+        Tcl_Obj* log = Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY);
+        Tcl_Obj** calls = nullptr;
+        int count = 0;
+        if (!log || Tcl_ListObjGetElements(interp, log, &count, &calls) != TCL_OK)
+            return;
+        for (int i = 0; i < count; ++i) {
+            Tcl_Obj** words = nullptr;
+            int n = 0;
+            if (Tcl_ListObjGetElements(interp, calls[i], &n, &words) != TCL_OK || n == 0)
+                continue;
+            starts_.push_back(words_.size());
+            for (int w = 0; w < n; ++w) {
+                Tcl_IncrRefCount(words[w]);
+                words_.push_back(words[w]);
+            }
+        }
+        starts_.push_back(words_.size());
+    }
+
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+
+    // False, with the interpreter's result, at the first call that fails.
+    bool replay() const
+    {
+        Tcl_Interp* interp = vltest::interpreter();
+        for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
+            int const n = static_cast<int>(starts_[i + 1] - starts_[i]);
+            if (Tcl_EvalObjv(interp, n, words_.data() + starts_[i], TCL_EVAL_GLOBAL) != TCL_OK)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<Tcl_Obj*> words_;
+    std::vector<std::size_t> starts_;  // each call's first word, then the end
+};
+
+// Replays the calls; on an error skips the benchmark with it.
+inline bool replay(benchmark::State& state, RecordedCalls const& calls)
+{
+    if (calls.replay())
+        return true;
+    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
+    return false;
+}
+
 // Seconds of all runs and of all replays, the calls of one run and the
 // minor page faults (first touches of memory) of the second run, of all
 // counted runs and of all replays.
@@ -67,12 +134,8 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     eval(state, "::rec::logging 1");
     if (!ran || !eval(state, run))
         return false;
-    std::vector<VLValue> recorded;
-    {
-        VLList log(Tcl_GetVar2Ex(vltest::interpreter(), "::rec::log", nullptr, TCL_GLOBAL_ONLY));
-        for (int i = 0; i < log.getLength(); ++i)
-            recorded.push_back(log.getIndex(i));
-    }
+    RecordedCalls recorded;
+    recorded.take();
     out.recorded = recorded.size();
     VLValue script(Tcl_NewStringObj(run.c_str(), -1));
     // One round uncounted: the recorded calls keep the objects of the
@@ -82,8 +145,8 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     eval(state, "::rec::reset");
     script.eval();
     eval(state, "::rec::reset");
-    for (VLValue const& call : recorded)
-        call.eval();
+    if (!replay(state, recorded))
+        return false;
     for (auto _ : state) {
         eval(state, "::rec::reset");
         faults = minorFaults();
@@ -94,10 +157,7 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
         eval(state, "::rec::reset");
         faults = minorFaults();
         start = cpuNow();
-        countedFloor([&] {
-            for (VLValue const& call : recorded)
-                call.eval();
-        });
+        countedFloor([&] { replay(state, recorded); });
         out.calls += cpuNow() - start;
         out.callsFaults += minorFaults() - faults;
     }
