@@ -67,6 +67,19 @@ VLValue& VLValue::operator=(VLValue&& other) noexcept
     return *this;
 }
 
+Tcl_Obj* VLValue::emptyWord()
+{
+    // Two references of its own, so that it is always shared: no command
+    // changes it in place.
+    static Tcl_Obj* const empty = [] {
+        Tcl_Obj* obj = Tcl_NewObj();
+        Tcl_IncrRefCount(obj);
+        Tcl_IncrRefCount(obj);
+        return obj;
+    }();
+    return empty;
+}
+
 Tcl_Obj* VLValue::getObj() const
 {
     return m_val ? obj() : Tcl_NewObj();
@@ -163,19 +176,14 @@ Tcl_Obj* VLValue::eval() const
 Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count)
 {
     assert(TclInterp != nullptr);
-    // Our own reference on each word while the command runs (an empty
-    // value's object has none yet).
-    for (int i = 0; i < count; ++i)
-        Tcl_IncrRefCount(words[i]);
     int code = Tcl_EvalObjv(TclInterp, count, words, TCL_EVAL_GLOBAL);
-    std::string word = code == TCL_OK || code == TCL_ERROR ? std::string() : Tcl_GetString(words[0]);
-    for (int i = 0; i < count; ++i)
-        Tcl_DecrRefCount(words[i]);
+    if (code == TCL_OK)
+        return Tcl_GetObjResult(TclInterp);
     if (code == TCL_ERROR)
         throw VLString(VLString("Error while executing command: "), VLString(Tcl_GetObjResult(TclInterp)));
-    if (code != TCL_OK)
-        throw VLString(("Error while executing command: " + word + " returned " + completionCode(code)).c_str());
-    return Tcl_GetObjResult(TclInterp);
+    throw VLString(("Error while executing command: " + std::string(Tcl_GetString(words[0])) + " returned " +
+                    completionCode(code))
+                       .c_str());
 }
 
 void VLValue::setResult() const

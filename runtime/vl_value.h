@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // The one interpreter of the process; set by Basictypes_Init.
 extern Tcl_Interp* TclInterp;
@@ -61,6 +62,11 @@ public:
     Tcl_Obj* eval() const;
     void setResult() const;
 
+    // The object to pass as a command's word: the held one (built first
+    // from held coordinates), for no object one empty object kept for the
+    // process; no reference is taken, and neither is to be changed.
+    Tcl_Obj* wordObj() const { return m_val ? obj() : emptyWord(); }
+
     // True when this value holds exactly the given object (tests, commands);
     // a point held as coordinates is asked with its object built.
     bool holds(Tcl_Obj const* obj) const { return (m_val ? this->obj() : nullptr) == obj; }
@@ -93,6 +99,7 @@ protected:
         return m_val;
     }
     void buildObj() const;
+    static Tcl_Obj* emptyWord();
 
     // Changed by const members only to replace held coordinates by their
     // object, which holds the same value.
@@ -229,19 +236,21 @@ VLList vlList(VLValue const& first, Values const&... rest)
 
 // Evaluates the command of count words at global level, as eval() the list
 // of them, without building the list: the words' objects are the
-// command's. Returns the interpreter's result; throws as eval() does.
+// command's. The caller keeps each word alive while the command runs (no
+// reference is counted here). Returns the interpreter's result; throws as
+// eval() does.
 Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
-// The script call vlList(command word, arguments...).eval() without the list.
+// The script call vlList(command word, arguments...).eval() without the
+// list. Each word is its value's own object: the values are the caller's
+// (parameters, temporaries, words kept for the process), which the command
+// cannot drop, so that they keep their objects alive while it runs.
 template <typename... Values>
 Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
 {
     static_assert(sizeof...(args) < 12, "vlCall takes at most 12 values");
-    constexpr int n = 1 + static_cast<int>(sizeof...(args));
-    VLValue const values[n] = {command, VLValue(args)...};  // keeps each object alive
-    Tcl_Obj* words[n];
-    for (int i = 0; i < n; ++i)
-        words[i] = values[i].getObj();
-    return vlEvalWords(words, n);
+    static_assert((std::is_base_of<VLValue, Values>::value && ...), "vlCall takes values");
+    Tcl_Obj* const words[] = {command.wordObj(), args.wordObj()...};
+    return vlEvalWords(words, 1 + static_cast<int>(sizeof...(args)));
 }
 
 // Values under text keys; entries are never removed.
