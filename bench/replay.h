@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -163,6 +164,52 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     }
     eval(state, "::rec::reset");
     return true;
+}
+
+// The fresh pages of views run in turn on one model: for each view the
+// most minor faults of its run right after the run of any other view, and
+// those of its run right after its own. Every view runs twice beforehand,
+// and the stand-in does not log (see againstItsCalls).
+struct InTurn {
+    std::vector<long> afterOther;
+    std::vector<long> secondRun;
+};
+
+// The runs' scripts evaluated in turn as above; false, the state skipped,
+// when a run fails.
+inline bool faultsInTurn(benchmark::State& state, std::vector<std::string> const& runs, InTurn& out)
+{
+    std::vector<VLValue> scripts;
+    for (std::string const& run : runs)
+        scripts.emplace_back(Tcl_NewStringObj(run.c_str(), -1));
+    auto run = [&](std::size_t i) {
+        Tcl_Obj* script = scripts[i].getObj();
+        if (Tcl_EvalObjEx(vltest::interpreter(), script, TCL_EVAL_GLOBAL) == TCL_OK)
+            return true;
+        state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
+        return false;
+    };
+    bool ran = eval(state, "::rec::reset; ::rec::logging 0");
+    for (std::size_t i = 0; ran && i < runs.size(); ++i)
+        ran = run(i) && run(i);
+    out.afterOther.assign(runs.size(), 0);
+    out.secondRun.assign(runs.size(), 0);
+    for (std::size_t b = 0; ran && b < runs.size(); ++b) {
+        for (std::size_t a = 0; ran && a < runs.size(); ++a) {
+            if (a == b)
+                continue;
+            ran = run(a);
+            long const faults = minorFaults();
+            ran = ran && run(b);
+            out.afterOther[b] = std::max(out.afterOther[b], minorFaults() - faults);
+        }
+        ran = ran && run(b);
+        long const faults = minorFaults();
+        ran = ran && run(b);
+        out.secondRun[b] = minorFaults() - faults;
+    }
+    eval(state, "::rec::logging 1");
+    return ran;
 }
 
 // The counters view_us_per_<unit>, calls_us_per_<unit>, calls_per_<unit>

@@ -21,8 +21,6 @@ int Basictypes_Init(Tcl_Interp* interp)
     return TCL_OK;
 }
 
-VLObject::~VLObject() = default;
-
 VLString const& vlWordOf(char const* text)
 {
     static auto* const words = new std::unordered_map<char const*, VLString>;
@@ -43,28 +41,6 @@ VLValue::VLValue(Tcl_Obj* obj) : m_val(obj)
 VLValue::VLValue(char const* text) : m_val(Tcl_NewStringObj(text ? text : "", -1))
 {
     Tcl_IncrRefCount(m_val);
-}
-
-VLValue& VLValue::operator=(VLValue const& other)
-{
-    if (this == &other || m_val == other.m_val)
-        return *this;
-    Tcl_Obj* obj = other.m_val;
-    if (isObject(obj))
-        Tcl_IncrRefCount(obj);
-    release();
-    m_val = obj;
-    return *this;
-}
-
-VLValue& VLValue::operator=(VLValue&& other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_val = other.m_val;
-        other.m_val = nullptr;
-    }
-    return *this;
 }
 
 Tcl_Obj* VLValue::emptyWord()

@@ -21,7 +21,7 @@ int Basictypes_Init(Tcl_Interp* interp);
 
 class VLObject {
 public:
-    virtual ~VLObject();
+    virtual ~VLObject() = default;
 };
 
 class VLValue : public VLObject {
@@ -35,8 +35,26 @@ public:
     VLValue(VLValue&& other) noexcept : m_val(other.m_val) { other.m_val = nullptr; }
     VLValue(Tcl_Obj* obj);
     VLValue(char const* text);
-    VLValue& operator=(VLValue const& other);
-    VLValue& operator=(VLValue&& other) noexcept;
+    VLValue& operator=(VLValue const& other)
+    {
+        if (m_val == other.m_val)
+            return *this;
+        Tcl_Obj* obj = other.m_val;
+        if (isObject(obj))
+            Tcl_IncrRefCount(obj);
+        release();
+        m_val = obj;
+        return *this;
+    }
+    VLValue& operator=(VLValue&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_val = other.m_val;
+            other.m_val = nullptr;
+        }
+        return *this;
+    }
     ~VLValue() override
     {
         if (!PROG_IS_EXITING)
