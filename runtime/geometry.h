@@ -30,7 +30,7 @@ class VLRegion;
 // A point held in a value's object pointer (see VLValue): bit 0 set, x in
 // bits 1-31, y in bits 32-62, each a 31-bit two's complement number; points
 // beyond that range are lists. Four coordinates in one object are of the
-// type vlCoords4Type, its internal representation the four ints.
+// type coords4Type ("vlCoords4"), its internal representation the four ints.
 namespace vlcoords {
 static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
 constexpr int kPackedMin = -(1 << 30), kPackedMax = (1 << 30) - 1;
