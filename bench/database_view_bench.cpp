@@ -7,48 +7,13 @@
 // the overlap solver on N tables that all start at one position, against
 // the run that follows it. Times are the thread's CPU time.
 #include "replay.h"
+#include "view_models.h"
 
 #include <string>
 
 namespace {
 
-// ::bench::db: a database of n data sources on a grid at the given
-// spacing (0: all at one position) and n / 4 updates.
-std::string dataBaseModel(long n, int spacing)
-{
-    return "source [file join $::testSupportDir .. views database dblib.tcl]\n"
-           "set ::bench::db [::db::database userName u hostName h port 3306]\n"
-           "set s " + std::to_string(spacing) + "\n"
-           "set tables {}\n"
-           "for {set i 0} {$i < " + std::to_string(n) + "} {incr i} {\n"
-           "  set pos [list [expr {$s * 2 * ($i % 40)}] [expr {$s * ($i / 40)}]]\n"
-           "  if {$i % 4 == 3} {\n"
-           "    set f [::db::add $::bench::db dataSources [::db::new DataSourceProjectionFilter name f$i position $pos"
-           "      sourceDataSource [lindex $tables end]]]\n"
-           "    set p [::db::add $f formalParameters [::db::new DataSourceFormalParam name p]]\n"
-           "    ::db::add $p type [::c::DBInteger_new]\n"
-           "    ::db::add $f projectionColumns [::db::new ColumnProjection column $c]\n"
-           "    set b [::db::add $f condition [::db::new BinaryExpression operator =]]\n"
-           "    ::db::add $b leftOperand [::db::new ColumnValueExpression column $c]\n"
-           "    ::db::add $b rightOperand [::db::new ParameterValueExpression parameter $p]\n"
-           "    continue\n"
-           "  }\n"
-           "  set t [::db::add $::bench::db dataSources [::db::new DataSourceDB name t$i position $pos]]\n"
-           "  lappend tables $t\n"
-           "  foreach {name type} {id DBInteger name DBString born DBDate} {\n"
-           "    set c [::db::add $t columns [::db::new DBColumn name $name]]\n"
-           "    ::db::add $c type [::c::${type}_new]\n"
-           "  }\n"
-           "}\n"
-           "for {set i 0} {$i < " + std::to_string(n / 4) + "} {incr i} {\n"
-           "  set pos [list [expr {$s * 3 * ($i % 40)}] [expr {$s * 2 * ($i / 40)}]]\n"
-           "  set u [::db::add $::bench::db dataSourceModifications [::db::new DataSourceUpdate name u$i position $pos"
-           "    targetDataSource [lindex $tables $i]]]\n"
-           "  set v [::db::add $u values [::db::new DataSourceValue column $c]]\n"
-           "  ::db::add $v expression [::db::new ConstantExpression value 1]\n"
-           "  ::db::add $u conditions [::db::new ConstantExpression value 0]\n"
-           "}\n";
-}
+using namespace bench::models;
 
 void BM_DataBaseViewAgainstItsCalls(benchmark::State& state)
 {

@@ -4,31 +4,13 @@
 // drawn through the recording stand-in, then its own recorded calls
 // replayed on the same procedures, alternately in the same run.
 #include "replay.h"
+#include "view_models.h"
 
 #include <string>
 
 namespace {
 
-// ::bench::page: a page whose frame holds n forms.
-std::string formsModel(long n)
-{
-    return "source [file join $::testSupportDir .. views page fmlib.tcl]\n"
-           "::rec::answer ::vlDraw::getSimpleName { return name }\n"
-           "lassign [::fm::onPage] page frame form\n"
-           "set ::bench::page $page\n"
-           "for {set i 0} {$i < " + std::to_string(n) + "} {incr i} {\n"
-           "  if {$i} { set form [::fm::form $frame] }\n"
-           "  ::c::setValue_internal [::pg::attr $form action] $page\n"
-           "  foreach kind {Text Password TextArea Checkbox Select RadioGroup Text Checkbox Select RadioGroup} {\n"
-           "    set e [::fm::element $form $kind label $kind$i description d]\n"
-           "    if {$kind eq {Select}} { foreach o {Constant DataSource PHPScript} { ::fm::option $e $o } }\n"
-           "    if {$kind eq {RadioGroup}} {\n"
-           "      ::fm::button $e\n"
-           "      ::c::setValue_internal [::pg::attr $e checked] [::fm::button $e]\n"
-           "    }\n"
-           "  }\n"
-           "}\n";
-}
+using namespace bench::models;
 
 void BM_PageViewFormsAgainstTheirCalls(benchmark::State& state)
 {

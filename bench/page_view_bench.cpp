@@ -4,53 +4,11 @@
 // fragment, an output element and an image), headings, frame references
 // and tables of two by two cells, each cell a frame, in turn.
 #include "replay.h"
+#include "view_models.h"
 
 namespace {
 
-// ::bench::page and ::bench::frame, each with n components.
-std::string pageModel(long n)
-{
-    return "namespace eval ::bench {}\n"
-           "source [file join $::testSupportDir .. views page pglib.tcl]\n"
-           "::rec::answer ::vlDraw::getRelativeName { return target }\n"
-           "proc ::bench::fill {owner n target} {\n"
-           "  for {set i 0} {$i < $n} {incr i} {\n"
-           "    switch [expr {$i % 4}] {\n"
-           "      0 {\n"
-           "        set p [::pg::add $owner components [::c::Paragraph_new]]\n"
-           "        ::pg::add $p fragments [::pg::new TextFragment value \"text $i\"]\n"
-           "        set t [::pg::add $p fragments [::pg::new TextFragment value link]]\n"
-           "        ::c::setValue_internal [::pg::attr $t link] $target\n"
-           "        ::pg::add $p fragments [::c::OutputElement_new]\n"
-           "        ::pg::add $p fragments [::c::ImageFragment_new]\n"
-           "      }\n"
-           "      1 { ::pg::heading $owner [expr {$i % 6}] \"heading $i\" }\n"
-           "      2 {\n"
-           "        set r [::pg::add $owner components [::c::FrameRef_new]]\n"
-           "        ::c::setValue_internal [::pg::attr $r frame] $target\n"
-           "      }\n"
-           "      3 {\n"
-           "        set t [::pg::add $owner components [::c::Table_new]]\n"
-           "        set columns [list [::pg::add $t columns [::c::TableColumn_new]]"
-           " [::pg::add $t columns [::c::TableColumn_new]]]\n"
-           "        foreach row {0 1} {\n"
-           "          set r [::pg::add $t rows [::c::TableRow_new]]\n"
-           "          foreach k $columns {\n"
-           "            set c [::pg::add $r cells [::c::TableCell_new]]\n"
-           "            ::c::setValue_internal [::pg::attr $c columnRef] $k\n"
-           "            ::pg::add $c content [::c::Frame_new]\n"
-           "          }\n"
-           "        }\n"
-           "      }\n"
-           "    }\n"
-           "  }\n"
-           "}\n"
-           "set target [::pg::globalFrame]\n"
-           "set ::bench::page [::pg::page title Home]\n"
-           "::bench::fill [::pg::frameOf $::bench::page] " + std::to_string(n) + " $target\n"
-           "set ::bench::frame [::pg::globalFrame]\n"
-           "::bench::fill $::bench::frame " + std::to_string(n) + " $target\n";
-}
+using namespace bench::models;
 
 void BM_PageViewAgainstItsCalls(benchmark::State& state)
 {

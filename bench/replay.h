@@ -2,6 +2,9 @@
 // by the stand-in (tests/support/recorder.tcl), are replayed on the same
 // procedures, alternately with the run in the same process, so that their
 // ratio says what the view adds to its scripts' work whatever the machine.
+// The replay evaluates each call as the view's call layer does, through
+// Tcl_EvalObjv on its words (split from the log once, beforehand), so that
+// the floor holds no work the view does not do.
 // The first run is not counted: it may write positions back that later
 // runs keep. Times are the thread's CPU time, so that the machine's other
 // work does not count.
@@ -15,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -33,6 +37,70 @@ inline double cpuNow()
 inline bool eval(benchmark::State& state, std::string const& script)
 {
     if (Tcl_EvalEx(vltest::interpreter(), script.c_str(), -1, TCL_EVAL_GLOBAL) == TCL_OK)
+        return true;
+    state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
+    return false;
+}
+
+// The calls of ::rec::log as their words, each word held from the
+// recording to the end; replay() evaluates them in order at global level.
+class RecordedCalls {
+public:
+    RecordedCalls() = default;
+    RecordedCalls(RecordedCalls const&) = delete;
+    RecordedCalls& operator=(RecordedCalls const&) = delete;
+    ~RecordedCalls()
+    {
+        for (Tcl_Obj* word : words_)
+            Tcl_DecrRefCount(word);
+    }
+
+    // Takes the calls logged so far.
+    void take()
+    {
+        Tcl_Interp* interp = vltest::interpreter();
+        Tcl_Obj* log = Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY);
+        Tcl_Obj** calls = nullptr;
+        int count = 0;
+        if (!log || Tcl_ListObjGetElements(interp, log, &count, &calls) != TCL_OK)
+            return;
+        for (int i = 0; i < count; ++i) {
+            Tcl_Obj** words = nullptr;
+            int n = 0;
+            if (Tcl_ListObjGetElements(interp, calls[i], &n, &words) != TCL_OK || n == 0)
+                continue;
+            starts_.push_back(words_.size());
+            for (int w = 0; w < n; ++w) {
+                Tcl_IncrRefCount(words[w]);
+                words_.push_back(words[w]);
+            }
+        }
+        starts_.push_back(words_.size());
+    }
+
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+
+    // False, with the interpreter's result, at the first call that fails.
+    bool replay() const
+    {
+        Tcl_Interp* interp = vltest::interpreter();
+        for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
+            int const n = static_cast<int>(starts_[i + 1] - starts_[i]);
+            if (Tcl_EvalObjv(interp, n, words_.data() + starts_[i], TCL_EVAL_GLOBAL) != TCL_OK)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<Tcl_Obj*> words_;
+    std::vector<std::size_t> starts_;  // each call's first word, then the end
+};
+
+// Replays the calls; on an error skips the benchmark with it.
+inline bool replay(benchmark::State& state, RecordedCalls const& calls)
+{
+    if (calls.replay())
         return true;
     state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
     return false;
@@ -67,12 +135,8 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     eval(state, "::rec::logging 1");
     if (!ran || !eval(state, run))
         return false;
-    std::vector<VLValue> recorded;
-    {
-        VLList log(Tcl_GetVar2Ex(vltest::interpreter(), "::rec::log", nullptr, TCL_GLOBAL_ONLY));
-        for (int i = 0; i < log.getLength(); ++i)
-            recorded.push_back(log.getIndex(i));
-    }
+    RecordedCalls recorded;
+    recorded.take();
     out.recorded = recorded.size();
     VLValue script(Tcl_NewStringObj(run.c_str(), -1));
     // One round uncounted: the recorded calls keep the objects of the
@@ -82,8 +146,8 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     eval(state, "::rec::reset");
     script.eval();
     eval(state, "::rec::reset");
-    for (VLValue const& call : recorded)
-        call.eval();
+    if (!replay(state, recorded))
+        return false;
     for (auto _ : state) {
         eval(state, "::rec::reset");
         faults = minorFaults();
@@ -94,15 +158,58 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
         eval(state, "::rec::reset");
         faults = minorFaults();
         start = cpuNow();
-        countedFloor([&] {
-            for (VLValue const& call : recorded)
-                call.eval();
-        });
+        countedFloor([&] { replay(state, recorded); });
         out.calls += cpuNow() - start;
         out.callsFaults += minorFaults() - faults;
     }
     eval(state, "::rec::reset");
     return true;
+}
+
+// The fresh pages of views run in turn on one model: for each view the
+// most minor faults of its run right after the run of any other view, and
+// those of its run right after its own. Every view runs twice beforehand,
+// and the stand-in does not log (see againstItsCalls).
+struct InTurn {
+    std::vector<long> afterOther;
+    std::vector<long> secondRun;
+};
+
+// The runs' scripts evaluated in turn as above; false, the state skipped,
+// when a run fails.
+inline bool faultsInTurn(benchmark::State& state, std::vector<std::string> const& runs, InTurn& out)
+{
+    std::vector<VLValue> scripts;
+    for (std::string const& run : runs)
+        scripts.emplace_back(Tcl_NewStringObj(run.c_str(), -1));
+    auto run = [&](std::size_t i) {
+        Tcl_Obj* script = scripts[i].getObj();
+        if (Tcl_EvalObjEx(vltest::interpreter(), script, TCL_EVAL_GLOBAL) == TCL_OK)
+            return true;
+        state.SkipWithError(Tcl_GetStringResult(vltest::interpreter()));
+        return false;
+    };
+    bool ran = eval(state, "::rec::reset; ::rec::logging 0");
+    for (std::size_t i = 0; ran && i < runs.size(); ++i)
+        ran = run(i) && run(i);
+    out.afterOther.assign(runs.size(), 0);
+    out.secondRun.assign(runs.size(), 0);
+    for (std::size_t b = 0; ran && b < runs.size(); ++b) {
+        for (std::size_t a = 0; ran && a < runs.size(); ++a) {
+            if (a == b)
+                continue;
+            ran = run(a);
+            long const faults = minorFaults();
+            ran = ran && run(b);
+            out.afterOther[b] = std::max(out.afterOther[b], minorFaults() - faults);
+        }
+        ran = ran && run(b);
+        long const faults = minorFaults();
+        ran = ran && run(b);
+        out.secondRun[b] = minorFaults() - faults;
+    }
+    eval(state, "::rec::logging 1");
+    return ran;
 }
 
 // The counters view_us_per_<unit>, calls_us_per_<unit>, calls_per_<unit>

@@ -5,32 +5,13 @@
 // pages that all start at one position, against the run that follows it.
 #include "bench_support.h"
 #include "replay.h"
+#include "view_models.h"
 
 #include <string>
 
 namespace {
 
-// ::bench::root: a model of n pages in rows at the given spacing, each
-// page's form leading to the next page.
-std::string rootModel(long n, int spacing)
-{
-    return "source [file join $::testSupportDir recorder.tcl]\n"
-           "source [file join $::testSupportDir .. views root rvlib.tcl]\n"
-           "::rec::answer ::vlDraw::getSimpleName { return page }\n"
-           "set m [::rv::app]\n"
-           "set ::bench::root [dict get $m root]\n"
-           "set pages {}\n"
-           "for {set i 0} {$i < " + std::to_string(n) + "} {incr i} {\n"
-           "  set s " + std::to_string(spacing) + "\n"
-           "  lappend pages [::rv::target [dict get $m webZone] WebPage title p$i"
-           "    position [list [expr {$s * 2 * ($i % 40)}] [expr {$s * ($i / 40)}]]]\n"
-           "}\n"
-           "foreach a $pages b [lrange $pages 1 end] {\n"
-           "  if {$b eq {}} break\n"
-           "  set f [lindex [::c::getSubElements [::rv::attr $a frame]] 0]\n"
-           "  ::c::setValue_internal [::rv::attr [::rv::add $f components [::c::Formular_new]] action] $b\n"
-           "}\n";
-}
+using namespace bench::models;
 
 void BM_RootViewAgainstItsCalls(benchmark::State& state)
 {

@@ -5,10 +5,25 @@
 #ifndef WEBVL_RUNTIME_COORDINATE_H
 #define WEBVL_RUNTIME_COORDINATE_H
 
+#include <climits>
+
 // A coordinate read as a double: truncated toward zero; NaN gives 0, and a
 // value beyond the int range (also an infinity) gives the nearer int limit.
-int coordFromDouble(double d);
+inline int coordFromDouble(double d)
+{
+    if (d != d)  // NaN
+        return 0;
+    if (d >= 2147483648.0)
+        return INT_MAX;
+    if (d <= -2147483649.0)
+        return INT_MIN;
+    return static_cast<int>(d);  // in range: truncates toward zero
+}
+
 // A result of coordinate arithmetic done in 64 bits, clamped to the int range.
-int coordFromWide(long long v);
+inline int coordFromWide(long long v)
+{
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
 
 #endif

@@ -13,6 +13,8 @@
 #include "runtime/vl_value.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 // Alignment codes, one per axis.
 constexpr int ALIGN_CENTER = 0;
@@ -25,6 +27,36 @@ constexpr int ALIGN_BOTTOM = 2;
 class VLPoint;
 class VLRegion;
 
+// A point held in a value's object pointer (see VLValue): bit 0 set, x in
+// bits 1-31, y in bits 32-62, each a 31-bit two's complement number; points
+// beyond that range are lists. Four coordinates in one object are of the
+// type coords4Type ("vlCoords4"), its internal representation the four ints.
+namespace vlcoords {
+static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
+constexpr int kPackedMin = -(1 << 30), kPackedMax = (1 << 30) - 1;
+constexpr std::uintptr_t kCoordMask = 0x7fffffffu;
+
+inline bool packable(int x, int y) { return x >= kPackedMin && x <= kPackedMax && y >= kPackedMin && y <= kPackedMax; }
+
+inline Tcl_Obj* pack(int x, int y)
+{
+    std::uintptr_t const bx = static_cast<std::uint32_t>(x) & kCoordMask, by = static_cast<std::uint32_t>(y) & kCoordMask;
+    return reinterpret_cast<Tcl_Obj*>(1u | bx << 1 | by << 32);
+}
+
+inline int unpack(Tcl_Obj const* p, int shift)
+{
+    auto const bits = static_cast<long long>((reinterpret_cast<std::uintptr_t>(p) >> shift) & kCoordMask);
+    return static_cast<int>(bits > kPackedMax ? bits - (1LL << 31) : bits);
+}
+
+inline int unpackX(Tcl_Obj const* p) { return unpack(p, 1); }
+inline int unpackY(Tcl_Obj const* p) { return unpack(p, 32); }
+
+extern Tcl_ObjType const coords4Type;
+inline bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
+}  // namespace vlcoords
+
 // A flat list of coordinates: the x and y of n points in order.
 class VLPointArray : public VLValue {
 public:
@@ -33,7 +65,7 @@ public:
     VLPointArray(VLValue const& v) : VLValue(v) {}
     VLPointArray(VLPointArray const&) = default;
     VLPointArray(VLPointArray&&) noexcept = default;
-    VLPointArray(int x, int y);
+    VLPointArray(int x, int y) { holdPoint(x, y); }
     VLPointArray(int x1, int y1, int x2, int y2);
     VLPointArray(VLPoint const& a, VLPoint const& b);
     VLPointArray& operator=(VLPointArray const&) = default;
@@ -66,7 +98,20 @@ public:
 
     // The first n coordinates in one pass, each 0 when missing or
     // unreadable, as getX and getY with default 0 read them.
-    void readCoords(int* out, int n) const;
+    void readCoords(int* out, int n) const
+    {
+        if (holdsCoords()) {
+            for (int i = 0; i < n; ++i)
+                out[i] = i == 0 ? vlcoords::unpackX(m_val) : i == 1 ? vlcoords::unpackY(m_val) : 0;
+        } else if (m_val && vlcoords::isCoords4(m_val)) {
+            int c[4];
+            std::memcpy(c, &m_val->internalRep, sizeof c);
+            for (int i = 0; i < n; ++i)
+                out[i] = i < 4 ? c[i] : 0;
+        } else {
+            readListCoords(out, n);
+        }
+    }
 
     // An integer object for coordinate v, shared for the common range: to be
     // put into a list (or held with a reference of its own), never changed.
@@ -77,10 +122,26 @@ protected:
     // holding them (see runtime/point_array.cpp).
     static Tcl_Obj* newCoords(int const* c, int n);
     // Holds the one point (x, y): as coordinates when they fit, else a list.
-    void holdPoint(int x, int y);
+    void holdPoint(int x, int y)
+    {
+        if (vlcoords::packable(x, y)) {
+            release();
+            m_val = vlcoords::pack(x, y);
+        } else {
+            holdPointList(x, y);
+        }
+    }
 
 private:
-    int coordinate(int index, int defaultval) const;
+    void readListCoords(int* out, int n) const;
+    void holdPointList(int x, int y);
+    int coordinate(int index, int defaultval) const
+    {
+        if (holdsCoords())
+            return index == 0 ? vlcoords::unpackX(m_val) : index == 1 ? vlcoords::unpackY(m_val) : defaultval;
+        return otherCoordinate(index, defaultval);
+    }
+    int otherCoordinate(int index, int defaultval) const;
 };
 
 // One point: x y. Layout code working along one axis uses the flip forms,
@@ -92,7 +153,7 @@ public:
     VLPoint(VLValue const& v) : VLPointArray(v) {}
     VLPoint(VLPoint const&) = default;
     VLPoint(VLPoint&&) noexcept = default;
-    VLPoint(int aX, int aY);
+    VLPoint(int aX, int aY) : VLPointArray(aX, aY) {}
     // (aX, aY) when flip is 0, else (aY, aX).
     VLPoint(int flip, int aX, int aY);
     VLPoint& operator=(VLPoint const&) = default;

@@ -15,28 +15,11 @@
 
 namespace {
 
-// A point held as coordinates: bit 0 set, x in bits 1-31, y in bits 32-62,
-// each a 31-bit two's complement number; points beyond that range are lists.
-static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
-constexpr int kPackedMin = -(1 << 30), kPackedMax = (1 << 30) - 1;
-constexpr std::uintptr_t kCoordMask = 0x7fffffffu;
-
-bool packable(int x, int y) { return x >= kPackedMin && x <= kPackedMax && y >= kPackedMin && y <= kPackedMax; }
-
-Tcl_Obj* pack(int x, int y)
-{
-    std::uintptr_t const bx = static_cast<std::uint32_t>(x) & kCoordMask, by = static_cast<std::uint32_t>(y) & kCoordMask;
-    return reinterpret_cast<Tcl_Obj*>(1u | bx << 1 | by << 32);
-}
-
-int unpack(Tcl_Obj const* p, int shift)
-{
-    auto const bits = static_cast<long long>((reinterpret_cast<std::uintptr_t>(p) >> shift) & kCoordMask);
-    return static_cast<int>(bits > kPackedMax ? bits - (1LL << 31) : bits);
-}
-
-int unpackX(Tcl_Obj const* p) { return unpack(p, 1); }
-int unpackY(Tcl_Obj const* p) { return unpack(p, 32); }
+using vlcoords::isCoords4;
+using vlcoords::pack;
+using vlcoords::packable;
+using vlcoords::unpackX;
+using vlcoords::unpackY;
 
 // The lists of held points given out, one per slot of a small table: a
 // point's object is shared by the values that need the object of an equal
@@ -70,10 +53,7 @@ Tcl_Obj* sharedPointObj(int x, int y)
 // a list converts it from that text, as any other object. Copies copy the
 // integers; nothing is freed.
 void updateCoords4String(Tcl_Obj* obj);
-Tcl_ObjType const coords4Type = {"vlCoords4", nullptr, nullptr, updateCoords4String, nullptr};
 static_assert(sizeof(Tcl_Obj::internalRep) >= 4 * sizeof(int), "four integers fit in an object");
-
-bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
 
 void readCoords4(Tcl_Obj const* obj, int* c) { std::memcpy(c, &obj->internalRep, 4 * sizeof(int)); }
 
@@ -119,7 +99,7 @@ Tcl_Obj* newCoords4(int const* c)
     Tcl_Obj* obj = Tcl_NewObj();
     Tcl_InvalidateStringRep(obj);
     writeCoords4(obj, c);
-    obj->typePtr = &coords4Type;
+    obj->typePtr = &vlcoords::coords4Type;
     return obj;
 }
 
@@ -136,6 +116,8 @@ Tcl_Obj* coords4List(Tcl_Obj const* obj)
 
 }  // namespace
 
+Tcl_ObjType const vlcoords::coords4Type = {"vlCoords4", nullptr, nullptr, updateCoords4String, nullptr};
+
 // Declared with VLValue, which may hold a point's coordinates.
 void VLValue::buildObj() const
 {
@@ -143,18 +125,8 @@ void VLValue::buildObj() const
     Tcl_IncrRefCount(m_val);
 }
 
-VLPointArray::VLPointArray(int x, int y)
+void VLPointArray::holdPointList(int x, int y)
 {
-    holdPoint(x, y);
-}
-
-void VLPointArray::holdPoint(int x, int y)
-{
-    if (packable(x, y)) {
-        release();
-        m_val = pack(x, y);
-        return;
-    }
     int const c[2] = {x, y};
     setObj(newCoords(c, 2));
 }
@@ -207,23 +179,11 @@ Tcl_Obj* VLPointArray::newCoords(int const* c, int n)
     return Tcl_NewListObj(n, objs);
 }
 
-void VLPointArray::readCoords(int* out, int n) const
+void VLPointArray::readListCoords(int* out, int n) const
 {
     // Integer objects (what the layout builds) are read without the double
     // detour; the result is the same, as every long beyond the int range
     // also converts to a double beyond it.
-    if (holdsCoords()) {
-        for (int i = 0; i < n; ++i)
-            out[i] = i == 0 ? unpackX(m_val) : i == 1 ? unpackY(m_val) : 0;
-        return;
-    }
-    if (m_val && isCoords4(m_val)) {
-        int c[4];
-        readCoords4(m_val, c);
-        for (int i = 0; i < n; ++i)
-            out[i] = i < 4 ? c[i] : 0;
-        return;
-    }
     static Tcl_ObjType const* const intType = Tcl_GetObjType("int");
     int len = 0;
     Tcl_Obj** elems = nullptr;
@@ -240,10 +200,8 @@ void VLPointArray::readCoords(int* out, int n) const
     }
 }
 
-int VLPointArray::coordinate(int index, int defaultval) const
+int VLPointArray::otherCoordinate(int index, int defaultval) const
 {
-    if (holdsCoords())
-        return index == 0 ? unpackX(m_val) : index == 1 ? unpackY(m_val) : defaultval;
     if (m_val && isCoords4(m_val)) {
         if (index < 0 || index >= 4)
             return defaultval;

@@ -21,8 +21,6 @@ int Basictypes_Init(Tcl_Interp* interp)
     return TCL_OK;
 }
 
-VLObject::~VLObject() = default;
-
 VLString const& vlWordOf(char const* text)
 {
     static auto* const words = new std::unordered_map<char const*, VLString>;
@@ -45,26 +43,17 @@ VLValue::VLValue(char const* text) : m_val(Tcl_NewStringObj(text ? text : "", -1
     Tcl_IncrRefCount(m_val);
 }
 
-VLValue& VLValue::operator=(VLValue const& other)
+Tcl_Obj* VLValue::emptyWord()
 {
-    if (this == &other || m_val == other.m_val)
-        return *this;
-    Tcl_Obj* obj = other.m_val;
-    if (isObject(obj))
+    // Two references of its own, so that it is always shared: no command
+    // changes it in place.
+    static Tcl_Obj* const empty = [] {
+        Tcl_Obj* obj = Tcl_NewObj();
         Tcl_IncrRefCount(obj);
-    release();
-    m_val = obj;
-    return *this;
-}
-
-VLValue& VLValue::operator=(VLValue&& other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_val = other.m_val;
-        other.m_val = nullptr;
-    }
-    return *this;
+        Tcl_IncrRefCount(obj);
+        return obj;
+    }();
+    return empty;
 }
 
 Tcl_Obj* VLValue::getObj() const
@@ -163,19 +152,14 @@ Tcl_Obj* VLValue::eval() const
 Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count)
 {
     assert(TclInterp != nullptr);
-    // Our own reference on each word while the command runs (an empty
-    // value's object has none yet).
-    for (int i = 0; i < count; ++i)
-        Tcl_IncrRefCount(words[i]);
     int code = Tcl_EvalObjv(TclInterp, count, words, TCL_EVAL_GLOBAL);
-    std::string word = code == TCL_OK || code == TCL_ERROR ? std::string() : Tcl_GetString(words[0]);
-    for (int i = 0; i < count; ++i)
-        Tcl_DecrRefCount(words[i]);
+    if (code == TCL_OK)
+        return Tcl_GetObjResult(TclInterp);
     if (code == TCL_ERROR)
         throw VLString(VLString("Error while executing command: "), VLString(Tcl_GetObjResult(TclInterp)));
-    if (code != TCL_OK)
-        throw VLString(("Error while executing command: " + word + " returned " + completionCode(code)).c_str());
-    return Tcl_GetObjResult(TclInterp);
+    throw VLString(("Error while executing command: " + std::string(Tcl_GetString(words[0])) + " returned " +
+                    completionCode(code))
+                       .c_str());
 }
 
 void VLValue::setResult() const

@@ -21,7 +21,7 @@ int Basictypes_Init(Tcl_Interp* interp);
 
 class VLObject {
 public:
-    virtual ~VLObject();
+    virtual ~VLObject() = default;
 };
 
 class VLValue : public VLObject {
@@ -35,8 +35,26 @@ public:
     VLValue(VLValue&& other) noexcept : m_val(other.m_val) { other.m_val = nullptr; }
     VLValue(Tcl_Obj* obj);
     VLValue(char const* text);
-    VLValue& operator=(VLValue const& other);
-    VLValue& operator=(VLValue&& other) noexcept;
+    VLValue& operator=(VLValue const& other)
+    {
+        if (m_val == other.m_val)
+            return *this;
+        Tcl_Obj* obj = other.m_val;
+        if (isObject(obj))
+            Tcl_IncrRefCount(obj);
+        release();
+        m_val = obj;
+        return *this;
+    }
+    VLValue& operator=(VLValue&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_val = other.m_val;
+            other.m_val = nullptr;
+        }
+        return *this;
+    }
     ~VLValue() override
     {
         if (!PROG_IS_EXITING)
@@ -47,8 +65,6 @@ public:
     // object that this value does not keep (the caller takes it over).
     virtual Tcl_Obj* getObj() const;
     virtual void setObj(Tcl_Obj* obj);
-    // getObj() inline, as a command's word takes it.
-    Tcl_Obj* word() const { return m_val ? obj() : Tcl_NewObj(); }
 
     char const* getStringRep() const;
     bool isNull() const { return *getStringRep() == '\0'; }
@@ -63,6 +79,11 @@ public:
     // written "code N").
     Tcl_Obj* eval() const;
     void setResult() const;
+
+    // The object to pass as a command's word: the held one (built first
+    // from held coordinates), for no object one empty object kept for the
+    // process; no reference is taken, and neither is to be changed.
+    Tcl_Obj* wordObj() const { return m_val ? obj() : emptyWord(); }
 
     // True when this value holds exactly the given object (tests, commands);
     // a point held as coordinates is asked with its object built.
@@ -96,6 +117,7 @@ protected:
         return m_val;
     }
     void buildObj() const;
+    static Tcl_Obj* emptyWord();
 
     // Changed by const members only to replace held coordinates by their
     // object, which holds the same value.
@@ -232,19 +254,21 @@ VLList vlList(VLValue const& first, Values const&... rest)
 
 // Evaluates the command of count words at global level, as eval() the list
 // of them, without building the list: the words' objects are the
-// command's. Returns the interpreter's result; throws as eval() does.
+// command's. The caller keeps each word alive while the command runs (no
+// reference is counted here). Returns the interpreter's result; throws as
+// eval() does.
 Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
-// The script call vlList(command word, arguments...).eval() without the list.
-// The words are the objects the values hold (vlEvalWords takes its own
-// reference on each while the command runs), no copy of a value per word.
+// The script call vlList(command word, arguments...).eval() without the
+// list. Each word is its value's own object: the values are the caller's
+// (parameters, temporaries, words kept for the process), which the command
+// cannot drop, so that they keep their objects alive while it runs.
 template <typename... Values>
 Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
 {
     static_assert(sizeof...(args) < 12, "vlCall takes at most 12 values");
-    static_assert((std::is_base_of<VLValue, Values>::value && ...), "vlCall's words are values");
-    constexpr int n = 1 + static_cast<int>(sizeof...(args));
-    Tcl_Obj* const words[n] = {command.word(), args.word()...};
-    return vlEvalWords(words, n);
+    static_assert((std::is_base_of<VLValue, Values>::value && ...), "vlCall takes values");
+    Tcl_Obj* const words[] = {command.wordObj(), args.wordObj()...};
+    return vlEvalWords(words, 1 + static_cast<int>(sizeof...(args)));
 }
 
 // Values under text keys; entries are never removed.

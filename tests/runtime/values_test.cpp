@@ -202,6 +202,16 @@ TEST(Values, CallEvaluatesItsWordsAsOneCommandAtGlobalLevel)
     }
 }
 
+TEST(Values, CallPassesEveryEmptyValueAsAnEmptyWord)
+{
+    // The empty word is one object for all calls: a command changing its
+    // argument changes its own copy.
+    ASSERT_EQ(Tcl_EvalEx(TclInterp, "proc ::emptyProbe {x} { append x more; return $x }", -1, TCL_EVAL_GLOBAL), TCL_OK);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_STREQ(VLString(vlCall(VLString("::emptyProbe"), VLValue())).getStringRep(), "more");
+    EXPECT_STREQ(VLString(vlCall(VLString("list"), VLValue(), VLString())).getStringRep(), "{} {}");
+}
+
 TEST(Values, StringsCountCharacters)
 {
     VLString joined(VLString("ab"), VLString("cd"));

@@ -36,6 +36,10 @@ namespace eval ::rec {
     # spied NAME -> the renamed original command ("" when there was none)
     variable spied
     array set spied {}
+    # NAME -> the lambda {args BODY} of its answer, one object from call to
+    # call, so that Tcl compiles each answer once
+    variable lambdas
+    array set lambdas {}
 }
 
 proc ::rec::reset {} { set ::rec::log {} }
@@ -55,6 +59,7 @@ proc ::rec::define {name {body {return ""}}} {
     set ns [namespace qualifiers $full]
     if {$ns ne "" && ![namespace exists $ns]} { namespace eval $ns {} }
     set ::rec::bodies($name) $body
+    set ::rec::lambdas($name) [list args $body]
     proc $full args [format {
         if {$::rec::logging} { lappend ::rec::log [linsert $args 0 %s] }
         ::rec::_answer %s $args
@@ -62,12 +67,13 @@ proc ::rec::define {name {body {return ""}}} {
 }
 
 proc ::rec::_answer {name args_} {
-    apply [list args $::rec::bodies($name)] {*}$args_
+    apply $::rec::lambdas($name) {*}$args_
 }
 
 proc ::rec::answer {name body} {
     if {![info exists ::rec::bodies($name)]} { define $name $body }
     set ::rec::bodies($name) $body
+    set ::rec::lambdas($name) [list args $body]
 }
 
 proc ::rec::fail {name message} {
@@ -97,7 +103,7 @@ proc ::rec::unspy {name} {
     if {![info exists ::rec::spied($name)]} { return }
     set full [_fullName $name]
     set saved $::rec::spied($name)
-    unset ::rec::spied($name) ::rec::bodies($name)
+    unset ::rec::spied($name) ::rec::bodies($name) ::rec::lambdas($name)
     rename $full {}
     if {$saved ne ""} { rename $saved $full }
 }

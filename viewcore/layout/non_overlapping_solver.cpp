@@ -293,5 +293,5 @@ void NonOverlappingSolver::solve()
 void NonOverlappingSolver::updatePersistentValues()
 {
     for (NonOverlappingRegion* r : regions)
-        vlList(VL_WORD("edit::setValue"), r->posAttr, r->region->getPos()).eval();
+        vlCall(VL_WORD("edit::setValue"), r->posAttr, r->region->getPos());
 }
