@@ -3,7 +3,8 @@
 passes; an unregistered hand-written visit, a registration without its
 function, a kit instance also written by hand, a visit registered twice, a
 kit row on an unknown rule or on one without the node attributes its
-template uses, an unknown kit family or section, a bad visit number, a read-only row on a value leaf,
+template uses, an unknown kit family or section, a bad visit number, a read-only row on a value leaf
+or one that does no more than the shared walker,
 twins that differ, a twin row that follows the names' pattern, a twin visit
 whose template, namespace or header is misspelt or whose arguments do not
 fit, a row of more fields than columns and a section's blocks of other
@@ -87,6 +88,12 @@ CASES = [
     ("twin visits, an unknown placeholder", TWINVIEW + TWINVISITS
      + "pkitView_Root_name\t1\tpf::sizeLabel<node, sym>\t%s\t\"label\", owner\n" % HEADER, "", None,
      "kitView_visits.tbl:6: unknown template argument 'sym'"),
+    ("a read-only slot", "[readonly]\nrule\nrule_4\n", "", None,
+     "kitView_visits.tbl:3: rule_4 does no more than the shared walker: no row"),
+    ("a read-only element nothing below asks for", "[readonly]\nrule\npkitView_Root\n", "", None,
+     "kitView_visits.tbl:3: pkitView_Root does no more than the shared walker: no row"),
+    ("a read-only element a visit below asks for", VISITS_HEAD + "pkitView_Root_name\t1\t-\n[readonly]\nrule\npkitView_Root\n",
+     "void _VS1pkitView_Root_name(NODEPTR, void*) {}\n", None, None),
 ]
 # What a passing case writes: (case, generated file, text it holds).
 WRITES = [
@@ -106,6 +113,9 @@ WRITES = [
      "pf::sizeName<_TPpkitView_Root_name>(n, cp);"),
     ("twin visits over the node", "tests/viewcore/visits/kit_fixtures/kitTwinView_visits.gen.cpp",
      "pf::sizeName<_TPpkitTwinView_Root_name>(n, cp);"),
+    ("a read-only element a visit below asks for", "tests/viewcore/visits/kit_fixtures/kitView_visits.gen.cpp",
+     "auto* e = kit::bindElement<MERoot>(t);\n    kit::Enclose<SYM_kitView_Root> in(c, e, t->_ATobjId);\n"
+     "    kit::visit(1, t->_desc1, c);\n}"),
     ("twin visits with arguments", "tests/viewcore/visits/kit_fixtures/kitTwinView_visits.gen.cpp",
      'pf::sizeLabel<_TPpkitTwinView_Root_name, SYM_kitTwinView_Root_name>(n, cp, "label", '
      "kit::enclosing<MERoot, SYM_kitTwinView_Root>(kit::ctxOf(cp)));"),

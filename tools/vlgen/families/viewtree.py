@@ -226,6 +226,7 @@ class World:
         for vv in self.view_visits:
             for twin, k, visit, where in self.twin_instances.get(vv.view, []):
                 vv.twin_instance(twin, k, visit, where)
+            vv.finish_readonly()
             for key, proc in vv.registered.items():
                 self.visits[key] = proc
         for name in self.visit_tables:

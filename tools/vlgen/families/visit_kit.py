@@ -95,9 +95,10 @@ viewcore/visits/, "kit/" below):
               header: the view folder's header that declares the functions
               named. Children are named by their role (the symbol after
               the element's)
-  [readonly]  rule: visit 1 reads the model and walks on; not for a leaf
-              of a value attribute, whose read changes nothing (the shared
-              walker serves it)
+  [readonly]  rule: an element not drawn whose visit 1 binds it and makes
+              it the nearest for a visit below it, then walks on; a row
+              that does no more than the shared walker (a slot's, or an
+              element's that no visit 1 below it asks for) is an error
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               (and keeps it when the node has objPtr) and makes it the
               nearest; calls "child:visit ..." in order, or "*" for the
@@ -201,6 +202,7 @@ class ViewVisits:
         self.code = []         # the instances' definitions
         self.includes = set()
         self.shared = shared_tables
+        self.readonly = []     # the [readonly] rows' rules and rows
         sections = table.sections if table else {}
         for row in self.rows("visits"):
             self.hand_row(row)
@@ -830,8 +832,6 @@ class ViewVisits:
 
     # ---- read-only visits -------------------------------------------------
 
-    VALUE_READ = {"VLString": "VLString", "VLInt": "VLInt", "VLBoolean": "VLBoolean", "VLPoint": "VLPoint"}
-
     def model_attribute(self, element_symbol, role, where):
         ty = self.world.types.get(element_symbol[len(self.view) + 1:])
         while ty is not None:
@@ -841,47 +841,56 @@ class ViewVisits:
             ty = self.world.types.get(ty.supertype) if ty.supertype else None
         raise KitError("%s: no attribute %s" % (where, role))
 
-    def read(self, symbol, role, where):
-        a = self.model_attribute(symbol, role, where)
-        get = "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(symbol), symbol, role)
-        if a.kind == "value":
-            return "kit::readValue<%s>(%s);" % (self.VALUE_READ[a.cls], get)
-        if a.kind == "reference":
-            return "kit::readValue<VLObjectPointer>(%s);" % get
-        return "kit::touch(%s);" % get
-
     def readonly_row(self, row):
+        """Visit 1 of an element read, not drawn: the element bound and made
+        the nearest for the visits below it; the instance is written by
+        finish_readonly once every visit of the view is registered."""
         where = self.where(row)
-        self.includes.update(DRAW_INCLUDES)
         r = self.rule(row["rule"], where, ("element", "leaf", "owner", "chain"))
-        t = "_TP" + r.name
-        children = ["kit::visit(1, t->_desc%d, c);" % (i + 1) for i in range(len(r.rhs))]
-        body = ["kit::DrawContext& c = kit::ctxOf(cp);"]
-        if children or r.kind == "element":
-            body.append("auto* t = static_cast<%s*>(n);" % t)
-        if r.kind == "element":
-            attrs = [a for a, _ in r.attrs]
-            if "objPtr" in attrs:
+        if r.kind == "leaf":
+            sym, role = self.owner_of(r.lhs, where)
+            if self.model_attribute(sym, role, where).kind == "value":
+                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
+        if r.kind != "element":
+            raise KitError("%s: %s does no more than the shared walker: no row" % (where, r.name))
+        self.register(r, 1, "_VS1" + r.name, where)
+        self.readonly.append((r, where))
+
+    def finish_readonly(self):
+        """The instances of the [readonly] rows; a row whose element no visit
+        below it asks for (every visit 1 there the shared walker's or
+        another such row's, the rule's other visits the walker's) does no
+        more than the shared walker and is an error."""
+        pending = {r.no for r, _ in self.readonly}
+        memo = {}
+
+        def walks(symbol):
+            return all(walks_rule(x) for x in self.g.rules if x.lhs == symbol)
+
+        def walks_rule(x):
+            if x.no in memo:
+                return memo[x.no]
+            memo[x.no] = True  # a list's cells reach themselves
+            if x.no in pending:
+                ok = not any((x.no, k) in self.registered for k in range(2, x.visits + 1))
+            else:
+                ok = (x.no, 1) not in self.registered
+            memo[x.no] = ok and all(walks(s) for s in x.rhs)
+            return memo[x.no]
+
+        for r, where in self.readonly:
+            if walks_rule(r):
+                raise KitError("%s: %s does no more than the shared walker: no row" % (where, r.name))
+            self.includes.update(DRAW_INCLUDES)
+            body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<_TP%s*>(n);" % r.name]
+            if "objPtr" in {a for a, _ in r.attrs}:
                 body.append("auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs))
             else:
                 body += ["kit::bindHandle(t);", "void* e = nullptr;"]
             body.append("kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs)
-            body += children
-            for child in r.rhs:
-                c_rules = [x for x in self.g.rules if x.lhs == child]
-                if len(c_rules) == 1 and c_rules[0].kind == "leaf":
-                    _, role = self.owner_of(child, where)
-                    if self.model_attribute(r.lhs, role, where).kind != "list":
-                        body.append(self.read(r.lhs, role, where))
-        else:
-            sym, role = self.owner_of(r.lhs, where)
-            if r.kind == "leaf" and self.model_attribute(sym, role, where).kind == "value":
-                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
-            if not children:
-                body.append("(void)n;")
-            body += children
-            body.append(self.read(sym, role, where))
-        self.instance(r, 1, body, where)
+            body += ["kit::visit(1, t->_desc%d, c);" % (i + 1) for i in range(len(r.rhs))]
+            del self.registered[(r.no, 1)]
+            self.instance(r, 1, body, where)
 
     # ---- routes -----------------------------------------------------------
 
