@@ -29,7 +29,7 @@ import re
 from pathlib import Path
 
 from families.model import read_model
-from families.rule_names import alias_lines
+from families.rule_names import alias_lines, chain_aliases
 from families.visit_kit import KitError, ViewVisits, defined_visits
 
 REPO = Path(__file__).resolve().parents[3]
@@ -242,6 +242,10 @@ class World:
         in kind, in their children (the symbols after the view's name) and
         in their node attributes: a listed pair that does not is an error, a
         named pair that does not is no pair (twin_faults says why)."""
+        self.aliases = {}
+        for g in self.grammars:
+            self.aliases.update(chain_aliases(g.rules))
+        self.rule_by_pairing_name = {self.pairing_name(r): r for r in self.rule_by_name.values()}
         self.twin_of = {}      # rule name -> its twin rule
         self.twin_faults = {}  # rule name -> why its named counterpart is no twin
         self.twin_pairs = []
@@ -251,9 +255,10 @@ class World:
                 other = row["view"]
                 if other == view or not any(g.view == other for g in self.grammars):
                     raise GrammarError("%s: the twin view is another view, not %r" % (where, other))
-                for a in sorted((r for r in self.rule_by_name.values() if r.view == view and view in r.name),
-                                key=lambda r: r.no):
-                    b = self.rule_by_name.get(a.name.replace(view, other))
+                # A numbered chain rule pairs by its alias, the name of the slot it fills.
+                for a in sorted((r for r in self.rule_by_name.values() if r.view == view
+                                 and view in self.pairing_name(r)), key=lambda r: r.no):
+                    b = self.rule_by_pairing_name.get(self.pairing_name(a).replace(view, other))
                     if b is None:
                         continue
                     fault = twin_fault(a, b)
@@ -263,8 +268,8 @@ class World:
                         self.pair_twins(a, b, where)
             for row in t.rows("twins") if "twins" in t.sections else []:
                 where = "%s:%d" % (t.path.name, row["_line"])
-                a = self.rule_by_name.get(row["rule"])
-                b = self.rule_by_name.get(row["twin"])
+                a = self.rule_by_name.get(row["rule"]) or self.rule_by_pairing_name.get(row["rule"])
+                b = self.rule_by_name.get(row["twin"]) or self.rule_by_pairing_name.get(row["twin"])
                 if a is None or b is None:
                     raise GrammarError("%s: unknown rule %s" % (where, row["rule"] if a is None else row["twin"]))
                 if a.view != view or b.view == view:
@@ -276,6 +281,10 @@ class World:
                 if fault:
                     raise GrammarError("%s: %s" % (where, fault))
                 self.pair_twins(a, b, where)
+
+    def pairing_name(self, r):
+        """The name a rule pairs by: its alias, or its own name."""
+        return self.aliases.get(r.name, r.name)
 
     def pair_twins(self, a, b, where):
         for r, twin in ((a, b), (b, a)):

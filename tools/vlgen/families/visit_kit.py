@@ -113,8 +113,9 @@ viewcore/visits/, "kit/" below):
               codegen/list_folds.h), the visits of their cells and end
   [twinview]  view: the view whose rules are this view's twins by name:
               a rule's twin is the rule named with that view's name in
-              place of this view's, where the two agree in kind, children
-              and node attributes
+              place of this view's (a numbered chain rule's name: its
+              alias), where the two agree in kind, children and node
+              attributes
   [twins]     rule, twin: a twin pair whose names do not follow that
               pattern (a row that follows it is an error); the pair must
               agree
