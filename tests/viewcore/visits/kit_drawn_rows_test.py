@@ -4,7 +4,7 @@ aliases on a small table: a [drawn] row makes the element's three visits
 (the children of first kept before the number, the slots' pairs in child
 order, the children of last after the slots, a chooser called with the
 element and the context, the owner's font); a bad row fails naming its
-fault; a numbered chain rule is registered by its alias and the node header
+fault, a misspelt drawing, chooser, font, fill or header among them; a numbered chain rule is registered by its alias and the node header
 declares it. Usage: kit_drawn_rows_test.py SOURCE_DIR"""
 import subprocess
 import sys
@@ -50,6 +50,17 @@ CASES = [
     ("a fill without its field",
      DRAWN + "pkitDrawnView_Box\tBoxDrawing\tscale\t-\tname\t-\t-\t-\tns::boxFill\tns/box.h\n", "",
      "lacks the node attributes color", None),
+    ("a misspelt drawing", DRAWN + "pkitDrawnView_Box\tBoxDrawng\tscale\t-\tname\n", "",
+     "kitDrawnView_visits.tbl:3: no drawing BoxDrawng in drawings.tbl", None),
+    ("a misspelt chooser", DRAWN + "pkitDrawnView_Box\tns::boxDrawng\tscale\t-\tname\t-\t-\t-\t-\tns/box.h\n", "",
+     "kitDrawnView_visits.tbl:3: ns/box.h declares no chooser ns::boxDrawng", None),
+    ("a misspelt font", DRAWN + "pkitDrawnView_Box\tBoxDrawing\tscale\t-\tname\t-\t-\tns::boxFnt\t-\tns/box.h\n", "",
+     "kitDrawnView_visits.tbl:3: ns/box.h declares no font ns::boxFnt", None),
+    ("a misspelt namespace",
+     DRAWN + "pkitDrawnView_Box\tnt::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/box.h\n", "",
+     "kitDrawnView_visits.tbl:3: ns/box.h opens no namespace nt", None),
+    ("a misspelt header", DRAWN + "pkitDrawnView_Box\tns::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/bx.h\n", "",
+     "kitDrawnView_visits.tbl:3: no header ns/bx.h", None),
     ("a numbered chain rule by its alias", ALIAS, "void _VS1chain_kitDrawnView_Box_note(NODEPTR, void*) {}\n", None,
      (NODES, ["using _TPchain_kitDrawnView_Box_note = _TPrule_36;",
               "constexpr int RULE_chain_kitDrawnView_Box_note = RULE_rule_36;"])),
@@ -64,7 +75,7 @@ def run_case(root, tmp, name, visits, source):
     src.mkdir(parents=True)
     (case / "kitDrawnView_visits.tbl").write_text(visits)
     (src / "visits.cpp").write_text(source)
-    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl",
+    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl", root / FIXTURES / "drawings.tbl",
               root / FIXTURES / "kitDrawnView_grammar.tbl", case / "kitDrawnView_visits.tbl"]
     cmd = [sys.executable, str(root / "tools/vlgen/vlgen.py"), "viewtree", str(case / "out")]
     cmd += [str(t) for t in tables] + ["--sources", str(src / "visits.cpp")]

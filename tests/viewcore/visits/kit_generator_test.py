@@ -7,9 +7,10 @@ template uses, an unknown kit family or section, a bad visit number, a read-only
 or one that does no more than the shared walker,
 twins that differ, a twin row that follows the names' pattern, a twin visit
 whose template, namespace or header is misspelt or whose arguments do not
-fit, a row of more fields than columns and a section's blocks of other
-columns each fail with a message naming the fault at its row or source
-line, without a path; a twin visit row makes the instances of both twins,
+fit, twins whose visits are served otherwise without a [twinunlike] row
+(or with one where they are alike), a symbol code taken twice, a row of
+more fields than columns and a section's blocks of other columns each
+fail with a message naming the fault at its row or source line, without a path; a twin visit row makes the instances of both twins,
 twins found by name or listed (numbered chain rules), over their per-view
 types or with the view's own types and arguments filled in.
 Usage: kit_generator_test.py SOURCE_DIR"""
@@ -27,6 +28,7 @@ TEXT = ("[texts]\nrule\tsource\tfont\tdefault\tfill\tpad\talign\tcontainer\n"
 TWINVIEW = "[twinview]\nview\nkitTwinView\n"
 TWINVISITS = "[twinvisits]\nrule\tvisit\ttemplate\theader\targs\n"
 HEADER = "tests/viewcore/visits/kit_fixtures/twin_visits.h"
+UNLIKE = "[twinunlike]\nrule\tvisit\twhy\n"
 CASES = [
     ("good", VISITS_HEAD + "pkitView_Root\t1\t-\n" + TEXT % "pkitView_Root_name",
      "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, None),
@@ -88,6 +90,13 @@ CASES = [
     ("twin visits, an unknown placeholder", TWINVIEW + TWINVISITS
      + "pkitView_Root_name\t1\tpf::sizeLabel<node, sym>\t%s\t\"label\", owner\n" % HEADER, "", None,
      "kitView_visits.tbl:6: unknown template argument 'sym'"),
+    ("twins served otherwise", TWINVIEW + TEXT % "pkitView_Root_name", "", None,
+     "kitView_visits.tbl:6: visit 1 of pkitView_Root_name is served otherwise than its twin pkitTwinView_Root_name's"
+     " (the shared walker): declare it in [twinunlike]"),
+    ("twins served otherwise, declared", TWINVIEW + TEXT % "pkitView_Root_name" + UNLIKE
+     + "pkitView_Root_name\t1\tnamed here only\npkitView_Root_name\t2\tnamed here only\n", "", None, None),
+    ("twins declared unlike but alike", TWINVIEW + UNLIKE + "pkitView_Root_name\t1\tnone\n", "", None,
+     "kitView_visits.tbl:6: visit 1 of pkitView_Root_name and of pkitTwinView_Root_name are alike: no row"),
     ("a read-only slot", "[readonly]\nrule\nrule_4\n", "", None,
      "kitView_visits.tbl:3: rule_4 does no more than the shared walker: no row"),
     ("a read-only element nothing below asks for", "[readonly]\nrule\npkitView_Root\n", "", None,
@@ -120,6 +129,19 @@ WRITES = [
      'pf::sizeLabel<_TPpkitTwinView_Root_name, SYM_kitTwinView_Root_name>(n, cp, "label", '
      "kit::enclosing<MERoot, SYM_kitTwinView_Root>(kit::ctxOf(cp)));"),
 ]
+
+
+def run_clash(root, tmp):
+    """A symbol code of kitView's grammar taken again by another grammar's:
+    the fault named at both rows."""
+    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl",
+              root / FIXTURES / "kitView_grammar.tbl", root / FIXTURES / "clash_grammar.tbl"]
+    cmd = [sys.executable, str(root / "tools/vlgen/vlgen.py"), "viewtree", str(tmp / "clash")] + [str(t) for t in tables]
+    r = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
+    expect = "clash_grammar.tbl:4: symbol code 2 of kitClash_Root is taken by kitView_Root_name (kitView_grammar.tbl:5)"
+    ok = r.returncode == 1 and expect in r.stderr
+    print("%s: a symbol code taken twice%s" % ("ok" if ok else "FAILED", "" if ok else "\n" + r.stderr))
+    return ok
 
 
 def run_case(root, tmp, name, visits, source, twins):
@@ -162,7 +184,8 @@ def main(root):
                     ok = ok and out.exists() and text in out.read_text()
             print("%s: %s%s" % ("ok" if ok else "FAILED", name, "" if ok else "\n" + r.stderr))
             failed += not ok
-    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+        failed += not run_clash(root, Path(tmp))
+    print("%d passed, %d failed" % (len(CASES) + 1 - failed, failed))
     return 1 if failed else 0
 
 

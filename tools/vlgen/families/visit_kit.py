@@ -94,7 +94,10 @@ viewcore/visits/, "kit/" below):
               the owner's fill for the drawing (name(t) into its color);
               header: the view folder's header that declares the functions
               named. Children are named by their role (the symbol after
-              the element's)
+              the element's). The generator checks the names: the drawing
+              in the drawings' table, the header (named from the
+              repository's top or from the grammar's folder) and the
+              chooser, font and fill functions in it
   [readonly]  rule: an element not drawn whose visit 1 binds it and makes
               it the nearest for a visit below it, then walks on; a row
               that does no more than the shared walker (a slot's, or an
@@ -138,6 +141,13 @@ viewcore/visits/, "kit/" below):
               slot vpList_<symbol>), or NAME<twin>::member. The generator
               reads the header: the template must stand there with as many
               template and call parameters as the row gives
+
+  [twinunlike] rule, visit, why: visit k of a twin rule served otherwise
+              than its twin's (another row, or a row in one view only), the
+              difference in words; twins' visits are otherwise served alike
+              (the same row but for the view's name, the same twin visit,
+              each hand-written, or each the shared walker's), and a row
+              here for visits served alike is an error
 
 Twins must agree in kind, in their children and in their node attributes
 (family viewtree checks it).
@@ -204,63 +214,26 @@ class ViewVisits:
         self.includes = set()
         self.shared = shared_tables
         self.readonly = []     # the [readonly] rows' rules and rows
+        self.served = {}       # (rule no, visit) -> (what serves it, its row)
+        self.unlike = {}       # (rule no, visit) -> the row declaring it unlike its twin's
+        self.current = None    # (section, row) being read
         sections = table.sections if table else {}
-        for row in self.rows("visits"):
-            self.hand_row(row)
-        for row in self.rows("uses"):
-            fam = row["family"]
-            if fam == "lists":
-                self.uses_lists(row)
-            elif fam == "columntypes":
-                self.uses_column_types(row, sql=False)
-            elif fam == "sqltypes":
-                self.uses_column_types(row, sql=True)
-            else:
-                raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
-        for row in self.rows("lists"):
-            self.list_row(row)
-        for row in self.rows("texts"):
-            self.text_row(row)
-        for row in self.rows("flow"):
-            self.flow_row(row)
-        for row in self.rows("areas"):
-            self.area_row(row)
-        for row in self.rows("flowelements"):
-            self.flow_element_row(row)
-        for row in self.rows("flowrows"):
-            self.flow_rowlist_row(row)
-        for row in self.rows("flowtexts"):
-            self.flow_text_row(row)
-        for row in self.rows("placed"):
-            self.placed_row(row)
-        for row in self.rows("lines"):
-            self.line_row(row)
-        for row in self.rows("flowlists"):
-            self.flow_list_row(row)
-        for row in self.rows("expressions"):
-            self.expression_row(row)
-        for row in self.rows("chains"):
-            self.chain_row(row)
-        for row in self.rows("icons"):
-            self.icon_row(row)
-        for row in self.rows("drawn"):
-            self.drawn_row(row)
-        for row in self.rows("readonly"):
-            self.readonly_row(row)
-        for row in self.rows("routes"):
-            self.route_row(row)
-        for row in self.rows("folds"):
-            self.fold_row(row)
-        for row in self.rows("twinvisits"):
-            self.twin_visit_row(row)
-        for row in self.rows("fields"):
-            self.field_row(row)
-        for row in self.rows("collect"):
-            self.collect_row(row)
+        handlers = [("visits", self.hand_row), ("uses", self.uses_row), ("lists", self.list_row),
+                    ("texts", self.text_row), ("flow", self.flow_row), ("areas", self.area_row),
+                    ("flowelements", self.flow_element_row), ("flowrows", self.flow_rowlist_row),
+                    ("flowtexts", self.flow_text_row), ("placed", self.placed_row), ("lines", self.line_row),
+                    ("flowlists", self.flow_list_row), ("expressions", self.expression_row),
+                    ("chains", self.chain_row), ("icons", self.icon_row), ("drawn", self.drawn_row),
+                    ("readonly", self.readonly_row), ("routes", self.route_row), ("folds", self.fold_row),
+                    ("twinvisits", self.twin_visit_row), ("fields", self.field_row), ("collect", self.collect_row),
+                    ("twinunlike", self.unlike_row)]
+        for section, handler in handlers:
+            for row in self.rows(section):
+                self.current = (section, row)
+                handler(row)
+        self.current = None
         for name in sections:
-            if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
-                            "twinvisits", "twinview", "fields", "collect", "flowelements", "flowrows", "flowtexts",
-                            "placed", "lines", "flowlists", "expressions", "drawn"):
+            if name not in [s for s, _ in handlers] + ["twins", "twinview"]:
                 raise KitError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
 
     # ---- helpers ----------------------------------------------------------
@@ -293,17 +266,25 @@ class ViewVisits:
         if missing:
             raise KitError("%s: %s lacks the node attributes %s" % (where, r.name, " ".join(missing)))
 
-    def register(self, r, k, proc, where):
+    def register(self, r, k, proc, where, signature=None):
+        """Registers visit k of r; signature: what serves it, compared with
+        its twin's (by default the row being read, the view's name as V)."""
         if not 1 <= k <= r.visits:
             raise KitError("%s: %s has no visit %d" % (where, r.name, k))
         if (r.no, k) in self.registered:
             raise KitError("%s: visit %d of %s stands twice" % (where, k, r.name))
         self.registered[(r.no, k)] = proc
+        if signature is None and self.current is not None:
+            section, row = self.current
+            signature = (section,) + tuple(sorted((c, v.replace(self.view, "V")) for c, v in row.items()
+                                                  if c not in ("_line", "rule")))
+        if signature is not None:
+            self.served[(r.no, k)] = (signature, where)
 
-    def instance(self, r, k, body, where, ctx="cp"):
+    def instance(self, r, k, body, where, ctx="cp", signature=None):
         """A kit instance: visit k of r, body the lines of its function."""
         proc = "_VS%d%s" % (k, r.name)
-        self.register(r, k, proc, where)
+        self.register(r, k, proc, where, signature)
         self.made.add(proc)
         self.code.append("void %s(NODEPTR n, void* %s)" % (proc, ctx))
         self.code += ["{"] + ["    " + line for line in body] + ["}"]
@@ -327,6 +308,19 @@ class ViewVisits:
         element that owns it."""
         owner, role = self.owner_of(symbol, where)
         return "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(owner), owner, role)
+
+    # ---- [uses] -----------------------------------------------------------
+
+    def uses_row(self, row):
+        fam = row["family"]
+        if fam == "lists":
+            self.uses_lists(row)
+        elif fam == "columntypes":
+            self.uses_column_types(row, sql=False)
+        elif fam == "sqltypes":
+            self.uses_column_types(row, sql=True)
+        else:
+            raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
 
     # ---- [visits] ---------------------------------------------------------
 
@@ -358,6 +352,7 @@ class ViewVisits:
             lw = "%s:%d" % (table.path.name, lrow["_line"])
             if "caller" in (lrow["direction"], lrow["alignX"], lrow["alignY"]):
                 continue  # settings the view passes: its own visits
+            self.current = ("lists", lrow)
             self.list_instance(lrow["owner"], lw)
 
     def list_instance(self, owner, where):
@@ -380,8 +375,10 @@ class ViewVisits:
             raise KitError("%s: the distributed lists' table is missing" % where)
         prefix = "p%s_" % self.view
         owner = row["rule"][len(prefix):] if row["rule"].startswith(prefix) else ""
-        if not any(l["view"] == self.view and l["owner"] == owner for l in table.rows("lists")):
+        lrows = [l for l in table.rows("lists") if l["view"] == self.view and l["owner"] == owner]
+        if not lrows:
             raise KitError("%s: %s is no list slot of the distributed lists' table" % (where, row["rule"]))
+        self.current = ("lists", lrows[0])
         self.list_instance(owner, where)
 
     # ---- column types -----------------------------------------------------
@@ -758,6 +755,33 @@ class ViewVisits:
             out.append(r.rhs.index(symbol) + 1)
         return out
 
+    def check_drawn_names(self, row, where):
+        """The names a [drawn] row gives exist: a drawing of the drawings'
+        table (where the generator is given it), the header, and the
+        chooser, font and fill functions in the header's namespaces."""
+        drawings = self.shared.get("drawings")
+        drawing = row["drawing"]
+        if "::" not in drawing and drawings is not None:
+            names = {d["name"] + "Drawing" for d in drawings.rows("drawings")}
+            if drawing not in names:
+                raise KitError("%s: no drawing %s in %s" % (where, drawing, drawings.path.name))
+        if not row["header"]:
+            return
+        path = header_path(row["header"], self.g.path.parent)
+        if path is None:
+            raise KitError("%s: no header %s" % (where, row["header"]))
+        text = path.read_text(encoding="utf-8")
+        for column in ("drawing", "font", "fill"):
+            if "::" not in row[column]:
+                continue
+            *spaces, name = row[column].split("::")
+            for ns in spaces:
+                if not re.search(r"\bnamespace\s+%s\b" % ns, text):
+                    raise KitError("%s: %s opens no namespace %s" % (where, row["header"], ns))
+            if not re.search(r"\b%s\s*\(" % re.escape(name), text):
+                raise KitError("%s: %s declares no %s %s" % (where, row["header"],
+                               "chooser" if column == "drawing" else column, row[column]))
+
     def drawn_row(self, row):
         where = self.where(row)
         row = dict(row, **{k: row.get(k, "") for k in DRAWN_COLUMNS})
@@ -797,6 +821,7 @@ class ViewVisits:
         named = "::" in drawing or row["font"] or row["fill"]
         if bool(named) != bool(row["header"]):
             raise KitError("%s: a header stands exactly when the row names a function" % where)
+        self.check_drawn_names(row, where)
         if row["header"]:
             self.includes.add(row["header"])
         t, me, sym = "_TP" + r.name, self.element_class(r.lhs), "SYM_" + r.lhs
@@ -984,7 +1009,8 @@ class ViewVisits:
         self.includes.update([visit.header, "%s_twin.gen.h" % self.g.stem])
         targs = [self.twin_argument(r, p, where) for p in visit.placeholders]
         args = [self.twin_call_argument(r, a, where) for a in visit.args]
-        self.instance(r, k, ["%s<%s>(%s);" % (visit.name, ", ".join(targs), ", ".join(["n", "cp"] + args))], where)
+        self.instance(r, k, ["%s<%s>(%s);" % (visit.name, ", ".join(targs), ", ".join(["n", "cp"] + args))], where,
+                      signature=visit.signature)
 
     def twin_owner(self, r, where):
         """The element rule whose element encloses r: for an element of a
@@ -1041,6 +1067,16 @@ class ViewVisits:
                                % (where, r.name, r.kind))
             return "vpList_" + r.lhs
         return a.replace("<twin>", "<%sTwin>" % self.view)
+
+    def unlike_row(self, row):
+        """A visit of a twin rule that its twin's serves otherwise, declared:
+        rule, visit, why (the difference in words)."""
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        k = self.number(row, "visit", where)
+        if not row.get("why", ""):
+            raise KitError("%s: why is the difference in words" % where)
+        self.unlike[(r.no, k)] = where
 
     # ---- codeGen's folds ---------------------------------------------------
 
@@ -1104,7 +1140,17 @@ class TwinVisit:
                 raise KitError("%s: bad argument %r (a text in double quotes, owner, list or NAME<twin>::member)"
                                % (where, a))
         self.header = row["header"]
+        self.signature = ("twinvisits",) + tuple(sorted((c, v) for c, v in row.items() if c not in ("_line", "rule")))
         check_template(self, where)
+
+
+def header_path(header, folder):
+    """A header named from the repository's top, or from the folder of the
+    view's grammar; None where neither has it."""
+    for path in (REPO / header, folder / header):
+        if header and path.is_file():
+            return path
+    return None
 
 
 def check_template(visit, where):
