@@ -181,7 +181,8 @@ def main(root):
             for case, path, text in WRITES:
                 if case == name:
                     out = Path(tmp) / name.replace(" ", "_") / "out" / path
-                    ok = ok and out.exists() and text in out.read_text()
+                    ok = ok and out.exists() and text in "".join(
+                        line for line in out.read_text().splitlines(True) if not line.startswith("#line "))
             print("%s: %s%s" % ("ok" if ok else "FAILED", name, "" if ok else "\n" + r.stderr))
             failed += not ok
         failed += not run_clash(root, Path(tmp))

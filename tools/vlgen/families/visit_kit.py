@@ -217,6 +217,9 @@ class ViewVisits:
         self.served = {}       # (rule no, visit) -> (what serves it, its row)
         self.unlike = {}       # (rule no, visit) -> the row declaring it unlike its twin's
         self.current = None    # (section, row) being read
+        # The tables' paths by file name, for the #line directives.
+        self.paths = {t.path.name: t.path.resolve().as_posix()
+                      for t in [table] + list(shared_tables.values()) if t is not None}
         sections = table.sections if table else {}
         handlers = [("visits", self.hand_row), ("uses", self.uses_row), ("lists", self.list_row),
                     ("texts", self.text_row), ("flow", self.flow_row), ("areas", self.area_row),
@@ -286,8 +289,23 @@ class ViewVisits:
         proc = "_VS%d%s" % (k, r.name)
         self.register(r, k, proc, where, signature)
         self.made.add(proc)
-        self.code.append("void %s(NODEPTR n, void* %s)" % (proc, ctx))
-        self.code += ["{"] + ["    " + line for line in body] + ["}"]
+        self.emit(["void %s(NODEPTR n, void* %s)" % (proc, ctx), "{"] + ["    " + line for line in body] + ["}"],
+                  where)
+
+    def emit(self, lines, where):
+        """Appends generated lines, each marked as the table row where
+        ("file.tbl:LINE") by a #line directive, so that the compiler and
+        the debugger name the row; the file's path is the table's."""
+        name, _, line = where.partition(":")
+        path = self.paths.get(name)
+        if not line.isdigit() or path is None:
+            self.code += lines
+            return
+        self.code.append('#line %s "%s"' % (line, path))
+        for i, text in enumerate(lines):
+            if i:
+                self.code.append("#line %s" % line)
+            self.code.append(text)
 
     def owner_of(self, symbol, where):
         """The element symbol a slot symbol <view>_<Element>_<role> belongs
@@ -448,7 +466,7 @@ class ViewVisits:
             c_string(row["default"]), fill_expr,
             pad[0], pad[1], ALIGN[align[0]], ALIGN[align[1]])
         name = "kText_" + r.name
-        self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
+        self.emit(["constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):])], where)
         t = "_TP" + r.name
         if source == "fixed":
             self.instance(r, 1, ["kit::sizeFixedText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
@@ -525,7 +543,7 @@ class ViewVisits:
             self.needs(r, ("text", "objId"), where)
             texts = row["text"].split("|")
             arr = "kChoice_" + r.name
-            self.code.append("char const* const %s[] = {%s};" % (arr, ", ".join(c_string(x) for x in texts)))
+            self.emit(["char const* const %s[] = {%s};" % (arr, ", ".join(c_string(x) for x in texts))], where)
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "kit::flowChoice1<%s>(n, c, %s, %s, %d);"
                                  % (t, self.attribute(r.lhs, where), arr, len(texts))], where)
@@ -652,8 +670,8 @@ class ViewVisits:
         if not IDENT.match(row["drawing"]):
             raise KitError("%s: bad drawing %r" % (where, row["drawing"]))
         kind = "kPlaced_" + r.name
-        self.code.append("kit::PlacedBox const %s{%sDrawing, %d, %s};"
-                         % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false"))
+        self.emit(["kit::PlacedBox const %s{%sDrawing, %d, %s};"
+                   % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false")], where)
         slots, lines, others = [], [], []
         for i, symbol in enumerate(r.rhs, 1):
             c = self.child_rule(symbol, where)
@@ -977,8 +995,8 @@ class ViewVisits:
             raise KitError("%s: label is role, path <expression> or a text" % where)
         widget, values = row["widget"], row["values"]
         name = "kField_" + r.name
-        self.code.append("constexpr kit::DialogField %s{%s, %s, %s};" % (
-            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr"))
+        self.emit(["constexpr kit::DialogField %s{%s, %s, %s};" % (
+            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr")], where)
         attr = self.attribute(r.lhs, where)
         self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                              "kit::dialogLabel(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
