@@ -548,11 +548,6 @@ class ViewVisits:
                                  "kit::flowChoice1<%s>(n, c, %s, %s, %d);"
                                  % (t, self.attribute(r.lhs, where), arr, len(texts))], where)
             self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
-        elif item == "relative":
-            self.needs(r, ("nodePtr", "persValue", "objId"), where)
-            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
-                                 "kit::flowRelative1<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
-            self.instance(r, 2, ["kit::flowRelative2<%s>(n, kit::ctxOf(cp));" % t], where)
         elif item in ("value", "reference"):
             self.needs(r, ("nodePtr", "persValue", "textList", "objId"), where)
             one, two = ("flowText1", "flowText2") if item == "value" else ("flowRefText1", "flowRefText2")
