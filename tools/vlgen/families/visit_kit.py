@@ -664,6 +664,7 @@ class ViewVisits:
             raise KitError("%s: publish is yes or no" % where)
         if not IDENT.match(row["drawing"]):
             raise KitError("%s: bad drawing %r" % (where, row["drawing"]))
+        self.check_drawing(row["drawing"] + "Drawing", where)
         kind = "kPlaced_" + r.name
         self.emit(["kit::PlacedBox const %s{%sDrawing, %d, %s};"
                    % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false")], where)
@@ -751,6 +752,7 @@ class ViewVisits:
         self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
         if not IDENT.match(row["drawing"]):
             raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        self.check_drawing(row["drawing"], where)
         t = "_TP" + r.name
         self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
                              % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
@@ -768,16 +770,19 @@ class ViewVisits:
             out.append(r.rhs.index(symbol) + 1)
         return out
 
+    def check_drawing(self, drawing, where):
+        """drawing (<name>Drawing) is one of the drawings' table, where the
+        generator is given it."""
+        drawings = self.shared.get("drawings")
+        if drawings is not None and drawing not in {d["name"] + "Drawing" for d in drawings.rows("drawings")}:
+            raise KitError("%s: no drawing %s in %s" % (where, drawing, drawings.path.name))
+
     def check_drawn_names(self, row, where):
         """The names a [drawn] row gives exist: a drawing of the drawings'
         table (where the generator is given it), the header, and the
         chooser, font and fill functions in the header's namespaces."""
-        drawings = self.shared.get("drawings")
-        drawing = row["drawing"]
-        if "::" not in drawing and drawings is not None:
-            names = {d["name"] + "Drawing" for d in drawings.rows("drawings")}
-            if drawing not in names:
-                raise KitError("%s: no drawing %s in %s" % (where, drawing, drawings.path.name))
+        if "::" not in row["drawing"]:
+            self.check_drawing(row["drawing"], where)
         if not row["header"]:
             return
         path = header_path(row["header"], self.g.path.parent)
