@@ -164,6 +164,7 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[3]
 
 from families.rule_names import chain_aliases
+from output import line_marked
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
@@ -218,8 +219,7 @@ class ViewVisits:
         self.unlike = {}       # (rule no, visit) -> the row declaring it unlike its twin's
         self.current = None    # (section, row) being read
         # The tables' paths by file name, for the #line directives.
-        self.paths = {t.path.name: t.path.resolve().as_posix()
-                      for t in [table] + list(shared_tables.values()) if t is not None}
+        self.paths = {t.path.name: t.path for t in [table] + list(shared_tables.values()) if t is not None}
         sections = table.sections if table else {}
         handlers = [("visits", self.hand_row), ("uses", self.uses_row), ("lists", self.list_row),
                     ("texts", self.text_row), ("flow", self.flow_row), ("areas", self.area_row),
@@ -298,14 +298,7 @@ class ViewVisits:
         the debugger name the row; the file's path is the table's."""
         name, _, line = where.partition(":")
         path = self.paths.get(name)
-        if not line.isdigit() or path is None:
-            self.code += lines
-            return
-        self.code.append('#line %s "%s"' % (line, path))
-        for i, text in enumerate(lines):
-            if i:
-                self.code.append("#line %s" % line)
-            self.code.append(text)
+        self.code += line_marked(lines, path, int(line)) if line.isdigit() and path else lines
 
     def owner_of(self, symbol, where):
         """The element symbol a slot symbol <view>_<Element>_<role> belongs
