@@ -51,23 +51,26 @@ CASES = [
     ("a fill without its field",
      DRAWN + "pkitDrawnView_Box\tBoxDrawing\tscale\t-\tname\t-\t-\t-\tns::boxFill\tns/box.h\n", "",
      "lacks the node attributes color", None),
-    ("a misspelt drawing", DRAWN + "pkitDrawnView_Box\tBoxDrawng\tscale\t-\tname\n", "",
-     "kitDrawnView_visits.tbl:3: no drawing BoxDrawng in drawings.tbl", None),
-    ("a misspelt chooser", DRAWN + "pkitDrawnView_Box\tns::boxDrawng\tscale\t-\tname\t-\t-\t-\t-\tns/box.h\n", "",
-     "kitDrawnView_visits.tbl:3: ns/box.h declares no chooser ns::boxDrawng", None),
-    ("a misspelt font", DRAWN + "pkitDrawnView_Box\tBoxDrawing\tscale\t-\tname\t-\t-\tns::boxFnt\t-\tns/box.h\n", "",
-     "kitDrawnView_visits.tbl:3: ns/box.h declares no font ns::boxFnt", None),
-    ("a misspelt namespace",
-     DRAWN + "pkitDrawnView_Box\tnt::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/box.h\n", "",
-     "kitDrawnView_visits.tbl:3: ns/box.h opens no namespace nt", None),
-    ("a misspelt header", DRAWN + "pkitDrawnView_Box\tns::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/bx.h\n", "",
-     "kitDrawnView_visits.tbl:3: no header ns/bx.h", None),
     ("a numbered chain rule by its alias", ALIAS, "void _VS1chain_kitDrawnView_Box_note(NODEPTR, void*) {}\n", None,
      (NODES, ["using _TPchain_kitDrawnView_Box_note = _TPrule_36;",
               "constexpr int RULE_chain_kitDrawnView_Box_note = RULE_rule_36;"])),
     ("the alias's visit under the numbered name", ALIAS, "void _VS1rule_36(NODEPTR, void*) {}\n",
      "_VS1chain_kitDrawnView_Box_note is registered but not defined", None),
 ]
+
+
+# A misspelt name of a drawn row: the row's fields after its rule, the fault.
+MISSPELT = [
+    ("a misspelt drawing", "BoxDrawng\tscale\t-\tname", "no drawing BoxDrawng in drawings.tbl"),
+    ("a misspelt chooser", "ns::boxDrawng\tscale\t-\tname\t-\t-\t-\t-\tns/box.h",
+     "ns/box.h declares no chooser ns::boxDrawng"),
+    ("a misspelt font", "BoxDrawing\tscale\t-\tname\t-\t-\tns::boxFnt\t-\tns/box.h",
+     "ns/box.h declares no font ns::boxFnt"),
+    ("a misspelt namespace", "nt::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/box.h", "ns/box.h opens no namespace nt"),
+    ("a misspelt header", "ns::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/bx.h", "no header ns/bx.h"),
+]
+CASES += [(name, DRAWN + "pkitDrawnView_Box\t%s\n" % fields, "", "kitDrawnView_visits.tbl:3: " + fault, None)
+          for name, fields, fault in MISSPELT]
 
 
 def without_line_marks(text):
