@@ -1,7 +1,7 @@
 # The view trees: node types and constructors of every view with a grammar
 # table, the shared grammar and visit tables, and the element classes'
 # builders and start methods, from the grammars, the views' visits tables
-# and the model's table.
+# and the model's table (the drawings' table for the names the rows give).
 set(VIEWTREE_VIEWS dataBaseView fcDlg codeGen rootView webPageView globalFrameView
     navigationBarView metaInformation stylesheetView sspDlg webActionView)
 # Each grammar as <folder>/<view>: its tables are <folder>/<view>_grammar.tbl
@@ -12,7 +12,7 @@ set(VIEWTREE_GRAMMARS views/root/rootView codegen/codeGen views/action/webAction
     views/style/metaInformation views/style/navigationBarView views/page/webPageView
     views/page/globalFrameView)
 set(VIEWTREE_TABLES grammar.tbl ../../model/model.tbl ../layout/distributed_lists.tbl
-    ../visits/column_types.tbl)
+    ../visits/column_types.tbl ../drawing/drawings.tbl)
 set(VIEWTREE_SOURCES)
 set(VIEWTREE_OUTPUTS viewcore/tree/grammar_tables.gen.cpp viewcore/tree/numbering.gen.h)
 foreach(g IN ITEMS viewcore/tree/shared ${VIEWTREE_GRAMMARS})

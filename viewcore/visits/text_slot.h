@@ -226,6 +226,19 @@ void drawNearestText(NODEPTR node, DrawContext& c, TextSlot const& s)
     detail::drawText(static_cast<Node*>(node), c, s, c.nearestId);
 }
 
+// A root's own text field, a VPTextLeaf of the view's run context (the
+// root's box measures it before its drawing and draws it after): the font
+// "_standard" asked first, then read() gives the text (it may call the
+// scripts, as for the simple name), measured padded (10, 10) with
+// "(no text)" for an empty one; reads nothing else, writes the leaf (its
+// position goes into the root box's container containerName).
+template <class Read>
+void sizeRootText(VPTextLeaf& leaf, DrawContext& c, char const* containerName, Read read)
+{
+    leaf.setFont("_standard");
+    leaf.measure(c.vp, read(), "(no text)", containerName, VLPoint(10, 10));
+}
+
 }  // namespace kit
 
 #endif

@@ -27,8 +27,7 @@ void _VS1pwebActionView_WebAction(NODEPTR node, void*)
 void _VS1pwebActionView_WebAction_name(NODEPTR, void* cp)
 {
     av::Context& c = av::ctxOf(cp);
-    c.name.setFont("_standard");
-    c.name.measure(c.vp, vlGetSimpleName(c.nearestId), "(no text)", "name", VLPoint(10, 10));
+    kit::sizeRootText(c.name, c, "name", [&c] { return vlGetSimpleName(c.nearestId); });
 }
 
 // Visit 2: the name drawn in black, naming the action.

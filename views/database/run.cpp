@@ -60,10 +60,8 @@ void _VS1pdataBaseView_DataBase(NODEPTR node, void*)
 void _VS1pdataBaseView_DataBase_userName(NODEPTR, void* cp)
 {
     dbv::Context& c = dbv::ctxOf(cp);
-    VPTextLeaf& line = c.titleLine;
-    line.setFont("_standard");
-    line.measure(c.vp, *c.title, "(no text)", "dbinfos", VLPoint(10, 10));
-    c.offered = line.position;
+    kit::sizeRootText(c.titleLine, c, "dbinfos", [&c]() -> VLString const& { return *c.title; });
+    c.offered = c.titleLine.position;
 }
 // Visit 2: the title drawn in its band.
 void _VS2pdataBaseView_DataBase_userName(NODEPTR, void* cp)

@@ -9,8 +9,7 @@ namespace pg {
 
 void sizeRootName(Context& c)
 {
-    c.name.setFont("_standard");
-    c.name.measure(c.vp, vlGetSimpleName(c.nearestId), "(no text)", "name", VLPoint(10, 10));
+    kit::sizeRootText(c.name, c, "name", [&c] { return vlGetSimpleName(c.nearestId); });
 }
 
 void drawRootName(Context& c) { c.name.draw(VL_WORD("black"), c.nearestId); }

@@ -49,8 +49,7 @@ void _VS2pwebPageView_WebPage_name(NODEPTR, void* cp) { pg::drawRootName(pg::ctx
 void _VS1pwebPageView_WebPage_title(NODEPTR, void* cp)
 {
     pg::Context& c = pg::ctxOf(cp);
-    c.title.setFont("_standard");
-    c.title.measure(c.vp, VLString(page(c)->getAttr_title()->getValue()), "(no text)", "title", VLPoint(10, 10));
+    kit::sizeRootText(c.title, c, "title", [&c] { return VLString(page(c)->getAttr_title()->getValue()); });
 }
 
 // Visit 2: the title drawn in light blue, naming the page.

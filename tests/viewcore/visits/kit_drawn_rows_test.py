@@ -4,7 +4,8 @@ aliases on a small table: a [drawn] row makes the element's three visits
 (the children of first kept before the number, the slots' pairs in child
 order, the children of last after the slots, a chooser called with the
 element and the context, the owner's font); a bad row fails naming its
-fault; a numbered chain rule is registered by its alias and the node header
+fault, a misspelt drawing, chooser, font, fill or header among them; the
+instances' lines are marked as their row (#line); a numbered chain rule is registered by its alias and the node header
 declares it. Usage: kit_drawn_rows_test.py SOURCE_DIR"""
 import subprocess
 import sys
@@ -58,13 +59,43 @@ CASES = [
 ]
 
 
+# A misspelt name of a drawn row: the row's fields after its rule, the fault.
+MISSPELT = [
+    ("a misspelt drawing", "BoxDrawng\tscale\t-\tname", "no drawing BoxDrawng in drawings.tbl"),
+    ("a misspelt chooser", "ns::boxDrawng\tscale\t-\tname\t-\t-\t-\t-\tns/box.h",
+     "ns/box.h declares no chooser ns::boxDrawng"),
+    ("a misspelt font", "BoxDrawing\tscale\t-\tname\t-\t-\tns::boxFnt\t-\tns/box.h",
+     "ns/box.h declares no font ns::boxFnt"),
+    ("a misspelt namespace", "nt::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/box.h", "ns/box.h opens no namespace nt"),
+    ("a misspelt header", "ns::boxDrawing\tscale\t-\tname\t-\t-\t-\t-\tns/bx.h", "no header ns/bx.h"),
+]
+CASES += [(name, DRAWN + "pkitDrawnView_Box\t%s\n" % fields, "", "kitDrawnView_visits.tbl:3: " + fault, None)
+          for name, fields, fault in MISSPELT]
+
+
+def without_line_marks(text):
+    """The generated text without its #line directives (their own case
+    checks them)."""
+    return "".join(line for line in text.splitlines(True) if not line.startswith("#line "))
+
+
+def line_marks(case):
+    """Every line of the drawn element's visits is marked as its row: the
+    table's path at the first, the row's line before each."""
+    text = (case / "out" / VISITS).read_text().splitlines()
+    mark = '#line 3 "%s"' % (case / "kitDrawnView_visits.tbl").resolve().as_posix()
+    body = text[text.index(mark):]
+    return len(body) > 40 and all(body[i] in (mark, "#line 3") and not body[i + 1].startswith("#")
+                                  for i in range(0, len(body), 2))
+
+
 def run_case(root, tmp, name, visits, source):
     case = tmp / name.replace(" ", "_").replace("'", "")
     src = case / FIXTURES
     src.mkdir(parents=True)
     (case / "kitDrawnView_visits.tbl").write_text(visits)
     (src / "visits.cpp").write_text(source)
-    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl",
+    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl", root / FIXTURES / "drawings.tbl",
               root / FIXTURES / "kitDrawnView_grammar.tbl", case / "kitDrawnView_visits.tbl"]
     cmd = [sys.executable, str(root / "tools/vlgen/vlgen.py"), "viewtree", str(case / "out")]
     cmd += [str(t) for t in tables] + ["--sources", str(src / "visits.cpp")]
@@ -83,11 +114,15 @@ def main(root):
                 ok = r.returncode == 1 and expect in r.stderr and "Traceback" not in r.stderr
             if ok and writes:
                 path, texts = writes
-                made = (case / "out" / path).read_text()
+                made = without_line_marks((case / "out" / path).read_text())
                 missing = [t for t in texts if t not in made]
                 ok = not missing
                 if missing:
                     print("missing in %s: %s" % (path, missing))
+            if ok and name == "a drawn element":
+                ok = line_marks(case)
+                if not ok:
+                    print("the instances are not marked as their row")
             print("%s: %s%s" % ("ok" if ok else "FAILED", name, "" if ok else "\n" + r.stderr))
             failed += not ok
     print("%d passed, %d failed" % (len(CASES) - failed, failed))

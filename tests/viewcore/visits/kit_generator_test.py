@@ -3,12 +3,14 @@
 passes; an unregistered hand-written visit, a registration without its
 function, a kit instance also written by hand, a visit registered twice, a
 kit row on an unknown rule or on one without the node attributes its
-template uses, an unknown kit family or section, a bad visit number, a read-only row on a value leaf,
+template uses, an unknown kit family or section, a bad visit number, a read-only row on a value leaf
+or one that does no more than the shared walker,
 twins that differ, a twin row that follows the names' pattern, a twin visit
 whose template, namespace or header is misspelt or whose arguments do not
-fit, a row of more fields than columns and a section's blocks of other
-columns each fail with a message naming the fault at its row or source
-line, without a path; a twin visit row makes the instances of both twins,
+fit, twins whose visits are served otherwise without a [twinunlike] row
+(or with one where they are alike), a symbol code taken twice, a row of
+more fields than columns and a section's blocks of other columns each
+fail with a message naming the fault at its row or source line, without a path; a twin visit row makes the instances of both twins,
 twins found by name or listed (numbered chain rules), over their per-view
 types or with the view's own types and arguments filled in.
 Usage: kit_generator_test.py SOURCE_DIR"""
@@ -26,6 +28,7 @@ TEXT = ("[texts]\nrule\tsource\tfont\tdefault\tfill\tpad\talign\tcontainer\n"
 TWINVIEW = "[twinview]\nview\nkitTwinView\n"
 TWINVISITS = "[twinvisits]\nrule\tvisit\ttemplate\theader\targs\n"
 HEADER = "tests/viewcore/visits/kit_fixtures/twin_visits.h"
+UNLIKE = "[twinunlike]\nrule\tvisit\twhy\n"
 CASES = [
     ("good", VISITS_HEAD + "pkitView_Root\t1\t-\n" + TEXT % "pkitView_Root_name",
      "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None, None),
@@ -87,6 +90,19 @@ CASES = [
     ("twin visits, an unknown placeholder", TWINVIEW + TWINVISITS
      + "pkitView_Root_name\t1\tpf::sizeLabel<node, sym>\t%s\t\"label\", owner\n" % HEADER, "", None,
      "kitView_visits.tbl:6: unknown template argument 'sym'"),
+    ("twins served otherwise", TWINVIEW + TEXT % "pkitView_Root_name", "", None,
+     "kitView_visits.tbl:6: visit 1 of pkitView_Root_name is served otherwise than its twin pkitTwinView_Root_name's"
+     " (the shared walker): declare it in [twinunlike]"),
+    ("twins served otherwise, declared", TWINVIEW + TEXT % "pkitView_Root_name" + UNLIKE
+     + "pkitView_Root_name\t1\tnamed here only\npkitView_Root_name\t2\tnamed here only\n", "", None, None),
+    ("twins declared unlike but alike", TWINVIEW + UNLIKE + "pkitView_Root_name\t1\tnone\n", "", None,
+     "kitView_visits.tbl:6: visit 1 of pkitView_Root_name and of pkitTwinView_Root_name are alike: no row"),
+    ("a read-only slot", "[readonly]\nrule\nrule_4\n", "", None,
+     "kitView_visits.tbl:3: rule_4 does no more than the shared walker: no row"),
+    ("a read-only element nothing below asks for", "[readonly]\nrule\npkitView_Root\n", "", None,
+     "kitView_visits.tbl:3: pkitView_Root does no more than the shared walker: no row"),
+    ("a read-only element a visit below asks for", VISITS_HEAD + "pkitView_Root_name\t1\t-\n[readonly]\nrule\npkitView_Root\n",
+     "void _VS1pkitView_Root_name(NODEPTR, void*) {}\n", None, None),
 ]
 # What a passing case writes: (case, generated file, text it holds).
 WRITES = [
@@ -106,10 +122,26 @@ WRITES = [
      "pf::sizeName<_TPpkitView_Root_name>(n, cp);"),
     ("twin visits over the node", "tests/viewcore/visits/kit_fixtures/kitTwinView_visits.gen.cpp",
      "pf::sizeName<_TPpkitTwinView_Root_name>(n, cp);"),
+    ("a read-only element a visit below asks for", "tests/viewcore/visits/kit_fixtures/kitView_visits.gen.cpp",
+     "auto* e = kit::bindElement<MERoot>(t);\n    kit::Enclose<SYM_kitView_Root> in(c, e, t->_ATobjId);\n"
+     "    kit::visit(1, t->_desc1, c);\n}"),
     ("twin visits with arguments", "tests/viewcore/visits/kit_fixtures/kitTwinView_visits.gen.cpp",
      'pf::sizeLabel<_TPpkitTwinView_Root_name, SYM_kitTwinView_Root_name>(n, cp, "label", '
      "kit::enclosing<MERoot, SYM_kitTwinView_Root>(kit::ctxOf(cp)));"),
 ]
+
+
+def run_clash(root, tmp):
+    """A symbol code of kitView's grammar taken again by another grammar's:
+    the fault named at both rows."""
+    tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl",
+              root / FIXTURES / "kitView_grammar.tbl", root / FIXTURES / "clash_grammar.tbl"]
+    cmd = [sys.executable, str(root / "tools/vlgen/vlgen.py"), "viewtree", str(tmp / "clash")] + [str(t) for t in tables]
+    r = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
+    expect = "clash_grammar.tbl:4: symbol code 2 of kitClash_Root is taken by kitView_Root_name (kitView_grammar.tbl:5)"
+    ok = r.returncode == 1 and expect in r.stderr
+    print("%s: a symbol code taken twice%s" % ("ok" if ok else "FAILED", "" if ok else "\n" + r.stderr))
+    return ok
 
 
 def run_case(root, tmp, name, visits, source, twins):
@@ -149,10 +181,12 @@ def main(root):
             for case, path, text in WRITES:
                 if case == name:
                     out = Path(tmp) / name.replace(" ", "_") / "out" / path
-                    ok = ok and out.exists() and text in out.read_text()
+                    ok = ok and out.exists() and text in "".join(
+                        line for line in out.read_text().splitlines(True) if not line.startswith("#line "))
             print("%s: %s%s" % ("ok" if ok else "FAILED", name, "" if ok else "\n" + r.stderr))
             failed += not ok
-    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+        failed += not run_clash(root, Path(tmp))
+    print("%d passed, %d failed" % (len(CASES) + 1 - failed, failed))
     return 1 if failed else 0
 
 

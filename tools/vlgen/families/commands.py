@@ -6,7 +6,8 @@ one row per element type in the registry's order, column `type`), optionally
 with a section [views] of the view processors (columns `view`, `root`).
 
 Writes tclinterface/commands.gen.cpp: one procedure tclinter_<name> per
-command, made from the one template below, and registerCommands(), which
+command, made from the one template below (a generic command's lines marked
+as its row by #line), and registerCommands(), which
 registers them in order: the generic commands, then per element type
 <Type>_new, <Type>_type and the start commands of the views rooted there.
 """
@@ -15,12 +16,16 @@ KINDS = ("object", "value", "integer", "point")
 RESULTS = ("handle", "boolean", "integer", "string", "value", "none")
 
 
+from output import LINE_BACK, line_marked
+
+
 class Command:
-    def __init__(self, name, params, result, operation):
+    def __init__(self, name, params, result, operation, row=None):
         self.name = name
         self.params = params        # list of (name, kind, class)
         self.result = result
         self.operation = operation
+        self.row = row              # (table path, line) of a generic command's row
 
 
 def parse_params(text, where):
@@ -82,9 +87,10 @@ def procedure(cmd):
         "        return cmd::failure(interp, errorpos, e.what());",
         "    }",
         "}",
-        "",
     ]
-    return "\n".join(lines)
+    if cmd.row:
+        lines = line_marked(lines, *cmd.row)
+    return "\n".join(lines + [""])
 
 
 def generate(tables, out):
@@ -98,7 +104,7 @@ def generate(tables, out):
                 if row["result"] not in RESULTS:
                     raise ValueError("%s: bad result kind %r" % (where, row["result"]))
                 generic.append(Command(row["name"], parse_params(row["params"], where),
-                                       row["result"], row["operation"]))
+                                       row["result"], row["operation"], (t.path, row["_line"])))
         if "types" in t.sections:
             types = [row["type"] for row in t.rows("types")]
         if "views" in t.sections:
@@ -127,7 +133,8 @@ def generate(tables, out):
         "namespace {",
         "",
     ]
-    text += [procedure(c) for c in ordered]
+    text += [procedure(c) for c in ordered if c.row] + [LINE_BACK]
+    text += [procedure(c) for c in ordered if not c.row]
     text += ["}  // namespace", "",
              "int const COMMAND_COUNT = %d;" % len(ordered), "",
              "void registerCommands(Tcl_Interp* interp)", "{"]

@@ -29,7 +29,7 @@ import re
 from pathlib import Path
 
 from families.model import read_model
-from families.rule_names import alias_lines
+from families.rule_names import alias_lines, chain_aliases
 from families.visit_kit import KitError, ViewVisits, defined_visits
 
 REPO = Path(__file__).resolve().parents[3]
@@ -135,12 +135,14 @@ class Grammar:
         self.path = table.path
         self.symbols = {}
         self.rules = []
+        self.symbol_rows = {}  # symbol -> its row, "file.tbl:LINE"
         for row in table.rows("symbols"):
             where = "%s:%d" % (table.path.name, row["_line"])
             code = int(row["code"])
             if row["name"] in self.symbols:
                 raise GrammarError("%s: symbol %s twice" % (where, row["name"]))
             self.symbols[row["name"]] = code
+            self.symbol_rows[row["name"]] = where
         roots = [r for r in table.rows("rules") if r["kind"] == "root"]
         self.view = roots[0]["name"][len("pVIEWROOT_"):] if roots else None
         if len(roots) > 1:
@@ -181,6 +183,8 @@ class World:
                 self.shared_tables["lists"] = t
             if "columntypes" in t.sections:
                 self.shared_tables["columntypes"] = t
+            if "drawings" in t.sections and "drawnFor" in t.columns.get("drawings", []):
+                self.shared_tables["drawings"] = t
         if self.model is None:
             raise GrammarError("the model's table is missing")
         self.order, self.types = read_model([self.model])
@@ -188,15 +192,19 @@ class World:
         self.builder_rows = self.model.rows("builders") if "builders" in self.model.sections else []
         self.symbol_name = {}
         self.symbol_code = {}
+        self.symbol_where = {}
         for g in self.grammars:
             for name, code in g.symbols.items():
+                where = g.symbol_rows[name]
                 if not 0 <= code < self.num.symbols:
-                    raise GrammarError("%s: symbol %s code out of range" % (g.path.name, name))
+                    raise GrammarError("%s: symbol %s code out of range" % (where, name))
                 if code in self.symbol_name:
-                    raise GrammarError("%s: symbol code %d of %s is taken by %s"
-                                       % (g.path.name, code, name, self.symbol_name[code]))
+                    other = self.symbol_name[code]
+                    raise GrammarError("%s: symbol code %d of %s is taken by %s (%s)"
+                                       % (where, code, name, other, self.symbol_where[other]))
                 if name in self.symbol_code:
-                    raise GrammarError("%s: symbol %s stands twice" % (g.path.name, name))
+                    raise GrammarError("%s: symbol %s stands twice (%s)" % (where, name, self.symbol_where[name]))
+                self.symbol_where[name] = where
                 self.symbol_name[code] = name
                 self.symbol_code[name] = code
         self.rule_by_no = {}
@@ -226,8 +234,10 @@ class World:
         for vv in self.view_visits:
             for twin, k, visit, where in self.twin_instances.get(vv.view, []):
                 vv.twin_instance(twin, k, visit, where)
+            vv.finish_readonly()
             for key, proc in vv.registered.items():
                 self.visits[key] = proc
+        self.check_twin_visits()
         for name in self.visit_tables:
             if name not in [g.view for g in self.grammars]:
                 raise GrammarError("%s_visits.tbl: no view %s" % (name, name))
@@ -241,6 +251,10 @@ class World:
         in kind, in their children (the symbols after the view's name) and
         in their node attributes: a listed pair that does not is an error, a
         named pair that does not is no pair (twin_faults says why)."""
+        self.aliases = {}
+        for g in self.grammars:
+            self.aliases.update(chain_aliases(g.rules))
+        self.rule_by_pairing_name = {self.pairing_name(r): r for r in self.rule_by_name.values()}
         self.twin_of = {}      # rule name -> its twin rule
         self.twin_faults = {}  # rule name -> why its named counterpart is no twin
         self.twin_pairs = []
@@ -250,9 +264,10 @@ class World:
                 other = row["view"]
                 if other == view or not any(g.view == other for g in self.grammars):
                     raise GrammarError("%s: the twin view is another view, not %r" % (where, other))
-                for a in sorted((r for r in self.rule_by_name.values() if r.view == view and view in r.name),
-                                key=lambda r: r.no):
-                    b = self.rule_by_name.get(a.name.replace(view, other))
+                # A numbered chain rule pairs by its alias, the name of the slot it fills.
+                for a in sorted((r for r in self.rule_by_name.values() if r.view == view
+                                 and view in self.pairing_name(r)), key=lambda r: r.no):
+                    b = self.rule_by_pairing_name.get(self.pairing_name(a).replace(view, other))
                     if b is None:
                         continue
                     fault = twin_fault(a, b)
@@ -262,8 +277,8 @@ class World:
                         self.pair_twins(a, b, where)
             for row in t.rows("twins") if "twins" in t.sections else []:
                 where = "%s:%d" % (t.path.name, row["_line"])
-                a = self.rule_by_name.get(row["rule"])
-                b = self.rule_by_name.get(row["twin"])
+                a = self.rule_by_name.get(row["rule"]) or self.rule_by_pairing_name.get(row["rule"])
+                b = self.rule_by_name.get(row["twin"]) or self.rule_by_pairing_name.get(row["twin"])
                 if a is None or b is None:
                     raise GrammarError("%s: unknown rule %s" % (where, row["rule"] if a is None else row["twin"]))
                 if a.view != view or b.view == view:
@@ -275,6 +290,28 @@ class World:
                 if fault:
                     raise GrammarError("%s: %s" % (where, fault))
                 self.pair_twins(a, b, where)
+
+    def check_twin_visits(self):
+        """Twins' visits are served alike (the same kit row, the view's name
+        aside, the same twin visit, or each hand-written or the walker's),
+        unless a [twinunlike] row of either view declares the difference."""
+        by_view = {vv.view: vv for vv in self.view_visits}
+        for a, b in self.twin_pairs:
+            va, vb = by_view[a.view], by_view[b.view]
+            for k in range(1, max(a.visits, b.visits) + 1):
+                sa, wa = va.served.get((a.no, k), (None, None))
+                sb, wb = vb.served.get((b.no, k), (None, None))
+                declared = va.unlike.get((a.no, k)) or vb.unlike.get((b.no, k))
+                if sa == sb and declared:
+                    raise GrammarError("%s: visit %d of %s and of %s are alike: no row" % (declared, k, a.name, b.name))
+                if sa != sb and not declared:
+                    raise GrammarError("%s: visit %d of %s is served otherwise than its twin %s's (%s): declare it"
+                                       " in [twinunlike]" % (wa or wb, k, a.name if wa else b.name,
+                                                             b.name if wa else a.name, wb or "the shared walker"))
+
+    def pairing_name(self, r):
+        """The name a rule pairs by: its alias, or its own name."""
+        return self.aliases.get(r.name, r.name)
 
     def pair_twins(self, a, b, where):
         for r, twin in ((a, b), (b, a)):

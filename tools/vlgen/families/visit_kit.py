@@ -94,10 +94,14 @@ viewcore/visits/, "kit/" below):
               the owner's fill for the drawing (name(t) into its color);
               header: the view folder's header that declares the functions
               named. Children are named by their role (the symbol after
-              the element's)
-  [readonly]  rule: visit 1 reads the model and walks on; not for a leaf
-              of a value attribute, whose read changes nothing (the shared
-              walker serves it)
+              the element's). The generator checks the names: the drawing
+              in the drawings' table, the header (named from the
+              repository's top or from the grammar's folder) and the
+              chooser, font and fill functions in it
+  [readonly]  rule: an element not drawn whose visit 1 binds it and makes
+              it the nearest for a visit below it, then walks on; a row
+              that does no more than the shared walker (a slot's, or an
+              element's that no visit 1 below it asks for) is an error
   [routes]    rule, visit, bind, calls: bind "element" binds the element
               (and keeps it when the node has objPtr) and makes it the
               nearest; calls "child:visit ..." in order, or "*" for the
@@ -112,8 +116,9 @@ viewcore/visits/, "kit/" below):
               codegen/list_folds.h), the visits of their cells and end
   [twinview]  view: the view whose rules are this view's twins by name:
               a rule's twin is the rule named with that view's name in
-              place of this view's, where the two agree in kind, children
-              and node attributes
+              place of this view's (a numbered chain rule's name: its
+              alias), where the two agree in kind, children and node
+              attributes
   [twins]     rule, twin: a twin pair whose names do not follow that
               pattern (a row that follows it is an error); the pair must
               agree
@@ -137,6 +142,13 @@ viewcore/visits/, "kit/" below):
               reads the header: the template must stand there with as many
               template and call parameters as the row gives
 
+  [twinunlike] rule, visit, why: visit k of a twin rule served otherwise
+              than its twin's (another row, or a row in one view only), the
+              difference in words; twins' visits are otherwise served alike
+              (the same row but for the view's name, the same twin visit,
+              each hand-written, or each the shared walker's), and a row
+              here for visits served alike is an error
+
 Twins must agree in kind, in their children and in their node attributes
 (family viewtree checks it).
 
@@ -152,6 +164,7 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parents[3]
 
 from families.rule_names import chain_aliases
+from output import line_marked
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
@@ -201,63 +214,29 @@ class ViewVisits:
         self.code = []         # the instances' definitions
         self.includes = set()
         self.shared = shared_tables
+        self.readonly = []     # the [readonly] rows' rules and rows
+        self.served = {}       # (rule no, visit) -> (what serves it, its row)
+        self.unlike = {}       # (rule no, visit) -> the row declaring it unlike its twin's
+        self.current = None    # (section, row) being read
+        # The tables' paths by file name, for the #line directives.
+        self.paths = {t.path.name: t.path for t in [table] + list(shared_tables.values()) if t is not None}
         sections = table.sections if table else {}
-        for row in self.rows("visits"):
-            self.hand_row(row)
-        for row in self.rows("uses"):
-            fam = row["family"]
-            if fam == "lists":
-                self.uses_lists(row)
-            elif fam == "columntypes":
-                self.uses_column_types(row, sql=False)
-            elif fam == "sqltypes":
-                self.uses_column_types(row, sql=True)
-            else:
-                raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
-        for row in self.rows("lists"):
-            self.list_row(row)
-        for row in self.rows("texts"):
-            self.text_row(row)
-        for row in self.rows("flow"):
-            self.flow_row(row)
-        for row in self.rows("areas"):
-            self.area_row(row)
-        for row in self.rows("flowelements"):
-            self.flow_element_row(row)
-        for row in self.rows("flowrows"):
-            self.flow_rowlist_row(row)
-        for row in self.rows("flowtexts"):
-            self.flow_text_row(row)
-        for row in self.rows("placed"):
-            self.placed_row(row)
-        for row in self.rows("lines"):
-            self.line_row(row)
-        for row in self.rows("flowlists"):
-            self.flow_list_row(row)
-        for row in self.rows("expressions"):
-            self.expression_row(row)
-        for row in self.rows("chains"):
-            self.chain_row(row)
-        for row in self.rows("icons"):
-            self.icon_row(row)
-        for row in self.rows("drawn"):
-            self.drawn_row(row)
-        for row in self.rows("readonly"):
-            self.readonly_row(row)
-        for row in self.rows("routes"):
-            self.route_row(row)
-        for row in self.rows("folds"):
-            self.fold_row(row)
-        for row in self.rows("twinvisits"):
-            self.twin_visit_row(row)
-        for row in self.rows("fields"):
-            self.field_row(row)
-        for row in self.rows("collect"):
-            self.collect_row(row)
+        handlers = [("visits", self.hand_row), ("uses", self.uses_row), ("lists", self.list_row),
+                    ("texts", self.text_row), ("flow", self.flow_row), ("areas", self.area_row),
+                    ("flowelements", self.flow_element_row), ("flowrows", self.flow_rowlist_row),
+                    ("flowtexts", self.flow_text_row), ("placed", self.placed_row), ("lines", self.line_row),
+                    ("flowlists", self.flow_list_row), ("expressions", self.expression_row),
+                    ("chains", self.chain_row), ("icons", self.icon_row), ("drawn", self.drawn_row),
+                    ("readonly", self.readonly_row), ("routes", self.route_row), ("folds", self.fold_row),
+                    ("twinvisits", self.twin_visit_row), ("fields", self.field_row), ("collect", self.collect_row),
+                    ("twinunlike", self.unlike_row)]
+        for section, handler in handlers:
+            for row in self.rows(section):
+                self.current = (section, row)
+                handler(row)
+        self.current = None
         for name in sections:
-            if name not in ("visits", "uses", "lists", "texts", "flow", "areas", "readonly", "routes", "folds", "twins", "chains", "icons",
-                            "twinvisits", "twinview", "fields", "collect", "flowelements", "flowrows", "flowtexts",
-                            "placed", "lines", "flowlists", "expressions", "drawn"):
+            if name not in [s for s, _ in handlers] + ["twins", "twinview"]:
                 raise KitError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
 
     # ---- helpers ----------------------------------------------------------
@@ -290,20 +269,36 @@ class ViewVisits:
         if missing:
             raise KitError("%s: %s lacks the node attributes %s" % (where, r.name, " ".join(missing)))
 
-    def register(self, r, k, proc, where):
+    def register(self, r, k, proc, where, signature=None):
+        """Registers visit k of r; signature: what serves it, compared with
+        its twin's (by default the row being read, the view's name as V)."""
         if not 1 <= k <= r.visits:
             raise KitError("%s: %s has no visit %d" % (where, r.name, k))
         if (r.no, k) in self.registered:
             raise KitError("%s: visit %d of %s stands twice" % (where, k, r.name))
         self.registered[(r.no, k)] = proc
+        if signature is None and self.current is not None:
+            section, row = self.current
+            signature = (section,) + tuple(sorted((c, v.replace(self.view, "V")) for c, v in row.items()
+                                                  if c not in ("_line", "rule")))
+        if signature is not None:
+            self.served[(r.no, k)] = (signature, where)
 
-    def instance(self, r, k, body, where, ctx="cp"):
+    def instance(self, r, k, body, where, ctx="cp", signature=None):
         """A kit instance: visit k of r, body the lines of its function."""
         proc = "_VS%d%s" % (k, r.name)
-        self.register(r, k, proc, where)
+        self.register(r, k, proc, where, signature)
         self.made.add(proc)
-        self.code.append("void %s(NODEPTR n, void* %s)" % (proc, ctx))
-        self.code += ["{"] + ["    " + line for line in body] + ["}"]
+        self.emit(["void %s(NODEPTR n, void* %s)" % (proc, ctx), "{"] + ["    " + line for line in body] + ["}"],
+                  where)
+
+    def emit(self, lines, where):
+        """Appends generated lines, each marked as the table row where
+        ("file.tbl:LINE") by a #line directive, so that the compiler and
+        the debugger name the row; the file's path is the table's."""
+        name, _, line = where.partition(":")
+        path = self.paths.get(name)
+        self.code += line_marked(lines, path, int(line)) if line.isdigit() and path else lines
 
     def owner_of(self, symbol, where):
         """The element symbol a slot symbol <view>_<Element>_<role> belongs
@@ -324,6 +319,19 @@ class ViewVisits:
         element that owns it."""
         owner, role = self.owner_of(symbol, where)
         return "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(owner), owner, role)
+
+    # ---- [uses] -----------------------------------------------------------
+
+    def uses_row(self, row):
+        fam = row["family"]
+        if fam == "lists":
+            self.uses_lists(row)
+        elif fam == "columntypes":
+            self.uses_column_types(row, sql=False)
+        elif fam == "sqltypes":
+            self.uses_column_types(row, sql=True)
+        else:
+            raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
 
     # ---- [visits] ---------------------------------------------------------
 
@@ -355,6 +363,7 @@ class ViewVisits:
             lw = "%s:%d" % (table.path.name, lrow["_line"])
             if "caller" in (lrow["direction"], lrow["alignX"], lrow["alignY"]):
                 continue  # settings the view passes: its own visits
+            self.current = ("lists", lrow)
             self.list_instance(lrow["owner"], lw)
 
     def list_instance(self, owner, where):
@@ -377,8 +386,10 @@ class ViewVisits:
             raise KitError("%s: the distributed lists' table is missing" % where)
         prefix = "p%s_" % self.view
         owner = row["rule"][len(prefix):] if row["rule"].startswith(prefix) else ""
-        if not any(l["view"] == self.view and l["owner"] == owner for l in table.rows("lists")):
+        lrows = [l for l in table.rows("lists") if l["view"] == self.view and l["owner"] == owner]
+        if not lrows:
             raise KitError("%s: %s is no list slot of the distributed lists' table" % (where, row["rule"]))
+        self.current = ("lists", lrows[0])
         self.list_instance(owner, where)
 
     # ---- column types -----------------------------------------------------
@@ -448,7 +459,7 @@ class ViewVisits:
             c_string(row["default"]), fill_expr,
             pad[0], pad[1], ALIGN[align[0]], ALIGN[align[1]])
         name = "kText_" + r.name
-        self.code.append("constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):]))
+        self.emit(["constexpr kit::TextSlot %s%s;" % (name, settings[len("kit::TextSlot"):])], where)
         t = "_TP" + r.name
         if source == "fixed":
             self.instance(r, 1, ["kit::sizeFixedText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
@@ -525,16 +536,11 @@ class ViewVisits:
             self.needs(r, ("text", "objId"), where)
             texts = row["text"].split("|")
             arr = "kChoice_" + r.name
-            self.code.append("char const* const %s[] = {%s};" % (arr, ", ".join(c_string(x) for x in texts)))
+            self.emit(["char const* const %s[] = {%s};" % (arr, ", ".join(c_string(x) for x in texts))], where)
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "kit::flowChoice1<%s>(n, c, %s, %s, %d);"
                                  % (t, self.attribute(r.lhs, where), arr, len(texts))], where)
             self.instance(r, 2, ["kit::flowKeyword2<%s>(n, kit::ctxOf(cp));" % t], where)
-        elif item == "relative":
-            self.needs(r, ("nodePtr", "persValue", "objId"), where)
-            self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
-                                 "kit::flowRelative1<%s>(n, c, %s);" % (t, self.attribute(r.lhs, where))], where)
-            self.instance(r, 2, ["kit::flowRelative2<%s>(n, kit::ctxOf(cp));" % t], where)
         elif item in ("value", "reference"):
             self.needs(r, ("nodePtr", "persValue", "textList", "objId"), where)
             one, two = ("flowText1", "flowText2") if item == "value" else ("flowRefText1", "flowRefText2")
@@ -651,9 +657,10 @@ class ViewVisits:
             raise KitError("%s: publish is yes or no" % where)
         if not IDENT.match(row["drawing"]):
             raise KitError("%s: bad drawing %r" % (where, row["drawing"]))
+        self.check_drawing(row["drawing"] + "Drawing", where)
         kind = "kPlaced_" + r.name
-        self.code.append("kit::PlacedBox const %s{%sDrawing, %d, %s};"
-                         % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false"))
+        self.emit(["kit::PlacedBox const %s{%sDrawing, %d, %s};"
+                   % (kind, row["drawing"], draw, "true" if row["publish"] == "yes" else "false")], where)
         slots, lines, others = [], [], []
         for i, symbol in enumerate(r.rhs, 1):
             c = self.child_rule(symbol, where)
@@ -738,6 +745,7 @@ class ViewVisits:
         self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
         if not IDENT.match(row["drawing"]):
             raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+        self.check_drawing(row["drawing"], where)
         t = "_TP" + r.name
         self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
                              % (t, self.element_class(r.lhs), r.lhs, row["drawing"])], where)
@@ -754,6 +762,36 @@ class ViewVisits:
                 raise KitError("%s: %s has no child %s" % (where, r.name, role))
             out.append(r.rhs.index(symbol) + 1)
         return out
+
+    def check_drawing(self, drawing, where):
+        """drawing (<name>Drawing) is one of the drawings' table, where the
+        generator is given it."""
+        drawings = self.shared.get("drawings")
+        if drawings is not None and drawing not in {d["name"] + "Drawing" for d in drawings.rows("drawings")}:
+            raise KitError("%s: no drawing %s in %s" % (where, drawing, drawings.path.name))
+
+    def check_drawn_names(self, row, where):
+        """The names a [drawn] row gives exist: a drawing of the drawings'
+        table (where the generator is given it), the header, and the
+        chooser, font and fill functions in the header's namespaces."""
+        if "::" not in row["drawing"]:
+            self.check_drawing(row["drawing"], where)
+        if not row["header"]:
+            return
+        path = header_path(row["header"], self.g.path.parent)
+        if path is None:
+            raise KitError("%s: no header %s" % (where, row["header"]))
+        text = path.read_text(encoding="utf-8")
+        for column in ("drawing", "font", "fill"):
+            if "::" not in row[column]:
+                continue
+            *spaces, name = row[column].split("::")
+            for ns in spaces:
+                if not re.search(r"\bnamespace\s+%s\b" % ns, text):
+                    raise KitError("%s: %s opens no namespace %s" % (where, row["header"], ns))
+            if not re.search(r"\b%s\s*\(" % re.escape(name), text):
+                raise KitError("%s: %s declares no %s %s" % (where, row["header"],
+                               "chooser" if column == "drawing" else column, row[column]))
 
     def drawn_row(self, row):
         where = self.where(row)
@@ -794,6 +832,7 @@ class ViewVisits:
         named = "::" in drawing or row["font"] or row["fill"]
         if bool(named) != bool(row["header"]):
             raise KitError("%s: a header stands exactly when the row names a function" % where)
+        self.check_drawn_names(row, where)
         if row["header"]:
             self.includes.add(row["header"])
         t, me, sym = "_TP" + r.name, self.element_class(r.lhs), "SYM_" + r.lhs
@@ -830,8 +869,6 @@ class ViewVisits:
 
     # ---- read-only visits -------------------------------------------------
 
-    VALUE_READ = {"VLString": "VLString", "VLInt": "VLInt", "VLBoolean": "VLBoolean", "VLPoint": "VLPoint"}
-
     def model_attribute(self, element_symbol, role, where):
         ty = self.world.types.get(element_symbol[len(self.view) + 1:])
         while ty is not None:
@@ -841,47 +878,56 @@ class ViewVisits:
             ty = self.world.types.get(ty.supertype) if ty.supertype else None
         raise KitError("%s: no attribute %s" % (where, role))
 
-    def read(self, symbol, role, where):
-        a = self.model_attribute(symbol, role, where)
-        get = "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(symbol), symbol, role)
-        if a.kind == "value":
-            return "kit::readValue<%s>(%s);" % (self.VALUE_READ[a.cls], get)
-        if a.kind == "reference":
-            return "kit::readValue<VLObjectPointer>(%s);" % get
-        return "kit::touch(%s);" % get
-
     def readonly_row(self, row):
+        """Visit 1 of an element read, not drawn: the element bound and made
+        the nearest for the visits below it; the instance is written by
+        finish_readonly once every visit of the view is registered."""
         where = self.where(row)
-        self.includes.update(DRAW_INCLUDES)
         r = self.rule(row["rule"], where, ("element", "leaf", "owner", "chain"))
-        t = "_TP" + r.name
-        children = ["kit::visit(1, t->_desc%d, c);" % (i + 1) for i in range(len(r.rhs))]
-        body = ["kit::DrawContext& c = kit::ctxOf(cp);"]
-        if children or r.kind == "element":
-            body.append("auto* t = static_cast<%s*>(n);" % t)
-        if r.kind == "element":
-            attrs = [a for a, _ in r.attrs]
-            if "objPtr" in attrs:
+        if r.kind == "leaf":
+            sym, role = self.owner_of(r.lhs, where)
+            if self.model_attribute(sym, role, where).kind == "value":
+                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
+        if r.kind != "element":
+            raise KitError("%s: %s does no more than the shared walker: no row" % (where, r.name))
+        self.register(r, 1, "_VS1" + r.name, where)
+        self.readonly.append((r, where))
+
+    def finish_readonly(self):
+        """The instances of the [readonly] rows; a row whose element no visit
+        below it asks for (every visit 1 there the shared walker's or
+        another such row's, the rule's other visits the walker's) does no
+        more than the shared walker and is an error."""
+        pending = {r.no for r, _ in self.readonly}
+        memo = {}
+
+        def walks(symbol):
+            return all(walks_rule(x) for x in self.g.rules if x.lhs == symbol)
+
+        def walks_rule(x):
+            if x.no in memo:
+                return memo[x.no]
+            memo[x.no] = True  # a list's cells reach themselves
+            if x.no in pending:
+                ok = not any((x.no, k) in self.registered for k in range(2, x.visits + 1))
+            else:
+                ok = (x.no, 1) not in self.registered
+            memo[x.no] = ok and all(walks(s) for s in x.rhs)
+            return memo[x.no]
+
+        for r, where in self.readonly:
+            if walks_rule(r):
+                raise KitError("%s: %s does no more than the shared walker: no row" % (where, r.name))
+            self.includes.update(DRAW_INCLUDES)
+            body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<_TP%s*>(n);" % r.name]
+            if "objPtr" in {a for a, _ in r.attrs}:
                 body.append("auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs))
             else:
                 body += ["kit::bindHandle(t);", "void* e = nullptr;"]
             body.append("kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs)
-            body += children
-            for child in r.rhs:
-                c_rules = [x for x in self.g.rules if x.lhs == child]
-                if len(c_rules) == 1 and c_rules[0].kind == "leaf":
-                    _, role = self.owner_of(child, where)
-                    if self.model_attribute(r.lhs, role, where).kind != "list":
-                        body.append(self.read(r.lhs, role, where))
-        else:
-            sym, role = self.owner_of(r.lhs, where)
-            if r.kind == "leaf" and self.model_attribute(sym, role, where).kind == "value":
-                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
-            if not children:
-                body.append("(void)n;")
-            body += children
-            body.append(self.read(sym, role, where))
-        self.instance(r, 1, body, where)
+            body += ["kit::visit(1, t->_desc%d, c);" % (i + 1) for i in range(len(r.rhs))]
+            del self.registered[(r.no, 1)]
+            self.instance(r, 1, body, where)
 
     # ---- routes -----------------------------------------------------------
 
@@ -942,8 +988,8 @@ class ViewVisits:
             raise KitError("%s: label is role, path <expression> or a text" % where)
         widget, values = row["widget"], row["values"]
         name = "kField_" + r.name
-        self.code.append("constexpr kit::DialogField %s{%s, %s, %s};" % (
-            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr"))
+        self.emit(["constexpr kit::DialogField %s{%s, %s, %s};" % (
+            name, how, c_string(widget) if widget else "nullptr", c_string(values) if values else "nullptr")], where)
         attr = self.attribute(r.lhs, where)
         self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                              "kit::dialogLabel(n, c, %s, VLObjectPointer(%s));" % (name, attr)], where)
@@ -974,7 +1020,8 @@ class ViewVisits:
         self.includes.update([visit.header, "%s_twin.gen.h" % self.g.stem])
         targs = [self.twin_argument(r, p, where) for p in visit.placeholders]
         args = [self.twin_call_argument(r, a, where) for a in visit.args]
-        self.instance(r, k, ["%s<%s>(%s);" % (visit.name, ", ".join(targs), ", ".join(["n", "cp"] + args))], where)
+        self.instance(r, k, ["%s<%s>(%s);" % (visit.name, ", ".join(targs), ", ".join(["n", "cp"] + args))], where,
+                      signature=visit.signature)
 
     def twin_owner(self, r, where):
         """The element rule whose element encloses r: for an element of a
@@ -1031,6 +1078,16 @@ class ViewVisits:
                                % (where, r.name, r.kind))
             return "vpList_" + r.lhs
         return a.replace("<twin>", "<%sTwin>" % self.view)
+
+    def unlike_row(self, row):
+        """A visit of a twin rule that its twin's serves otherwise, declared:
+        rule, visit, why (the difference in words)."""
+        where = self.where(row)
+        r = self.rule(row["rule"], where)
+        k = self.number(row, "visit", where)
+        if not row.get("why", ""):
+            raise KitError("%s: why is the difference in words" % where)
+        self.unlike[(r.no, k)] = where
 
     # ---- codeGen's folds ---------------------------------------------------
 
@@ -1094,7 +1151,17 @@ class TwinVisit:
                 raise KitError("%s: bad argument %r (a text in double quotes, owner, list or NAME<twin>::member)"
                                % (where, a))
         self.header = row["header"]
+        self.signature = ("twinvisits",) + tuple(sorted((c, v) for c, v in row.items() if c not in ("_line", "rule")))
         check_template(self, where)
+
+
+def header_path(header, folder):
+    """A header named from the repository's top, or from the folder of the
+    view's grammar; None where neither has it."""
+    for path in (REPO / header, folder / header):
+        if header and path.is_file():
+            return path
+    return None
 
 
 def check_template(visit, where):
