@@ -288,7 +288,8 @@ char* urlPath(char const* file)
         return k;
     }();
     // The bytes of the name as its file holds it (standard UTF-8).
-    std::string const name = standardUtf8(file);
+    std::string converted;
+    std::string_view const name = standardUtf8(file, converted);
     auto* out = static_cast<char*>(MALLOC(static_cast<int>(2 + 3 * name.size() + 1)));  // at most three bytes a byte
     char* o = out;
     *o++ = '.';
@@ -311,7 +312,8 @@ char* phpStringLiteral(char const* text)
 {
     std::string out = "\"";
     // Escaped byte by byte as the file would hold the text (standard UTF-8).
-    for (char const ch : standardUtf8(text)) {
+    std::string converted;
+    for (char const ch : standardUtf8(text, converted)) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
         case 0: out += PHP_NUL; break;

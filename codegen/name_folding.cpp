@@ -60,6 +60,16 @@ unsigned markClass(char32_t c)
 
 std::string foldedFileName(char const* name)
 {
+    // ASCII alone folds its letters.
+    std::string key(name);
+    bool ascii = true;
+    for (char& ch : key) {
+        ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    if (ascii)
+        return key;
     std::string const text = standardUtf8(name);
     auto const* p = reinterpret_cast<unsigned char const*>(text.data());
     auto const* const end = p + text.size();
@@ -82,7 +92,7 @@ std::string foldedFileName(char const* name)
         std::stable_sort(run, last, [](char32_t a, char32_t b) { return markClass(a) < markClass(b); });
         run = last;
     }
-    std::string key;
+    key.clear();
     for (char32_t c : chars) {
         char bytes[4];
         key.append(bytes, putUtf8(c, bytes));

@@ -62,17 +62,26 @@ unsigned standardLength(unsigned char const* p, unsigned char const* end)
     return l.length;
 }
 
+bool ascii(unsigned char const* p, std::size_t words)
+{
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, 8);
+        any |= word;
+    }
+    return (any & 0x8080808080808080u) == 0;
+}
+
 // The first byte at or after p that is no part of standard UTF-8.
 unsigned char const* firstNonstandard(unsigned char const* p, unsigned char const* end)
 {
     while (p < end) {
-        while (end - p >= 8) {  // ASCII eight bytes at a time
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080u)
-                break;
+        // ASCII 32 bytes at a time, then 8.
+        while (end - p >= 32 && ascii(p, 4))
+            p += 32;
+        while (end - p >= 8 && ascii(p, 1))
             p += 8;
-        }
         if (p == end)
             break;
         unsigned n = standardLength(p, end);
@@ -160,6 +169,14 @@ bool standardUtf8(char const* text, std::size_t n, std::string& out)
     }
     out.append(reinterpret_cast<char const*>(run), static_cast<std::size_t>(p - run));
     return true;
+}
+
+std::string_view standardUtf8(char const* text, std::string& out)
+{
+    std::size_t const n = std::strlen(text);
+    if (standardUtf8(text, n, out))
+        return out;
+    return std::string_view(text, n);
 }
 
 std::string standardUtf8(char const* text)

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // One character of a text in Tcl's internal form.
 struct TclChar {
@@ -29,5 +30,8 @@ unsigned putUtf8(char32_t code, char* out);
 bool standardUtf8(char const* text, std::size_t n, std::string& out);
 // The NUL-terminated text as standard UTF-8 (Tcl's NUL as a byte 00 in it).
 std::string standardUtf8(char const* text);
+// The same without a copy where none is needed: the text itself when it is
+// standard UTF-8 already, else out, which holds it converted.
+std::string_view standardUtf8(char const* text, std::string& out);
 
 #endif

@@ -76,7 +76,8 @@ void checkFileName(Context& c, VLString const& name)
         return;
     if (leavesDirectory(name))
         throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
-    ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
+    if (!ZATFileNameFits(dir.getTempCharPtr(), name.getTempCharPtr()))  // the path joined only then
+        ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace {
 
@@ -255,47 +255,49 @@ _SZAT0* ZATOut(_SZAT0* root) { return ZATOutFPtr(stdout, root); }
 
 namespace {
 
-// The longest name the directory of path takes, asked once per directory.
-long nameMax(std::string const& path)
+// The longest name the directory (dir bytes of path, "." for none) takes,
+// asked once while the directory stays the same.
+long nameMax(std::string_view path, std::size_t dir)
 {
     static std::string directory;
     static long max = -1;
-    std::size_t const slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    if (max < 0 || dir != directory) {
-        max = pathconf(dir.c_str(), _PC_NAME_MAX);
+    if (max < 0 || path.substr(0, dir) != directory) {
+        directory.assign(path.substr(0, dir));
+        max = pathconf(dir ? directory.c_str() : ".", _PC_NAME_MAX);
         if (max < 0)
             max = NAME_MAX;
-        directory = std::move(dir);
     }
     return max;
 }
 
-// Whether the temporary file of a file in the directory of path fits in a path.
-bool tempFits(std::string const& path)
-{
-    std::size_t const slash = path.rfind('/');
-    std::size_t const dir = slash == std::string::npos ? 0 : slash + 1;
-    return dir + TEMP_PREFIX_LENGTH + 6 < PATH_MAX;
-}
-
 }  // namespace
+
+bool ZATFileNameFits(char const* directory, char const* name)
+{
+    std::string convertedDirectory, convertedName;
+    std::string_view const dir = standardUtf8(directory, convertedDirectory);
+    std::size_t const length = standardUtf8(name, convertedName).size();
+    std::string const withSlash = std::string(dir) + "/";
+    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(withSlash, withSlash.size());
+}
 
 void ZATCheckOutFileName(char const* name)
 {
-    std::string const path = standardUtf8(name);
+    std::string converted;
+    std::string_view const path = standardUtf8(name, converted);
     std::size_t const slash = path.rfind('/');
-    std::size_t const base = path.size() - (slash == std::string::npos ? 0 : slash + 1);
-    if (path.size() < PATH_MAX && static_cast<long>(base) <= nameMax(path))
+    std::size_t const dir = slash == std::string_view::npos ? 0 : slash + 1;
+    if (path.size() < PATH_MAX && static_cast<long>(path.size() - dir) <= nameMax(path, dir))
         return;
-    throw VLString(fileError(name, tempFits(path) ? "written" : "opened").c_str());
+    // As ZATOutFile fails: no temporary file beside it, or its rename.
+    throw VLString(fileError(name, dir + TEMP_PREFIX_LENGTH + 6 < PATH_MAX ? "written" : "opened").c_str());
 }
 
 _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
 {
     // The path as the file system takes it: standard UTF-8, as the files' contents.
-    std::string const converted = standardUtf8(given);
-    char const* const name = converted.c_str();
+    std::string converted;
+    char const* const name = standardUtf8(given, converted).data() == given ? given : converted.c_str();
     // Never opened: a FIFO would block, a device or a directory is no file.
     // A symbolic link is replaced, its target left alone.
     struct stat old;
@@ -353,7 +355,8 @@ void ZATRemoveTempFiles(char const* directory)
 void CZatOutstr(ZatFilePtr sink, char const* text)
 {
     sink->PrintChar(sink, '"');
-    for (char const b : standardUtf8(text))  // the bytes a file would hold, Tcl's NUL as 00
+    std::string converted;
+    for (char const b : standardUtf8(text, converted))  // the bytes a file would hold, Tcl's NUL as 00
         cByte(sink, static_cast<unsigned char>(b), '"');
     sink->PrintChar(sink, '"');
 }

@@ -106,6 +106,10 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // rename fails), or "... can't be opened." when not even a temporary file
 // fits beside it.
 void ZATCheckOutFileName(char const* name);
+// Whether the lengths ZATCheckOutFileName checks pass for the file name in
+// the directory, taken as directory "/" name (a byte longer than a joined
+// path whose directory ends in "/"), without the joined path.
+bool ZATFileNameFits(char const* directory, char const* name);
 // While one lives, the files ZATOutFile writes are one run's: a new file's
 // permissions come from the umask read once, when first needed, not anew
 // for every file, and a file whose final permissions are those its
