@@ -297,7 +297,10 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
 {
     // The path as the file system takes it: standard UTF-8, as the files' contents.
     std::string converted;
-    char const* const name = standardUtf8(given, converted).data() == given ? given : converted.c_str();
+    std::string_view const path = standardUtf8(given, converted);
+    if (path.find('\0') != std::string_view::npos)  // Tcl's NUL: no file of the system has that name
+        throw VLString(fileError(given, "opened").c_str());
+    char const* const name = path.data() == given ? given : converted.c_str();
     // Never opened: a FIFO would block, a device or a directory is no file.
     // A symbolic link is replaced, its target left alone.
     struct stat old;

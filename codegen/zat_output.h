@@ -94,9 +94,9 @@ _SZAT0* ZATOut(_SZAT0* root);
 // failed write leaves the old file whole. The text and the name are
 // standard UTF-8 (codegen/standard_utf8.h) in the file and the file
 // system; messages name the file as given. Throws VLString "output file
-// '<name>' can't be opened." when the name is taken by anything but a
-// regular file or a symbolic link (which is replaced, not followed) or no
-// file can be made beside it, and "... can't be written." when writing,
+// '<name>' can't be opened." when the name holds Tcl's NUL, is taken by
+// anything but a regular file or a symbolic link (which is replaced, not
+// followed) or no file can be made beside it, and "... can't be written." when writing,
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // Refuses a name that ZATOutFile could not write for its length before
