@@ -255,15 +255,15 @@ _SZAT0* ZATOut(_SZAT0* root) { return ZATOutFPtr(stdout, root); }
 
 namespace {
 
-// The longest name the directory (dir bytes of path, "." for none) takes,
+// The longest name the directory takes ("" for the working directory),
 // asked once while the directory stays the same.
-long nameMax(std::string_view path, std::size_t dir)
+long nameMax(std::string_view dir)
 {
     static std::string directory;
     static long max = -1;
-    if (max < 0 || path.substr(0, dir) != directory) {
-        directory.assign(path.substr(0, dir));
-        max = pathconf(dir ? directory.c_str() : ".", _PC_NAME_MAX);
+    if (max < 0 || dir != directory) {
+        directory.assign(dir);
+        max = pathconf(dir.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
         if (max < 0)
             max = NAME_MAX;
     }
@@ -277,8 +277,7 @@ bool ZATFileNameFits(char const* directory, char const* name)
     std::string convertedDirectory, convertedName;
     std::string_view const dir = standardUtf8(directory, convertedDirectory);
     std::size_t const length = standardUtf8(name, convertedName).size();
-    std::string const withSlash = std::string(dir) + "/";
-    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(withSlash, withSlash.size());
+    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(dir);
 }
 
 void ZATCheckOutFileName(char const* name)
@@ -287,7 +286,8 @@ void ZATCheckOutFileName(char const* name)
     std::string_view const path = standardUtf8(name, converted);
     std::size_t const slash = path.rfind('/');
     std::size_t const dir = slash == std::string_view::npos ? 0 : slash + 1;
-    if (path.size() < PATH_MAX && static_cast<long>(path.size() - dir) <= nameMax(path, dir))
+    std::string_view const directory = dir == 1 ? path.substr(0, 1) : path.substr(0, dir ? dir - 1 : 0);
+    if (path.size() < PATH_MAX && static_cast<long>(path.size() - dir) <= nameMax(directory))
         return;
     // As ZATOutFile fails: no temporary file beside it, or its rename.
     throw VLString(fileError(name, dir + TEMP_PREFIX_LENGTH + 6 < PATH_MAX ? "written" : "opened").c_str());
