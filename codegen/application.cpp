@@ -30,16 +30,18 @@ void checkRoleNames(MEWebApplication* app)
 }  // namespace
 
 // The first pass: role names checked, the files no content needs (the
-// database's first), the style sheet's and meta file's names.
+// database's first), the style sheet's and meta file's names; the files it
+// makes before the last of the site's names is checked wait until then.
 void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
     checkRoleNames(cg::bindElement<MEWebApplication>(n));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
+    c.holdingFiles = true;
     cg::visit(1, n->_desc2, c);  // every target's file name and link properties
-    // dbinit.php and connect.php, before any other file: the SQL texts are
-    // read (and may be refused) before anything is written.
+    // dbinit.php and connect.php first: their SQL texts are read (and may
+    // be refused) before any file is written.
     cg::visit(1, n->_desc7, c);
     cg::visit(1, n->_desc3, c);  // navigationbar.php
     cg::visit(1, n->_desc4, c);  // the style sheet's file and class names
@@ -47,6 +49,7 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(1, n->_desc5, c);  // the global frames' file name
     cg::visit(1, n->_desc6, c);  // the meta information's file
     char const* metaFile = c.out.fileName;
+    cg::writeHeldFiles(c);  // every name of the site checked: no refusal of a name follows
     cg::visit(1, n->_desc8, c);
     rolesSlot(n)->_ATrolesCode = c.list.code;
     cg::visit(1, n->_desc9, c);  // external links

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace cg {
@@ -76,9 +77,13 @@ struct Context {
     // The forms of the page whose content is built, and of all global frames.
     int pageForms = 0;
     int frameForms = 0;
-    // The site's file names so far, in lower case, each with what writes
-    // it, so that no two elements write one file.
+    // The site's file names so far, folded (codegen/name_folding.h), each
+    // with what writes it, so that no two elements write one file.
     std::unordered_map<std::string, FileOwner> files;
+    // While the first pass checks every name, the files it makes wait
+    // here (their paths and code), so that a refused model writes none.
+    bool holdingFiles = false;
+    std::vector<std::pair<VLString, _SZAT0*>> heldFiles;
 
     ElementResult out;
     ListResult list;

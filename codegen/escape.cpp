@@ -2,6 +2,8 @@
 // may keep it for good; nothing is ever unescaped.
 #include "codegen/escape.h"
 
+#include "codegen/standard_utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -36,6 +38,12 @@ char* withNul(char* text, char const* nul)
         }
     }
     return ZATStrdup(out.c_str());
+}
+
+// The character at p above ASCII (see codegen/standard_utf8.h).
+TclChar highChar(char const* p, char const* end)
+{
+    return tclChar(reinterpret_cast<unsigned char const*>(p), reinterpret_cast<unsigned char const*>(end));
 }
 
 // In a "..." literal: the octal escape in three digits, so no digit that
@@ -316,18 +324,17 @@ char* urlPath(char const* file)
             k[c] = std::isalnum(c) || std::strchr("-._~", c);
         return k;
     }();
-    std::size_t n = std::strlen(file);
-    auto* out = static_cast<char*>(MALLOC(static_cast<int>(2 + 3 * n + 1)));  // at most three bytes a byte
+    // The bytes of the name as its file holds it (standard UTF-8).
+    std::string converted;
+    std::string_view const name = standardUtf8(file, converted);
+    auto* out = static_cast<char*>(MALLOC(static_cast<int>(2 + 3 * name.size() + 1)));  // at most three bytes a byte
     char* o = out;
     *o++ = '.';
     *o++ = '/';
-    for (auto const* p = reinterpret_cast<unsigned char const*>(file); *p; ++p) {
-        unsigned char c = *p;
-        if (isNul(reinterpret_cast<char const*>(p))) {
-            c = 0;
-            ++p;
-        } else if (kept[c]) {
-            *o++ = static_cast<char>(c);
+    for (char const ch : name) {
+        auto const c = static_cast<unsigned char>(ch);
+        if (kept[c]) {
+            *o++ = ch;
             continue;
         }
         *o++ = '%';
@@ -341,14 +348,12 @@ char* urlPath(char const* file)
 char* phpStringLiteral(char const* text)
 {
     std::string out = "\"";
-    for (char const* p = text; *p; ++p) {
-        auto c = static_cast<unsigned char>(*p);
-        if (isNul(p)) {
-            out += PHP_NUL;
-            ++p;
-            continue;
-        }
+    // Escaped byte by byte as the file would hold the text (standard UTF-8).
+    std::string converted;
+    for (char const ch : standardUtf8(text, converted)) {
+        auto c = static_cast<unsigned char>(ch);
         switch (c) {
+        case 0: out += PHP_NUL; break;
         case '\\': out += "\\\\"; break;
         case '"': out += "\\\""; break;
         case '$': out += "\\$"; break;
@@ -386,12 +391,21 @@ std::string sanitized(char const* text)
 {
     // Written after a first "_", which stays only when the name would
     // start with a digit or be empty.
-    std::string s(std::strlen(text) + 1, '_');
+    std::size_t const length = std::strlen(text);
+    std::string s(length + 1, '_');
     std::size_t n = 1;
     for (char const* p = text; *p; ++p) {
-        if (isNul(p))  // a character that stands in no name, as one "_"
-            ++p;
-        else if (nameByte(static_cast<unsigned char>(*p), false))
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            // A character's bytes are name bytes; a NUL or bytes of no
+            // character at all stand in no name, each as one "_".
+            TclChar const c = highChar(p, text + length);
+            if (c.code != 0 && !c.illFormed)
+                s.replace(n, c.length, p, c.length);
+            n += c.code != 0 && !c.illFormed ? c.length : 1;
+            p += c.length - 1;
+            continue;
+        }
+        if (nameByte(static_cast<unsigned char>(*p), false))
             s[n] = *p;
         ++n;
     }
@@ -419,9 +433,18 @@ bool isPhpName(char const* text)
 {
     if (!*text)
         return false;
-    for (char const* p = text; *p; ++p)
-        if (isNul(p) || !nameByte(static_cast<unsigned char>(*p), p == text))
+    char const* const end = text + std::strlen(text);
+    for (char const* p = text; *p; ++p) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            if (!nameByte(static_cast<unsigned char>(*p), p == text))
+                return false;
+            continue;
+        }
+        TclChar const c = highChar(p, end);
+        if (c.code == 0 || c.illFormed)
             return false;
+        p += c.length - 1;
+    }
     return true;
 }
 

@@ -4,7 +4,10 @@
 // file holds a NUL as the byte 00 (markup, CSS, comments, '...' literals,
 // which take every byte but \ and ' as it stands); a "..." literal writes
 // it as the escape \000, a URL as %00, a PHP name (and so an SQL name) as
-// "_"; a file name holding one is refused (writeFile).
+// "_"; a file name holding one is refused (writeFile). Where bytes are
+// written as escapes (URLs, phpStringLiteral) they are those of the text's
+// standard UTF-8 (codegen/standard_utf8.h); in a PHP name a sequence that
+// is no UTF-8 becomes "_" as well.
 #ifndef WEBVL_CODEGEN_ESCAPE_H
 #define WEBVL_CODEGEN_ESCAPE_H
 

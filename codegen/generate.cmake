@@ -1,5 +1,6 @@
 # The code generator's families: the templates, the handle lists of form
-# conditions and the names that generated PHP functions must not take. Its
+# conditions, the names that generated PHP functions must not take and the
+# letters file names are compared by for collisions. Its
 # visits and folding list cells come with its tree (codeGen_visits.tbl).
 vl_generate(FAMILY zat_templates TABLES templates.tbl
   OUTPUTS codegen/templates.gen.h codegen/templates.gen.cpp)
@@ -7,3 +8,5 @@ vl_generate(FAMILY ptrlist TABLES ptr_lists.tbl
   OUTPUTS codegen/object_pointer_list.gen.h)
 vl_generate(FAMILY php_names TABLES php_names.tbl
   OUTPUTS codegen/php_names.gen.cpp)
+vl_generate(FAMILY letter_forms TABLES letter_forms.tbl
+  OUTPUTS codegen/letter_forms.gen.cpp)

@@ -3,11 +3,11 @@
 #include "codegen/visit_support.h"
 
 #include "codegen/indent.h"
+#include "codegen/name_folding.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,12 +63,19 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
 
 namespace {
 
-std::string folded(VLString const& name)
+std::string folded(VLString const& name) { return foldedFileName(name.getTempCharPtr()); }
+
+// Refuses a name the run cannot write, before any file is: one that
+// leaves the directory, or one too long for it.
+void checkFileName(Context& c, VLString const& name)
 {
-    std::string s(name.getTempCharPtr());
-    for (char& ch : s)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
+    VLString const& dir = c.outputDirectory();
+    if (isEmptyString(dir.getTempCharPtr()))
+        return;
+    if (leavesDirectory(name))
+        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+    if (!ZATFileNameFits(dir.getTempCharPtr(), name.getTempCharPtr()))  // the path joined only then
+        ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
 }
 
 }  // namespace
@@ -97,11 +104,15 @@ std::string FileOwner::text() const
 
 bool useFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
-    return c.files.emplace(folded(name), owner).second;
+    if (!c.files.emplace(folded(name), owner).second)
+        return false;
+    checkFileName(c, name);
+    return true;
 }
 
 void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
+    checkFileName(c, name);
     auto [it, fresh] = c.files.emplace(folded(name), owner);
     if (fresh || isEmptyString(c.outputDirectory().getTempCharPtr()))  // no file is written at all
         return;
@@ -126,11 +137,24 @@ void writeFile(Context& c, VLString const& name, _SZAT0* code)
     VLString const& dir = c.outputDirectory();
     if (isEmptyString(dir.getTempCharPtr()))
         return;
-    if (leavesDirectory(name))
-        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+    checkFileName(c, name);
     VLString path = joinPath(dir, name);
+    if (c.holdingFiles) {
+        c.heldFiles.emplace_back(path, code);
+        return;
+    }
     curind = 0;  // every file starts at the left margin, whatever was printed before
     ZATOutFile(path.getTempCharPtr(), code);
+}
+
+void writeHeldFiles(Context& c)
+{
+    c.holdingFiles = false;
+    for (auto const& [path, code] : c.heldFiles) {
+        curind = 0;
+        ZATOutFile(path.getTempCharPtr(), code);
+    }
+    c.heldFiles.clear();
 }
 
 }  // namespace cg

@@ -68,13 +68,15 @@ void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* nod
 _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c);
 
 // Takes name (a file of the site) as used by owner ("the page 'home'");
-// false when it was used before. Names compare without regard to ASCII case.
+// false when it was used before. Names compare as a file system that folds
+// case and composes letters sees them (codegen/name_folding.h). A name
+// taken is checked as writeFile checks it.
 bool useFileName(Context& c, VLString const& name, FileOwner const& owner);
 // useFileName for a name the element cannot do without: throws "the page
 // 'a' and the action 'a' would both write the file 'a.php'" (or "... would
 // write the file 'connect.php', which the site itself writes") when it is
-// taken and files are written. Runs before any file is written, so a
-// refused model writes none.
+// taken and files are written, and what writeFile throws for the name.
+// Runs before any file is written, so a refused model writes none.
 void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 
 // Starts a run from the same state as every other: indentation 0, none of
@@ -84,8 +86,12 @@ void beginRun();
 // Writes code as the file name in the output directory; nothing when the
 // directory is the empty text. Throws "file name '<name>' leaves the output
 // directory" for a name that is absolute, holds "/", "\" or NUL, is ".."
-// or begins with "~"; the errors of ZATOutFile otherwise.
+// or begins with "~", what ZATCheckOutFileName throws for a name too long,
+// the errors of ZATOutFile otherwise. While c.holdingFiles, the file is
+// only checked and kept for writeHeldFiles.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
+// Writes the files kept while holding, in order, and ends holding.
+void writeHeldFiles(Context& c);
 
 // A column type's visit: its SQL type as the element's code, and how PHP
 // makes a value of the type a number (intval, floatval; null for the

@@ -5,6 +5,7 @@
 // printers.
 #include "codegen/zat_output.h"
 
+#include "codegen/standard_utf8.h"
 #include "runtime/string_memory.h"
 #include "runtime/vl_value.h"
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -70,57 +72,16 @@ void TextPrintLong(ZatFilePtr s, long v) { printInteger(s, v); }
 void TextPrintFloat(ZatFilePtr s, float v) { printNumber(s, "%g", static_cast<double>(v)); }
 void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
-// Tcl's internal form holds a NUL as C0 80 and a character above U+FFFF
-// as its two surrogates of three bytes each; a generated file holds
-// standard UTF-8: the byte 00 (the escapers have written the places that
-// cannot hold it otherwise) and the character's four bytes. A lone
-// surrogate, which UTF-8 cannot hold, becomes U+FFFD. No other byte changes.
-bool isSurrogate(unsigned char const* p, unsigned char const* end, unsigned char low)
-{
-    return end - p >= 3 && p[0] == 0xED && (p[1] & 0xF0) == low && (p[2] & 0xC0) == 0x80;
-}
-unsigned surrogateBits(unsigned char const* p) { return (p[1] & 0x0Fu) << 6 | (p[2] & 0x3Fu); }
-
-// The first byte at or after p that may start a sequence to convert.
-unsigned char* nextSpecial(unsigned char* p, unsigned char* end)
-{
-    auto const n = static_cast<std::size_t>(end - p);
-    auto* nul = static_cast<unsigned char*>(std::memchr(p, 0xC0, n));
-    auto* sur = static_cast<unsigned char*>(std::memchr(p, 0xED, nul ? static_cast<std::size_t>(nul - p) : n));
-    return sur ? sur : nul ? nul : end;
-}
-
+// The text as a file holds it: standard UTF-8 (codegen/standard_utf8.h),
+// converted in one pass into a second buffer, kept for the next file,
+// and copied back.
 void toStandardUtf8(Text& t)
 {
-    if (!t.data)
+    static std::string converted;
+    if (!t.data || !standardUtf8(t.data, t.size, converted))
         return;
-    auto* p = reinterpret_cast<unsigned char*>(t.data);
-    auto* const end = p + t.size;
-    p = nextSpecial(p, end);
-    unsigned char* o = p;
-    while (p < end) {
-        if (p[0] == 0xC0 && end - p >= 2 && p[1] == 0x80) {
-            *o++ = 0;
-            p += 2;
-        } else if (isSurrogate(p, end, 0xA0) && isSurrogate(p + 3, end, 0xB0)) {
-            unsigned const c = 0x10000 + (surrogateBits(p) << 10 | surrogateBits(p + 3));
-            *o++ = static_cast<unsigned char>(0xF0 | c >> 18);
-            *o++ = static_cast<unsigned char>(0x80 | (c >> 12 & 0x3F));
-            *o++ = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
-            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-            p += 6;
-        } else if (isSurrogate(p, end, 0xA0) || isSurrogate(p, end, 0xB0)) {
-            *o++ = 0xEF, *o++ = 0xBF, *o++ = 0xBD;
-            p += 3;
-        } else {
-            *o++ = *p++;
-        }
-        unsigned char* next = nextSpecial(p, end);
-        std::memmove(o, p, static_cast<std::size_t>(next - p));
-        o += next - p;
-        p = next;
-    }
-    t.size = static_cast<std::size_t>(reinterpret_cast<char*>(o) - t.data);
+    t.size = 0;
+    put(t, converted.data(), converted.size());
 }
 
 // The tree's text in the buffer, as a file holds it.
@@ -292,14 +253,60 @@ _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root)
 
 _SZAT0* ZATOut(_SZAT0* root) { return ZATOutFPtr(stdout, root); }
 
-_SZAT0* ZATOutFile(char const* name, _SZAT0* root)
+namespace {
+
+// The longest name the directory takes ("" for the working directory),
+// asked once while the directory stays the same.
+long nameMax(std::string_view dir)
 {
+    static std::string directory;
+    static long max = -1;
+    if (max < 0 || dir != directory) {
+        directory.assign(dir);
+        max = pathconf(dir.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
+        if (max < 0)
+            max = NAME_MAX;
+    }
+    return max;
+}
+
+}  // namespace
+
+bool ZATFileNameFits(char const* directory, char const* name)
+{
+    std::string convertedDirectory, convertedName;
+    std::string_view const dir = standardUtf8(directory, convertedDirectory);
+    std::size_t const length = standardUtf8(name, convertedName).size();
+    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(dir);
+}
+
+void ZATCheckOutFileName(char const* name)
+{
+    std::string converted;
+    std::string_view const path = standardUtf8(name, converted);
+    std::size_t const slash = path.rfind('/');
+    std::size_t const dir = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string_view const directory = dir == 1 ? path.substr(0, 1) : path.substr(0, dir ? dir - 1 : 0);
+    if (path.size() < PATH_MAX && static_cast<long>(path.size() - dir) <= nameMax(directory))
+        return;
+    // As ZATOutFile fails: no temporary file beside it, or its rename.
+    throw VLString(fileError(name, dir + TEMP_PREFIX_LENGTH + 6 < PATH_MAX ? "written" : "opened").c_str());
+}
+
+_SZAT0* ZATOutFile(char const* given, _SZAT0* root)
+{
+    // The path as the file system takes it: standard UTF-8, as the files' contents.
+    std::string converted;
+    std::string_view const path = standardUtf8(given, converted);
+    if (path.find('\0') != std::string_view::npos)  // Tcl's NUL: no file of the system has that name
+        throw VLString(fileError(given, "opened").c_str());
+    char const* const name = path.data() == given ? given : converted.c_str();
     // Never opened: a FIFO would block, a device or a directory is no file.
     // A symbolic link is replaced, its target left alone.
     struct stat old;
     bool exists = lstat(name, &old) == 0;
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
-        throw VLString(fileError(name, "opened").c_str());
+        throw VLString(fileError(given, "opened").c_str());
     // The new content goes to a file beside it, which replaces the old one
     // only when it is whole.
     // Its name is made on the stack: a longer one no system call takes.
@@ -316,7 +323,7 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
         fd = mkstemp(temp);
     }
     if (fd < 0)
-        throw VLString(fileError(name, "opened").c_str());
+        throw VLString(fileError(given, "opened").c_str());
     // The old file's permissions, or those a new file gets.
     mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
     Text& t = printed(root);
@@ -325,7 +332,7 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root)
         fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
     if (close(fd) != 0 || failed || rename(temp, name) != 0) {
         unlink(temp);
-        throw VLString(fileError(name, "written").c_str());
+        throw VLString(fileError(given, "written").c_str());
     }
     return root;
 }
@@ -335,7 +342,7 @@ ZATFileRun::~ZATFileRun() { mask = UmaskState{}; }
 
 void ZATRemoveTempFiles(char const* directory)
 {
-    DIR* dir = opendir(directory);
+    DIR* dir = opendir(standardUtf8(directory).c_str());
     if (!dir)
         return;
     int fd = dirfd(dir);
@@ -351,14 +358,9 @@ void ZATRemoveTempFiles(char const* directory)
 void CZatOutstr(ZatFilePtr sink, char const* text)
 {
     sink->PrintChar(sink, '"');
-    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p) {
-        if (p[0] == 0xC0 && p[1] == 0x80) {  // Tcl's form of NUL
-            cByte(sink, 0, '"');
-            ++p;
-        } else {
-            cByte(sink, *p, '"');
-        }
-    }
+    std::string converted;
+    for (char const b : standardUtf8(text, converted))  // the bytes a file would hold, Tcl's NUL as 00
+        cByte(sink, static_cast<unsigned char>(b), '"');
     sink->PrintChar(sink, '"');
 }
 

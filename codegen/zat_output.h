@@ -81,7 +81,8 @@ void _ZATPrintfloat(ZatFilePtr sink, float v);
 void _ZATPrintdouble(ZatFilePtr sink, double v);
 
 // Prints the tree into a buffer, then into the open stream with one
-// fwrite; the stream stays open. As in a file, Tcl's form of NUL (C0 80) is written as the byte 00.
+// fwrite; the stream stays open. As in a file, the text is written as
+// standard UTF-8 (codegen/standard_utf8.h: Tcl's NUL as the byte 00).
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
@@ -90,13 +91,25 @@ _SZAT0* ZATOut(_SZAT0* root);
 // and six letters or digits, readable by its owner only until it is
 // complete) exists, written into it with one write, renamed over the old
 // one when complete with the old file's permissions or a new file's, so a
-// failed write leaves the old file whole. Tcl's form of NUL (C0 80) is
-// written as the byte 00. Throws VLString "output file
-// '<name>' can't be opened." when the name is taken by anything but a
-// regular file or a symbolic link (which is replaced, not followed) or no
-// file can be made beside it, and "... can't be written." when writing,
+// failed write leaves the old file whole. The text and the name are
+// standard UTF-8 (codegen/standard_utf8.h) in the file and the file
+// system; messages name the file as given. Throws VLString "output file
+// '<name>' can't be opened." when the name holds Tcl's NUL, is taken by
+// anything but a regular file or a symbolic link (which is replaced, not
+// followed) or no file can be made beside it, and "... can't be written." when writing,
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
+// Refuses a name that ZATOutFile could not write for its length before
+// anything is written: a last component longer than its directory's
+// NAME_MAX, or a path of PATH_MAX bytes or more, in standard UTF-8. Throws
+// what ZATOutFile would: "output file '<name>' can't be written." (its
+// rename fails), or "... can't be opened." when not even a temporary file
+// fits beside it.
+void ZATCheckOutFileName(char const* name);
+// Whether the lengths ZATCheckOutFileName checks pass for the file name in
+// the directory, taken as directory "/" name (a byte longer than a joined
+// path whose directory ends in "/"), without the joined path.
+bool ZATFileNameFits(char const* directory, char const* name);
 // While one lives, the files ZATOutFile writes are one run's: a new file's
 // permissions come from the umask read once, when first needed, not anew
 // for every file, and a file whose final permissions are those its
@@ -115,7 +128,8 @@ public:
 // is left as it is.
 void ZATRemoveTempFiles(char const* directory);
 
-// The text as a double-quoted literal with backslash escapes (a NUL as \000).
+// The text as a double-quoted literal with backslash escapes of the bytes
+// of its standard UTF-8 (a NUL as \000).
 void CZatOutstr(ZatFilePtr sink, char const* text);
 // The character as a single-quoted literal with backslash escapes.
 void CZatOutchar(ZatFilePtr sink, int c);

@@ -36,6 +36,6 @@ set s [::cg::site]
 set dir [::cg::freshDir]
 ::t::check "an action named ../evil is refused" {::cg::run [dict get $s root] $dir} \
     {error {Error during function execution: file name '../evil.php' leaves the output directory}}
-::t::check "... after the page before it" {::cg::files $dir} {connect.php home.php meta.dat navigationbar.php site.css}
+::t::check "... before any file is written" {::cg::files $dir} {}
 
 ::cg::cleanup

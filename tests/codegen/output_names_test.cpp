@@ -1,6 +1,6 @@
 // Names of output files that no file can be made beside: a directory part
 // longer than any path the system takes fails as a file that can't be
-// opened, and nothing is written.
+// opened, and nothing is written; so does a name holding Tcl's NUL.
 #include "codegen/zat_output.h"
 #include "runtime/vl_value.h"
 
@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +25,24 @@ TEST(OutputNamesTest, ANameLongerThanAnyPathCantBeOpened)
         }
         EXPECT_EQ(message, "output file '" + name + "' can't be opened.") << length;
     }
+}
+
+// A name holding Tcl's NUL names no file: the path would end at its byte
+// 00, so nothing is written, also not the file of the name before it.
+TEST(OutputNamesTest, ANameWithTclsNulCantBeOpened)
+{
+    std::string const dir = "/tmp/webvl-nul-name-" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0700);
+    std::string const name = dir + "/a\xC0\x80" "b.php";
+    std::string message;
+    try {
+        ZATOutFile(name.c_str(), ZATAsIs("<?php ?>"));
+    } catch (VLString const& e) {
+        message = e.getTempCharPtr();
+    }
+    EXPECT_EQ(message, "output file '" + name + "' can't be opened.");
+    EXPECT_NE(access((dir + "/a").c_str(), F_OK), 0);
+    rmdir(dir.c_str());
 }
 
 }  // namespace

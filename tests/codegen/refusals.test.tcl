@@ -45,6 +45,77 @@ proc refused {targets {roles {}}} {
         {error {a role of the application has an empty name; role lists are names separated by blanks} {}}
 }
 
+# Names a file system that folds case and composes letters holds as one,
+# and names that are one after their conversion to standard UTF-8 (a lone
+# surrogate and bytes that are no UTF-8 become U+FFFD).
+set eAcute \u00e9
+set eCombined e\u0301
+set fffd \ufffd
+set ff [encoding convertfrom identity \xFF]
+::t::cases "names that collide when folded or converted" [subst -nocommands {
+    {refused {page \u00c9 page $eAcute}} ok
+        {error {the page '\u00c9' and the page '$eAcute' would both write the file '$eAcute.php'} {}}
+    {refused {page k action \u212a}} ok
+        {error {the page 'k' and the action '\u212a' would both write the file '\u212a.php'} {}}
+    {refused {page $eAcute page $eCombined}} ok
+        {error {the page '$eAcute' and the page '$eCombined' would both write the file '$eCombined.php'} {}}
+    {refused {page \u00c9 page E\u0301}} ok
+        {error {the page '\u00c9' and the page 'E\u0301' would both write the file 'E\u0301.php'} {}}
+    {refused {page \ud800 page $fffd}} ok
+        {error {the page '\ud800' and the page '$fffd' would both write the file '$fffd.php'} {}}
+    {lindex [refused {page $eAcute page e page \u00e8}] 0} ok ok
+}]
+::t::check "bytes that are no UTF-8 and U+FFFD collide" {
+    lassign [refused [list page $ff page $fffd]] status message files
+    list $status [string match {*' would both write the file '*} $message] $files
+} {error 1 {}}
+
+# Every file name is checked before the first file is written: a refused
+# model leaves the directory as the run before left it, every file's bytes
+# and the list of files.
+proc snapshot {dir} { lmap f [::cg::files $dir] { list $f [::cg::read [file join $dir $f]] } }
+set long [string repeat x 252]
+foreach {what setup message} [list \
+    "a page ../b after the page a" {::cg::page $zone a; ::cg::page $zone ../b} \
+        "file name '../b.php' leaves the output directory" \
+    "a page named with a NUL" {::cg::page $zone "a\0b"} "file name 'a\0b.php' leaves the output directory" \
+    "a global frame named x/y" {::cg::add $app frames [::cg::new GlobalFrame name x/y]} \
+        "file name 'GlobalFrame_x/y.php' leaves the output directory" \
+    "a style sheet named ../s" {::cg::setv $sheet name ../s} "file name '../s.css' leaves the output directory" \
+    "a meta information named ../m" {::cg::setv $meta name ../m} "file name '../m.dat' leaves the output directory" \
+    "a page name longer than NAME_MAX" {::cg::page $zone $long} "output file '\$dir/$long.php' can't be written." \
+    "an action name longer than NAME_MAX" {::cg::action $zone $long $home} \
+        "output file '\$dir/$long.php' can't be written." \
+] {
+    set dir [::cg::freshDir]
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set home [::cg::page $zone home]
+    ::cg::run [dict get $s root] $dir
+    set before [snapshot $dir]
+    set s [::cg::site]
+    lassign [list [dict get $s zone] [dict get $s app] [dict get $s sheet] [dict get $s meta]] zone app sheet meta
+    set home [::cg::page $zone start]
+    eval $setup
+    ::t::check "$what is refused" {::cg::run [dict get $s root] $dir} \
+        [list error "Error during function execution: [subst -nocommands $message]"]
+    ::t::check "... the directory is as the run before left it" {expr {[snapshot $dir] eq $before}} 1
+}
+
+# A path longer than PATH_MAX in an output directory deep enough.
+set deep [::cg::freshDir]
+while {[string length $deep] < 3900} { set deep [file join $deep [string repeat d 200]] }
+file mkdir $deep
+set s [::cg::site]
+::cg::page [dict get $s zone] home
+::cg::run [dict get $s root] $deep
+set before [snapshot $deep]
+set s [::cg::site]
+::cg::page [dict get $s zone] [string repeat p 240]
+::t::check "a path longer than PATH_MAX is refused" {::cg::run [dict get $s root] $deep} \
+    [list error "Error during function execution: output file '$deep/[string repeat p 240].php' can't be written."]
+::t::check "... the directory is as the run before left it" {expr {[snapshot $deep] eq $before}} 1
+
 ::t::cases "taken as they are" {
     {lindex [refused {page home action order} {Kunde Premium_Kunde}] 0} ok ok
     {lindex [refused {page GlobalFrame_x}] 0} ok ok

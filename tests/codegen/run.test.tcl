@@ -53,8 +53,7 @@ foreach {name file} [list ../evil ../evil.php /abs /abs.php {a\b} {a\b.php} ~hom
     set dir [::cg::freshDir]
     ::t::check "a page named $name is refused" {::cg::run [dict get $s root] $dir} \
         [list error "Error during function execution: file name '$file' leaves the output directory"]
-    ::t::check "... before its file is opened; the earlier files stay" {::cg::files $dir} \
-        {connect.php meta.dat navigationbar.php site.css}
+    ::t::check "... before any file is written" {::cg::files $dir} {}
 }
 set s [::cg::site]
 ::cg::setv [dict get $s meta] name ..

@@ -1,0 +1,117 @@
+// Standard UTF-8 in every place: each ill-formed sequence a script can
+// hand the model, a lone surrogate and a character above U+FFFF in Tcl's
+// form, converted in a file's text, a URL, a PHP name and the "..."
+// literals; and the folding by which file names collide.
+#include "codegen/escape.h"
+#include "codegen/name_folding.h"
+#include "codegen/standard_utf8.h"
+#include "string_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string const FFFD = "\xEF\xBF\xBD";
+
+std::string times(std::string const& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// A sequence, the number of U+FFFD it is written as, and the same in
+// octal escapes and percent-encoded.
+struct IllFormed {
+    char const* what;
+    std::string bytes;
+    int replacements;
+};
+
+std::vector<IllFormed> const ILL_FORMED = {
+    {"lone FF", "\xFF", 1},
+    {"overlong C1 BF", "\xC1\xBF", 2},
+    {"beyond U+10FFFF", "\xF4\x90\x80\x80", 4},
+    {"truncated E6 97", "\xE6\x97", 1},
+    {"lone continuation", "\x80", 1},
+    {"overlong E0 80 80", "\xE0\x80\x80", 3},
+    {"truncated surrogate", "\xED\xA0", 1},
+};
+
+TEST(StandardUtf8Test, EveryIllFormedSequenceIsReplacementCharacters)
+{
+    for (IllFormed const& c : ILL_FORMED) {
+        std::string const in = "a" + c.bytes + "b";
+        std::string const out = "a" + times(FFFD, c.replacements) + "b";
+        EXPECT_EQ(standardUtf8(in.c_str()), out) << c.what;
+        // At the end of the text, and before a character that would continue it.
+        EXPECT_EQ(standardUtf8(("a" + c.bytes).c_str()), "a" + times(FFFD, c.replacements)) << c.what;
+        EXPECT_EQ(printedInMemory(ZATAsIs(in.c_str())), out) << c.what;
+        EXPECT_EQ(std::string(urlPath(in.c_str())), "./a" + times("%EF%BF%BD", c.replacements) + "b") << c.what;
+        EXPECT_EQ(std::string(phpName(in.c_str())), "a" + std::string(static_cast<std::size_t>(c.replacements), '_') + "b")
+            << c.what;
+        EXPECT_EQ(std::string(phpVariableName(in.c_str())), "{'" + in + "'}") << c.what;
+        EXPECT_EQ(std::string(phpStringLiteral(in.c_str())), "\"a" + times("\\357\\277\\275", c.replacements) + "b\"")
+            << c.what;
+        EXPECT_EQ(printed(ZATCString(in.c_str())), "\"a" + times("\\357\\277\\275", c.replacements) + "b\"") << c.what;
+    }
+}
+
+// Tcl's two surrogates of U+1F600, a lone one, and its NUL.
+std::string const PAIR = "\xED\xA0\xBD\xED\xB8\x80";
+std::string const LONE = "\xED\xA0\x80";
+
+TEST(StandardUtf8Test, SurrogatesAndNulInEveryPlace)
+{
+    std::string const in = "a" + PAIR + "b" + LONE + "c";
+    std::string const out = "a\xF0\x9F\x98\x80" "b" + FFFD + "c";
+    EXPECT_EQ(standardUtf8(in.c_str()), out);
+    EXPECT_EQ(printedInMemory(ZATAsIs(in.c_str())), out);
+    EXPECT_EQ(std::string(urlPath(in.c_str())), "./a%F0%9F%98%80b%EF%BF%BDc");
+    EXPECT_EQ(std::string(phpStringLiteral(in.c_str())), "\"a\\360\\237\\230\\200b\\357\\277\\275c\"");
+    EXPECT_EQ(printed(ZATCString(in.c_str())), "\"a\\360\\237\\230\\200b\\357\\277\\275c\"");
+    // A name keeps the character's bytes, which the file then holds as four.
+    EXPECT_EQ(printedInMemory(ZATAsIs(phpName(in.c_str()))), out);
+    EXPECT_EQ(std::string(phpStringLiteral("a\xC0\x80" "b")), "\"a\\000b\"");
+    EXPECT_EQ(std::string(urlPath("a\xC0\x80" "b")), "./a%00b");
+    // Standard UTF-8 of every length stays as it is.
+    std::string const valid = "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF";
+    std::string converted;
+    EXPECT_FALSE(standardUtf8(valid.data(), valid.size(), converted));
+    EXPECT_EQ(standardUtf8(valid.c_str()), valid);
+}
+
+TEST(NameFoldingTest, NamesAFoldingFileSystemHoldsAsOne)
+{
+    struct Pair {
+        char const* a;
+        char const* b;
+        bool one;
+    };
+    Pair const pairs[] = {
+        {"Home", "home", true},
+        {"\xC3\x89", "\xC3\xA9", true},                        // É, é
+        {"k", "\xE2\x84\xAA", true},                           // the Kelvin sign
+        {"\xC3\xA9", "e\xCC\x81", true},                       // é, e and U+0301
+        {"\xC3\x89", "e\xCC\x81", true},                       // É, e and U+0301
+        {"\xE1\xBB\x87", "e\xCC\x82\xCC\xA3", true},           // ệ, e with its marks in the other order
+        {"\xE1\xBB\x87", "\xC3\xAA\xCC\xA3", true},            // ệ, ê and U+0323
+        {"\xE2\x84\xAB", "a\xCC\x8A", true},                   // the Angstrom sign, a and U+030A
+        {"\xCF\x82", "\xCE\xA3", true},                        // ς, Σ
+        {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},        // Deseret letters above U+FFFF
+        {"\xED\xA0\x81\xED\xB0\x80", "\xF0\x90\x90\xA8", true},  // ... the first in Tcl's form
+        {"\xED\xA0\x80", "\xEF\xBF\xBD", true},                // a lone surrogate, U+FFFD
+        {"\xFF", "\xEF\xBF\xBD", true},                        // no UTF-8, U+FFFD
+        {"e", "\xC3\xA9", false},
+        {"\xC3\xA9", "\xC3\xA8", false},
+        {"a\xCC\x81\xCC\x80", "a\xCC\x80\xCC\x81", false},     // two marks of one class keep their order
+        {"ss", "\xC3\x9F", false},                             // no full folding
+    };
+    for (Pair const& p : pairs)
+        EXPECT_EQ(foldedFileName(p.a) == foldedFileName(p.b), p.one) << p.a << " / " << p.b;
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+"""The letters and marks file names are compared by for collisions.
+
+Table: codegen/letter_forms.tbl, section [letters] with the columns
+`letter`, `base` and `mark` (code points in hexadecimal: the letter's
+canonical decomposition into a letter and one combining mark), section
+[marks] with `first`, `last` and `class` (a range of marks of one
+canonical combining class).
+
+Writes codegen/letter_forms.gen.cpp: LETTER_FORMS / LETTER_FORM_COUNT,
+sorted by letter, and MARK_CLASSES / MARK_CLASS_COUNT, sorted by range
+(declared in codegen/name_folding.h).
+"""
+
+
+class LetterFormsError(Exception):
+    pass
+
+
+def _code(t, row, column):
+    try:
+        value = int(row[column], 16)
+    except ValueError:
+        raise LetterFormsError("%s:%d: %s %r is no hexadecimal code point" % (t.path.name, row["_line"], column, row[column]))
+    if not 0 < value <= 0x10FFFF or 0xD800 <= value <= 0xDFFF:
+        raise LetterFormsError("%s:%d: %s %r is no character" % (t.path.name, row["_line"], column, row[column]))
+    return value
+
+
+def generate(tables, out):
+    letters = {}
+    marks = []
+    for t in tables:
+        for row in t.rows("letters"):
+            letter = _code(t, row, "letter")
+            if letter in letters:
+                raise LetterFormsError("%s:%d: letter %04X twice" % (t.path.name, row["_line"], letter))
+            letters[letter] = (_code(t, row, "base"), _code(t, row, "mark"))
+        for row in t.rows("marks"):
+            first, last = _code(t, row, "first"), _code(t, row, "last")
+            if last < first or not row["class"].isdigit() or int(row["class"]) > 254:
+                raise LetterFormsError("%s:%d: bad range or class" % (t.path.name, row["_line"]))
+            marks.append((first, last, int(row["class"])))
+    marks.sort()
+    for (a, b, _), (c, _d, _e) in zip(marks, marks[1:]):
+        if c <= b:
+            raise LetterFormsError("mark ranges %04X-%04X and %04X overlap" % (a, b, c))
+    lines = ["// The letters taken apart and the marks' classes, sorted.",
+             '#include "codegen/name_folding.h"', "",
+             "LetterForm const LETTER_FORMS[] = {"]
+    lines += ["    {0x%04X, 0x%04X, 0x%04X}," % (k, *letters[k]) for k in sorted(letters)]
+    lines += ["};", "int const LETTER_FORM_COUNT = %d;" % len(letters), ""]
+    lines += ["MarkClass const MARK_CLASSES[] = {"]
+    lines += ["    {0x%04X, 0x%04X, %d}," % m for m in marks]
+    lines += ["};", "int const MARK_CLASS_COUNT = %d;" % len(marks), ""]
+    out.write("codegen/letter_forms.gen.cpp", "\n".join(lines))
