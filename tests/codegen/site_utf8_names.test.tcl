@@ -49,17 +49,16 @@ try {
             [expr {"7374efbfbd2e637373" in [hexNames [file join $web b]]}]
     } {1 1 1 1}
     ::site::startWeb $web
-    foreach {case sheetChar encoded} [list a $smile %F0%9F%98%80 b $lone %EF%BF%BD] {
+    foreach {case encoded} {a %F0%9F%98%80 b %EF%BF%BD} {
         set r [::site::request $case/start.php]
         set body [dict get $r body]
         ::t::check "site $case: the page includes both frames" {
             list [dict get $r status] [string match *Eins* $body] [string match *Zwei* $body]
         } {200 1 1}
-        set want [expr {$sheetChar eq $lone ? "st\uFFFD.css" : "st$sheetChar.css"}]
-        ::t::check "... links the style sheet by the name it has" {
+        ::t::check "... links the style sheet by the name it has, as every file of the site" {
             regexp {<link rel="stylesheet"[^>]*href="([^"]*)"} $body -> href
-            expr {$href eq $want}
-        } 1
+            set href
+        } ./st$encoded.css
         ::t::check "... which is served" {dict get [::site::request $case/st$encoded.css] status} 200
     }
     # The form's hand-over: the constant in the page's code and on the page.
