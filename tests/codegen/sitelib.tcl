@@ -46,8 +46,14 @@ proc ::site::startDatabase {} {
     variable dir
     variable sock
     variable pids
-    exec timeout 120 [program mariadb-install-db] --no-defaults --datadir=$dir/data \
-        --auth-root-authentication-method=normal --skip-test-db {*}[serverOptions] >& $dir/install.log
+    # A failed set-up names what the installer printed, as the directory
+    # goes with the test.
+    if {[catch {exec timeout 120 [program mariadb-install-db] --no-defaults --datadir=$dir/data \
+            --auth-root-authentication-method=normal --skip-test-db {*}[serverOptions] >& $dir/install.log} failure]} {
+        set log ""
+        catch { set log [join [lrange [split [::cg::read $dir/install.log] \n] end-15 end] \n] }
+        error "the database's set-up failed: $failure\n$log"
+    }
     lappend pids mariadbd [exec [program mariadbd] --no-defaults --datadir=$dir/data --socket=$sock \
         --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions] \
         >& $dir/mariadb.out &]
