@@ -23,16 +23,17 @@ constexpr int VL_ERROR = 2;
 // intermediate points held by the value attribute anchorPointsContext
 // (relative to zeroPos; none when it is null), and the handles that edit
 // them. Equal regions get a loop below the box. Returns the line's points.
-VLPointArray vlCreateLine(VLObjectPointer treeContext, VLRegion fromRegion, VLRegion toRegion,
-                          VLList attributes, VLPoint zeroPos, VLObjectPointer anchorPointsContext);
+VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fromRegion,
+                          VLRegion const& toRegion, VLList const& attributes, VLPoint const& zeroPos,
+                          VLObjectPointer const& anchorPointsContext);
 
 // The text, or its longest prefix followed by ".." that fits maxSize, or
 // the empty text.
-VLString vlClipText(VLString text, VLString font, VLPoint maxSize);
+VLString vlClipText(VLString const& text, VLString const& font, VLPoint const& maxSize);
 
 // The element's definition-table key: the one stored in its "KEY" property
 // when this process issued it, else a new key, stored there. Throws
 // "Invalid pointer value: " and the text when "KEY" holds no pointer text.
-DefTableKey vlKey(VLObjectPointer obj);
+DefTableKey vlKey(VLObjectPointer const& obj);
 
 #endif

@@ -2,8 +2,9 @@
 // anchor handles, and text clipping.
 #include "viewcore/callbacks/callbacks.h"
 
-VLPointArray vlCreateLine(VLObjectPointer treeContext, VLRegion fromRegion, VLRegion toRegion,
-                          VLList attributes, VLPoint zeroPos, VLObjectPointer anchorPointsContext)
+VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fromRegion,
+                          VLRegion const& toRegion, VLList const& attributes, VLPoint const& zeroPos,
+                          VLObjectPointer const& anchorPointsContext)
 {
     VLPointArray points;
     bool withHandles = !anchorPointsContext.isNull();
@@ -58,7 +59,7 @@ VLPointArray vlCreateLine(VLObjectPointer treeContext, VLRegion fromRegion, VLRe
     return points;
 }
 
-VLString vlClipText(VLString text, VLString font, VLPoint maxSize)
+VLString vlClipText(VLString const& text, VLString const& font, VLPoint const& maxSize)
 {
     VLPoint size = vlMeasure(text, font);
     if (size.getY() > maxSize.getY())

@@ -21,7 +21,7 @@ std::unordered_set<void const*>& issuedKeys()
 
 }  // namespace
 
-DefTableKey vlKey(VLObjectPointer obj)
+DefTableKey vlKey(VLObjectPointer const& obj)
 {
     // The default of no key, one object for the process as the words are.
     static VLVoidPointer const* const noKey = new VLVoidPointer(static_cast<void*>(nullptr));

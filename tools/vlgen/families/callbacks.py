@@ -7,7 +7,9 @@ result, command, args, ifnull, nullresult, orelse (see the table's head).
 Every wrapper evaluates its command word (one Tcl object per wrapper, kept
 for the process) and its arguments, one word each, with vlCall (as
 VLValue::eval the list of them, without building the list) and wraps the
-interpreter's result in its result class. Writes viewcore/callbacks/callbacks.gen.h (the
+interpreter's result in its result class. Value parameters are taken by
+const reference: the words are the caller's objects, so a call counts no
+reference and makes no value per argument. Writes viewcore/callbacks/callbacks.gen.h (the
 declarations) and one viewcore/callbacks/<module>.gen.cpp per section.
 """
 
@@ -19,15 +21,31 @@ MODULES = {
     "vlProperty": "vl_property",
     "vlSystem": "vl_system",
 }
-RESULTS = ("none", "int", "VLValue", "VLObjectPointer", "VLString", "VLList",
-           "VLInt", "VLPoint", "VLPointArray", "VLRegion")
+VALUES = ("VLValue", "VLObjectPointer", "VLString", "VLList", "VLInt", "VLPoint",
+          "VLPointArray", "VLRegion")
+RESULTS = ("none", "int") + VALUES
+
+
+def parameters(params, where):
+    """The C++ parameter list of the table's params: a value class by const
+    reference, an int by value."""
+    if not params:
+        return ""
+    out = []
+    for param in params.split(","):
+        words = param.split()
+        if len(words) != 2 or words[0] not in VALUES + ("int",):
+            raise ValueError("%s: bad parameter %r" % (where, param.strip()))
+        kind, name = words
+        out.append("%s %s" % (kind, name) if kind == "int" else "%s const& %s" % (kind, name))
+    return ", ".join(out)
 
 
 class Wrapper:
     def __init__(self, row, where):
         self.where = where
         self.name = row["wrapper"]
-        self.params = row["params"]
+        self.params = parameters(row["params"], where)
         self.result = row["result"]
         self.command = row["command"]
         self.args = [a.strip() for a in row["args"].split(";") if a.strip()]
@@ -66,8 +84,11 @@ class Wrapper:
             if self.ifnull:
                 value = "%s.isNull() ? %s(%s) : %s" % (self.ifnull, self.result,
                                                        self.nullresult, value)
+            # Returned by name, so that the result is moved out, not copied.
             lines.append("    %s result = %s;" % (self.result, value))
-            lines.append("    return result.isNull() ? %s(%s) : result;" % (self.result, self.orelse))
+            lines.append("    if (result.isNull())")
+            lines.append("        return %s(%s);" % (self.result, self.orelse))
+            lines.append("    return result;")
             return lines
         if self.ifnull:
             lines.append("    if (%s.isNull())" % self.ifnull)
