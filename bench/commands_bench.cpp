@@ -175,13 +175,16 @@ void BM_GetParentFromTexts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<long>(calls));
     state.counters["live_objects"] = static_cast<double>(Tclinter_Object::registeredSet().size());
     state.counters["noop_ratio"] = command / noop;
+    double const perCall = 1e9 / (static_cast<double>(state.iterations()) * static_cast<double>(calls));
+    state.counters["ns_per_call"] = command * perCall;
+    state.counters["floor_ns_per_call"] = noop * perCall;
 }
 BENCHMARK(BM_GetParentFromTexts)
     ->ArgNames({"live", "pages", "kept"})
     ->Args({1000, 100, 0})
     ->Args({1000000, 65536, 0})
     ->Args({1000000, 65536, 1})
-    ->Iterations(5000);
+    ->Iterations(1000);
 
 // Builds a model of range(0) pages through ::c commands: a zone whose
 // webTargets list receives the pages, each with its title set; range(1) 1
