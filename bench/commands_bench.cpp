@@ -9,8 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +111,80 @@ BENCHMARK(BM_GetParent)->ArgName("live")->Arg(0)->Arg(1000000)->Iterations(5000)
 // end] against the no-op given the same new object.
 void BM_GetParentFromText(benchmark::State& state) { runGetParent(state, "set tag obj$e", "[string range $tag 3 end]"); }
 BENCHMARK(BM_GetParentFromText)->ArgName("live")->Arg(1000)->Arg(1000000)->Iterations(5000);
+
+// getParent given handles made from the texts of range(1) different pages,
+// spread over range(0) live objects (fillers between one page and the
+// next), in an order that jumps through the heap and the registry: tag k
+// of the list is page (k * stride) mod pages, so the pages, their entries
+// in the registry and their handles' texts are not in the cache when they
+// are asked again. Each run of 1000 calls takes the next 1000 tags of the
+// list (the getParent loop and the no-op loop each their own), so that
+// every page comes round once in pages / 1000 runs. The floor is the no-op
+// given the same new object: ::bench::noop [string range [lindex $tags
+// [incr j]] 3 end]. With range(2) 1 the list holds checked handles instead
+// (::c::getParent [lindex $tags [incr j]]): the cost of asking the pages
+// themselves in that order, without the texts. The fillers are destroyed
+// afterwards; the pages, like every model node, live for the process.
+void BM_GetParentFromTexts(benchmark::State& state)
+{
+    Tcl_Interp* interp = vltest::interpreter();
+    Tcl_CreateObjCommand(interp, "::bench::noop", noopCommand, nullptr, nullptr);
+    auto const live = static_cast<std::size_t>(state.range(0));
+    auto const pages = static_cast<std::size_t>(state.range(1));
+    bool const kept = state.range(2) != 0;
+    std::size_t const calls = 1000;
+    std::vector<std::unique_ptr<Filler>> fillers;
+    std::vector<std::string> tags;
+    std::size_t const before = std::min(live, Tclinter_Object::registeredSet().size());
+    for (std::size_t p = 0; p < pages; ++p) {
+        evalOrFail(state, interp, "::c::WebPage_new");
+        tags.push_back(std::string("obj") + Tcl_GetStringResult(interp));
+        while (Tclinter_Object::registeredSet().size() < before + (live - before) * (p + 1) / pages)
+            fillers.push_back(std::make_unique<Filler>());
+    }
+    // A stride near pages / golden ratio, coprime with pages.
+    std::size_t stride = static_cast<std::size_t>(static_cast<double>(pages) * 0.618);
+    while (std::gcd(stride, pages) != 1)
+        ++stride;
+    Tcl_Obj* list = Tcl_NewListObj(0, nullptr);
+    for (std::size_t k = 0; k < pages + calls; ++k) {
+        std::string const& tag = tags[(k % pages) * stride % pages];
+        Tcl_Obj* item = kept ? Tcl_NewStringObj(tag.data() + 3, static_cast<int>(tag.size() - 3))
+                             : Tcl_NewStringObj(tag.data(), static_cast<int>(tag.size()));
+        if (kept)
+            VLObjectPointer::liveObject(item);  // checked now, not at the calls
+        Tcl_ListObjAppendElement(nullptr, list, item);
+    }
+    char const* const arg = kept ? " [lindex $tags [incr j]]" : " [string range [lindex $tags [incr j]] 3 end]";
+    Tcl_SetVar2Ex(interp, "::benchTags", nullptr, list, TCL_GLOBAL_ONLY);
+    for (char const* tag : {"getParent", "noop"}) {
+        std::string const body =
+            std::string("set ::benchNext_") + tag + " 0\nproc ::bench::texts_" + tag +
+            " {n} { set tags $::benchTags; set j [expr {$::benchNext_" + tag + " - 1}]\n" +
+            " set ::benchNext_" + tag + " [expr {($::benchNext_" + tag + " + $n) % " + std::to_string(pages) +
+            "}]\n for {set i 0} {$i < $n} {incr i} { " + (tag[0] == 'g' ? "::c::getParent" : "::bench::noop") +
+            arg + " } }";
+        evalOrFail(state, interp, body.c_str());
+    }
+    double command = 0, noop = 0;
+    for (auto _ : state) {
+        command += timeCalls(state, "::bench::texts_getParent 1000", [](auto&& f) { bench::counted(std::move(f)); });
+        noop += timeCalls(state, "::bench::texts_noop 1000", [](auto&& f) { bench::countedFloor(std::move(f)); });
+    }
+    Tcl_UnsetVar(interp, "::benchTags", TCL_GLOBAL_ONLY);
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(calls));
+    state.counters["live_objects"] = static_cast<double>(Tclinter_Object::registeredSet().size());
+    state.counters["noop_ratio"] = command / noop;
+    double const perCall = 1e9 / (static_cast<double>(state.iterations()) * static_cast<double>(calls));
+    state.counters["ns_per_call"] = command * perCall;
+    state.counters["floor_ns_per_call"] = noop * perCall;
+}
+BENCHMARK(BM_GetParentFromTexts)
+    ->ArgNames({"live", "pages", "kept"})
+    ->Args({1000, 100, 0})
+    ->Args({1000000, 65536, 0})
+    ->Args({1000000, 65536, 1})
+    ->Iterations(1000);
 
 // Builds a model of range(0) pages through ::c commands: a zone whose
 // webTargets list receives the pages, each with its title set; range(1) 1
