@@ -1,0 +1,13 @@
+// The heap policy of the process, set at its start: it holds for every
+// allocation, so it is set once, before the first, by each program's entry.
+#ifndef WEBVL_RUNTIME_HEAP_POLICY_H
+#define WEBVL_RUNTIME_HEAP_POLICY_H
+
+// The heap keeps the memory that view runs free for the runs after them:
+// blocks up to 32 MiB come from the heap, not from mappings of their own,
+// and its top goes back to the system only beyond 64 MiB free, so that a
+// repeated run touches no fresh pages (BM_ViewsInTurn and the views'
+// second_run_faults count them).
+void keepRunMemory();
+
+#endif
