@@ -150,11 +150,12 @@ TEST(VoidPtrListDeathTest, Failures)
         {[] { InsertAfterVoidPtrList(nullptr, item(1)); }, "InserAfterVoidPtrList: null list"},
         {[] { RefEndConsVoidPtrList(nullptr, item(1)); }, "RefEndConsVoidPtrList: no VoidPtrList ref"},
         {[l] { RefEndAppVoidPtrList(nullptr, l); }, "RefEndAppVoidPtrList: no VoidPtrList ref"},
-        {exhaustSpace, "no space for TestPtrList"},
     };
     for (Case const& c : cases)
         EXPECT_EXIT(c.call(), ExitedWithCode(1), std::string("^\"\\.\", line 0:0 DEADLY: ") + c.text + "\n$")
             << c.text;
+    // The sanitizer build warns of the failed allocation before the report.
+    EXPECT_EXIT(exhaustSpace(), ExitedWithCode(1), "\"\\.\", line 0:0 DEADLY: no space for TestPtrList\n$");
 }
 
 }  // namespace
