@@ -7,14 +7,14 @@
 // from the heap as usual. For the one thread that runs views.
 //
 // It buys the second run's fresh pages and instructions: on it
-// BM_RootViewAgainstItsCalls/1000 has second_run_faults 0 and 681.2 M
-// instructions (bench/instructions.sh); on the standard
-// std::pmr::unsynchronized_pool_resource 32 and 697.4 M (+2.4%), as that
-// hands out the untouched rest of its newest chunk before the nodes freed
-// in older ones (NodePoolTest.AContainerReusesTheNodesOfTheOneBefore then
-// finds 380 of 500 nodes reused). With WEBVL_PLAIN_ALLOC it is the plain
-// allocator (with the run chunks plain too: 201 second-run faults, 80 per
-// run; see runtime/chunk_pool.h).
+// BM_RootViewAgainstItsCalls/1000 has second_run_faults 0 and 679.7 M
+// instructions, 1.165 times its floor (bench/instructions.sh); on the
+// standard std::pmr::unsynchronized_pool_resource 32 and 697.4 M (1.195,
+// +2.6%), as that hands out the untouched rest of its newest chunk before
+// the nodes freed in older ones (on it the test
+// AContainerReusesTheNodesOfTheOneBefore finds 380 of 500 nodes reused).
+// With WEBVL_PLAIN_ALLOC it is the plain allocator (with the run chunks
+// plain too: 201 second-run faults, 80 per run; see runtime/chunk_pool.h).
 #ifndef WEBVL_RUNTIME_NODE_POOL_H
 #define WEBVL_RUNTIME_NODE_POOL_H
 
