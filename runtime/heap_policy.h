@@ -7,7 +7,10 @@
 // blocks up to 32 MiB come from the heap, not from mappings of their own,
 // and its top goes back to the system only beyond 64 MiB free, so that a
 // repeated run touches no fresh pages (BM_ViewsInTurn and the views'
-// second_run_faults count them).
+// second_run_faults count them). Those counters, at 1000 to 100 000
+// elements, are the same without it: the heap's own moving threshold
+// keeps such blocks after the first one freed; the policy holds from the
+// start instead.
 void keepRunMemory();
 
 #endif
