@@ -6,15 +6,6 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define VL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
-#define VL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
-#else
-#define VL_POISON(p, n) ((void)(p), (void)(n))
-#define VL_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
-
 namespace {
 
 struct alignas(16) Header {
@@ -32,7 +23,6 @@ void* allocate(void* store, long size)
     auto* first = static_cast<Header*>(chunks->freeChunks);
     if (first && first->size >= wanted) {
         chunks->freeChunks = first->next;
-        VL_UNPOISON(first + 1, first->size);
         return first + 1;
     }
     auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + wanted));
@@ -47,11 +37,15 @@ void* allocate(void* store, long size)
 
 void release(void* store, void* chunk)
 {
-    auto* chunks = static_cast<RunChunks*>(store);
     Header* h = static_cast<Header*>(chunk) - 1;
+#if WEBVL_PLAIN_ALLOC
+    (void)store;
+    std::free(h);
+#else
+    auto* chunks = static_cast<RunChunks*>(store);
     h->next = static_cast<Header*>(chunks->freeChunks);
     chunks->freeChunks = h;
-    VL_POISON(chunk, h->size);  // the sanitizer build still finds a use of the tree or list before
+#endif
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 // run before, where with one list for all stores a store's part-filled last
 // chunk went to another store that filled it on, touching fresh pages. A
 // store keeps what its largest run needed.
+//
+// With the node pool (runtime/node_pool.h) it buys the repeated runs'
+// fresh pages: BM_RootViewAgainstItsCalls/1000 takes 0 per run and 0 in
+// its second run (second_run_faults), BM_StyleSheetAgainstItsCalls/1000 0
+// and 0; with both plain (WEBVL_PLAIN_ALLOC, where a freed chunk goes back
+// to the heap) 80 and 201, and 52 and 8. The root view's instructions go
+// from 1.165 to 1.198 times its floor (bench/instructions.sh).
 #ifndef WEBVL_RUNTIME_CHUNK_POOL_H
 #define WEBVL_RUNTIME_CHUNK_POOL_H
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, then builds and tests the
 # normal configuration (build/) and the sanitizer configuration
-# (build-asan/), warnings as errors in both. Prints a few lines per
+# (build-asan/, allocating plainly so that the sanitizer sees every block's
+# end), warnings as errors in both. Prints a few lines per
 # configuration; ctest's full output goes to DIR/ctest.log, whose failures
 # and name are printed when a test fails. WEBVL_JOBS sets the number of
 # parallel jobs (default: the number of cores).
@@ -25,5 +26,5 @@ tests() {
 }
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
 tests build
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_PLAIN_ALLOC=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
 tests build-asan UBSAN_OPTIONS=print_stacktrace=1

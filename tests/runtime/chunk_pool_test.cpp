@@ -1,5 +1,6 @@
 // The pools of run chunks: each store gets back the chunks it freed, in the
-// order it used them, whatever other stores freed meanwhile.
+// order it used them, whatever other stores freed meanwhile; a chunk that
+// cannot be had calls the store's failure.
 #include "runtime/chunk_pool.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,9 @@ struct Store {
 // Three runs of two stores filled in turn, freed in either order.
 TEST(RunChunks, EachStoreReusesItsOwnChunksInOrder)
 {
+#if WEBVL_PLAIN_ALLOC
+    GTEST_SKIP() << "plain allocation keeps no chunks";
+#endif
     for (bool aFirst : {true, false}) {
         SCOPED_TRACE(aFirst ? "a freed first" : "b freed first");
         // Kept for the process, as the system's stores are: their free
@@ -67,4 +71,32 @@ TEST(RunChunks, EachStoreReusesItsOwnChunksInOrder)
     }
 }
 
+// The obstack asks its store for a chunk larger than the heap can give:
+// the store's failure is called, or with none the obstack gets no chunk
+// (and calls its own handler); the store goes on.
+TEST(RunChunks, AChunkThatCannotBeHadCallsTheFailure)
+{
+    static int failures = 0;
+    RunChunkFailure const failure{[](void* count) { ++*static_cast<int*>(count); }, &failures};
+    for (bool withFailure : {true, false}) {
+        SCOPED_TRACE(withFailure ? "with a failure" : "without");
+        static Store stores[2];
+        Store& s = stores[withFailure];
+        s.chunks.failure = withFailure ? &failure : nullptr;
+        s.begin();
+        failures = 0;
+        EXPECT_EQ(s.obs.chunkfun(s.obs.extra_arg, long(1) << 62), nullptr);
+        EXPECT_EQ(failures, withFailure ? 1 : 0);
+        s.alloc(100000);
+        EXPECT_EQ(s.used.size(), 2u);
+        obstack_free(&s.obs, nullptr);
+    }
+}
+
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// An allocation that cannot be had returns null in the sanitizer build too,
+// as the heap's does, instead of ending the tests with a report.
+extern "C" char const* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif

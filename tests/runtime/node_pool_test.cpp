@@ -26,6 +26,9 @@ std::set<void const*> nodeAddresses(Map const& m)
 
 TEST(NodePoolTest, AFreedNodeIsHandedOutAgain)
 {
+#if WEBVL_PLAIN_ALLOC
+    GTEST_SKIP() << "plain allocation keeps no nodes";
+#endif
     NodePoolAllocator<std::pair<long long const, int>> pool;
     auto* a = pool.allocate(1);
     pool.deallocate(a, 1);
@@ -36,6 +39,9 @@ TEST(NodePoolTest, AFreedNodeIsHandedOutAgain)
 
 TEST(NodePoolTest, AContainerReusesTheNodesOfTheOneBefore)
 {
+#if WEBVL_PLAIN_ALLOC
+    GTEST_SKIP() << "plain allocation keeps no nodes";
+#endif
     std::set<void const*> first;
     {
         Map m;

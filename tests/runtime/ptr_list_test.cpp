@@ -2,6 +2,7 @@
 #include "runtime/void_ptr_list.h"
 
 #include <gtest/gtest.h>
+#include <obstack.h>
 
 #include <functional>
 #include <string>
@@ -129,6 +130,15 @@ TEST(VoidPtrList, FinlReleasesAndCellsComeAgain)
     EXPECT_EQ(text(listOf({4, 5})), "45");
 }
 
+// The storage of an instance of its own, whose obstack is then asked for
+// a chunk larger than the heap can give.
+void exhaustSpace()
+{
+    PtrListSpace space{};
+    ptrListAllocate(space, "TestPtrList", sizeof(void*));
+    space.obs->chunkfun(space.obs->extra_arg, long(1) << 62);
+}
+
 TEST(VoidPtrListDeathTest, Failures)
 {
     VoidPtrList l = listOf({1, 2});
@@ -144,6 +154,8 @@ TEST(VoidPtrListDeathTest, Failures)
     for (Case const& c : cases)
         EXPECT_EXIT(c.call(), ExitedWithCode(1), std::string("^\"\\.\", line 0:0 DEADLY: ") + c.text + "\n$")
             << c.text;
+    // The sanitizer build warns of the failed allocation before the report.
+    EXPECT_EXIT(exhaustSpace(), ExitedWithCode(1), "\"\\.\", line 0:0 DEADLY: no space for TestPtrList\n$");
 }
 
 }  // namespace

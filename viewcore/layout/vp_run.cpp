@@ -6,6 +6,7 @@
 #include "runtime/chunk_pool.h"
 #include "runtime/obstack_blocks.h"
 
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -72,18 +73,21 @@ VisContainerPosition2* VPRun::newPosition(VisContainerInterface2* element, char 
 
 VisDrawingTrafo* VPRun::newTrafo(VisDrawing& drawing)
 {
-    std::size_t const bytes = drawing.drawingTrafoBytes();
-    if (bytes == 0) {  // a transformation of its own, owned by the run
-        trafos.push_back(drawing.getDrawingTrafo());
-        return trafos.back().get();
-    }
-    // The transformation begins where the drawing made it: the link is
-    // followed by the pointer to it and then its piece.
+    // The link is followed by the pointer to the transformation and then,
+    // when the drawing makes it in place, its piece; one that has no such
+    // piece is made by the drawing on the heap and deleted with the run.
     struct Made {
         VisDrawingTrafo* trafo;
     };
     constexpr std::size_t head = alignedForAny(sizeof(Made));
+    std::size_t const bytes = drawing.drawingTrafoBytes();
     Destroyed* d = linkedPiece(head + bytes);
+    if (bytes == 0) {
+        std::unique_ptr<VisDrawingTrafo> own = drawing.getDrawingTrafo();
+        new (after<void>(d)) Made{own.get()};
+        link(d, [](Destroyed* e) { delete after<Made>(e)->trafo; });
+        return own.release();
+    }
     VisDrawingTrafo* t = drawing.makeDrawingTrafo(static_cast<char*>(after<void>(d)) + head);
     new (after<void>(d)) Made{t};
     link(d, [](Destroyed* e) { after<Made>(e)->trafo->~VisDrawingTrafo(); });

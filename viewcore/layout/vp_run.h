@@ -12,8 +12,6 @@
 #include <obstack.h>
 
 #include <cstddef>
-#include <memory>
-#include <vector>
 
 // One per view run, held by the view's run context. A flowed slot sets a
 // chain's start value before visiting its list and reads the end value
@@ -37,13 +35,14 @@ public:
     // the run makes them, on chunks that the runs after reuse.
     VisContainerInterface2* newInterface(VisIntVector preferedSize, VLObjectPointer const& handle);
     VisContainerPosition2* newPosition(VisContainerInterface2* element, char const* containerName);
-    // A new transformation of drawing, one piece with its lists; one that
-    // has no such piece is made by the drawing and owned by the run.
+    // A new transformation of drawing, one piece with its lists, or made
+    // by the drawing when it has no such piece; the run destroys it.
     VisDrawingTrafo* newTrafo(VisDrawing& drawing);
 
 private:
     // A record of the store that has a destructor is preceded by a link to
-    // the one before, and the run's end destroys them from the last.
+    // the one before, and the run's end destroys them from the last: the
+    // run's one list of what it destroys.
     struct Destroyed {
         Destroyed* before;
         void (*destroy)(Destroyed*);
@@ -54,7 +53,6 @@ private:
     Destroyed* linkedPiece(std::size_t bytes);
     void link(Destroyed* d, void (*destroy)(Destroyed*));
 
-    std::vector<std::unique_ptr<VisDrawingTrafo>> trafos;
     struct obstack store;
     bool storeBegun = false;
     Destroyed* last = nullptr;

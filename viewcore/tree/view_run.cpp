@@ -6,8 +6,6 @@
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/tree_store.h"
 
-#include <malloc.h>
-
 #include <cassert>
 #include <string>
 
@@ -16,20 +14,6 @@ namespace vt {
 namespace {
 
 char const* running = nullptr;
-
-// From the first run on, the heap keeps the memory that runs free for the
-// runs after them: blocks up to 32 MiB come from the heap, not from
-// mappings of their own, and its top goes back to the system only beyond
-// 64 MiB free, so that a repeated run touches no fresh pages.
-void keepRunMemory()
-{
-    static bool const kept = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        return true;
-    }();
-    (void)kept;
-}
 
 }  // namespace
 
@@ -42,7 +26,6 @@ ViewRunScope::ViewRunScope(char const* view)
     // One store for the process: the first run begins it, every later run
     // releases the previous run's tree, and with it the other storage that
     // lived for that run.
-    keepRunMemory();
     releaseRunScopedStorage();
     if (treeStoreBegun())
         FreeTree();
