@@ -6,6 +6,12 @@
 // class hierarchy (costly for the element classes with their chains of
 // virtual bases) runs once per class and not on every cast.
 //
+// What it buys, against a plain dynamic_cast in its place (instructions,
+// bench/instructions.sh 'BM_CodeGenSite/1000/[01]/|AgainstItsCalls/1000/'):
+// the generator 7% fewer (BM_CodeGenSite/1000/0/ 311.7 M -> 290.6 M,
+// /1000/1/ 721.0 M -> 668.2 M), the root view 0.8% (679.7 M -> 674.4 M),
+// the page view 0.7% (1148.7 M -> 1141.2 M).
+//
 // For objects whose construction has ended and whose destruction has not
 // begun: inside a constructor or destructor the object has the dynamic
 // class being built, laid out as part of a larger object.

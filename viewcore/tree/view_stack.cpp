@@ -1,11 +1,16 @@
 // The view stack on an anonymous mapping that is never reserved in swap
 // (pages are committed when first touched), below it a guard page; the run
 // is entered with swapcontext. After each run the used pages below its top
-// 16 MiB go back to the system, so a deep run leaves no more resident
-// stack behind and the runs of ordinary models reuse theirs. In the
-// sanitizer build the suspended caller's frames are a root region of the
-// leak checker while a run lasts: a process that exits during a run (a
-// script's "exit") is checked on the view stack, where what only the
+// 16 MiB go back to the system, so a deep run leaves at most 16 MiB of
+// resident stack behind and the runs of ordinary models reuse theirs. A
+// run 100000 deep leaves 16 MiB resident where keeping every touched page
+// leaves 127 MiB (build/tests/vltest bench/view_stack_pages.tcl); a second
+// run of an ordinary model takes no fresh pages where releasing all takes
+// 4-5 (the second_run_* counters of BM_ViewsInTurn/1000, second_run_faults
+// of BM_RootViewAgainstItsCalls/1000 and BM_PageViewAgainstItsCalls/1000).
+// In the sanitizer build the suspended caller's frames are a root region
+// of the leak checker while a run lasts: a process that exits during a run
+// (a script's "exit") is checked on the view stack, where what only the
 // caller's frames refer to would look unreachable.
 #include "viewcore/tree/view_stack.h"
 
