@@ -35,13 +35,7 @@ proc run {what root} {
 
 set depth [expr {[llength $argv] ? [lindex $argv 0] : 100000}]
 set deep [::rv::app]
-set inner {}
-for {set i 3} {$i <= $depth} {incr i} {
-    set z [::c::SubWebZone_new]
-    if {$inner ne ""} { ::rv::add $z webTargets $inner }
-    set inner $z
-}
-if {$inner ne ""} { ::rv::add [dict get $deep webZone] webTargets $inner }
+::rv::nestZones $deep $depth
 set small [::rv::app]
 for {set i 0} {$i < 200} {incr i} { ::rv::target [dict get $small webZone] WebPage title t$i }
 set ::rec::outputDirectory ""

@@ -6,14 +6,7 @@
 source [file join [file dirname [info script]] rvlib.tcl]
 lassign $argv depth views
 set m [::rv::app]
-# Built from the inside out: every insertion is into a detached chain.
-set inner {}
-for {set i 3} {$i <= $depth} {incr i} {
-    set z [::c::SubWebZone_new]
-    if {$inner ne ""} { ::rv::add $z webTargets $inner }
-    set inner $z
-}
-if {$inner ne ""} { ::rv::add [dict get $m webZone] webTargets $inner }
+::rv::nestZones $m $depth
 set ::rec::outputDirectory ""
 # Positions are not written back: a change walks up to the root through
 # every enclosing zone, which at this depth would be most of the run.

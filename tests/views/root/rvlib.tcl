@@ -26,6 +26,19 @@ proc ::rv::app {} {
     }
     return $m
 }
+
+# Sub-zones nested in app m's root zone so that the innermost stands at
+# depth (the application at 1, its root zone at 2), built from the inside
+# out: every insertion is into a detached chain.
+proc ::rv::nestZones {m depth} {
+    set inner {}
+    for {set i 3} {$i <= $depth} {incr i} {
+        set z [::c::SubWebZone_new]
+        if {$inner ne ""} { ::rv::add $z webTargets $inner }
+        set inner $z
+    }
+    if {$inner ne ""} { ::rv::add [dict get $m webZone] webTargets $inner }
+}
 # A web page or action in zone with values set; a page gets its frame.
 proc ::rv::target {zone type args} {
     set t [add $zone webTargets [new $type {*}$args]]
