@@ -10,8 +10,11 @@ VLValue::eval the list of them, without building the list) and wraps the
 interpreter's result in its result class. Value parameters are taken by
 const reference: the words are the caller's objects, so a call counts no
 reference and makes no value per argument. Writes viewcore/callbacks/callbacks.gen.h (the
-declarations) and one viewcore/callbacks/<module>.gen.cpp per section.
+declarations) and one viewcore/callbacks/<module>.gen.cpp per section; a
+wrapper's declaration and definition are marked by #line as its row.
 """
+
+from output import LINE_BACK, line_marked
 
 MODULES = {
     "vlAccess": "vl_access",
@@ -42,8 +45,9 @@ def parameters(params, where):
 
 
 class Wrapper:
-    def __init__(self, row, where):
+    def __init__(self, row, where, path):
         self.where = where
+        self.row = (path, row["_line"])
         self.name = row["wrapper"]
         self.params = parameters(row["params"], where)
         self.result = row["result"]
@@ -110,7 +114,7 @@ def generate(tables, out):
                 raise ValueError("%s: unknown module section [%s]" % (t.path.name, name))
             rows = sections.setdefault(name, [])
             for row in t.rows(name):
-                rows.append(Wrapper(row, "%s:%d" % (t.path.name, row["_line"])))
+                rows.append(Wrapper(row, "%s:%d" % (t.path.name, row["_line"]), t.path))
     missing = [m for m in MODULES if m not in sections]
     if missing:
         raise ValueError("no section for module(s) %s" % ", ".join(missing))
@@ -135,17 +139,15 @@ def generate(tables, out):
     ]
     for module in MODULES:
         head.append("// %s" % module)
-        head += ["%s;" % w.signature() for w in sections[module]]
-        head.append("")
+        for w in sections[module]:
+            head += line_marked(["%s;" % w.signature()], *w.row)
+        head += [LINE_BACK, ""]
     head += ["#endif", ""]
     out.write("viewcore/callbacks/callbacks.gen.h", "\n".join(head))
 
     for module, stem in MODULES.items():
         text = ['#include "viewcore/callbacks/callbacks.h"', ""]
         for w in sections[module]:
-            text.append(w.signature())
-            text.append("{")
-            text += w.body()
-            text.append("}")
-            text.append("")
+            text += line_marked([w.signature(), "{"] + w.body() + ["}"], *w.row)
+            text += [LINE_BACK, ""]
         out.write("viewcore/callbacks/%s.gen.cpp" % stem, "\n".join(text))

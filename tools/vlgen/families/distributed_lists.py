@@ -6,9 +6,12 @@ alignY, separator (see the table's head).
 
 Writes viewcore/layout/distributed_lists.gen.h (one constant VPListSlot
 vpList_<view>_<owner> per row and the list of all of them, in table order)
-and viewcore/layout/distributed_lists.gen.cpp (their values).
+and viewcore/layout/distributed_lists.gen.cpp (their values); a constant's
+declaration and definition are marked by #line as its row.
 """
 import re
+
+from output import LINE_BACK, line_marked
 
 ALIGN_X = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
            "": "ALIGN_SCALE", "caller": "VP_BY_VIEW"}
@@ -47,7 +50,7 @@ def rows(table):
                   str(number(row["elementDistance"], at, "elementDistance")),
                   str(number(row["minWidth"], at, "minWidth")), literal(row["container"]),
                   ALIGN_X[row["alignX"]], ALIGN_Y[row["alignY"]], literal(row["separator"])]
-        out.append(("vpList_%s_%s" % (view, owner), values))
+        out.append(("vpList_%s_%s" % (view, owner), values, (table.path, row["_line"])))
     return out
 
 
@@ -63,8 +66,10 @@ def generate(tables, out):
         '#include "viewcore/layout/vp_list_slot.h"',
         "",
     ]
-    head += ["extern VPListSlot const %s;" % name for name, _ in slots]
+    for name, _, row in slots:
+        head += line_marked(["extern VPListSlot const %s;" % name], *row)
     head += [
+        LINE_BACK,
         "",
         "inline constexpr int vpListSlotCount = %d;" % len(slots),
         "extern VPListSlot const* const vpListSlots[vpListSlotCount];",
@@ -74,9 +79,9 @@ def generate(tables, out):
     ]
     out.write("viewcore/layout/distributed_lists.gen.h", "\n".join(head))
     text = ['#include "viewcore/layout/distributed_lists.gen.h"', "", '#include "runtime/geometry.h"', ""]
-    for name, values in slots:
-        text.append("VPListSlot const %s = {%s};" % (name, ", ".join(values)))
-    text += ["", "VPListSlot const* const vpListSlots[vpListSlotCount] = {"]
-    text += ["    &%s," % name for name, _ in slots]
+    for name, values, row in slots:
+        text += line_marked(["VPListSlot const %s = {%s};" % (name, ", ".join(values))], *row)
+    text += [LINE_BACK, "", "VPListSlot const* const vpListSlots[vpListSlotCount] = {"]
+    text += ["    &%s," % name for name, _, _ in slots]
     text += ["};", ""]
     out.write("viewcore/layout/distributed_lists.gen.cpp", "\n".join(text))

@@ -11,8 +11,12 @@ in the order of [drawings], the list). A class derives from
 VisVectorDrawing and has no fields; its draw() declares the drawing's
 figures with their points, then its containers, its dummy containers, its
 stretch intervals in x and those in y, each in the order of the rows.
+A class's declaration and draw() are marked by #line as the drawing's row,
+each declaration in draw() as the row it comes from.
 """
 import re
+
+from output import LINE_BACK, line_marked
 
 KINDS = ("roundedRectangle", "line", "image", "text")
 # Kinds whose option string stands in the figure's row instead of a style.
@@ -53,13 +57,15 @@ def literal(text):
 
 
 class Drawing:
-    def __init__(self, name, drawn_for):
+    def __init__(self, name, drawn_for, row):
         self.name = name
         self.drawn_for = drawn_for
-        self.figures = []     # (kind, style constant or literal, points)
-        self.containers = []  # (name, corners, alignX, alignY)
-        self.dummies = []
-        self.stretch = {"x": [], "y": []}  # (left, right, priority, quantum)
+        self.row = row        # (table path, line)
+        # Each entry ends with the line of its row.
+        self.figures = []     # (kind, style constant or literal, points, line)
+        self.containers = []  # (name, corners, alignX, alignY, line)
+        self.dummies = []     # (name, line)
+        self.stretch = {"x": [], "y": []}  # (left, right, priority, quantum, line)
 
     def cls(self):
         return "T%sDrawing" % self.name
@@ -68,19 +74,23 @@ class Drawing:
         return "%sDrawing" % self.name
 
     def body(self):
+        path = self.row[0]
         lines = []
-        for kind, style, points in self.figures:
-            lines.append("    figure(%d, %s, %s);" % (len(points) // 2, literal(kind), style))
+        for kind, style, points, line in self.figures:
+            figure = ["    figure(%d, %s, %s);" % (len(points) // 2, literal(kind), style)]
             for i in range(0, len(points), 2):
-                lines.append("    point(%d, %d);" % (points[i], points[i + 1]))
-        for name, c, ax, ay in self.containers:
-            lines.append("    container(%s, %d, %d, %d, %d, %s, %s);"
-                         % (literal(name), c[0], c[1], c[2], c[3], ALIGN_X[ax], ALIGN_Y[ay]))
-        for name in self.dummies:
-            lines.append("    dummyContainer(%s);" % literal(name))
+                figure.append("    point(%d, %d);" % (points[i], points[i + 1]))
+            lines += line_marked(figure, path, line)
+        for name, c, ax, ay, line in self.containers:
+            lines += line_marked(["    container(%s, %d, %d, %d, %d, %s, %s);"
+                                  % (literal(name), c[0], c[1], c[2], c[3], ALIGN_X[ax], ALIGN_Y[ay])],
+                                 path, line)
+        for name, line in self.dummies:
+            lines += line_marked(["    dummyContainer(%s);" % literal(name)], path, line)
         for axis in ("x", "y"):
-            for left, right, priority, quantum in self.stretch[axis]:
-                lines.append("    stretch%s(%d, %d, %d, %d);" % (axis.upper(), left, right, priority, quantum))
+            for left, right, priority, quantum, line in self.stretch[axis]:
+                lines += line_marked(["    stretch%s(%d, %d, %d, %d);"
+                                      % (axis.upper(), left, right, priority, quantum)], path, line)
         return lines
 
 
@@ -107,7 +117,7 @@ def read(table):
         name = ident(row["name"], at)
         if name in drawings:
             raise Fault("%s: drawing %s twice" % (at, name))
-        drawings[name] = Drawing(name, row["drawnFor"])
+        drawings[name] = Drawing(name, row["drawnFor"], (table.path, row["_line"]))
         order.append(drawings[name])
 
     def drawing(row):
@@ -125,11 +135,11 @@ def read(table):
         if figure in INLINE_KINDS:
             if not row["options"]:
                 raise Fault("%s: an %s figure needs its option string" % (at, figure))
-            d.figures.append((figure, literal(row["options"]), points))
+            d.figures.append((figure, literal(row["options"]), points, row["_line"]))
         elif figure in styles:
             if row["options"]:
                 raise Fault("%s: a styled figure takes its options from the style" % at)
-            d.figures.append((styles[figure][0], "style_" + figure, points))
+            d.figures.append((styles[figure][0], "style_" + figure, points, row["_line"]))
         else:
             raise Fault("%s: %r is neither a style nor image or text" % (at, figure))
 
@@ -137,11 +147,12 @@ def read(table):
         d, at = drawing(row)
         if row["alignX"] not in ALIGN_X or row["alignY"] not in ALIGN_Y:
             raise Fault("%s: alignment %r/%r" % (at, row["alignX"], row["alignY"]))
-        d.containers.append((row["name"], ints(row["corners"], at, 4), row["alignX"], row["alignY"]))
+        d.containers.append((row["name"], ints(row["corners"], at, 4), row["alignX"], row["alignY"],
+                             row["_line"]))
 
     for row in table.rows("dummies"):
         d, at = drawing(row)
-        d.dummies.append(row["name"])
+        d.dummies.append((row["name"], row["_line"]))
 
     for row in table.rows("stretch"):
         d, at = drawing(row)
@@ -150,7 +161,7 @@ def read(table):
         left, right = ints(row["left"], at, 1)[0], ints(row["right"], at, 1)[0]
         priority = ints(row["priority"], at, 1)[0] if row["priority"] else 0
         quantum = ints(row["quantum"], at, 1)[0] if row["quantum"] else 1
-        d.stretch[row["axis"]].append((left, right, priority, quantum))
+        d.stretch[row["axis"]].append((left, right, priority, quantum, row["_line"]))
 
     used = {f[1] for d in order for f in d.figures}
     unused = sorted(s for s in styles if "style_" + s not in used)
@@ -175,15 +186,14 @@ def header(colors, order):
         text.append("inline constexpr char %s[] = %s;" % (name, literal(value)))
     text.append("")
     for d in order:
-        text += [
+        text += line_marked([
             "// Drawn by %s." % ("no view" if d.drawn_for == "no view" else "the " + d.drawn_for),
             "class %s : public VisVectorDrawing {" % d.cls(),
             "public:",
             "    void draw() override;",
             "};",
             "extern %s %s;" % (d.cls(), d.obj()),
-            "",
-        ]
+        ], *d.row) + [LINE_BACK, ""]
     text += [
         "// Every drawing in declaration order: its object's name, the object, and",
         "// a fresh instance of its class that has declared nothing yet.",
@@ -207,10 +217,8 @@ def source(styles, order):
         text.append("constexpr char style_%s[] = %s;" % (name, literal(options)))
     text += ["", "}  // namespace", ""]
     for d in order:
-        text.append("void %s::draw()" % d.cls())
-        text.append("{")
-        text += d.body()
-        text += ["}", ""]
+        text += line_marked(["void %s::draw()" % d.cls(), "{"], *d.row) + d.body()
+        text += line_marked(["}"], *d.row) + [LINE_BACK, ""]
     text.append("// Constructed in this order, destroyed in the reverse order.")
     for d in order:
         text.append("%s %s;" % (d.cls(), d.obj()))

@@ -9,7 +9,12 @@ Writes
   model/elements.gen.h            the classes ME<type>, supertypes first
   model/elements_<family>.gen.cpp their members, one file per family
   model/element_types.gen.cpp     Model_Init and the table of element types
+
+A class's declaration and members are marked by #line as its type's row, the
+lines of an attribute as the attribute's row.
 """
+
+from output import LINE_BACK, line_marked
 
 FAMILIES = ("structure", "content", "form", "param", "database", "style", "action")
 VALUE_CLASSES = ("VLString", "VLInt", "VLBoolean", "VLPoint")
@@ -90,6 +95,7 @@ def read_model(tables):
             for row in t.rows("types"):
                 where = "%s:%d" % (t.path.name, row["_line"])
                 ty = Type(row, where)
+                ty.row = (t.path, row["_line"])
                 if ty.name in types:
                     raise ModelError("%s: type %s stands twice" % (where, ty.name))
                 types[ty.name] = ty
@@ -98,13 +104,14 @@ def read_model(tables):
             views += [(row["view"], row["root"], "%s:%d" % (t.path.name, row["_line"]))
                       for row in t.rows("views")]
         if "attributes" in t.sections:
-            attribute_rows += [(row, "%s:%d" % (t.path.name, row["_line"]))
+            attribute_rows += [(row, "%s:%d" % (t.path.name, row["_line"]), t.path)
                                for row in t.rows("attributes")]
     for ty in order:
         if ty.supertype and ty.supertype not in types:
             raise ModelError("%s: unknown supertype %s" % (ty.where, ty.supertype))
-    for row, where in attribute_rows:
+    for row, where, path in attribute_rows:
         a = Attribute(row, where)
+        a.row = (path, row["_line"])
         if a.owner not in types:
             raise ModelError("%s: unknown type %s" % (where, a.owner))
         if a.kind == "list" and a.cls not in types:
@@ -196,38 +203,46 @@ def class_declaration(ty, views):
         "",
         "    static LanguageElementTypeDescriptor* getStaticTypeId();",
     ]
+    lines = line_marked(lines, *ty.row)
     for a in ty.attributes:
-        lines.append("    %s* getAttr_%s() const { return &attr_%s; }" % (a.field_class, a.role, a.role))
+        lines += line_marked(["    %s* getAttr_%s() const { return &attr_%s; }" % (a.field_class, a.role, a.role)],
+                             *a.row)
+    rest = []
     if ty.views:
-        lines.append("")
+        rest.append("")
     for v in sorted(ty.views):
-        lines.append("    NODEPTR getTreeNode_%s() override;" % v)
+        rest.append("    NODEPTR getTreeNode_%s() override;" % v)
     for v, root in views:
         if root == ty.name:
-            lines.append("    void startProcessor_%s();" % v)
-    lines += ["", "    static LanguageElementTypeDescriptor* TYPE_ID;"]
+            rest.append("    void startProcessor_%s();" % v)
+    rest += ["", "    static LanguageElementTypeDescriptor* TYPE_ID;"]
+    lines += line_marked(rest, *ty.row)
     if ty.attributes:
         # The attribute objects are parts of the element; mutable as the
         # const accessors hand them out like separate nodes.
-        lines += ["", "protected:"]
+        lines += line_marked(["", "protected:"], *ty.row)
         for a in ty.attributes:
-            lines.append("    mutable %s attr_%s;" % (a.field_class, a.role))
-    lines += ["};", ""]
+            lines += line_marked(["    mutable %s attr_%s;" % (a.field_class, a.role)], *a.row)
+    lines += line_marked(["};"], *ty.row) + [LINE_BACK, ""]
     return "\n".join(lines)
 
 
 def class_definition(ty):
     c = ty.cls
-    lines = ["// ---- %s %s" % (c, "-" * max(0, 66 - len(c))), "",
-             "LanguageElementTypeDescriptor* %s::TYPE_ID = nullptr;" % c, ""]
+    lines = ["// ---- %s %s" % (c, "-" * max(0, 66 - len(c))), ""]
+    head = ["LanguageElementTypeDescriptor* %s::TYPE_ID = nullptr;" % c, ""]
     if ty.attributes:
-        lines.append("%s::%s()" % (c, c))
-        inits = ["attr_%s(%s)" % (a.role, a.construction()) for a in ty.attributes]
-        lines.append("    : " + ",\n      ".join(inits))
-        lines += ["{", "}"]
+        head.append("%s::%s()" % (c, c))
+        lines += line_marked(head, *ty.row)
+        for i, a in enumerate(ty.attributes):
+            init = "attr_%s(%s)%s" % (a.role, a.construction(), "," if i + 1 < len(ty.attributes) else "")
+            lines += line_marked([("    : " if i == 0 else "      ") + init], *a.row)
+        body = ["{", "}"]
     else:
-        lines.append("%s::%s() = default;" % (c, c))
-    lines += [
+        head.append("%s::%s() = default;" % (c, c))
+        lines += line_marked(head, *ty.row)
+        body = []
+    body += [
         "",
         "%s::~%s() = default;" % (c, c),
         "",
@@ -242,13 +257,14 @@ def class_definition(ty):
     ]
     start = "ME%s::getSubElements()" % ty.supertype if ty.supertype else None
     if ty.attributes:
-        lines.append("    VLList l = %s;" % start if start else "    VLList l;")
+        body.append("    VLList l = %s;" % start if start else "    VLList l;")
+        lines += line_marked(body, *ty.row)
         for a in ty.attributes:
-            lines.append("    l.append(VLObjectPointer(&attr_%s));" % a.role)
-        lines.append("    return l;")
+            lines += line_marked(["    l.append(VLObjectPointer(&attr_%s));" % a.role], *a.row)
+        body = ["    return l;"]
     else:
-        lines.append("    return %s;" % (start or "VLList()"))
-    lines += ["}", ""]
+        body.append("    return %s;" % (start or "VLList()"))
+    lines += line_marked(body + ["}"], *ty.row) + [LINE_BACK, ""]
     return "\n".join(lines)
 
 

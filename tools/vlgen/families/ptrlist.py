@@ -9,7 +9,7 @@ pointers to it) and `include` (a header declaring the element type, or -).
 For each instance the header declares the cell type _<name>PtrLE, the list
 type <name>PtrList, the module <name>PtrListModule and the operations
 Finl<name>PtrList, Cons<name>PtrList, ... Sum<name>PtrList as references to
-the module's functions.
+the module's functions, each instance's lines marked as its row by #line.
 """
 
 OPERATIONS = (
@@ -18,18 +18,19 @@ OPERATIONS = (
     "AddToSet", "AddToOrderedSet", "Map", "Comp", "Sum",
 )
 
+from output import LINE_BACK, line_marked
+
 
 def guard(path):
     return "WEBVL_GEN_" + "".join(c.upper() if c.isalnum() else "_" for c in path)
 
 
-def instance(row):
+def instance(table, row):
     name, element = row["name"], row["element"]
     if not name or not element:
         raise ValueError("line %d: an instance needs a name and an element type" % row["_line"])
     lst = name + "PtrList"
     lines = [
-        "",
         "// %s: lists of %s*." % (lst, element),
         "struct %sNames {" % lst,
         "    static char const* name() { return \"%s\"; }" % lst,
@@ -40,7 +41,7 @@ def instance(row):
     ]
     for op in OPERATIONS:
         lines.append("inline constexpr auto& %s%s = %sModule::%s;" % (op, lst, lst, op))
-    return lines
+    return [""] + line_marked(lines, table.path, row["_line"]) + [LINE_BACK]
 
 
 def generate(tables, out):
@@ -55,6 +56,6 @@ def generate(tables, out):
                 "#include \"runtime/ptr_list.h\""]
         text += ["#include \"%s\"" % inc for inc in includes]
         for row in rows:
-            text += instance(row)
+            text += instance(table, row)
         text += ["", "#endif", ""]
         out.write(header, "\n".join(text))

@@ -8,6 +8,8 @@ tables and hand-written visits use the alias (_VS1chain_..., registered
 under the name the row writes)."""
 import re
 
+from output import LINE_BACK, line_marked
+
 NUMBERED = re.compile(r"^rule_[0-9]+$")
 
 
@@ -27,12 +29,13 @@ def chain_aliases(rules):
 
 
 def alias_lines(rules):
-    """The node header's aliases of the numbered rules."""
+    """The node header's aliases of the numbered rules, each marked by #line
+    as the rule's row."""
     aliases = chain_aliases(rules)
     if not aliases:
         return []
     lines = ["// The numbered chain rules under the names of the slots they fill."]
     for r in sorted((r for r in rules if r.name in aliases), key=lambda r: r.no):
-        lines.append("using _TP%s = _TP%s;" % (aliases[r.name], r.name))
-        lines.append("constexpr int RULE_%s = RULE_%s;" % (aliases[r.name], r.name))
-    return lines + [""]
+        lines += line_marked(["using _TP%s = _TP%s;" % (aliases[r.name], r.name),
+                              "constexpr int RULE_%s = RULE_%s;" % (aliases[r.name], r.name)], *r.row)
+    return lines + [LINE_BACK, ""]

@@ -30,6 +30,7 @@ from pathlib import Path
 
 from families.model import read_model
 from families.rule_names import alias_lines, chain_aliases
+from output import LINE_BACK, line_marked
 from families.visit_kit import KitError, ViewVisits, defined_visits
 
 REPO = Path(__file__).resolve().parents[3]
@@ -150,6 +151,7 @@ class Grammar:
         for row in table.rows("rules"):
             where = "%s:%d" % (table.path.name, row["_line"])
             self.rules.append(Rule(row, where, self.view, numbering))
+            self.rules[-1].row = (table.path, row["_line"])
         rel = table.path.resolve().parent.relative_to(REPO)
         self.folder = str(rel).replace("\\", "/")
         self.stem = "%s/%s" % (self.folder, self.view or "shared")
@@ -408,26 +410,27 @@ def nodes_header(world, g):
         if r.lhs in done or r.lhs == "VIEWROOT" or r.kind in ("cell", "end"):
             continue
         done.add(r.lhs)
-        lines.append("struct _TS%s : NODEPTR_struct {" % r.lhs)
+        record = ["struct _TS%s : NODEPTR_struct {" % r.lhs]
         for name, ty in r.attrs:
             ct = c_type(r, ty)
             init = "{static_cast<Tclinter_Object*>(nullptr)}" if ct == "VLObjectPointer" else ""
-            lines.append("    %s _AT%s%s;" % (ct, name, init))
-        lines += ["};", "typedef _TS%s* _TSP%s;" % (r.lhs, r.lhs), ""]
+            record.append("    %s _AT%s%s;" % (ct, name, init))
+        lines += line_marked(record + ["};", "typedef _TS%s* _TSP%s;" % (r.lhs, r.lhs)], *r.row)
+        lines += [LINE_BACK, ""]
     for r in sorted(g.rules, key=lambda r: r.no):
         t = node_type(r)
         if r.kind in ("cell", "end"):
-            lines.append("typedef vt::ListNode %s;" % t)
+            lines += line_marked(["typedef vt::ListNode %s;" % t], *r.row)
             continue
         base = "NODEPTR_struct" if r.lhs == "VIEWROOT" else "_TS" + r.lhs
         fields = ["    NODEPTR %s;" % d for d in descs(r)]
         if r.kind == "element":
             fields.append("    std::intptr_t _ATTERM_1;")
         if fields:
-            lines += ["struct %s : %s {" % (t, base)] + fields + ["};"]
+            lines += line_marked(["struct %s : %s {" % (t, base)] + fields + ["};"], *r.row)
         else:
-            lines.append("struct %s : %s {};" % (t, base))
-    lines += [""] + alias_lines(g.rules) + ["#endif", ""]
+            lines += line_marked(["struct %s : %s {};" % (t, base)], *r.row)
+    lines += [LINE_BACK, ""] + alias_lines(g.rules) + ["#endif", ""]
     return "\n".join(lines)
 
 
@@ -467,15 +470,16 @@ def constructor_decls(world, g):
             args = ["POSITION* pos", "NODEPTR l"]
         else:
             continue
-        lines.append("NODEPTR %s(%s);" % (ctor_name(r), ", ".join(args)))
+        decl = ["NODEPTR %s(%s);" % (ctor_name(r), ", ".join(args))]
         if r.kind == "owner":
             join, elem = list_names(r)
-            lines.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r);" % join)
-            lines.append("NODEPTR %s(POSITION* pos, NODEPTR n);" % elem)
+            decl.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r);" % join)
+            decl.append("NODEPTR %s(POSITION* pos, NODEPTR n);" % elem)
+        lines += line_marked(decl, *r.row)
     for r in sorted(g.rules, key=lambda r: r.no):
         if r.kind == "cell":
-            lines.append("NODEPTR %s(POSITION* pos, NODEPTR e);" % cell_ctor_name(r))
-    lines.append("")
+            lines += line_marked(["NODEPTR %s(POSITION* pos, NODEPTR e);" % cell_ctor_name(r)], *r.row)
+    lines += [LINE_BACK, ""]
     lines.append("// Coercions: the node where the symbol is required, or null.")
     for name, code in view_syms:
         lines.append("inline NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::coerce(pos, n, %d); }"
@@ -515,18 +519,19 @@ def constructor_defs(world, g):
         elif r.kind == "owner":
             params, call = "POSITION* pos, NODEPTR l", "vt::mkOwner<%s>(pos, %d, %d, l)" % (t, r.no, r.list)
             join, elem = list_names(r)
-            lines.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r) { return vt::listJoin(pos, %d, l, r); }"
-                         % (join, r.list))
-            lines.append("NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::listElement(pos, %d, n); }"
-                         % (elem, r.list))
+            lines += line_marked([
+                "NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r) { return vt::listJoin(pos, %d, l, r); }"
+                % (join, r.list),
+                "NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::listElement(pos, %d, n); }"
+                % (elem, r.list)], *r.row)
         elif r.kind == "cell":
             params, call = "POSITION* pos, NODEPTR e", "vt::listCell(pos, %d, e)" % r.no
-            lines.append("NODEPTR %s(%s) { return %s; }" % (cell_ctor_name(r), params, call))
+            lines += line_marked(["NODEPTR %s(%s) { return %s; }" % (cell_ctor_name(r), params, call)], *r.row)
             continue
         else:
             continue
-        lines.append("NODEPTR %s(%s) { return %s; }" % (ctor_name(r), params, call))
-    lines.append("")
+        lines += line_marked(["NODEPTR %s(%s) { return %s; }" % (ctor_name(r), params, call)], *r.row)
+    lines += [LINE_BACK, ""]
     return "\n".join(lines)
 
 
@@ -685,7 +690,7 @@ def child_code(world, g, ty, children, lines, prefix):
     return names
 
 
-def builder(world, g, ty, departure):
+def builder(world, g, ty, departure, row):
     view = g.view
     rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
     if rule is None or rule.kind != "element":
@@ -698,8 +703,8 @@ def builder(world, g, ty, departure):
     lines = ["NODEPTR %s::getTreeNode_%s()" % (ty.cls, view), "{"]
     names = child_code(world, g, ty, children, lines, "c")
     args = ["nullptr", "vt::termOf(this)"] + names
-    lines += ["    return Mk%s(%s);" % (rule.name, ", ".join(args)), "}", ""]
-    return "\n".join(lines)
+    lines += ["    return Mk%s(%s);" % (rule.name, ", ".join(args)), "}"]
+    return "\n".join(line_marked(lines, *row) + [LINE_BACK, ""])
 
 
 def builders_source(world, view, root, g):
@@ -711,14 +716,17 @@ def builders_source(world, view, root, g):
         if row["view"] == view:
             if row["type"] in departures:
                 raise GrammarError("model.tbl: builder of %s in %s stands twice" % (row["type"], view))
-            departures[row["type"]] = row["children"].split() if row["children"] else []
+            departures[row["type"]] = (row["children"].split() if row["children"] else [],
+                                       (world.model.path, row["_line"]))
     for name in departures:
         if name not in world.types or view not in world.types[name].views:
             raise GrammarError("model.tbl: builder of %s in %s for a class without one" % (name, view))
     covered = set()
     for ty in world.order:
         if view in ty.views:
-            lines.append(builder(world, g, ty, departures.get(ty.name)))
+            # Marked as the type's row, or as its builder's row where it has one.
+            departure, row = departures.get(ty.name, (None, ty.row))
+            lines.append(builder(world, g, ty, departure, row))
             covered.add(ty.name)
     for r in g.rules:
         if r.kind == "element" and r.cls not in covered:

@@ -22,9 +22,12 @@ catalogue ZAT_TEMPLATES) and codegen/templates.gen.cpp (the records
 _SZAT<name> with fields p1, p2, ... by argument position, the printers
 _PrZAT<name> with the records run<name><k> of their fixed stretches that
 hold line breaks, the constructors and the catalogue). An argument that no piece
-prints is accepted and not kept.
+prints is accepted and not kept. A template's declaration, record, printer,
+constructor and maker are marked by #line as its row in [templates].
 """
 import re
+
+from output import LINE_BACK, line_marked
 
 MARK = re.compile(r"«([^«»]+)»")
 KINDS = {"pattern": ("_SZAT0*", "p"), "text": ("char const*", "t"), "int": ("int", "i")}
@@ -42,8 +45,9 @@ class TemplateError(Exception):
 
 
 class Template:
-    def __init__(self, row, where):
+    def __init__(self, row, where, path):
         self.where = where
+        self.row = (path, row["_line"])
         self.name = row["name"]
         if not re.match(r"^[A-Z][A-Za-z0-9]*$", self.name):
             raise TemplateError("%s: bad template name %r" % (where, self.name))
@@ -266,7 +270,7 @@ def read(tables):
     order = []
     for table in tables:
         for row in table.rows("templates"):
-            t = Template(row, "%s:%d" % (table.path.name, row["_line"]))
+            t = Template(row, "%s:%d" % (table.path.name, row["_line"]), table.path)
             if t.name in templates:
                 raise TemplateError("%s: template %s twice" % (t.where, t.name))
             templates[t.name] = t
@@ -289,8 +293,8 @@ def generate(tables, out):
          "#ifndef WEBVL_CODEGEN_TEMPLATES_GEN_H", "#define WEBVL_CODEGEN_TEMPLATES_GEN_H", "",
          '#include "codegen/zat.h"', ""]
     for t in order:
-        h.append("_SZAT0* ZAT%s(%s);" % (t.name, params(t)))
-    h += ["",
+        h += line_marked(["_SZAT0* ZAT%s(%s);" % (t.name, params(t))], *t.row)
+    h += [LINE_BACK, "",
           "// One argument of a template in the catalogue.",
           "union ZatArg {",
           "    _SZAT0* p;",
@@ -317,7 +321,8 @@ def generate(tables, out):
     c = ['#include "codegen/templates.gen.h"', "", '#include "codegen/indent.h"',
          '#include "codegen/zat_output.h"', "", "namespace {", ""]
     for t in order:
-        c += record(t)
+        r = record(t)
+        c += line_marked(r[:-1], *t.row) + [LINE_BACK, ""] if r else []
     c += ["}  // namespace", ""]
     for t in order:
         c.append("void _PrZAT%s(_SZAT0* node);" % t.name)
@@ -327,14 +332,12 @@ def generate(tables, out):
             c += ["static _SZAT0 _szat%s = {&_PrZAT%s};" % (t.name, t.name)]
     c.append("")
     for t in order:
-        c += printer(t)
-        c += constructor(t)
+        c += line_marked(printer(t) + constructor(t)[:-1], *t.row) + [LINE_BACK, ""]
     c += ["namespace {", ""]
     for t in order:
-        c += maker(t)
         names = ", ".join('"%s"' % a for a, _ in t.args) or "nullptr"
-        c.append("char const* const names%s[] = {%s};" % (t.name, names))
-        c.append("")
+        c += line_marked(maker(t) + ["char const* const names%s[] = {%s};" % (t.name, names)], *t.row)
+        c += [LINE_BACK, ""]
     c += ["}  // namespace", "", "ZatTemplateInfo const ZAT_TEMPLATES[] = {"]
     for t in order:
         kinds = "".join(KINDS[k][1] for _, k in t.args)
