@@ -5,19 +5,6 @@
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/vis_alignment.h"
 
-void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
-                      char const* fontName)
-{
-    size(run, value, defaultText, containerName, fontName, VLPoint(10, 10));
-}
-
-void VPTextLeaf::size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
-                      char const* fontName, VLPoint const& pad)
-{
-    setFont(fontName);
-    measure(run, value, defaultText, containerName, pad);
-}
-
 namespace {
 
 // The last font the scripts answered: an equal answer is held as its

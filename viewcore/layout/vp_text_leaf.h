@@ -19,16 +19,12 @@ struct VPTextLeaf {
     VisContainerInterface2* interface = nullptr;  // handed to the parent's drawing
     VisContainerPosition2* position = nullptr;    // its record for the container
 
-    // Sizes: the text read by the view (an element's simple name, a
-    // reference's relative name or an attribute's value), or defaultText
-    // when that is empty, measured in the font of fontName and padded; the
-    // leaf's interface goes into the parent's container containerName.
-    void size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
-              char const* fontName = "_standard");
-    void size(VPRun& run, VLString const& value, char const* defaultText, char const* containerName,
-              char const* fontName, VLPoint const& pad);
-    // The same in the order the views call the scripts: the font first, then
-    // the view reads the text (a script call for a name), then the measure.
+    // Sizing, in the order the views call the scripts: the font first
+    // (setFont or askFont), then the view reads the text (an element's
+    // simple name, a reference's relative name or an attribute's value: a
+    // script call for a name), then measure: that text, or defaultText when
+    // it is empty, measured in the font and padded; the leaf's interface
+    // goes into the parent's container containerName.
     void setFont(char const* fontName);
     // The font the scripts answer for fontDescr.
     void askFont(VLString const& fontDescr);

@@ -36,7 +36,8 @@ TEST_F(VPTextLeafTest, TextOrDefaultMeasuredAndPadded)
         SCOPED_TRACE(c.text);
         ASSERT_NO_FATAL_FAILURE(loadRecorder());
         VPTextLeaf leaf;
-        leaf.size(vp, VLString(c.value), c.defaultText, "value", "_standard", c.pad);
+        leaf.setFont("_standard");
+        leaf.measure(vp, VLString(c.value), c.defaultText, "value", c.pad);
         EXPECT_STREQ(leaf.text.getStringRep(), c.text);
         EXPECT_STREQ(leaf.box.oPreferedSize.getStringRep(), c.asks);
         EXPECT_EQ(text(leaf.interface->preferedSize), c.asks);
@@ -54,7 +55,8 @@ TEST_F(VPTextLeafTest, ANameDrawnCentredInItsContainer)
     // padding) is taller than the drawing's "name" container, which grows
     // from 20 to 24; the text is centred in the padded place.
     VPTextLeaf leaf;
-    leaf.size(vp, VLString("Start"), "(no text)", "name");
+    leaf.setFont("_standard");
+    leaf.measure(vp, VLString("Start"), "(no text)", "name", VLPoint(10, 10));
     VPBox box;
     VPDrawnElement drawn;
     box.size(drawn.expand(vp, WebPagerootViewDrawing, VLObjectPointer(&page),
@@ -81,10 +83,14 @@ TEST_F(VPTextLeafTest, LeavesOfOneFontShareItsObject)
                   " string cat Helvetica { } 10 }"),
               "");
     VPTextLeaf first, second, bold, third;
-    first.size(vp, VLString("A"), "", "name");
-    second.size(vp, VLString("B"), "", "name");
-    bold.size(vp, VLString("C"), "", "name", "_bold");
-    third.size(vp, VLString("D"), "", "name");
+    first.setFont("_standard");
+    first.measure(vp, VLString("A"), "", "name", VLPoint(10, 10));
+    second.setFont("_standard");
+    second.measure(vp, VLString("B"), "", "name", VLPoint(10, 10));
+    bold.setFont("_bold");
+    bold.measure(vp, VLString("C"), "", "name", VLPoint(10, 10));
+    third.setFont("_standard");
+    third.measure(vp, VLString("D"), "", "name", VLPoint(10, 10));
     EXPECT_TRUE(second.font.holds(first.font.getObj()));
     EXPECT_FALSE(bold.font.holds(first.font.getObj()));
     EXPECT_STREQ(bold.font.getStringRep(), "Courier 12");
