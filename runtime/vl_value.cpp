@@ -56,6 +56,12 @@ Tcl_Obj* VLValue::emptyWord()
     return empty;
 }
 
+void VLValue::dropObject(Tcl_Obj* obj)
+{
+    if (!PROG_IS_EXITING)
+        Tcl_DecrRefCount(obj);
+}
+
 Tcl_Obj* VLValue::getObj() const
 {
     return m_val ? obj() : Tcl_NewObj();

@@ -55,10 +55,12 @@ public:
         }
         return *this;
     }
+    // Only an object is released, out of line: a value holding none or a
+    // point's coordinates (most of the layout's) costs one test.
     ~VLValue() override
     {
-        if (!PROG_IS_EXITING)
-            release();
+        if (isObject(m_val))
+            dropObject(m_val);
     }
 
     // The held object without a reference taken; with none, a new empty
@@ -118,6 +120,8 @@ protected:
     }
     void buildObj() const;
     static Tcl_Obj* emptyWord();
+    // The destructor's release of obj: nothing once the process is exiting.
+    static void dropObject(Tcl_Obj* obj);
 
     // Changed by const members only to replace held coordinates by their
     // object, which holds the same value.
