@@ -28,30 +28,26 @@ class VLPoint;
 class VLRegion;
 
 // A point held in a value's object pointer (see VLValue): bit 0 set, x in
-// bits 1-31, y in bits 32-62, each a 31-bit two's complement number; points
+// bits 1-31 as a 31-bit two's complement number, y in bits 32-63 as the
+// whole int, so that each is read back by one shift; points whose x is
 // beyond that range are lists. Four coordinates in one object are of the
 // type coords4Type ("vlCoords4"), its internal representation the four ints.
 namespace vlcoords {
 static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
-constexpr int kPackedMin = -(1 << 30), kPackedMax = (1 << 30) - 1;
-constexpr std::uintptr_t kCoordMask = 0x7fffffffu;
-
-inline bool packable(int x, int y) { return x >= kPackedMin && x <= kPackedMax && y >= kPackedMin && y <= kPackedMax; }
+inline bool packable(int x) { return static_cast<std::uint32_t>(x) + (1u << 30) < (1u << 31); }
 
 inline Tcl_Obj* pack(int x, int y)
 {
-    std::uintptr_t const bx = static_cast<std::uint32_t>(x) & kCoordMask, by = static_cast<std::uint32_t>(y) & kCoordMask;
-    return reinterpret_cast<Tcl_Obj*>(1u | bx << 1 | by << 32);
+    return reinterpret_cast<Tcl_Obj*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(y)) << 32
+                                      | static_cast<std::uint32_t>(static_cast<std::uint32_t>(x) << 1) | 1u);
 }
 
-inline int unpack(Tcl_Obj const* p, int shift)
+// Both shifts are arithmetic: the coordinates come back with their signs.
+inline int unpackX(Tcl_Obj const* p)
 {
-    auto const bits = static_cast<long long>((reinterpret_cast<std::uintptr_t>(p) >> shift) & kCoordMask);
-    return static_cast<int>(bits > kPackedMax ? bits - (1LL << 31) : bits);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p))) >> 1;
 }
-
-inline int unpackX(Tcl_Obj const* p) { return unpack(p, 1); }
-inline int unpackY(Tcl_Obj const* p) { return unpack(p, 32); }
+inline int unpackY(Tcl_Obj const* p) { return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p) >> 32); }
 
 extern Tcl_ObjType const coords4Type;
 inline bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
@@ -121,10 +117,10 @@ protected:
     // A new list of the n (at most 4) coordinates c; four are one object
     // holding them (see runtime/point_array.cpp).
     static Tcl_Obj* newCoords(int const* c, int n);
-    // Holds the one point (x, y): as coordinates when they fit, else a list.
+    // Holds the one point (x, y): as coordinates when x fits, else a list.
     void holdPoint(int x, int y)
     {
-        if (vlcoords::packable(x, y)) {
+        if (vlcoords::packable(x)) {
             release();
             m_val = vlcoords::pack(x, y);
         } else {

@@ -17,7 +17,6 @@ namespace {
 
 using vlcoords::isCoords4;
 using vlcoords::pack;
-using vlcoords::packable;
 using vlcoords::unpackX;
 using vlcoords::unpackY;
 
