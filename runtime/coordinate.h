@@ -20,10 +20,14 @@ inline int coordFromDouble(double d)
     return static_cast<int>(d);  // in range: truncates toward zero
 }
 
-// A result of coordinate arithmetic done in 64 bits, clamped to the int range.
+// A result of coordinate arithmetic done in 64 bits, clamped to the int range;
+// one comparison when it is in range (the narrowing is modular, exact there).
 inline int coordFromWide(long long v)
 {
-    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    int const r = static_cast<int>(v);
+    if (__builtin_expect(r == v, 1))
+        return r;
+    return v > 0 ? INT_MAX : INT_MIN;
 }
 
 #endif
