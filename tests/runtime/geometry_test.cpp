@@ -166,6 +166,10 @@ TEST(Geometry, HeldPointsAreTheirLists)
         {"grown", [] { VLPoint p(1, 2); VLPoint q = p; q.setXY(1, 3, 4); return std::string(p.getStringRep()) + " / " + q.getStringRep(); }, "1 2 / 1 2 3 4"},
         {"emptied", [] { VLPoint p(1, 2); p.removePoints(0, 1); return std::to_string(p.getNumbPoints()) + "[" + p.getStringRep() + "]"; }, "0[]"},
         {"arithmetic", [] { return pt(VLPoint(10, 20).add(VLPoint(VLString("1.5 2"))).sub(VLPoint(3, 3))); }, "8 19"},
+        {"its object made, then read", [] { VLPoint p(3, -4); p.getObj(); return std::string(p.getStringRep()) + " " + std::to_string(p.getNumbPoints()) + " " + std::to_string(p.getX(1, -7)) + " " + pt(p); }, "3 -4 1 -7 3 -4"},
+        {"its object shared, then grown", [] { VLPoint p(1, 2); p.getObj(); VLValue keep = p; p.setXY(1, 3, 4); return std::string(keep.getStringRep()) + " / " + p.getStringRep(); }, "1 2 / 1 2 3 4"},
+        {"its object used as a list, then read", [] { VLPoint p(5, 6); VLList l = p; return std::to_string(l.getLength()) + " " + l.getIndex(0).getStringRep() + " " + pt(p); }, "2 5 5 6"},
+        {"its object emptied", [] { VLPoint p(1, 2); p.getObj(); p.removePoints(0, 1); return std::to_string(p.getNumbPoints()) + "[" + p.getStringRep() + "]"; }, "0[]"},
     };
     for (Case const& c : cases)
         EXPECT_EQ(c.result(), c.expected) << c.what;
