@@ -240,8 +240,11 @@ public:
     VLList getAppend(VLList const& v) const;
 };
 
-// The list of 0 to 12 values, each element sharing its argument's object:
-// a script call is vlList(command word, arguments...).eval().
+// The list of 0 to 12 values (or texts), each element sharing its
+// argument's object (a value holding none gives the shared empty word): a
+// script call is vlList(command word, arguments...).eval(). Values are the
+// caller's, alive until the list holds their objects, so that no reference
+// is counted for them here.
 VLList vlListOf(Tcl_Obj* const* objs, int count);
 inline VLList vlList() { return VLList(); }
 template <typename... Values>
@@ -249,11 +252,16 @@ VLList vlList(VLValue const& first, Values const&... rest)
 {
     static_assert(sizeof...(rest) < 12, "vlList takes at most 12 values");
     constexpr int n = 1 + static_cast<int>(sizeof...(rest));
-    VLValue const values[n] = {first, VLValue(rest)...};  // keeps each object alive
-    Tcl_Obj* objs[n];
-    for (int i = 0; i < n; ++i)
-        objs[i] = values[i].getObj();
-    return vlListOf(objs, n);
+    if constexpr ((std::is_base_of<VLValue, Values>::value && ...)) {
+        Tcl_Obj* const objs[] = {first.wordObj(), rest.wordObj()...};
+        return vlListOf(objs, n);
+    } else {
+        VLValue const values[n] = {first, VLValue(rest)...};  // texts made values, alive here
+        Tcl_Obj* objs[n];
+        for (int i = 0; i < n; ++i)
+            objs[i] = values[i].wordObj();
+        return vlListOf(objs, n);
+    }
 }
 
 // Evaluates the command of count words at global level, as eval() the list
