@@ -217,13 +217,41 @@ void NonOverlappingSolver::solve()
     BoxGrid& clear = w.clear;
     load(entries);
     sizeGrid(all, entries, w.widths, w.heights);
+    for (NonOverlappingRegion* e : entries) {
+        if (e->proper())
+            all.insert(e);
+    }
+    // Boxes that overlap nothing (a run after the one that placed them)
+    // need neither the suspects nor the clear grid: every suspect would be
+    // found clear and none pushed.
+    bool overlaps = std::any_of(entries.begin(), entries.end(),
+                                [&](NonOverlappingRegion const* e) { return e->proper() && overlapsAny(all, *e); });
+    if (overlaps)
+        push(entries);
+    // The cells' nodes go back to the pool; the tables keep their room.
+    all.reset(1, 1);
+    clear.reset(1, 1);
+    std::sort(entries.begin(), entries.end(),
+              [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
+    regions.assign(entries.begin(), entries.end());
+    for (NonOverlappingRegion* e : entries) {
+        e->region->setPos(VLPoint(e->x0, e->y0));
+        e->region->setPos2(VLPoint(e->x1, e->y1));
+    }
+    updatePersistentValues();
+}
+
+// The push loop over the boxes of entries, all of them in the grid all.
+void NonOverlappingSolver::push(std::vector<NonOverlappingRegion*>& entries)
+{
+    Workspace& w = workspace();
+    BoxGrid& all = w.all;
+    BoxGrid& clear = w.clear;
     sizeGrid(clear, entries, w.widths, w.heights);
     std::set<NonOverlappingRegion*, ByPlace, NodePoolAllocator<NonOverlappingRegion*>> suspects;
     for (NonOverlappingRegion* e : entries) {
-        if (e->proper()) {
-            all.insert(e);
+        if (e->proper())
             suspects.insert(e);
-        }
     }
     long long front = 0;
     std::vector<NonOverlappingRegion*>& landedOn = w.landedOn;
@@ -277,17 +305,6 @@ void NonOverlappingSolver::solve()
             suspects.insert(c);
         }
     }
-    // The cells' nodes go back to the pool; the tables keep their room.
-    all.reset(1, 1);
-    clear.reset(1, 1);
-    std::sort(entries.begin(), entries.end(),
-              [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
-    regions.assign(entries.begin(), entries.end());
-    for (NonOverlappingRegion* e : entries) {
-        e->region->setPos(VLPoint(e->x0, e->y0));
-        e->region->setPos2(VLPoint(e->x1, e->y1));
-    }
-    updatePersistentValues();
 }
 
 void NonOverlappingSolver::updatePersistentValues()

@@ -58,6 +58,9 @@ private:
     // Sets entries to the entries in list order with their corners read
     // from their regions and their places in the list numbered 0, 1, ...
     void load(std::vector<NonOverlappingRegion*>& entries);
+    // Pushes boxes of entries, all indexed in the workspace's grid of all
+    // boxes, until none overlaps another.
+    void push(std::vector<NonOverlappingRegion*>& entries);
     // A grid sized for the proper boxes of entries.
     static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
 
