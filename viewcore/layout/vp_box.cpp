@@ -5,12 +5,6 @@
 #include "runtime/coordinate.h"
 #include "viewcore/callbacks/callbacks.h"
 
-void VPBox::size(VLPoint const& content)
-{
-    iPreferedSize = content;
-    oPreferedSize = iPreferedSize.add(pad);
-}
-
 namespace {
 
 int sum(int a, int b) { return coordFromWide(static_cast<long long>(a) + b); }
@@ -18,18 +12,27 @@ int diff(int a, int b) { return coordFromWide(static_cast<long long>(a) - b); }
 
 }  // namespace
 
+void VPBox::size(VLPoint const& content)
+{
+    iPreferedSize = content;
+    int c[2], p[2];
+    content.readCoords(c, 2);
+    pad.readCoords(p, 2);
+    oPreferedSize = VLPoint(sum(c[0], p[0]), sum(c[1], p[1]));
+}
+
 // On plain ints, with the clamping of the VLPoint operations; only the
 // points the box keeps are built.
 void VPBox::place(VLPoint const& position, VLPoint const& actualSize)
 {
     int* p = padding;
-    int pos[2], size[2], req[2];
+    int* pos = given;
+    int* size = given + 2;
+    int req[2];
     pad.readCoords(p, 2);
     position.readCoords(pos, 2);
     actualSize.readCoords(size, 2);
     iPreferedSize.readCoords(req, 2);
-    oPosition = position;
-    oActualSize = actualSize;
     int const half[2] = {p[0] / 2, p[1] / 2};
     int const fullPos[2] = {sum(pos[0], half[0]), sum(pos[1], half[1])};
     fullSize[0] = diff(size[0], p[0]);
