@@ -50,14 +50,26 @@ void VPBox::place(VLPoint const& position, VLPoint const& actualSize)
     iPosition = VLPoint(r[0], r[1]);
 }
 
+void VPBox::outer(int* o) const
+{
+    o[0] = diff(region[0], padding[0] / 2);
+    o[1] = diff(region[1], padding[1] / 2);
+    o[2] = sum(diff(region[2], region[0]), padding[0]);
+    o[3] = sum(diff(region[3], region[1]), padding[1]);
+}
+
 VLPoint VPBox::oFinalPosition() const
 {
-    return VLPoint(diff(region[0], padding[0] / 2), diff(region[1], padding[1] / 2));
+    int o[4];
+    outer(o);
+    return VLPoint(o[0], o[1]);
 }
 
 VLPoint VPBox::oFinalSize() const
 {
-    return VLPoint(sum(diff(region[2], region[0]), padding[0]), sum(diff(region[3], region[1]), padding[1]));
+    int o[4];
+    outer(o);
+    return VLPoint(o[2], o[3]);
 }
 
 void VPBox::placeTop() { place(VLPoint(10, 10), oPreferedSize); }
@@ -66,7 +78,9 @@ void VPBox::drawBackground(VLObjectPointer const& handle) const
 {
     if (bgFillColor.isNull() && bgOutlineColor.isNull())
         return;
-    vlCreateObject(handle, VL_WORD("rect"), VLRegion(oFinalPosition(), oFinalSize()),
+    int o[4];
+    outer(o);
+    vlCreateObject(handle, VL_WORD("rect"), VLRegion(o[0], o[1], sum(o[0], o[2]), sum(o[1], o[3])),
                    vlList(VL_WORD("-outline"), bgOutlineColor, VL_WORD("-fill"), bgFillColor, VL_WORD("-stipple"),
                           bgStipple));
 }

@@ -40,6 +40,8 @@ struct VPBox {
     void drawBackground(VLObjectPointer const& handle) const;
 
 private:
+    // The outer place: position x, y, then width, height.
+    void outer(int* o) const;
     // What place() was given (position, size) and worked out: the padding,
     // the size inside it and the corners of the aligned region.
     int given[4] = {0, 0, 0, 0}, padding[2] = {0, 0}, fullSize[2] = {0, 0}, region[4] = {0, 0, 0, 0};
