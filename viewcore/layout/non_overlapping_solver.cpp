@@ -217,12 +217,15 @@ void NonOverlappingSolver::solve()
     // The cells' nodes go back to the pool; the tables keep their room.
     all.reset(1, 1);
     clear.reset(1, 1);
-    std::sort(entries.begin(), entries.end(),
-              [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
-    regions.assign(entries.begin(), entries.end());
-    for (NonOverlappingRegion* e : entries) {
-        e->region.setPos(VLPoint(e->x0, e->y0));
-        e->region.setPos2(VLPoint(e->x1, e->y1));
+    // Without a push the list order and the regions stand as they were.
+    if (overlaps) {
+        std::sort(entries.begin(), entries.end(),
+                  [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
+        regions.assign(entries.begin(), entries.end());
+        for (NonOverlappingRegion* e : entries) {
+            e->region.setPos(VLPoint(e->x0, e->y0));
+            e->region.setPos2(VLPoint(e->x1, e->y1));
+        }
     }
     updatePersistentValues();
 }
