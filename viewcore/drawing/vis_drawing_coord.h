@@ -19,6 +19,18 @@ public:
     void stretch(int left, int right, int delta, int quantum);
     // stretch by the delta that multiplies the interval's width by factor.
     void scale(int left, int right, double factor, int quantum);
+
+    // One stretch worked out once, for the several lists of an axis that
+    // share the interval: plan is false when it moves nothing.
+    struct Spread {
+        int left, right;
+        long long grow;
+        double factor;
+    };
+    static bool plan(int left, int right, int delta, int quantum, Spread& s);
+    // The delta scale gives stretch.
+    static int scaleDelta(int left, int right, double factor);
+    void apply(Spread const& s);
 };
 
 #endif

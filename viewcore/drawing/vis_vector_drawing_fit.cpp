@@ -16,20 +16,22 @@ VisVectorDrawingTrafo::Axis VisVectorDrawingTrafo::axis(int a)
             d.startintId2Y, d.endintId2Y, d.intPriorityY, d.intQuantumY};
 }
 
+// The interval's ends are read before any list moves, so every list of the
+// axis takes the same stretch, worked out once.
 void VisVectorDrawingTrafo::stretchAxis(int a, int intId2, int delta)
 {
     Axis ax = axis(a);
-    int left = ax.intPos[intId2], right = ax.intPos[intId2 + 1], quantum = ax.intQuantum[intId2 / 2];
+    VisVectorDrawingCoord::Spread s;
+    if (!VisVectorDrawingCoord::plan(ax.intPos[intId2], ax.intPos[intId2 + 1], delta, ax.intQuantum[intId2 / 2], s))
+        return;
     for (VisVectorDrawingCoord* c : {&ax.contPos, &ax.intPos, &ax.figurePos, &ax.boundPos, &ax.insertionLine})
-        c->stretch(left, right, delta, quantum);
+        c->apply(s);
 }
 
 void VisVectorDrawingTrafo::scaleAxis(int a, int intId2, double factor)
 {
     Axis ax = axis(a);
-    int left = ax.intPos[intId2], right = ax.intPos[intId2 + 1], quantum = ax.intQuantum[intId2 / 2];
-    for (VisVectorDrawingCoord* c : {&ax.contPos, &ax.intPos, &ax.figurePos, &ax.boundPos, &ax.insertionLine})
-        c->scale(left, right, factor, quantum);
+    stretchAxis(a, intId2, VisVectorDrawingCoord::scaleDelta(ax.intPos[intId2], ax.intPos[intId2 + 1], factor));
 }
 
 // No drawing couples an x and a y interval, so this scales the one interval
@@ -135,6 +137,8 @@ void VisVectorDrawingTrafo::scaleIntoPlace(int a, int size)
         return;
     long long fixed = 0LL + ax.boundPos[1] - ax.boundPos[0] - currSize;
     long long wantedSize = std::max(0LL, size - fixed);
+    if (wantedSize == currSize)
+        return;  // every factor 1: nothing moves
     for (int n = 0; n < intervals; ++n) {
         if (ax.intPriority[n] != maxpri)
             continue;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -111,30 +112,14 @@ Workspace& workspace()
 
 }  // namespace
 
-NonOverlappingRegion::NonOverlappingRegion()
-    : posAttr(static_cast<Tclinter_Object*>(nullptr)), region(nullptr)
+NonOverlappingRegion::NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion aRegion)
+    : posAttr(std::move(aPosAttr)), region(std::move(aRegion))
 {
-}
-
-NonOverlappingRegion::NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion* aRegion)
-    : posAttr(aPosAttr), region(aRegion)
-{
-}
-
-NonOverlappingRegion::~NonOverlappingRegion()
-{
-    delete region;
 }
 
 NonOverlappingSolver::NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMinDistance)
     : setSizeAttr(aSetSizeAttr), minDistance(aMinDistance)
 {
-}
-
-NonOverlappingSolver::~NonOverlappingSolver()
-{
-    for (NonOverlappingRegion* r : regions)
-        delete r;
 }
 
 VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size)
@@ -144,10 +129,11 @@ VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size
     if (!attr)
         throw VLString(VLString("Object pointer has invalid type: "), VLString(aPosAttr.getObj()));
     VLPoint pos(attr->getValue());
-    auto* region = new VLRegion(pos, size);
-    region->doEnlargeR(VLPoint(minDistance, minDistance));
-    regions.push_back(new NonOverlappingRegion(aPosAttr, region));
-    return region;
+    VLRegion region(pos, size);
+    region.doEnlargeR(VLPoint(minDistance, minDistance));
+    NonOverlappingRegion& entry = entryStore.emplace_back(aPosAttr, std::move(region));
+    regions.push_back(&entry);
+    return &entry.region;
 }
 
 void NonOverlappingSolver::load(std::vector<NonOverlappingRegion*>& entries)
@@ -155,7 +141,7 @@ void NonOverlappingSolver::load(std::vector<NonOverlappingRegion*>& entries)
     entries.assign(regions.begin(), regions.end());
     long long order = 0;
     for (NonOverlappingRegion* e : entries) {
-        VLRegion const& r = *e->region;
+        VLRegion const& r = e->region;
         e->x0 = r.getX(0, 0);
         e->y0 = r.getY(0, 0);
         e->x1 = r.getX(1, 0);
@@ -217,13 +203,44 @@ void NonOverlappingSolver::solve()
     BoxGrid& clear = w.clear;
     load(entries);
     sizeGrid(all, entries, w.widths, w.heights);
+    for (NonOverlappingRegion* e : entries) {
+        if (e->proper())
+            all.insert(e);
+    }
+    // Boxes that overlap nothing (a run after the one that placed them)
+    // need neither the suspects nor the clear grid: every suspect would be
+    // found clear and none pushed.
+    bool overlaps = std::any_of(entries.begin(), entries.end(),
+                                [&](NonOverlappingRegion const* e) { return e->proper() && overlapsAny(all, *e); });
+    if (overlaps)
+        push(entries);
+    // The cells' nodes go back to the pool; the tables keep their room.
+    all.reset(1, 1);
+    clear.reset(1, 1);
+    // Without a push the list order and the regions stand as they were.
+    if (overlaps) {
+        std::sort(entries.begin(), entries.end(),
+                  [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
+        regions.assign(entries.begin(), entries.end());
+        for (NonOverlappingRegion* e : entries) {
+            e->region.setPos(VLPoint(e->x0, e->y0));
+            e->region.setPos2(VLPoint(e->x1, e->y1));
+        }
+    }
+    updatePersistentValues();
+}
+
+// The push loop over the boxes of entries, all of them in the grid all.
+void NonOverlappingSolver::push(std::vector<NonOverlappingRegion*>& entries)
+{
+    Workspace& w = workspace();
+    BoxGrid& all = w.all;
+    BoxGrid& clear = w.clear;
     sizeGrid(clear, entries, w.widths, w.heights);
     std::set<NonOverlappingRegion*, ByPlace, NodePoolAllocator<NonOverlappingRegion*>> suspects;
     for (NonOverlappingRegion* e : entries) {
-        if (e->proper()) {
-            all.insert(e);
+        if (e->proper())
             suspects.insert(e);
-        }
     }
     long long front = 0;
     std::vector<NonOverlappingRegion*>& landedOn = w.landedOn;
@@ -277,21 +294,10 @@ void NonOverlappingSolver::solve()
             suspects.insert(c);
         }
     }
-    // The cells' nodes go back to the pool; the tables keep their room.
-    all.reset(1, 1);
-    clear.reset(1, 1);
-    std::sort(entries.begin(), entries.end(),
-              [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
-    regions.assign(entries.begin(), entries.end());
-    for (NonOverlappingRegion* e : entries) {
-        e->region->setPos(VLPoint(e->x0, e->y0));
-        e->region->setPos2(VLPoint(e->x1, e->y1));
-    }
-    updatePersistentValues();
 }
 
 void NonOverlappingSolver::updatePersistentValues()
 {
     for (NonOverlappingRegion* r : regions)
-        vlCall(VL_WORD("edit::setValue"), r->posAttr, r->region->getPos());
+        vlCall(VL_WORD("edit::setValue"), r->posAttr, r->region.getPos());
 }

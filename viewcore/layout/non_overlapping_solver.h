@@ -8,33 +8,31 @@
 #include "runtime/vl_handle.h"
 #include "viewcore/layout/box_grid.h"
 
-#include <list>
+#include <deque>
 #include <vector>
 
 // One box: the position attribute it came from and its region, grown by
-// the solver's minimum distance. The entry owns the region. While the
-// solver works, the box's corners and its place in the list are held as
-// integers in the GridBox part; the region gets the result at the end.
+// the solver's minimum distance. While the solver works, the box's corners
+// and its place in the list are held as integers in the GridBox part; the
+// region gets the result at the end.
 class NonOverlappingRegion : public GridBox {
 public:
-    NonOverlappingRegion();
-    NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion* aRegion);
+    NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion aRegion);
     NonOverlappingRegion(NonOverlappingRegion const&) = delete;
     NonOverlappingRegion& operator=(NonOverlappingRegion const&) = delete;
-    ~NonOverlappingRegion();
 
     VLObjectPointer posAttr;
-    VLRegion* region;
+    VLRegion region;
 };
 
-// The solver owns its entries and their regions: a region pointer returned
-// by addRegion stays valid as long as the solver lives.
+// The solver owns its entries and their regions, which stay where they
+// were made (a deque, one allocation per several entries): a region
+// pointer returned by addRegion stays valid as long as the solver lives.
 class NonOverlappingSolver {
 public:
     NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMinDistance);
     NonOverlappingSolver(NonOverlappingSolver const&) = delete;
     NonOverlappingSolver& operator=(NonOverlappingSolver const&) = delete;
-    ~NonOverlappingSolver();
 
     // Adds the box at the position held by the value attribute aPosAttr
     // with the given size; the box's final place is read from the returned
@@ -52,16 +50,20 @@ public:
     // "edit::setValue" posAttr {x y} for every entry in list order.
     void updatePersistentValues();
 
-    std::list<NonOverlappingRegion*> const& getRegions() const { return regions; }
+    std::vector<NonOverlappingRegion*> const& getRegions() const { return regions; }
 
 private:
     // Sets entries to the entries in list order with their corners read
     // from their regions and their places in the list numbered 0, 1, ...
     void load(std::vector<NonOverlappingRegion*>& entries);
+    // Pushes boxes of entries, all indexed in the workspace's grid of all
+    // boxes, until none overlaps another.
+    void push(std::vector<NonOverlappingRegion*>& entries);
     // A grid sized for the proper boxes of entries.
     static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
 
-    std::list<NonOverlappingRegion*> regions;
+    std::deque<NonOverlappingRegion> entryStore;
+    std::vector<NonOverlappingRegion*> regions;  // in list order
     VLObjectPointer setSizeAttr;
     int minDistance;
 };

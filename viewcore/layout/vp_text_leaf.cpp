@@ -2,6 +2,7 @@
 // centred text item with its font and colour.
 #include "viewcore/layout/vp_text_leaf.h"
 
+#include "runtime/coordinate.h"
 #include "viewcore/callbacks/callbacks.h"
 #include "viewcore/drawing/vis_alignment.h"
 
@@ -48,7 +49,11 @@ void VPTextLeaf::draw(VLPoint const& oPosition, VLPoint const& oActualSize, VLSt
 {
     box.place(oPosition, oActualSize);
     box.drawBackground(handle);
-    VLPoint centre = box.iPosition.add(box.iActualSize.div(2));
+    // The position plus half the size, on ints as the point operations do it.
+    int pos[2], size[2];
+    box.iPosition.readCoords(pos, 2);
+    box.iActualSize.readCoords(size, 2);
+    VLPoint centre(coordFromWide(pos[0] + 0LL + size[0] / 2), coordFromWide(pos[1] + 0LL + size[1] / 2));
     vlCreateObject(handle, VL_WORD("text"), centre,
                    vlList(VL_WORD("-text"), text, VL_WORD("-anchor"), VL_WORD("c"), VL_WORD("-font"), font,
                           VL_WORD("-fill"), color));

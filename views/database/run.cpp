@@ -47,7 +47,7 @@ void _VS1pdataBaseView_DataBase(NODEPTR node, void*)
     // The data sources publish their regions, then draw with their lines;
     // the modifications draw after them.
     kit::placeSlot(2, n->_desc7, kit::interfaceOf<Sources>(n->_desc7), c);
-    n->_ATconnectionRegion = box.iActualRegion;
+    n->_ATconnectionRegion = box.iActualRegion();
     c.lineOrigin = n->_ATconnectionRegion.getPos();
     kit::visit(3, n->_desc7, c);
     kit::placeSlot(2, n->_desc8, kit::interfaceOf<Modifications>(n->_desc8), c);

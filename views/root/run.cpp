@@ -18,7 +18,7 @@ void _VS1prootView_Root(NODEPTR node, void*)
     box.size(c.offeredSize);
     box.bgFillColor = VL_WORD("white");
     box.placeTop();
-    n->_ATiActualRegion = box.iActualRegion;
+    n->_ATiActualRegion = box.iActualRegion();
     box.drawBackground(n->_ATobjId);
     rv::placeChild(2, n->_desc1, box.iPosition, box.iActualSize, c);
     rv::visit(3, n->_desc1, c);

@@ -52,7 +52,7 @@ void placeTarget(NODEPTR node, void* cp)
     rv::Enclose<Sym> in(c, n->_ATobjPtr, n->_ATobjId);
     VPBox box = kit::placedBox(n, c.areaPosition->add(n->_ATrelPosition), n->_AToPreferedSize);
     n->_ATiFullPosition = box.iFullPosition;
-    n->_ATiActualRegion = box.iActualRegion;
+    n->_ATiActualRegion = box.iActualRegion();
     DefTableKey key = vlKey(n->_ATobjId);
     VLRegion* region = keepRegion(key, n->_ATiActualRegion);
     ResetVLRegionPtr(TargetRegion, key, region);

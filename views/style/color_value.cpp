@@ -45,7 +45,7 @@ void _VS2pstylesheetView_ColorValue(NODEPTR node, void* c)
     VLPoint position = n->_ATcontainerSubElement->getPosition_point();
     VLPoint size = n->_ATcontainerSubElement->getSize_point();
     box.place(position, size);
-    vlCreateObject(n->_ATobjId, VL_WORD("rectangle"), box.iActualRegion,
+    vlCreateObject(n->_ATobjId, VL_WORD("rectangle"), box.iActualRegion(),
                    vlList(VL_WORD("-fill"), fill, VL_WORD("-outline"), VL_WORD("black"), VL_WORD("-width"), VLInt(1),
                           VL_WORD("-stipple"), VLString("")));
 }

@@ -52,9 +52,9 @@ TEST_F(VPBoxTest, PaddingAndAlignment)
         box.size(c.content);
         EXPECT_STREQ(box.oPreferedSize.getStringRep(), c.asks);
         box.place(c.position, c.actual);
-        EXPECT_EQ(pair(box.iFullPosition, box.iFullActualSize), c.full);
+        EXPECT_EQ(pair(box.iFullPosition, box.iFullActualSize()), c.full);
         EXPECT_EQ(pair(box.iPosition, box.iActualSize), c.inner);
-        EXPECT_EQ(pair(box.oFinalPosition, box.oFinalSize), c.outer);
+        EXPECT_EQ(pair(box.oFinalPosition(), box.oFinalSize()), c.outer);
     }
 }
 

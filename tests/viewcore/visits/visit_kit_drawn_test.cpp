@@ -23,13 +23,13 @@ TEST_F(VisitKitDrawnTest, TheRootBoxStandsAtTenTenAndHoldsItsSlot)
     VisContainerInterface2* name = kit::offerSlot(c, VLPoint(40, 20), "name");
     VisContainerPosition2* pair = c.offered;
     VPBox box = kit::drawRootBox(c, GlobalFramerootViewDrawing, VLObjectPointer(&element), kit::formElements({pair}));
-    EXPECT_STREQ(box.oPosition.getStringRep(), "10 10");
-    EXPECT_STREQ(box.oActualSize.getStringRep(), box.oPreferedSize.getStringRep());
+    EXPECT_STREQ(box.oPosition().getStringRep(), "10 10");
+    EXPECT_STREQ(box.oActualSize().getStringRep(), box.oPreferedSize.getStringRep());
     VLPoint at = name->getPosition_point(), size = name->getSize_point();
     EXPECT_GE(at.getX(), 10);
     EXPECT_GE(at.getY(), 10);
-    EXPECT_LE(at.getX() + size.getX(), 10 + box.oActualSize.getX());
-    EXPECT_LE(at.getY() + size.getY(), 10 + box.oActualSize.getY());
+    EXPECT_LE(at.getX() + size.getX(), 10 + box.oActualSize().getX());
+    EXPECT_LE(at.getY() + size.getY(), 10 + box.oActualSize().getY());
     EXPECT_GE(size.getX(), 40);
     EXPECT_GE(size.getY(), 20);
     // Everything drawn names the root element.
