@@ -19,17 +19,38 @@ void IndentNewLineThrough(ZatFilePtr sink)
         sink->PrintText(sink, INDENT_LINE + 1, static_cast<std::size_t>(left < run ? left : run));
 }
 
-void ZATRunAtDepth(ZatRun& run, int depth)
+namespace {
+
+// The stretch's text at indentation depth.
+void makeAtDepth(ZatRun const& run, int depth, std::string& out)
 {
-    run.depth = depth;
-    run.atDepth.clear();
+    out.clear();
     std::size_t at = 0;
     for (int i = 0; i < run.count; ++i) {
         ZatBreak const& b = run.breaks[i];
-        run.atDepth.append(run.text + at, b.at - at);
+        out.append(run.text + at, b.at - at);
         int const blanks = depth + b.steps * indstep;
-        run.atDepth.append(1, '\n').append(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
+        out.append(1, '\n').append(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
         at = b.at + 1 + static_cast<std::size_t>(b.steps > 0 ? b.steps * indstep : 0);
     }
-    run.atDepth.append(run.text + at, run.size - at);
+    out.append(run.text + at, run.size - at);
+}
+
+}  // namespace
+
+std::string const& ZATRunAtDepth(ZatRun& run, int depth)
+{
+    if (depth <= 0 || depth % indstep != 0) {
+        // Indentations that no template reaches: made anew each time.
+        static std::string other;
+        makeAtDepth(run, depth, other);
+        return other;
+    }
+    std::size_t const d = static_cast<std::size_t>(depth / indstep);
+    if (run.atDepth.size() < d)
+        run.atDepth.resize(d);
+    std::string& text = run.atDepth[d - 1];
+    if (text.empty())
+        makeAtDepth(run, depth, text);
+    return text;
 }

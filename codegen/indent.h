@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 // The current indentation in blanks (may go negative) and the step (the
 // template generator writes its stretches' texts with the same step).
@@ -45,8 +46,10 @@ inline void IndentNewLine(ZatFilePtr sink)
 // prints at indentation 0 (each break's line feed followed by the blanks of
 // its depth there), where each break's line feed is and its depth in steps
 // from the stretch's start, and the steps the stretch leaves behind. A
-// stretch keeps its text as it printed last at another indentation: a
-// template prints at the same depth over and over.
+// stretch keeps its text for each indentation it printed at (a template
+// prints at a few depths over and over, often in turn), made at its first
+// print there: at 1 000 pages with data the texts of one depth only were
+// made 13 000 times a run, 18.6M of 668M instructions.
 struct ZatBreak {
     unsigned at;
     int steps;
@@ -57,12 +60,11 @@ struct ZatRun {
     int count;
     ZatBreak const* breaks;
     int steps;
-    int depth = 0;          // the indentation of atDepth; 0 while there is none
-    std::string atDepth{};  // the text at that indentation
+    std::vector<std::string> atDepth{};  // [d - 1]: the text at indentation d steps, empty until made
 };
 
-// Makes run.atDepth the stretch's text at indentation depth (not 0).
-void ZATRunAtDepth(ZatRun& run, int depth);
+// The stretch's text at indentation depth (a positive multiple of the step).
+std::string const& ZATRunAtDepth(ZatRun& run, int depth);
 
 // Prints the stretch at the current indentation with one PrintText (into a
 // file's buffer, one copy) and leaves its steps behind.
@@ -71,10 +73,12 @@ inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
     char const* text = run.text;
     std::size_t size = run.size;
     if (curind != 0) {
-        if (curind != run.depth)
-            ZATRunAtDepth(run, curind);
-        text = run.atDepth.data();
-        size = run.atDepth.size();
+        std::size_t const d = static_cast<std::size_t>(curind / indstep);
+        std::string const& atDepth =
+            curind > 0 && d <= run.atDepth.size() && !run.atDepth[d - 1].empty() ? run.atDepth[d - 1]
+                                                                                 : ZATRunAtDepth(run, curind);
+        text = atDepth.data();
+        size = atDepth.size();
     }
     curind += run.steps * indstep;
     if (sink->PrintText != &ZATTextPrintText) {
