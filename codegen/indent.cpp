@@ -3,6 +3,8 @@
 // line break, printed through the sink with it in one text.
 #include "codegen/indent.h"
 
+#include "codegen/standard_utf8.h"
+
 int curind = 0;
 
 void IndentIncr(ZatFilePtr) { curind += indstep; }
@@ -53,4 +55,13 @@ std::string const& ZATRunAtDepth(ZatRun& run, int depth)
     if (text.empty())
         makeAtDepth(run, depth, text);
     return text;
+}
+
+bool ZATRunNonstandard(ZatRun& run)
+{
+    if (run.nonstandard < 0) {
+        std::string converted;
+        run.nonstandard = standardUtf8(run.text, run.size, converted) ? 1 : 0;
+    }
+    return run.nonstandard != 0;
 }

@@ -61,7 +61,11 @@ struct ZatRun {
     ZatBreak const* breaks;
     int steps;
     std::vector<std::string> atDepth{};  // [d - 1]: the text at indentation d steps, empty until made
+    signed char nonstandard = -1;  // whether the text is no standard UTF-8; -1 until first printed
 };
+
+// Whether the stretch's text is no standard UTF-8 (looked at once).
+bool ZATRunNonstandard(ZatRun& run);
 
 // The stretch's text at indentation depth (a positive multiple of the step).
 std::string const& ZATRunAtDepth(ZatRun& run, int depth);
@@ -90,6 +94,8 @@ inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
         ZATGrowText(t, size);
     std::memcpy(t.data + t.size, text, size);
     t.size += size;
+    if (run.nonstandard != 0 && ZATRunNonstandard(run))  // its indented texts only add blanks
+        t.unknown = true;
 }
 
 #endif
