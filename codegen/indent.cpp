@@ -5,6 +5,8 @@
 
 #include "codegen/standard_utf8.h"
 
+#include <limits>
+
 int curind = 0;
 
 void IndentIncr(ZatFilePtr) { curind += indstep; }
@@ -40,21 +42,32 @@ void makeAtDepth(ZatRun const& run, int depth, std::string& out)
 
 }  // namespace
 
-std::string const& ZATRunAtDepth(ZatRun& run, int depth)
+void ZATRunToDepth(ZatRun& run)
 {
-    if (depth <= 0 || depth % indstep != 0) {
+    int const depth = curind;
+    run.depth = depth;
+    if (depth == 0) {
+        run.at = run.text;
+        run.atSize = run.size;
+        return;
+    }
+    std::string* text;
+    if (depth < 0 || depth % indstep != 0) {
         // Indentations that no template reaches: made anew each time.
         static std::string other;
+        text = &other;
         makeAtDepth(run, depth, other);
-        return other;
+        run.depth = std::numeric_limits<int>::min();  // an indentation never reached: made again next time
+    } else {
+        std::size_t const d = static_cast<std::size_t>(depth / indstep);
+        if (run.atDepth.size() < d)
+            run.atDepth.resize(d);
+        text = &run.atDepth[d - 1];
+        if (text->empty())
+            makeAtDepth(run, depth, *text);
     }
-    std::size_t const d = static_cast<std::size_t>(depth / indstep);
-    if (run.atDepth.size() < d)
-        run.atDepth.resize(d);
-    std::string& text = run.atDepth[d - 1];
-    if (text.empty())
-        makeAtDepth(run, depth, text);
-    return text;
+    run.at = text->data();
+    run.atSize = text->size();
 }
 
 bool ZATRunNonstandard(ZatRun& run)

@@ -49,7 +49,8 @@ inline void IndentNewLine(ZatFilePtr sink)
 // stretch keeps its text for each indentation it printed at (a template
 // prints at a few depths over and over, often in turn), made at its first
 // print there: at 1 000 pages with data the texts of one depth only were
-// made 13 000 times a run, 18.6M of 668M instructions.
+// made 13 000 times a run, 18.6M of 668M instructions. The text of the
+// depth it printed at last is at hand without a look-up.
 struct ZatBreak {
     unsigned at;
     int steps;
@@ -60,40 +61,34 @@ struct ZatRun {
     int count;
     ZatBreak const* breaks;
     int steps;
+    int depth = 0;           // the indentation it printed at last
+    char const* at = text;   // its text there
+    std::size_t atSize = size;
+    signed char nonstandard = -1;        // whether the text is no standard UTF-8; -1 until first printed
     std::vector<std::string> atDepth{};  // [d - 1]: the text at indentation d steps, empty until made
-    signed char nonstandard = -1;  // whether the text is no standard UTF-8; -1 until first printed
 };
 
+// Makes run.at the stretch's text at the current indentation.
+void ZATRunToDepth(ZatRun& run);
 // Whether the stretch's text is no standard UTF-8 (looked at once).
 bool ZATRunNonstandard(ZatRun& run);
 
-// The stretch's text at indentation depth (a positive multiple of the step).
-std::string const& ZATRunAtDepth(ZatRun& run, int depth);
-
 // Prints the stretch at the current indentation with one PrintText (into a
 // file's buffer, one copy) and leaves its steps behind.
-inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
+[[gnu::always_inline]] inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
 {
-    char const* text = run.text;
-    std::size_t size = run.size;
-    if (curind != 0) {
-        std::size_t const d = static_cast<std::size_t>(curind / indstep);
-        std::string const& atDepth =
-            curind > 0 && d <= run.atDepth.size() && !run.atDepth[d - 1].empty() ? run.atDepth[d - 1]
-                                                                                 : ZATRunAtDepth(run, curind);
-        text = atDepth.data();
-        size = atDepth.size();
-    }
+    if (curind != run.depth)
+        ZATRunToDepth(run);
     curind += run.steps * indstep;
     if (sink->PrintText != &ZATTextPrintText) {
-        sink->PrintText(sink, text, size);
+        sink->PrintText(sink, run.at, run.atSize);
         return;
     }
     ZatText& t = *static_cast<ZatText*>(sink->destinfo);
-    if (t.capacity - t.size < size)
-        ZATGrowText(t, size);
-    std::memcpy(t.data + t.size, text, size);
-    t.size += size;
+    if (t.capacity - t.size < run.atSize)
+        ZATGrowText(t, run.atSize);
+    std::memcpy(t.data + t.size, run.at, run.atSize);
+    t.size += run.atSize;
     if (run.nonstandard != 0 && ZATRunNonstandard(run))  // its indented texts only add blanks
         t.unknown = true;
 }
