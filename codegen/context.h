@@ -94,6 +94,13 @@ struct Context {
     std::vector<VLObjectPointer const*> definitions;
     std::unordered_set<Tclinter_Object const*> definedObjects;
     int navigationEntries = 0;  // the navigation bar's entry counter
+    // The role check's literals made last (protectorTexts), with the
+    // scripts' answers they were made of.
+    struct {
+        std::string errorLink, roles;
+        _SZAT0* rolesText = nullptr;
+        _SZAT0* errorPageText = nullptr;
+    } protector;
 
     // The definition-table key of an element, asked of the scripts once per
     // run; null for the null handle, which has no properties.

@@ -97,6 +97,20 @@ char const* roleNames(VLString const& list)
     return ZATStrdup(names.c_str());
 }
 
+ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)
+{
+    auto& last = c.protector;
+    char const* const link = errorLink.getTempCharPtr();
+    char const* const list = roles.getTempCharPtr();
+    if (!last.rolesText || last.errorLink != link || last.roles != list) {
+        last.errorLink = link;
+        last.roles = list;
+        last.rolesText = ZATAsIs(phpSingle(roleNames(roles)));
+        last.errorPageText = ZATAsIs(phpSingle(urlPath(VLString(errorLink, VL_WORD(".php")).getTempCharPtr())));
+    }
+    return {last.rolesText, last.errorPageText};
+}
+
 std::string FileOwner::text() const
 {
     return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();

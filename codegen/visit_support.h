@@ -58,6 +58,16 @@ inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
 // the first (in the pattern store). A list of blanks only is empty.
 char const* roleNames(VLString const& list);
 
+// The two '...' literals of a role check (ZATWebPageProtector): the role
+// list's names and the error page's file (errorLink, the scripts' answer,
+// and ".php"), made anew only when the answers differ from those of the
+// check made last; the pages of a zone all ask for the same.
+struct ProtectorTexts {
+    _SZAT0* roles;
+    _SZAT0* errorPage;
+};
+ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles);
+
 // The generator's properties (ids 2 to 12) under an element's key: the node
 // stored, else deflt (also for the null handle).
 _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt);
