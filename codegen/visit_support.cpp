@@ -97,6 +97,14 @@ char const* roleNames(VLString const& list)
     return ZATStrdup(names.c_str());
 }
 
+char const* functionName(Context& c, char const* text)
+{
+    auto it = c.functionNames.find(text);
+    if (it == c.functionNames.end())
+        it = c.functionNames.emplace(ZATStrdup(text), phpFunctionName(text)).first;
+    return it->second;
+}
+
 ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)
 {
     auto& last = c.protector;

@@ -58,6 +58,11 @@ inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
 // the first (in the pattern store). A list of blanks only is empty.
 char const* roleNames(VLString const& list);
 
+// phpFunctionName of the text, made once per run for each text: the
+// forms' checks, selects and list outputs name a few functions over and
+// over (the name asked of the scripts every time).
+char const* functionName(Context& c, char const* text);
+
 // The two '...' literals of a role check (ZATWebPageProtector): the role
 // list's names and the error page's file (errorLink, the scripts' answer,
 // and ".php"), made anew only when the answers differ from those of the
