@@ -46,7 +46,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     _SZAT0* protector = ZATWebPageProtector(check.roles, check.errorPage, _ZATNULL);
     _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector,
                                     ZATSessionRenew());
-    cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
+    cg::writeTakenFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 
 // The success page's redirect, kept in the chain node until the file; the

@@ -58,5 +58,5 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
                               c.app->_ATmetaFileName, body, header,
                               cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
                               ZATPageErrorHandler(ZATSessionRenew()));
-    cg::writeFile(c, n->_ATfileName, code);
+    cg::writeTakenFile(c, n->_ATfileName, code);
 }

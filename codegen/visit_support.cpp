@@ -156,10 +156,15 @@ void beginRun()
 
 void writeFile(Context& c, VLString const& name, _SZAT0* code)
 {
+    checkFileName(c, name);
+    writeTakenFile(c, name, code);
+}
+
+void writeTakenFile(Context& c, VLString const& name, _SZAT0* code)
+{
     VLString const& dir = c.outputDirectory();
     if (isEmptyString(dir.getTempCharPtr()))
         return;
-    checkFileName(c, name);
     VLString path = joinPath(dir, name);
     if (c.holdingFiles) {
         c.heldFiles.emplace_back(path, code);

@@ -105,6 +105,9 @@ void beginRun();
 // the errors of ZATOutFile otherwise. While c.holdingFiles, the file is
 // only checked and kept for writeHeldFiles.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
+// writeFile for a name that claimFileName or useFileName took in this run,
+// which checked it then: a page's, an action's or a global frame's file.
+void writeTakenFile(Context& c, VLString const& name, _SZAT0* code);
 // Writes the files kept while holding, in order, and ends holding.
 void writeHeldFiles(Context& c);
 
