@@ -60,13 +60,15 @@ char const* roleNames(VLString const& list);
 
 // phpFunctionName of the text, made once per run for each text: the
 // forms' checks, selects and list outputs name a few functions over and
-// over (the name asked of the scripts every time).
+// over (the name asked of the scripts every time; at 1 000 pages with
+// data 628.0M -> 620.7M instructions).
 char const* functionName(Context& c, char const* text);
 
 // The two '...' literals of a role check (ZATWebPageProtector): the role
 // list's names and the error page's file (errorLink, the scripts' answer,
 // and ".php"), made anew only when the answers differ from those of the
-// check made last; the pages of a zone all ask for the same.
+// check made last; the pages of a zone all ask for the same (at 1 000
+// pages 283.5M -> 276.8M instructions plain).
 struct ProtectorTexts {
     _SZAT0* roles;
     _SZAT0* errorPage;
