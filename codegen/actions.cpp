@@ -40,13 +40,13 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     // the request, the renewal of a login the operations change however
     // the request ends (a fatal error, an exit of the model's code), the
     // role check of the action's zone, the connection.
-    VLString errorPage(vlGetErrorLink(n->_ATobjId), VL_WORD(".php"));
+    VLString errorLink = vlGetErrorLink(n->_ATobjId);
     VLString roles = vlGetRoleList(n->_ATobjId);
-    _SZAT0* protector = ZATWebPageProtector(ZATAsIs(phpSingle(cg::roleNames(roles))),
-                                            ZATAsIs(phpSingle(urlPath(cg::text(errorPage)))), _ZATNULL);
+    cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
+    _SZAT0* protector = ZATWebPageProtector(check.roles, check.errorPage, _ZATNULL);
     _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector,
                                     ZATSessionRenew());
-    cg::writeFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
+    cg::writeTakenFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 
 // The success page's redirect, kept in the chain node until the file; the
@@ -128,5 +128,5 @@ void _VS1pcodeGen_DataBaseOperation(NODEPTR node, void* ctx)
     _SZAT0* function = cg::property(c, OperationFunction, modification, _ZATNULL);
     VLString name = cg::nameOf(modification);
     c.out = cg::ElementResult{};
-    c.out.code = ZATSeq(handlers, ZATDataBaseOperation(function, ZATAsIs(phpFunctionName(cg::text(name))), arguments));
+    c.out.code = ZATSeq(handlers, ZATDataBaseOperation(function, ZATAsIs(cg::functionName(c, cg::text(name))), arguments));
 }

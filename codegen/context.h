@@ -11,6 +11,7 @@
 #include "viewcore/tree/scoped.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,6 +95,16 @@ struct Context {
     std::vector<VLObjectPointer const*> definitions;
     std::unordered_set<Tclinter_Object const*> definedObjects;
     int navigationEntries = 0;  // the navigation bar's entry counter
+    // The PHP function names made of the elements' names in this run
+    // (functionName): the keys' texts in the pattern store.
+    std::unordered_map<std::string_view, char const*> functionNames;
+    // The role check's literals made last (protectorTexts), with the
+    // scripts' answers they were made of.
+    struct {
+        std::string errorLink, roles;
+        _SZAT0* rolesText = nullptr;
+        _SZAT0* errorPageText = nullptr;
+    } protector;
 
     // The definition-table key of an element, asked of the scripts once per
     // run; null for the null handle, which has no properties.

@@ -246,7 +246,7 @@ void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
     VLObjectPointer source = cg::refOf(e->getAttr_values());
     VLString name = cg::nameOf(source);
     _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
-    _SZAT0* functionName = ZATAsIs(phpFunctionName(cg::text(name)));
+    _SZAT0* functionName = ZATAsIs(cg::functionName(c, cg::text(name)));
     c.out = cg::ElementResult{};
     c.out.code = ZATFormularDataSourceSelectOption(functionName, function, arguments);
     c.out.check = ZATOptionQuery(ZATOnceBody(function), functionName, arguments);

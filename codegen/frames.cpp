@@ -44,7 +44,7 @@ void _VS2pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     _SZAT0* code = ZATFrame(ZATAsIs(""), c.list.code);
     cg::setProperty(c, GlobalFrameCode, n->_ATobjId, code);
     // Only ever included: requested itself, the file answers 404.
-    cg::writeFile(c, n->_ATfileName, ZATSeq(ZATPHPGlobals(ZATIncludeOnly()), code));
+    cg::writeTakenFile(c, n->_ATfileName, ZATSeq(ZATPHPGlobals(ZATIncludeOnly()), code));
 }
 
 // A frame reference: the include of the frame's file.

@@ -3,6 +3,10 @@
 // line break, printed through the sink with it in one text.
 #include "codegen/indent.h"
 
+#include "codegen/standard_utf8.h"
+
+#include <limits>
+
 int curind = 0;
 
 void IndentIncr(ZatFilePtr) { curind += indstep; }
@@ -19,17 +23,58 @@ void IndentNewLineThrough(ZatFilePtr sink)
         sink->PrintText(sink, INDENT_LINE + 1, static_cast<std::size_t>(left < run ? left : run));
 }
 
-void ZATRunAtDepth(ZatRun& run, int depth)
+namespace {
+
+// The stretch's text at indentation depth.
+void makeAtDepth(ZatRun const& run, int depth, std::string& out)
 {
-    run.depth = depth;
-    run.atDepth.clear();
+    out.clear();
     std::size_t at = 0;
     for (int i = 0; i < run.count; ++i) {
         ZatBreak const& b = run.breaks[i];
-        run.atDepth.append(run.text + at, b.at - at);
+        out.append(run.text + at, b.at - at);
         int const blanks = depth + b.steps * indstep;
-        run.atDepth.append(1, '\n').append(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
+        out.append(1, '\n').append(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
         at = b.at + 1 + static_cast<std::size_t>(b.steps > 0 ? b.steps * indstep : 0);
     }
-    run.atDepth.append(run.text + at, run.size - at);
+    out.append(run.text + at, run.size - at);
+}
+
+}  // namespace
+
+void ZATRunToDepth(ZatRun& run)
+{
+    int const depth = curind;
+    run.depth = depth;
+    if (depth == 0) {
+        run.at = run.text;
+        run.atSize = run.size;
+        return;
+    }
+    std::string* text;
+    if (depth < 0 || depth % indstep != 0) {
+        // Indentations that no template reaches: made anew each time.
+        static std::string other;
+        text = &other;
+        makeAtDepth(run, depth, other);
+        run.depth = std::numeric_limits<int>::min();  // an indentation never reached: made again next time
+    } else {
+        std::size_t const d = static_cast<std::size_t>(depth / indstep);
+        if (run.atDepth.size() < d)
+            run.atDepth.resize(d);
+        text = &run.atDepth[d - 1];
+        if (text->empty())
+            makeAtDepth(run, depth, *text);
+    }
+    run.at = text->data();
+    run.atSize = text->size();
+}
+
+bool ZATRunNonstandard(ZatRun& run)
+{
+    if (run.nonstandard < 0) {
+        std::string converted;
+        run.nonstandard = standardUtf8(run.text, run.size, converted) ? 1 : 0;
+    }
+    return run.nonstandard != 0;
 }

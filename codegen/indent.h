@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 // The current indentation in blanks (may go negative) and the step (the
 // template generator writes its stretches' texts with the same step).
@@ -45,8 +46,12 @@ inline void IndentNewLine(ZatFilePtr sink)
 // prints at indentation 0 (each break's line feed followed by the blanks of
 // its depth there), where each break's line feed is and its depth in steps
 // from the stretch's start, and the steps the stretch leaves behind. A
-// stretch keeps its text as it printed last at another indentation: a
-// template prints at the same depth over and over.
+// stretch keeps its text for each indentation it printed at (a template
+// prints at a few depths over and over, often in turn), made at its first
+// print there: at 1 000 pages with data the texts of one depth only were
+// made 13 000 times a run, 18.6M of 668M instructions. The text of the
+// depth it printed at last is at hand without a look-up, and the print is
+// inlined (83 a page with data: 647.0M -> 635.2M at 1 000 pages).
 struct ZatBreak {
     unsigned at;
     int steps;
@@ -57,35 +62,36 @@ struct ZatRun {
     int count;
     ZatBreak const* breaks;
     int steps;
-    int depth = 0;          // the indentation of atDepth; 0 while there is none
-    std::string atDepth{};  // the text at that indentation
+    int depth = 0;           // the indentation it printed at last
+    char const* at = text;   // its text there
+    std::size_t atSize = size;
+    signed char nonstandard = -1;        // whether the text is no standard UTF-8; -1 until first printed
+    std::vector<std::string> atDepth{};  // [d - 1]: the text at indentation d steps, empty until made
 };
 
-// Makes run.atDepth the stretch's text at indentation depth (not 0).
-void ZATRunAtDepth(ZatRun& run, int depth);
+// Makes run.at the stretch's text at the current indentation.
+void ZATRunToDepth(ZatRun& run);
+// Whether the stretch's text is no standard UTF-8 (looked at once).
+bool ZATRunNonstandard(ZatRun& run);
 
 // Prints the stretch at the current indentation with one PrintText (into a
 // file's buffer, one copy) and leaves its steps behind.
-inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
+[[gnu::always_inline]] inline void ZATPrintRun(ZatFilePtr sink, ZatRun& run)
 {
-    char const* text = run.text;
-    std::size_t size = run.size;
-    if (curind != 0) {
-        if (curind != run.depth)
-            ZATRunAtDepth(run, curind);
-        text = run.atDepth.data();
-        size = run.atDepth.size();
-    }
+    if (curind != run.depth)
+        ZATRunToDepth(run);
     curind += run.steps * indstep;
     if (sink->PrintText != &ZATTextPrintText) {
-        sink->PrintText(sink, text, size);
+        sink->PrintText(sink, run.at, run.atSize);
         return;
     }
     ZatText& t = *static_cast<ZatText*>(sink->destinfo);
-    if (t.capacity - t.size < size)
-        ZATGrowText(t, size);
-    std::memcpy(t.data + t.size, text, size);
-    t.size += size;
+    if (t.capacity - t.size < run.atSize)
+        ZATGrowText(t, run.atSize);
+    std::memcpy(t.data + t.size, run.at, run.atSize);
+    t.size += run.atSize;
+    if (run.nonstandard != 0 && ZATRunNonstandard(run))  // its indented texts only add blanks
+        t.unknown = true;
 }
 
 #endif

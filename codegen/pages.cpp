@@ -47,16 +47,16 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
     MEWebPage* e = n->_ATobjPtr;
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
-    VLString errorPage(vlGetErrorLink(n->_ATobjId), VL_WORD(".php"));
+    VLString errorLink = vlGetErrorLink(n->_ATobjId);
     VLString roles = vlGetRoleList(n->_ATobjId);
     VLString title = cg::textOf(e->getAttr_title());
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
     _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->_desc4)->_ATframeCode, cls);
-    _SZAT0* header = ZATWebPageProtector(ZATAsIs(phpSingle(cg::roleNames(roles))),
-                                         ZATAsIs(phpSingle(urlPath(errorPage.getTempCharPtr()))), ZATWebPageHeader());
+    cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
+    _SZAT0* header = ZATWebPageProtector(check.roles, check.errorPage, ZATWebPageHeader());
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header,
                               cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
                               ZATPageErrorHandler(ZATSessionRenew()));
-    cg::writeFile(c, n->_ATfileName, code);
+    cg::writeTakenFile(c, n->_ATfileName, code);
 }

@@ -97,6 +97,28 @@ char const* roleNames(VLString const& list)
     return ZATStrdup(names.c_str());
 }
 
+char const* functionName(Context& c, char const* text)
+{
+    auto it = c.functionNames.find(text);
+    if (it == c.functionNames.end())
+        it = c.functionNames.emplace(ZATStrdup(text), phpFunctionName(text)).first;
+    return it->second;
+}
+
+ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)
+{
+    auto& last = c.protector;
+    char const* const link = errorLink.getTempCharPtr();
+    char const* const list = roles.getTempCharPtr();
+    if (!last.rolesText || last.errorLink != link || last.roles != list) {
+        last.errorLink = link;
+        last.roles = list;
+        last.rolesText = ZATAsIs(phpSingle(roleNames(roles)));
+        last.errorPageText = ZATAsIs(phpSingle(urlPath(VLString(errorLink, VL_WORD(".php")).getTempCharPtr())));
+    }
+    return {last.rolesText, last.errorPageText};
+}
+
 std::string FileOwner::text() const
 {
     return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();
@@ -134,10 +156,15 @@ void beginRun()
 
 void writeFile(Context& c, VLString const& name, _SZAT0* code)
 {
+    checkFileName(c, name);
+    writeTakenFile(c, name, code);
+}
+
+void writeTakenFile(Context& c, VLString const& name, _SZAT0* code)
+{
     VLString const& dir = c.outputDirectory();
     if (isEmptyString(dir.getTempCharPtr()))
         return;
-    checkFileName(c, name);
     VLString path = joinPath(dir, name);
     if (c.holdingFiles) {
         c.heldFiles.emplace_back(path, code);

@@ -58,6 +58,23 @@ inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
 // the first (in the pattern store). A list of blanks only is empty.
 char const* roleNames(VLString const& list);
 
+// phpFunctionName of the text, made once per run for each text: the
+// forms' checks, selects and list outputs name a few functions over and
+// over (the name asked of the scripts every time; at 1 000 pages with
+// data 628.0M -> 620.7M instructions).
+char const* functionName(Context& c, char const* text);
+
+// The two '...' literals of a role check (ZATWebPageProtector): the role
+// list's names and the error page's file (errorLink, the scripts' answer,
+// and ".php"), made anew only when the answers differ from those of the
+// check made last; the pages of a zone all ask for the same (at 1 000
+// pages 283.5M -> 276.8M instructions plain).
+struct ProtectorTexts {
+    _SZAT0* roles;
+    _SZAT0* errorPage;
+};
+ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles);
+
 // The generator's properties (ids 2 to 12) under an element's key: the node
 // stored, else deflt (also for the null handle).
 _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt);
@@ -90,6 +107,9 @@ void beginRun();
 // the errors of ZATOutFile otherwise. While c.holdingFiles, the file is
 // only checked and kept for writeHeldFiles.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
+// writeFile for a name that claimFileName or useFileName took in this run,
+// which checked it then: a page's, an action's or a global frame's file.
+void writeTakenFile(Context& c, VLString const& name, _SZAT0* code);
 // Writes the files kept while holding, in order, and ends holding.
 void writeHeldFiles(Context& c);
 

@@ -36,13 +36,7 @@ Text& text()
     return t;
 }
 
-inline void put(Text& t, char const* bytes, std::size_t n)
-{
-    if (t.capacity - t.size < n)
-        ZATGrowText(t, n);
-    std::memcpy(t.data + t.size, bytes, n);
-    t.size += n;
-}
+inline void put(Text& t, char const* bytes, std::size_t n) { ZATAppendText(t, bytes, n); }
 
 void TextPrintString(ZatFilePtr s, char const* bytes) { put(*static_cast<Text*>(s->destinfo), bytes, std::strlen(bytes)); }
 void TextPrintChar(ZatFilePtr s, char c)
@@ -51,6 +45,8 @@ void TextPrintChar(ZatFilePtr s, char c)
     if (t.size == t.capacity)
         ZATGrowText(t, 1);
     t.data[t.size++] = c;
+    if (static_cast<unsigned char>(c) >= 0x80)
+        t.unknown = true;
 }
 template <class V>
 void printNumber(ZatFilePtr s, char const* format, V v)
@@ -74,11 +70,11 @@ void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
 // The text as a file holds it: standard UTF-8 (codegen/standard_utf8.h),
 // converted in one pass into a second buffer, kept for the next file,
-// and copied back.
+// and copied back; a text of known pieces only is that already.
 void toStandardUtf8(Text& t)
 {
     static std::string converted;
-    if (!t.data || !standardUtf8(t.data, t.size, converted))
+    if (!t.unknown || !standardUtf8(t.data, t.size, converted))
         return;
     t.size = 0;
     put(t, converted.data(), converted.size());
@@ -89,6 +85,7 @@ Text& printed(_SZAT0* root)
 {
     Text& t = text();
     t.size = 0;
+    t.unknown = false;
     ZatFile_s sink = {&TextPrintString, &TextPrintInt,    &TextPrintLong, &TextPrintShort, &TextPrintChar,
                       &TextPrintFloat,  &TextPrintDouble, &t,             &ZATTextPrintText};
     ZATProcess(&sink, root);

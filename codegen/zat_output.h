@@ -6,6 +6,7 @@
 #include "codegen/zat.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -23,16 +24,59 @@ struct ZatFile_s {
     void (*PrintText)(ZatFilePtr sink, char const* text, std::size_t n);
 };
 
+// Whether the n bytes at p are all ASCII: eight at a time, the last eight
+// (or four, or three) read overlapping the rest.
+inline bool ZATAscii(char const* p, std::size_t n)
+{
+    std::uint64_t any = 0;
+    if (n >= 8) {
+        std::uint64_t word;
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&word, p, 8);
+            any |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        any |= word;
+    } else if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        any = first | last;
+    } else if (n > 0) {
+        any = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
+              static_cast<unsigned char>(p[n - 1]);
+    }
+    return (any & 0x8080808080808080u) == 0;
+}
+
 // The buffer a file's text is printed into (destinfo of its sink, whose
-// PrintText is ZATTextPrintText).
+// PrintText is ZATTextPrintText). Whether all of it is known to be
+// standard UTF-8 is noted as it is printed: pieces that are, joined, are
+// standard UTF-8 too, so only a text with another piece is passed over for
+// the conversion to it. A piece is known when it is ASCII, or a template
+// stretch, most of a file's bytes, which is looked at once per process
+// (ZatRun): at 1 000 pages a whole pass over every file took 0.55
+// instructions a byte, 9.1M of the 290.8M plain.
 struct ZatText {
     char* data = nullptr;
     std::size_t size = 0;
     std::size_t capacity = 0;
+    bool unknown = false;  // a piece not known to be standard UTF-8 printed since the text was emptied
 };
 // Room for more bytes after the text: the capacity doubled until it fits.
 void ZATGrowText(ZatText& text, std::size_t more);
 void ZATTextPrintText(ZatFilePtr sink, char const* text, std::size_t n);
+
+// The n bytes appended to the text, noting them unless they are ASCII.
+[[gnu::always_inline]] inline void ZATAppendText(ZatText& t, char const* bytes, std::size_t n)
+{
+    if (t.capacity - t.size < n)
+        ZATGrowText(t, n);
+    std::memcpy(t.data + t.size, bytes, n);
+    t.size += n;
+    if (!t.unknown && !ZATAscii(bytes, n))
+        t.unknown = true;
+}
 
 // A text whose length the compiler knows, printed without measuring it;
 // into a file's buffer it is copied in place.
@@ -43,11 +87,7 @@ inline void ZATPrintLiteral(ZatFilePtr sink, char const (&text)[N])
         sink->PrintText(sink, text, N - 1);
         return;
     }
-    ZatText& t = *static_cast<ZatText*>(sink->destinfo);
-    if (t.capacity - t.size < N - 1)
-        ZATGrowText(t, N - 1);
-    std::memcpy(t.data + t.size, text, N - 1);
-    t.size += N - 1;
+    ZATAppendText(*static_cast<ZatText*>(sink->destinfo), text, N - 1);
 }
 
 // A text printed as the sink's PrintString prints it; into a file's buffer
@@ -58,12 +98,7 @@ inline void ZATPrintString(ZatFilePtr sink, char const* text)
         sink->PrintString(sink, text);
         return;
     }
-    std::size_t const n = std::strlen(text);
-    ZatText& t = *static_cast<ZatText*>(sink->destinfo);
-    if (t.capacity - t.size < n)
-        ZATGrowText(t, n);
-    std::memcpy(t.data + t.size, text, n);
-    t.size += n;
+    ZATAppendText(*static_cast<ZatText*>(sink->destinfo), text, std::strlen(text));
 }
 
 // A heap sink printing texts with printString and numbers and measured
