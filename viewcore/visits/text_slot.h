@@ -19,8 +19,9 @@
 
 namespace kit {
 
-// What differs between the text slots. A null font or fill is the owner's
-// (DrawContext::ownerFont, ownerFill), in force while the slot is visited.
+// What differs between the text slots (constants of the views' tables, kept
+// for the process). A null font or fill is the owner's (DrawContext::ownerFont,
+// ownerFill), in force while the slot is visited.
 struct TextSlot {
     char const* containerName;
     char const* font;
@@ -41,12 +42,11 @@ template <class Node>
 struct KeepsInterface<Node, std::void_t<decltype(std::declval<Node&>()._ATcontainerSubElement)>> : std::true_type {
 };
 
+// The slot's font and fill are the table's constants: passed as their kept
+// words (vlWordOf), not as a new object per call.
 inline void setFont(VPTextLeaf& leaf, DrawContext const& c, TextSlot const& s)
 {
-    if (s.font)
-        leaf.setFont(s.font);
-    else
-        leaf.askFont(c.ownerFont);
+    leaf.askFont(s.font ? vlWordOf(s.font) : c.ownerFont);
 }
 
 template <class Node>
@@ -75,7 +75,7 @@ void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const&
     leaf.font = n->_ATinternalFont;
     if constexpr (KeepsInterface<Node>::value)
         leaf.interface = n->_ATcontainerSubElement;
-    leaf.draw(c.grantPosition, c.grantSize, s.fill ? VLString(s.fill) : c.ownerFill, handle);
+    leaf.draw(c.grantPosition, c.grantSize, s.fill ? vlWordOf(s.fill) : c.ownerFill, handle);
 }
 
 }  // namespace detail
@@ -137,7 +137,7 @@ void sizeValueTextOr(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedTy
 {
     auto* n = static_cast<Node*>(node);
     VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    leaf.askFont(vlWordOf(s.font));
     n->_ATnodePtr = attr;
     TextSlot settings = s;
     settings.defaultText = fallback.getTempCharPtr();
