@@ -188,7 +188,7 @@ inline VLString joinWords(std::initializer_list<VLString> words)
     VLString text;
     bool first = true;
     for (VLString const& w : words) {
-        text = first ? w : VLString(VLString(text, VLString(" ")), w);
+        text = first ? w : VLString(VLString(text, VL_WORD(" ")), w);
         first = false;
     }
     return text;
