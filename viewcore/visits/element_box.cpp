@@ -31,9 +31,9 @@ void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pa
     box.pad = pad;
     box.size(iPreferedSize);
     if (*outline)
-        box.bgOutlineColor = VLString(outline);
+        box.bgOutlineColor = vlWordOf(outline);
     if (*fill)
-        box.bgFillColor = VLString(fill);
+        box.bgFillColor = vlWordOf(fill);
     box.place(c.grantPosition, c.grantSize);
     box.drawBackground(c.nearestId);
     placeChild(k, element, box.iPosition, box.iActualSize, c);

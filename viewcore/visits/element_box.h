@@ -55,8 +55,9 @@ VPBox placeElement(Node* n, VLPoint const& position, VLPoint const& size, int al
 VPBox drawRootBox(DrawContext& c, VisDrawing& drawing, VLObjectPointer const& id, VisContainerPosition2PtrList slots);
 
 // A chain slot's element in the granted rectangle (scaled, less the pad),
-// on a background "rect" outlined and filled as given (none when both are
-// empty texts) that names the nearest element; then visit k of the element
+// on a background "rect" outlined and filled as given (texts kept for the
+// process, passed as their kept words; none when both are empty) that
+// names the nearest element; then visit k of the element
 // there. Reads c.grantPosition, c.grantSize and c.nearestId; writes the
 // grant handed to the element.
 void placeChainElement(int k, NODEPTR element, DrawContext& c, VLPoint const& pad, VLPoint const& iPreferedSize,

@@ -19,8 +19,9 @@
 
 namespace kit {
 
-// What differs between the text slots. A null font or fill is the owner's
-// (DrawContext::ownerFont, ownerFill), in force while the slot is visited.
+// What differs between the text slots (constants of the views' tables, kept
+// for the process). A null font or fill is the owner's (DrawContext::ownerFont,
+// ownerFill), in force while the slot is visited.
 struct TextSlot {
     char const* containerName;
     char const* font;
@@ -41,12 +42,11 @@ template <class Node>
 struct KeepsInterface<Node, std::void_t<decltype(std::declval<Node&>()._ATcontainerSubElement)>> : std::true_type {
 };
 
+// The slot's font and fill are the table's constants: passed as their kept
+// words (vlWordOf), not as a new object per call.
 inline void setFont(VPTextLeaf& leaf, DrawContext const& c, TextSlot const& s)
 {
-    if (s.font)
-        leaf.setFont(s.font);
-    else
-        leaf.askFont(c.ownerFont);
+    leaf.askFont(s.font ? vlWordOf(s.font) : c.ownerFont);
 }
 
 template <class Node>
@@ -66,16 +66,17 @@ void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLS
 template <class Node>
 void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const& handle)
 {
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     leaf.box.alignX = s.alignX;
     leaf.box.alignY = s.alignY;
     leaf.box.pad = n->_ATpad;
     leaf.box.size(n->_ATiPreferedSize);
     leaf.text = n->_ATfinalText;
     leaf.font = n->_ATinternalFont;
+    leaf.interface = nullptr;
     if constexpr (KeepsInterface<Node>::value)
         leaf.interface = n->_ATcontainerSubElement;
-    leaf.draw(c.grantPosition, c.grantSize, s.fill ? VLString(s.fill) : c.ownerFill, handle);
+    leaf.draw(c.grantPosition, c.grantSize, s.fill ? vlWordOf(s.fill) : c.ownerFill, handle);
 }
 
 }  // namespace detail
@@ -93,7 +94,7 @@ template <class Node>
 void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     n->_ATobjId = c.nearestId;
     detail::offerText(n, c, s, leaf, vlGetSimpleName(n->_ATobjId));
@@ -106,7 +107,7 @@ void sizeSimpleNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
     auto* n = static_cast<Node*>(node);
     n->_ATobjId = c.nearestId;
     VLString name = vlGetSimpleName(n->_ATobjId);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, name);
 }
@@ -124,7 +125,7 @@ template <class Node>
 void sizeValueText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, VLString(attr->getValue()));
@@ -136,8 +137,8 @@ template <class Node>
 void sizeValueTextOr(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr, VLString const& fallback)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
-    leaf.setFont(s.font);
+    VPTextLeaf& leaf = c.textLeaf;
+    leaf.askFont(vlWordOf(s.font));
     n->_ATnodePtr = attr;
     TextSlot settings = s;
     settings.defaultText = fallback.getTempCharPtr();
@@ -150,7 +151,7 @@ template <class Node>
 void sizeRelativeText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     VLObjectPointer target(attr->getValue());
@@ -163,7 +164,7 @@ template <class Node>
 void sizeRelativeNullText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, vlGetRelativeName(VLObjectPointer(attr->getValue()), c.nearestId));
@@ -174,7 +175,7 @@ template <class Node>
 void sizeFixedText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, VLString());
 }
@@ -187,7 +188,7 @@ inline VLString joinWords(std::initializer_list<VLString> words)
     VLString text;
     bool first = true;
     for (VLString const& w : words) {
-        text = first ? w : VLString(VLString(text, VLString(" ")), w);
+        text = first ? w : VLString(VLString(text, VL_WORD(" ")), w);
         first = false;
     }
     return text;
@@ -201,7 +202,7 @@ template <class Node>
 void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf leaf;
+    VPTextLeaf& leaf = c.textLeaf;
     detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, text);
 }

@@ -56,7 +56,7 @@ void table3(NODEPTR n, void* cp)
     VPBox box;
     box.pad = t->_ATpad;
     box.size(t->_ATiPreferedSize);
-    box.bgOutlineColor = VLString("black");
+    box.bgOutlineColor = VL_WORD("black");
     box.place(e.oPosition, e.oActualSize);
     box.drawBackground(t->_ATobjId);
     t->_ATposX = box.iPosition.getX();
@@ -209,8 +209,8 @@ void tableCell2(NODEPTR n, void* cp)
     VPBox box;
     box.pad = t->_ATpad;
     box.size(t->_ATiPreferedSize);
-    box.bgOutlineColor = VLString("black");
-    box.bgFillColor = VLString("white");
+    box.bgOutlineColor = VL_WORD("black");
+    box.bgFillColor = VL_WORD("white");
     int x = kit::columnX(t->_ATcolumnKey), width = kit::columnWidth(t->_ATcolumnKey);
     box.place(VLPoint(x, c.table->rowY), VLPoint(width, c.table->rowSize));
     box.drawBackground(t->_ATobjId);

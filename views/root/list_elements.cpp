@@ -13,7 +13,7 @@ void oval(VLObjectPointer const& handle, VLPoint const& position, VLPoint const&
 {
     vlCreateObject(handle, VL_WORD("oval"), VLPointArray(position, position.add(size)),
                    vlList(VL_WORD("-fill"), fill, VL_WORD("-outline"), VL_WORD("black"), VL_WORD("-width"),
-                          VLInt(1), VL_WORD("-stipple"), VLString("")));
+                          VLInt(1), VL_WORD("-stipple"), VL_WORD("")));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void _VS3prootView_WebRoleRef(NODEPTR node, void* cp)
     rv::Enclose<SYM_rootView_WebRoleRef> in(c, e, n->_ATobjId);
     rv::visit(1, n->_desc1, c);
     VLObjectPointer role(e->getAttr_role()->getValue());
-    VLString fill = role.isNull() ? VL_WORD("black") : VLString(vlGet(role, VLString("THIS.color.VALUE")));
+    VLString fill = role.isNull() ? VL_WORD("black") : VLString(vlGet(role, VL_WORD("THIS.color.VALUE")));
     VPDistributedListElement place = kit::placeListElement(n, c);
     VPBox box = kit::placedBox(n, place.oPosition, place.oActualSize);
     oval(n->_ATobjId, box.iPosition, box.iActualSize, fill);

@@ -47,5 +47,5 @@ void _VS2pstylesheetView_ColorValue(NODEPTR node, void* c)
     box.place(position, size);
     vlCreateObject(n->_ATobjId, VL_WORD("rectangle"), box.iActualRegion(),
                    vlList(VL_WORD("-fill"), fill, VL_WORD("-outline"), VL_WORD("black"), VL_WORD("-width"), VLInt(1),
-                          VL_WORD("-stipple"), VLString("")));
+                          VL_WORD("-stipple"), VL_WORD("")));
 }

@@ -110,11 +110,9 @@ void _VS2pnavigationBarView_NavigationBarElement(NODEPTR node, void* c)
         kit::Enclose<SYM_navigationBarView_NavigationBarElement> in(r, entry, n->_ATobjId);
         kit::visit(1, n->_desc1, r);
     }
-    VPBox box;
-    box.size(r.offeredSize);
-    n->_ATpad = box.pad;
-    n->_ATiPreferedSize = box.iPreferedSize;
-    kit::requireElement(n, r, box.oPreferedSize);
+    n->_ATpad = VLPoint();
+    n->_ATiPreferedSize = r.offeredSize;
+    kit::requireElement(n, r, n->_ATiPreferedSize.add(n->_ATpad));
 }
 
 // Visit 3: its text drawn in its share, its line in front.

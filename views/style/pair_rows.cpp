@@ -131,14 +131,11 @@ void _VS1pstylesheetView_StyleSheetPair_value(NODEPTR node, void* c)
     n->_ATpad = VLPoint(10, 0);
     n->_ATobjId = r.nearestId;
     VPDrawnElement drawn;
-    VPBox box;
-    box.pad = n->_ATpad;
-    box.size(drawn.expand(r.vp, StyleSheetPairValueDrawing, n->_ATobjId, values));
+    n->_ATiPreferedSize = drawn.expand(r.vp, StyleSheetPairValueDrawing, n->_ATobjId, values);
     n->_ATdrawingTrafo = drawn.trafo;
     n->_ATcontainerInterface2Ptr = drawn.interface;
-    n->_ATiPreferedSize = box.iPreferedSize;
     r.offered = nullptr;
-    r.offeredSize = box.oPreferedSize;
+    r.offeredSize = n->_ATiPreferedSize.add(n->_ATpad);
 }
 
 // Visit 2: the value drawing stretched over the cell, then the values.
