@@ -111,19 +111,9 @@ Workspace& workspace()
 
 }  // namespace
 
-NonOverlappingRegion::NonOverlappingRegion()
-    : posAttr(static_cast<Tclinter_Object*>(nullptr)), region(nullptr)
-{
-}
-
-NonOverlappingRegion::NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion* aRegion)
+NonOverlappingRegion::NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion const& aRegion)
     : posAttr(aPosAttr), region(aRegion)
 {
-}
-
-NonOverlappingRegion::~NonOverlappingRegion()
-{
-    delete region;
 }
 
 NonOverlappingSolver::NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMinDistance)
@@ -144,10 +134,10 @@ VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size
     if (!attr)
         throw VLString(VLString("Object pointer has invalid type: "), VLString(aPosAttr.getObj()));
     VLPoint pos(attr->getValue());
-    auto* region = new VLRegion(pos, size);
-    region->doEnlargeR(VLPoint(minDistance, minDistance));
-    regions.push_back(new NonOverlappingRegion(aPosAttr, region));
-    return region;
+    auto* entry = new NonOverlappingRegion(aPosAttr, VLRegion(pos, size));
+    entry->region.doEnlargeR(VLPoint(minDistance, minDistance));
+    regions.push_back(entry);
+    return &entry->region;
 }
 
 void NonOverlappingSolver::load(std::vector<NonOverlappingRegion*>& entries)
@@ -155,7 +145,7 @@ void NonOverlappingSolver::load(std::vector<NonOverlappingRegion*>& entries)
     entries.assign(regions.begin(), regions.end());
     long long order = 0;
     for (NonOverlappingRegion* e : entries) {
-        VLRegion const& r = *e->region;
+        VLRegion const& r = e->region;
         e->x0 = r.getX(0, 0);
         e->y0 = r.getY(0, 0);
         e->x1 = r.getX(1, 0);
@@ -284,8 +274,8 @@ void NonOverlappingSolver::solve()
               [](NonOverlappingRegion const* a, NonOverlappingRegion const* b) { return a->order < b->order; });
     regions.assign(entries.begin(), entries.end());
     for (NonOverlappingRegion* e : entries) {
-        e->region->setPos(VLPoint(e->x0, e->y0));
-        e->region->setPos2(VLPoint(e->x1, e->y1));
+        e->region.setPos(VLPoint(e->x0, e->y0));
+        e->region.setPos2(VLPoint(e->x1, e->y1));
     }
     updatePersistentValues();
 }
@@ -293,5 +283,5 @@ void NonOverlappingSolver::solve()
 void NonOverlappingSolver::updatePersistentValues()
 {
     for (NonOverlappingRegion* r : regions)
-        vlCall(VL_WORD("edit::setValue"), r->posAttr, r->region->getPos());
+        vlCall(VL_WORD("edit::setValue"), r->posAttr, r->region.getPos());
 }

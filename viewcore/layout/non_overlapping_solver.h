@@ -5,27 +5,41 @@
 #define WEBVL_VIEWCORE_NON_OVERLAPPING_SOLVER_H
 
 #include "runtime/geometry.h"
+#include "runtime/node_pool.h"
 #include "runtime/vl_handle.h"
 #include "viewcore/layout/box_grid.h"
+
+#include <cstddef>
 
 #include <list>
 #include <vector>
 
 // One box: the position attribute it came from and its region, grown by
-// the solver's minimum distance. The entry owns the region. While the
-// solver works, the box's corners and its place in the list are held as
-// integers in the GridBox part; the region gets the result at the end.
+// the solver's minimum distance. While the solver works, the box's corners
+// and its place in the list are held as integers in the GridBox part; the
+// region gets the result at the end. Entries and the list's nodes come from
+// the node pool (runtime/node_pool.h), as the grids' nodes do: a run's
+// boxes live until its end, and from the heap they took the blocks that
+// other views' runs then kept, so that the next run of a view with many
+// boxes touched fresh pages for them (BM_ViewsInTurn/10000, the root view
+// after the page view: 5 450 boxes, 160 of its 314 fresh pages).
 class NonOverlappingRegion : public GridBox {
 public:
-    NonOverlappingRegion();
-    NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion* aRegion);
+    NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion const& aRegion);
     NonOverlappingRegion(NonOverlappingRegion const&) = delete;
     NonOverlappingRegion& operator=(NonOverlappingRegion const&) = delete;
-    ~NonOverlappingRegion();
+
+    static void* operator new(std::size_t) { return NodePoolAllocator<NonOverlappingRegion>().allocate(1); }
+    static void operator delete(void* p)
+    {
+        NodePoolAllocator<NonOverlappingRegion>().deallocate(static_cast<NonOverlappingRegion*>(p), 1);
+    }
 
     VLObjectPointer posAttr;
-    VLRegion* region;
+    VLRegion region;
 };
+
+using NonOverlappingRegionList = std::list<NonOverlappingRegion*, NodePoolAllocator<NonOverlappingRegion*>>;
 
 // The solver owns its entries and their regions: a region pointer returned
 // by addRegion stays valid as long as the solver lives.
@@ -52,7 +66,7 @@ public:
     // "edit::setValue" posAttr {x y} for every entry in list order.
     void updatePersistentValues();
 
-    std::list<NonOverlappingRegion*> const& getRegions() const { return regions; }
+    NonOverlappingRegionList const& getRegions() const { return regions; }
 
 private:
     // Sets entries to the entries in list order with their corners read
@@ -61,7 +75,7 @@ private:
     // A grid sized for the proper boxes of entries.
     static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
 
-    std::list<NonOverlappingRegion*> regions;
+    NonOverlappingRegionList regions;
     VLObjectPointer setSizeAttr;
     int minDistance;
 };
