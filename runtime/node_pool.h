@@ -1,8 +1,9 @@
-// An allocator for the nodes of node-based containers (maps, sets, hash
-// tables) that a view run makes and drops in great numbers: a node freed
-// goes on a free list of its size and is handed out again, and new nodes
-// are cut from blocks, so that the containers of a run reuse the memory of
-// the run before, packed, instead of scattered heap blocks and fresh pages.
+// An allocator for the nodes of node-based containers (maps, sets, lists,
+// hash tables) and for the overlap solver's entries, which a view run makes
+// and drops in great numbers: a node freed goes on a free list of its size
+// and is handed out again, and new nodes are cut from blocks, so that the
+// containers of a run reuse the memory of the run before, packed, instead
+// of scattered heap blocks and fresh pages.
 // The pool keeps what the largest run needed. Arrays (hash buckets) come
 // from the heap as usual. For the one thread that runs views.
 //

@@ -32,9 +32,18 @@ T* objectParam(Tcl_Obj* arg)
 }
 
 // Result conversions. A handle result takes over the interpreter's
-// result object when nothing else holds it (the usual case).
+// result object when nothing else holds it (the usual case). The object's
+// own handle (Tclinter_Object::handle) is made at the same time, at the
+// latest when a script makes the object, not by the first view run that
+// shows it: made there, the handles stayed alive for the process beside
+// the next views' runs, and the root view's first run after the page
+// view's needed Tcl objects beyond all it had (BM_ViewsInTurn/10000:
+// 10 400, 103 fresh pages; giving the shared handle as the result instead
+// costs getParent 9.6 % of its instructions).
 inline void pointerResult(Tcl_Interp* interp, Tclinter_Object* object)
 {
+    if (object)
+        object->handle();
     Tcl_Obj* result = Tcl_GetObjResult(interp);
     if (Tcl_IsShared(result))
         Tcl_SetObjResult(interp, TclVP_NewVoidPointerObj(object));

@@ -122,6 +122,12 @@ NonOverlappingSolver::NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMi
 {
 }
 
+NonOverlappingSolver::~NonOverlappingSolver()
+{
+    for (NonOverlappingRegion* r : regions)
+        delete r;
+}
+
 VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size)
 {
     Tclinter_Object* object = aPosAttr.getValue();
@@ -131,9 +137,9 @@ VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size
     VLPoint pos(attr->getValue());
     VLRegion region(pos, size);
     region.doEnlargeR(VLPoint(minDistance, minDistance));
-    NonOverlappingRegion& entry = entryStore.emplace_back(aPosAttr, std::move(region));
-    regions.push_back(&entry);
-    return &entry.region;
+    auto* entry = new NonOverlappingRegion(aPosAttr, std::move(region));
+    regions.push_back(entry);
+    return &entry->region;
 }
 
 void NonOverlappingSolver::load(std::vector<NonOverlappingRegion*>& entries)

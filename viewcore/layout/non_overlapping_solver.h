@@ -5,34 +5,47 @@
 #define WEBVL_VIEWCORE_NON_OVERLAPPING_SOLVER_H
 
 #include "runtime/geometry.h"
+#include "runtime/node_pool.h"
 #include "runtime/vl_handle.h"
 #include "viewcore/layout/box_grid.h"
 
-#include <deque>
+#include <cstddef>
+
 #include <vector>
 
 // One box: the position attribute it came from and its region, grown by
 // the solver's minimum distance. While the solver works, the box's corners
 // and its place in the list are held as integers in the GridBox part; the
-// region gets the result at the end.
+// region gets the result at the end. Entries come from the node pool
+// (runtime/node_pool.h), as the grids' nodes do: a run's boxes live until
+// its end, and from the heap they took the blocks that other views' runs
+// then kept, so that the next run of a view with many boxes touched fresh
+// pages for them (BM_ViewsInTurn/10000, the root view after the page view:
+// 5 450 boxes, 160 of its 314 fresh pages).
 class NonOverlappingRegion : public GridBox {
 public:
     NonOverlappingRegion(VLObjectPointer aPosAttr, VLRegion aRegion);
     NonOverlappingRegion(NonOverlappingRegion const&) = delete;
     NonOverlappingRegion& operator=(NonOverlappingRegion const&) = delete;
 
+    static void* operator new(std::size_t) { return NodePoolAllocator<NonOverlappingRegion>().allocate(1); }
+    static void operator delete(void* p)
+    {
+        NodePoolAllocator<NonOverlappingRegion>().deallocate(static_cast<NonOverlappingRegion*>(p), 1);
+    }
+
     VLObjectPointer posAttr;
     VLRegion region;
 };
 
-// The solver owns its entries and their regions, which stay where they
-// were made (a deque, one allocation per several entries): a region
-// pointer returned by addRegion stays valid as long as the solver lives.
+// The solver owns its entries and their regions: a region pointer
+// returned by addRegion stays valid as long as the solver lives.
 class NonOverlappingSolver {
 public:
     NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMinDistance);
     NonOverlappingSolver(NonOverlappingSolver const&) = delete;
     NonOverlappingSolver& operator=(NonOverlappingSolver const&) = delete;
+    ~NonOverlappingSolver();
 
     // Adds the box at the position held by the value attribute aPosAttr
     // with the given size; the box's final place is read from the returned
@@ -62,8 +75,7 @@ private:
     // A grid sized for the proper boxes of entries.
     static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
 
-    std::deque<NonOverlappingRegion> entryStore;
-    std::vector<NonOverlappingRegion*> regions;  // in list order
+    std::vector<NonOverlappingRegion*> regions;  // in list order, owned
     VLObjectPointer setSizeAttr;
     int minDistance;
 };
