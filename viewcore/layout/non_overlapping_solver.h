@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include <list>
 #include <vector>
 
 // One box: the position attribute it came from and its region, grown by
@@ -38,6 +39,9 @@ public:
     VLRegion region;
 };
 
+// The entries in list order; the list's nodes from the node pool too.
+using NonOverlappingRegionList = std::list<NonOverlappingRegion*, NodePoolAllocator<NonOverlappingRegion*>>;
+
 // The solver owns its entries and their regions: a region pointer
 // returned by addRegion stays valid as long as the solver lives.
 class NonOverlappingSolver {
@@ -63,7 +67,7 @@ public:
     // "edit::setValue" posAttr {x y} for every entry in list order.
     void updatePersistentValues();
 
-    std::vector<NonOverlappingRegion*> const& getRegions() const { return regions; }
+    NonOverlappingRegionList const& getRegions() const { return regions; }
 
 private:
     // Sets entries to the entries in list order with their corners read
@@ -75,7 +79,7 @@ private:
     // A grid sized for the proper boxes of entries.
     static BoxGrid gridFor(std::vector<NonOverlappingRegion*> const& entries);
 
-    std::vector<NonOverlappingRegion*> regions;  // in list order, owned
+    NonOverlappingRegionList regions;  // in list order, owned
     VLObjectPointer setSizeAttr;
     int minDistance;
 };
