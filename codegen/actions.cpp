@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-// Children: name, formal parameters, success page, operations, position;
+// Children: formal parameters, success page, operations;
 // the operations wait for the action's file.
 void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebAction*>(node);
     MEWebAction* e = cg::bindElement<MEWebAction>(n);
-    cg::visit(1, n->_desc2, c);
-    cg::visit(1, n->_desc3, c);
+    cg::visit(1, n->slot_formalParameter(), c);
+    cg::visit(1, n->slot_successpage(), c);
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     cg::claimFileName(c, n->_ATfileName, {"action", cg::textOf(e->getAttr_name())});
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
@@ -32,10 +32,10 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebAction*>(node);
-    cg::visit(1, n->_desc4, c);  // the operations
+    cg::visit(1, n->slot_operations(), c);  // the operations
     _SZAT0* operations = c.list.code;
     _SZAT0* mapping = cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL);
-    _SZAT0* success = static_cast<_TPchain_codeGen_WebAction_successpage*>(n->_desc3)->_ATredirectCode;
+    _SZAT0* success = static_cast<_TPchain_codeGen_WebAction_successpage*>(n->slot_successpage())->_ATredirectCode;
     // Before any operation: the session, the token of the form that sent
     // the request, the renewal of a login the operations change however
     // the request ends (a fatal error, an exit of the model's code), the
@@ -76,7 +76,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     MEActionHandler* e = cg::bindElement<MEActionHandler>(n);
     _SZAT0* pairs = _ZATNULL;
     _SZAT0* received = _ZATNULL;
-    NODEPTR first = static_cast<_TPpcodeGen_ActionHandler_params*>(n->_desc2)->_desc1;
+    NODEPTR first = static_cast<_TPpcodeGen_ActionHandler_params*>(n->slot_params())->_desc1;
     std::vector<cg::ElementResult> params = cg::elementResults(1, first, ctx);
     for (auto it = params.rbegin(); it != params.rend(); ++it) {
         pairs = ZATCommaSeq(it->redirect, pairs);
@@ -106,7 +106,7 @@ void _VS1pcodeGen_PHPOperation(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_PHPOperation*>(node);
     MEPHPOperation* e = cg::bindElement<MEPHPOperation>(n);
-    cg::visit(1, n->_desc1, c);  // the error handlers
+    cg::visit(1, n->slot_errorhandler(), c);  // the error handlers
     _SZAT0* handlers = c.list.code;
     VLString content = cg::textOf(e->getAttr_content());
     c.out = cg::ElementResult{};
@@ -120,9 +120,9 @@ void _VS1pcodeGen_DataBaseOperation(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataBaseOperation*>(node);
     MEDataBaseOperation* e = cg::bindElement<MEDataBaseOperation>(n);
-    cg::visit(1, n->_desc1, c);  // the error handlers
+    cg::visit(1, n->slot_errorhandler(), c);  // the error handlers
     _SZAT0* handlers = c.list.code;
-    cg::visit(1, n->_desc3, c);  // the arguments
+    cg::visit(1, n->slot_params(), c);  // the arguments
     _SZAT0* arguments = c.list.code;
     VLObjectPointer modification = cg::refOf(e->getAttr_filter());
     _SZAT0* function = cg::property(c, OperationFunction, modification, _ZATNULL);

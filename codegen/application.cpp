@@ -9,7 +9,7 @@ namespace {
 
 _TPpcodeGen_WebApplication_roles* rolesSlot(_TPpcodeGen_WebApplication* n)
 {
-    return static_cast<_TPpcodeGen_WebApplication_roles*>(n->_desc8);
+    return static_cast<_TPpcodeGen_WebApplication_roles*>(n->slot_roles());
 }
 
 // The site keeps a visitor's roles and a page's roles as texts of names
@@ -39,20 +39,20 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     checkRoleNames(cg::bindElement<MEWebApplication>(n));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     c.holdingFiles = true;
-    cg::visit(1, n->_desc2, c);  // every target's file name and link properties
+    cg::visit(1, n->slot_webZone(), c);  // every target's file name and link properties
     // dbinit.php and connect.php first: their SQL texts are read (and may
     // be refused) before any file is written.
-    cg::visit(1, n->_desc7, c);
-    cg::visit(1, n->_desc3, c);  // navigationbar.php
-    cg::visit(1, n->_desc4, c);  // the style sheet's file and class names
+    cg::visit(1, n->slot_database(), c);
+    cg::visit(1, n->slot_navigationBar(), c);  // navigationbar.php
+    cg::visit(1, n->slot_styleSheet(), c);  // the style sheet's file and class names
     char const* styleSheetFile = c.out.fileName;
-    cg::visit(1, n->_desc5, c);  // the global frames' file name
-    cg::visit(1, n->_desc6, c);  // the meta information's file
+    cg::visit(1, n->slot_frames(), c);  // the global frames' file name
+    cg::visit(1, n->slot_meta(), c);  // the meta information's file
     char const* metaFile = c.out.fileName;
     cg::writeHeldFiles(c);  // every name of the site checked: no refusal of a name follows
-    cg::visit(1, n->_desc8, c);
+    cg::visit(1, n->slot_roles(), c);
     rolesSlot(n)->_ATrolesCode = c.list.code;
-    cg::visit(1, n->_desc9, c);  // external links
+    cg::visit(1, n->slot_linksExtern(), c);  // external links
     // Pages link the style sheet as every file of the site, in an
     // attribute; the meta file's name stands in an include statement's literal.
     n->_ATstyleSheetFileName = ZATAsIs(*styleSheetFile ? htmlAttr(urlPath(styleSheetFile)) : "");
@@ -68,9 +68,9 @@ void _VS2pcodeGen_WebApplication(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     n->_ATimagePath = cg::textOf(n->_ATobjPtr->getAttr_imagePath());
-    cg::visit(2, n->_desc2, c);  // page contents, images copied
-    cg::visit(2, n->_desc5, c);  // global frames: their contents and files
-    cg::visit(3, n->_desc2, c);  // page and action files
+    cg::visit(2, n->slot_webZone(), c);  // page contents, images copied
+    cg::visit(2, n->slot_frames(), c);  // global frames: their contents and files
+    cg::visit(3, n->slot_webZone(), c);  // page and action files
     _SZAT0* code =
         ZATPHPGlobals(ZATSeq(ZATSeq(ZATIncludeOnly(), ZATXhtmlText()),
                              ZATPHPArray(ZATAsIs("WebRolle_Array"), rolesSlot(n)->_ATrolesCode)));

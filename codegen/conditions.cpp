@@ -20,7 +20,7 @@ void _VS1pcodeGen_FormularConditionDefinition(NODEPTR node, void* ctx)
     std::unordered_set<std::string> names{"fieldName", "fieldValue"};
     {
         cg::Offer<std::unordered_set<std::string>> offered(c.parameters, &names);
-        cg::visit(1, n->_desc2, c);
+        cg::visit(1, n->slot_params(), c);
     }
     _SZAT0* parameters = ZATCommaSeq(ZATAsIs("$fieldName"), ZATCommaSeq(ZATAsIs("$fieldValue"), c.list.code));
     char* function = phpFunctionName(cg::textOf(e->getAttr_name()).getTempCharPtr());
@@ -51,7 +51,7 @@ void _VS1pcodeGen_FormularCondition(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_FormularCondition*>(node);
     MEFormularCondition* e = cg::bindElement<MEFormularCondition>(n);
     assert(c.field && "a condition is visited by its form element");
-    cg::visit(1, n->_desc2, c);  // the further values
+    cg::visit(1, n->slot_params(), c);  // the further values
     _SZAT0* values = c.list.code;
     _SZAT0* fieldName = cg::fieldLabel(*c.field);
     _SZAT0* fieldValue = cg::submitted(c, c.field->name.getTempCharPtr());

@@ -27,7 +27,7 @@ void _VS1pcodeGen_Paragraph(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_Paragraph*>(node);
     MEParagraph* e = cg::bindElement<MEParagraph>(n);
-    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->slot_fragments(), c);
     _SZAT0* fragments = c.list.code;
     c.out.code = ZATParagraph(classOf(c, e->getAttr_styleSheetBlock()), fragments);
 }

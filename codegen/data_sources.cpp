@@ -71,43 +71,42 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
 
 }  // namespace
 
-// Children: name, position, source, condition, formal parameters, projections.
+// Children: condition, formal parameters, projections.
 void _VS1pcodeGen_DataSourceProjectionFilter(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_DataSourceProjectionFilter*>(node);
-    sqlFunction<MEDataSourceProjectionFilter>(n, cg::ctxOf(c), {n->_desc1, n->_desc2, n->_desc3, n->_desc4},
-                                              n->_desc5, {n->_desc6}, DataSourceFunction);
+    sqlFunction<MEDataSourceProjectionFilter>(n, cg::ctxOf(c), {n->slot_condition()},
+                                              n->slot_formalParameters(), {n->slot_projectionColumns()}, DataSourceFunction);
 }
 
-// Children: name, position, source, first and last row, formal parameters.
+// Children: first and last row, formal parameters.
 void _VS1pcodeGen_LimitDataSource(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_LimitDataSource*>(node);
-    sqlFunction<MELimitDataSource>(n, cg::ctxOf(c), {n->_desc1, n->_desc2, n->_desc3, n->_desc4, n->_desc5},
-                                   n->_desc6, {}, DataSourceFunction);
+    sqlFunction<MELimitDataSource>(n, cg::ctxOf(c), {n->slot_minRow(), n->slot_maxRow()},
+                                   n->slot_formalParameters(), {}, DataSourceFunction);
 }
 
-// The modifications' children: target, formal parameters, name, position,
-// then the insert's values, the update's conditions and values, the
-// delete's conditions.
+// The modifications' children: formal parameters, then the insert's values,
+// the update's conditions and values, the delete's conditions.
 void _VS1pcodeGen_DataSourceInsert(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_DataSourceInsert*>(node);
-    sqlFunction<MEDataSourceInsert>(n, cg::ctxOf(c), {n->_desc1}, n->_desc2, {n->_desc3, n->_desc4, n->_desc5},
+    sqlFunction<MEDataSourceInsert>(n, cg::ctxOf(c), {}, n->slot_formalParams(), {n->slot_values()},
                                     OperationFunction);
 }
 
 void _VS1pcodeGen_DataSourceUpdate(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_DataSourceUpdate*>(node);
-    sqlFunction<MEDataSourceUpdate>(n, cg::ctxOf(c), {n->_desc1}, n->_desc2,
-                                    {n->_desc3, n->_desc4, n->_desc5, n->_desc6}, OperationFunction);
+    sqlFunction<MEDataSourceUpdate>(n, cg::ctxOf(c), {}, n->slot_formalParams(),
+                                    {n->slot_conditions(), n->slot_values()}, OperationFunction);
 }
 
 void _VS1pcodeGen_DataSourceDelete(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_DataSourceDelete*>(node);
-    sqlFunction<MEDataSourceDelete>(n, cg::ctxOf(c), {n->_desc1}, n->_desc2, {n->_desc3, n->_desc4, n->_desc5},
+    sqlFunction<MEDataSourceDelete>(n, cg::ctxOf(c), {}, n->slot_formalParams(), {n->slot_conditions()},
                                     OperationFunction);
 }
 
@@ -118,7 +117,6 @@ void _VS1pcodeGen_DataSourceJoin(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataSourceJoin*>(node);
     cg::bindElement<MEDataSourceJoin>(n);
-    vt::walkChildren(1, n, ctx);
     cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATAsIs("/* N/A */"));
     c.out = cg::ElementResult{};
 }
@@ -130,7 +128,7 @@ void _VS1pcodeGen_DataSourceFormalParam(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_DataSourceFormalParam*>(node);
     MEDataSourceFormalParam* e = cg::bindElement<MEDataSourceFormalParam>(n);
     c.out = cg::ElementResult{};
-    cg::visit(1, n->_desc2, c);  // the type: its conversion, no text
+    cg::visit(1, n->slot_type(), c);  // the type: its conversion, no text
     char const* convert = c.out.convert;
     assert(c.parameters && "a formal parameter is visited by its function's list");
     VLString name = cg::textOf(e->getAttr_name());
@@ -148,7 +146,7 @@ void _VS1pcodeGen_DataSourceActualParam(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataSourceActualParam*>(node);
     cg::bindElement<MEDataSourceActualParam>(n);
-    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->slot_expressions(), c);
     cg::ElementResult expression = c.out;
     c.out = cg::ElementResult{};
     if (expression.code2 == _ZATNULL)

@@ -8,10 +8,10 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataBase*>(node);
     MEDataBase* e = cg::bindElement<MEDataBase>(n);
-    cg::visit(1, n->_desc7, c);  // the data sources: their functions, the tables' script
+    cg::visit(1, n->slot_dataSources(), c);  // the data sources: their functions, the tables' script
     int number = c.list.count;
     _SZAT0* script = c.list.code;
-    cg::visit(1, n->_desc8, c);  // the modifications
+    cg::visit(1, n->slot_dataSourceModifications(), c);  // the modifications
     // Each text stands in a "..." literal and, but for the password, in a
     // comment of the file's head as well.
     auto both = [](ObservedType* a) { return ZATAsIs(phpDoubleLine(cg::text(cg::textOf(a)))); };
@@ -33,7 +33,7 @@ void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DataSourceDB*>(node);
     MEDataSourceDB* e = cg::bindElement<MEDataSourceDB>(n);
-    cg::visit(1, n->_desc3, c);
+    cg::visit(1, n->slot_columns(), c);
     _SZAT0* columns = c.list.code;
     // The table's name in SQL text is a PHP name, so that it fits in the
     // query function's literal; the function is named as all generated ones.
@@ -51,7 +51,7 @@ void _VS1pcodeGen_DBColumn(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_DBColumn*>(node);
     MEDBColumn* e = cg::bindElement<MEDBColumn>(n);
-    cg::visit(1, n->_desc2, c);  // the type's SQL text
+    cg::visit(1, n->slot_type(), c);  // the type's SQL text
     _SZAT0* type = c.out.code;
     VLString name = cg::textOf(e->getAttr_name());
     // Like the table's, the column's name in SQL text is a PHP name.

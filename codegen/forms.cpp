@@ -89,7 +89,7 @@ template <class ME, class Node, _SZAT0* (*Template)(_SZAT0*, _SZAT0*, _SZAT0*, _
 void textField(NODEPTR node, void* ctx)
 {
     FormElement<ME, Node> el(node, ctx);
-    el.condition(el.n->_desc5);
+    el.condition(el.n->slot_condition());
     el.finish(Template(el.n->_ATlabel, el.n->_ATname, el.preset(), el.description()));
 }
 
@@ -106,11 +106,11 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // can submit it.
     bool toAction = memoDynamicCast<MEWebAction>(action.getValue()) != nullptr;
     cg::Offer<char const> request(c.request, toAction ? "$_POST" : "$_REQUEST");
-    cg::visit(1, n->_desc3, c);  // the elements
+    cg::visit(1, n->slot_elements(), c);  // the elements
     _SZAT0* rows = c.list.code;
     _SZAT0* checks = c.list.check;
     VLObjectPointerPtrList definitions = c.list.defs;
-    cg::visit(1, n->_desc5, c);  // the actual parameters
+    cg::visit(1, n->slot_actualParams(), c);  // the actual parameters
     _SZAT0* mapping = c.list.code;
     _SZAT0* functions = cg::GetConditionCode(definitions, c);
     cg::setProperty(c, ParameterMapping, action, mapping);
@@ -151,7 +151,7 @@ void _VS1pcodeGen_FormularPasswordElement(NODEPTR n, void* c)
 void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
-    el.condition(el.n->_desc5);
+    el.condition(el.n->slot_condition());
     VLString value = cg::textOf(el.e->getAttr_value());
     el.onlyOptions(ZATApostroph(ZATAsIs(phpSingle(cg::text(value)))), true);
     el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(cg::text(value))), el.n->_ATlabel));
@@ -164,8 +164,8 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
     FormElement<MEFormularRadioGroupElement, _TPpcodeGen_FormularRadioGroupElement> el(node, ctx);
     el.n->_ATpers_name = cg::textOf(el.e->getAttr_name());
     cg::Offer<_TPpcodeGen_FormularRadioGroupElement> group(el.c.radioGroup, el.n);
-    el.condition(el.n->_desc5);
-    cg::visit(1, el.n->_desc6, el.c);  // the buttons
+    el.condition(el.n->slot_condition());
+    cg::visit(1, el.n->slot_elements(), el.c);  // the buttons
     _SZAT0* buttons = el.c.list.code;
     _SZAT0* values = _ZATNULL;
     cg::eachElement<MEFormularRadioElement>(el.e->getAttr_elements(), [&](MEFormularRadioElement* button) {
@@ -197,8 +197,8 @@ void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
 void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularSelectElement, _TPpcodeGen_FormularSelectElement> el(node, ctx);
-    el.condition(el.n->_desc5);
-    cg::visit(1, el.n->_desc6, el.c);  // the option source
+    el.condition(el.n->slot_condition());
+    cg::visit(1, el.n->slot_options(), el.c);  // the option source
     _SZAT0* options = el.c.out.code;
     bool const rows = cg::intOf(el.e->getAttr_size()) > 1;
     if (el.c.out.code2 != _ZATNULL)  // constant options
@@ -241,7 +241,7 @@ void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_FormularDataSourceSelectOption*>(node);
     MEFormularDataSourceSelectOption* e = cg::bindElement<MEFormularDataSourceSelectOption>(n);
-    cg::visit(1, n->_desc2, c);  // the arguments
+    cg::visit(1, n->slot_params(), c);  // the arguments
     _SZAT0* arguments = c.list.code;
     VLObjectPointer source = cg::refOf(e->getAttr_values());
     VLString name = cg::nameOf(source);

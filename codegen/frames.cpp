@@ -10,7 +10,7 @@ void _VS1pcodeGen_Frame(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_Frame*>(node);
     MEFrame* e = cg::bindElement<MEFrame>(n);
-    cg::visit(1, n->_desc1, c);
+    cg::visit(1, n->slot_components(), c);
     _SZAT0* content = c.list.code;
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
     c.out = cg::ElementResult{};
@@ -40,7 +40,7 @@ void _VS2pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_GlobalFrame*>(node);
-    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->slot_components(), c);
     _SZAT0* code = ZATFrame(ZATAsIs(""), c.list.code);
     cg::setProperty(c, GlobalFrameCode, n->_ATobjId, code);
     // Only ever included: requested itself, the file answers 404.

@@ -10,7 +10,7 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_ListOutputElement*>(node);
     MEListOutputElement* e = cg::bindElement<MEListOutputElement>(n);
-    cg::visit(1, n->_desc2, c);  // the arguments
+    cg::visit(1, n->slot_dataSourceActualParams(), c);  // the arguments
     _SZAT0* arguments = c.list.code;
     VLObjectPointer source = cg::refOf(e->getAttr_dataSource());
     bool limited = VLBoolean(vlIsLimitDataSource(n->_ATobjId));

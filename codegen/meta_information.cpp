@@ -8,7 +8,7 @@ void _VS1pcodeGen_MetaInformation(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_MetaInformation*>(node);
     MEMetaInformation* e = cg::bindElement<MEMetaInformation>(n);
-    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->slot_elements(), c);
     _SZAT0* code = ZATFormularCheckboxGroupElement(c.list.code);
     VLString fileName(cg::textOf(e->getAttr_name()), VLString(".dat"));
     cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(fileName.getTempCharPtr())));

@@ -22,9 +22,9 @@ void _VS1pcodeGen_NavigationBar(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_NavigationBar*>(node);
     MENavigationBar* e = cg::bindElement<MENavigationBar>(n);
     c.navigationEntries = 0;
-    cg::visit(1, n->_desc2, c);  // numbers the entries
+    cg::visit(1, n->slot_elements(), c);  // numbers the entries
     n->_ATVPNumberedList_elementCount = c.navigationEntries;
-    cg::visit(2, n->_desc2, c);  // the entries' code
+    cg::visit(2, n->slot_elements(), c);  // the entries' code
     _SZAT0* entries = c.list.code;
     VLString alignment = cg::textOf(e->getAttr_alignment());
     VLString linkClass = vlGetStyleSheetBlock(n->_ATobjId);

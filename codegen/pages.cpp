@@ -11,7 +11,7 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
     MEWebPage* e = cg::bindElement<MEWebPage>(n);
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
-    cg::visit(1, n->_desc2, c);  // formal parameters
+    cg::visit(1, n->slot_formalParameter(), c);  // formal parameters
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     char const* file = n->_ATfileName.getTempCharPtr();
@@ -29,7 +29,7 @@ void _VS2pcodeGen_WebPage(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebPage*>(node);
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
     c.pageForms = 0;
-    cg::visit(1, n->_desc4, c);  // the frame: the page's content
+    cg::visit(1, n->slot_frame(), c);  // the frame: the page's content
 }
 
 // The frame's code, kept in the chain node until the page's file is made.
@@ -51,7 +51,7 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     VLString roles = vlGetRoleList(n->_ATobjId);
     VLString title = cg::textOf(e->getAttr_title());
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
-    _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->_desc4)->_ATframeCode, cls);
+    _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->slot_frame())->_ATframeCode, cls);
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* header = ZATWebPageProtector(check.roles, check.errorPage, ZATWebPageHeader());
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,

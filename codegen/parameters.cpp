@@ -14,7 +14,7 @@ void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebNodeActualParam*>(node);
     MEWebNodeActualParam* e = cg::bindElement<MEWebNodeActualParam>(n);
-    cg::visit(1, n->_desc2, c);  // the expression
+    cg::visit(1, n->slot_expressions(), c);  // the expression
     cg::ElementResult expression = c.out;
     VLString name = cg::nameOf(cg::refOf(e->getAttr_formalParam()));
     _SZAT0* variable = ZATAsIs(phpVariableName(name.getTempCharPtr()));

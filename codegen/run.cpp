@@ -19,10 +19,10 @@ void _VS1pcodeGen_Root(NODEPTR node, void*)
     n->_AToutputDirectory = getOutputDirectory();
     if (!isEmptyString(n->_AToutputDirectory.getTempCharPtr()))
         ZATRemoveTempFiles(n->_AToutputDirectory.getTempCharPtr());  // left by killed runs
-    cg::visit(1, n->_desc1, c);  // names, link properties, the files that depend on nothing else
-    cg::visit(1, n->_desc2, c);  // the library: condition functions before any form
+    cg::visit(1, n->slot_webApp(), c);  // names, link properties, the files that depend on nothing else
+    cg::visit(1, n->slot_library(), c);  // the library: condition functions before any form
     n->_ATdummy = VLString("");
-    cg::visit(2, n->_desc1, c);  // contents, global frames, page and action files, globals.php
+    cg::visit(2, n->slot_webApp(), c);  // contents, global frames, page and action files, globals.php
 }
 
 // The root's second pass goes on to the application.

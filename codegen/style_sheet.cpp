@@ -24,9 +24,9 @@ void _VS1pcodeGen_StyleSheet(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_StyleSheet*>(node);
     MEStyleSheet* e = cg::bindElement<MEStyleSheet>(n);
-    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->slot_custom(), c);
     _SZAT0* custom = c.list.code;
-    cg::visit(1, n->_desc3, c);
+    cg::visit(1, n->slot_default(), c);
     _SZAT0* defaults = c.list.code;
     _SZAT0* code = ZATFormularCheckboxGroupElement(ZATNewLine(custom, defaults));
     VLString fileName(cg::textOf(e->getAttr_name()), VLString(".css"));
@@ -46,7 +46,7 @@ void block(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<Node*>(node);
     ME* e = cg::bindElement<ME>(n);
-    cg::visit(1, n->_desc1, c);
+    cg::visit(1, n->slot_pairs(), c);
     _SZAT0* pairs = c.list.code;
     VLString name = cg::textOf(e->getAttr_name());
     c.out = cg::ElementResult{};
@@ -73,7 +73,7 @@ void _VS1pcodeGen_StyleSheetPair(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_StyleSheetPair*>(node);
     MEStyleSheetPair* e = cg::bindElement<MEStyleSheetPair>(n);
-    cg::visit(1, n->_desc4, c);  // the value
+    cg::visit(1, n->slot_value(), c);  // the value
     _SZAT0* value = c.out.code;
     // The category stands in a comment.
     c.out.code = ZATStyleSheetPair(css(cg::textOf(e->getAttr_attribute())),

@@ -8,9 +8,9 @@ void _VS1pcodeGen_Table(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_Table*>(node);
     METable* e = cg::bindElement<METable>(n);
-    cg::visit(1, n->_desc2, c);
+    cg::visit(1, n->slot_rows(), c);
     _SZAT0* rows = c.list.code;
-    cg::visit(1, n->_desc3, c);  // columns
+    cg::visit(1, n->slot_columns(), c);  // columns
     _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
     c.out = cg::ElementResult{};
     c.out.code = ZATTable(cls, rows);
@@ -22,7 +22,7 @@ void _VS1pcodeGen_TableRow(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_TableRow*>(node);
     cg::bindElement<METableRow>(n);
-    cg::visit(1, n->_desc1, c);
+    cg::visit(1, n->slot_cells(), c);
     _SZAT0* cells = c.list.code;
     c.out = cg::ElementResult{};
     c.out.code = ZATTableRow(cells);
@@ -34,7 +34,7 @@ void _VS1pcodeGen_TableCell(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_TableCell*>(node);
     cg::bindElement<METableCell>(n);
-    cg::visit(1, n->_desc2, c);  // the frame
+    cg::visit(1, n->slot_content(), c);  // the frame
     _SZAT0* content = c.out.code2;
     c.out = cg::ElementResult{};
     c.out.code = ZATTableCell(content);

@@ -27,42 +27,42 @@ void targetsPass3(NODEPTR node, void* c)
 // The root zone's first pass: its targets' names and link properties.
 void _VS1pcodeGen_RootWebZone(NODEPTR node, void* c)
 {
-    vt::visit(1, zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node)->_desc1, c);
+    vt::visit(1, zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node)->slot_webTargets(), c);
 }
 
 // The root zone's second pass: its pages' contents.
 void _VS2pcodeGen_RootWebZone(NODEPTR node, void* c)
 {
-    vt::visit(2, zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node)->_desc1, c);
+    vt::visit(2, zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node)->slot_webTargets(), c);
 }
 
 // The root zone's third pass: its targets' files, then its role references.
 void _VS3pcodeGen_RootWebZone(NODEPTR node, void* c)
 {
     auto* n = zone<_TPpcodeGen_RootWebZone, MERootWebZone>(node);
-    vt::visit(3, n->_desc1, c);  // the targets' files
-    vt::visit(1, n->_desc3, c);  // the role references
+    vt::visit(3, n->slot_webTargets(), c);  // the targets' files
+    vt::visit(1, n->slot_roles(), c);  // the role references
 }
 
 // A sub-zone's first pass: its targets' names and link properties, at its place.
 void _VS1pcodeGen_SubWebZone(NODEPTR node, void* c)
 {
-    vt::visit(1, zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node)->_desc2, c);
+    vt::visit(1, zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node)->slot_webTargets(), c);
 }
 
 // A sub-zone's second pass: its pages' contents, at its place.
 void _VS2pcodeGen_SubWebZone(NODEPTR node, void* c)
 {
-    vt::visit(2, zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node)->_desc2, c);
+    vt::visit(2, zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node)->slot_webTargets(), c);
 }
 
 // A sub-zone's third pass: its targets' files, then its global parameters and role references.
 void _VS3pcodeGen_SubWebZone(NODEPTR node, void* c)
 {
     auto* n = zone<_TPpcodeGen_SubWebZone, MESubWebZone>(node);
-    vt::visit(3, n->_desc2, c);  // the targets' files
-    vt::visit(1, n->_desc4, c);  // global parameters
-    vt::visit(1, n->_desc5, c);  // role references
+    vt::visit(3, n->slot_webTargets(), c);  // the targets' files
+    vt::visit(1, n->slot_globalparams(), c);  // global parameters
+    vt::visit(1, n->slot_roles(), c);  // role references
 }
 
 // The application's third pass goes on to its zone.

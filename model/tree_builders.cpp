@@ -58,7 +58,7 @@ NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn clo
             built = (element->*tree)();
         }
         joined = join(nullptr, joined, built);
-        p = element->getSuccessor();
+        p = list->getSuccessor(element);  // the list at hand: no look-up of the element's list
     }
     return close(nullptr, joined);
 }

@@ -242,8 +242,8 @@ TEST(ConstructorDeathTest, WrongTreesEndTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Deadly const cases[] = {
-        {"wrong child", [] { MkpcodeGen_DataSourceDB(nullptr, 0, MkpcodeGen_DBString(nullptr, 0), nullptr, nullptr); },
-         "RULE pcodeGen_DataSourceDB: root of subtree no. 1 can not be made a codeGen_DataSourceDB_name node "},
+        {"wrong child", [] { MkpcodeGen_DataSourceDB(nullptr, 0, MkpcodeGen_DBString(nullptr, 0)); },
+         "RULE pcodeGen_DataSourceDB: root of subtree no. 1 can not be made a codeGen_DataSourceDB_columns node "},
         {"first wrong child only",
          [] { MkprootView_TextFragment(nullptr, 0, MkprootView_TextFragment_link(nullptr), heading()); },
          "RULE prootView_TextFragment: root of subtree no. 2 can not be made a rootView_TextFragment_value node "},
@@ -264,12 +264,12 @@ TEST(ConstructorDeathTest, WrongTreesEndTheProcess)
          "RULE prootView_WebAction: root of subtree no. 3 can not be made a rootView_WebAction_successpage node "},
         {"a leaf in the wrong slot",
          [] {
-             MkpcodeGen_DataBase(nullptr, 0, MkpcodeGen_DataBase_name(nullptr), MkpcodeGen_DataBase_name(nullptr), nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+             MkprootView_Heading(nullptr, 0, MkprootView_Heading_styleSheetBlock(nullptr),
+                                 MkprootView_Heading_styleSheetBlock(nullptr), MkprootView_Heading_level(nullptr));
          },
-         "RULE pcodeGen_DataBase: root of subtree no. 2 can not be made a codeGen_DataBase_userName node "},
-        {"a null child", [] { MkpcodeGen_DBColumn(nullptr, 0, MkpcodeGen_DBColumn_name(nullptr), nullptr); },
-         "RULE pcodeGen_DBColumn: root of subtree no. 2 can not be made a codeGen_DBColumn_type node "},
+         "RULE prootView_Heading: root of subtree no. 2 can not be made a rootView_Heading_text node "},
+        {"a null child", [] { MkpcodeGen_DBColumn(nullptr, 0, nullptr); },
+         "RULE pcodeGen_DBColumn: root of subtree no. 1 can not be made a codeGen_DBColumn_type node "},
         {"a page as form element",
          [] {
              auto* page = new MEWebPage();
@@ -311,27 +311,18 @@ TEST(BuilderTest, RequiredChildIsTheFirstMemberThroughItsChainRule)
     add(param->getAttr_type(), new MEDBString());
     EXPECT_EQ(dump(page->getTreeNode_codeGen()),
               "pcodeGen_WebPage\n"
-              "  pcodeGen_WebPage_name\n"
               "  pcodeGen_WebPage_formalParameter\n"
               "    LST_codeGen_WebNodeFormalParampcodeGen_WebPage_formalParameter\n"
               "      pcodeGen_WebNodeFormalParam\n"
-              "        pcodeGen_WebNodeFormalParam_name\n"
               "        rule_105\n"
               "          pcodeGen_DBString\n"
               "      LST_0pcodeGen_WebPage_formalParameter\n"
-              "  pcodeGen_WebPage_title\n"
               "  rule_113\n"
               "    pcodeGen_Frame\n"
               "      pcodeGen_Frame_components\n"
               "        LST_codeGen_HeadingpcodeGen_Frame_components\n"
               "          pcodeGen_Heading\n"
-              "            pcodeGen_Heading_styleSheetBlock\n"
-              "            pcodeGen_Heading_text\n"
-              "            pcodeGen_Heading_level\n"
-              "          LST_0pcodeGen_Frame_components\n"
-              "      pcodeGen_Frame_styleSheetBlock\n"
-              "  pcodeGen_WebPage_styleSheetBlock\n"
-              "  pcodeGen_WebPage_position\n");
+              "          LST_0pcodeGen_Frame_components\n");
 }
 
 TEST(BuilderTest, ElementIsTheNodesTerminal)

@@ -377,6 +377,14 @@ def descs(rule):
     return ["_desc%d" % (i + 1) for i in range(len(rule.rhs))]
 
 
+def slot_accessors(rule):
+    """An element's children by the names of the slots they fill,
+    slot_<role>(), for the visits that pick a child."""
+    prefix = rule.lhs + "_"
+    return ["    NODEPTR slot_%s() const { return %s; }" % (s[len(prefix):], d)
+            for s, d in zip(rule.rhs, descs(rule)) if s.startswith(prefix)]
+
+
 def nodes_header(world, g):
     guard = "WEBVL_%s_NODES_GEN_H" % g.stem.upper().replace("/", "_")
     includes = {"viewcore/tree/constructors.h"}
@@ -426,6 +434,7 @@ def nodes_header(world, g):
         fields = ["    NODEPTR %s;" % d for d in descs(r)]
         if r.kind == "element":
             fields.append("    std::intptr_t _ATTERM_1;")
+            fields += slot_accessors(r)
         if fields:
             lines += line_marked(["struct %s : %s {" % (t, base)] + fields + ["};"], *r.row)
         else:
