@@ -1,6 +1,6 @@
 // The definition table's core: keys and property elements from the table's
-// own obstack, the ordered search and insertion, the selector types, the
-// copy of a key, and snapshots of the storage.
+// own obstack, the ordered search and insertion, the copy of a key, and
+// snapshots of the storage.
 #include "runtime/deftable.h"
 
 #include "runtime/message.h"
@@ -41,30 +41,7 @@ void* allocate(std::size_t size, char const* onFailure)
     return obstack_alloc(&DeftblObstack, size);
 }
 
-PropertyType const types[] = {
-    NoProperty,                                                    // 0: the terminator
-    IntProperty,                                                   // 1
-    ZATNodeProperty, ZATNodeProperty, ZATNodeProperty, ZATNodeProperty,  // 2-5
-    ZATNodeProperty, ZATNodeProperty, ZATNodeProperty, ZATNodeProperty,  // 6-9
-    ZATNodeProperty, ZATNodeProperty, ZATNodeProperty,             // 10-12
-    IntProperty, IntProperty, IntProperty,                         // 13-15
-    VLRegionPtrProperty,                                           // 16
-};
-
 }  // namespace
-
-PropertyType selectorType(int selector)
-{
-    int n = static_cast<int>(sizeof types / sizeof types[0]);
-    return selector >= 0 && selector < n ? types[selector] : NoProperty;
-}
-
-void checkSelectorType(int selector, PropertyType type)
-{
-    assert(selectorType(selector) == type && "selector holds another type");
-    (void)selector;
-    (void)type;
-}
 
 DefTableKey NewKey()
 {

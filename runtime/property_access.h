@@ -5,6 +5,7 @@
 
 #include "runtime/deftable.h"
 
+#include <cassert>
 #include <new>
 
 // A property element of value type T.
@@ -19,9 +20,31 @@ typedef PropEltOf<VLRegionPtr> VLRegionPtrElt;
 
 // The value type a selector holds; checked by the accessors, since reading
 // a selector as another type would read beyond its element.
+// Inline, so that the check of a constant selector folds away.
 enum PropertyType { NoProperty, IntProperty, ZATNodeProperty, VLRegionPtrProperty };
-PropertyType selectorType(int selector);
-void checkSelectorType(int selector, PropertyType type);
+
+inline constexpr PropertyType selectorTypes[] = {
+    NoProperty,                                                    // 0: the terminator
+    IntProperty,                                                   // 1
+    ZATNodeProperty, ZATNodeProperty, ZATNodeProperty, ZATNodeProperty,  // 2-5
+    ZATNodeProperty, ZATNodeProperty, ZATNodeProperty, ZATNodeProperty,  // 6-9
+    ZATNodeProperty, ZATNodeProperty, ZATNodeProperty,             // 10-12
+    IntProperty, IntProperty, IntProperty,                         // 13-15
+    VLRegionPtrProperty,                                           // 16
+};
+
+constexpr PropertyType selectorType(int selector)
+{
+    int n = static_cast<int>(sizeof selectorTypes / sizeof selectorTypes[0]);
+    return selector >= 0 && selector < n ? selectorTypes[selector] : NoProperty;
+}
+
+inline void checkSelectorType(int selector, PropertyType type)
+{
+    assert(selectorType(selector) == type && "selector holds another type");
+    (void)selector;
+    (void)type;
+}
 
 template <typename T> struct PropertyTypeOf;
 template <> struct PropertyTypeOf<int> { static constexpr PropertyType value = IntProperty; };
