@@ -84,7 +84,9 @@ public:
     VLVoidPointer(Tcl_Obj* obj) : VLValue(obj) {}
     VLVoidPointer(VLValue const& v) : VLValue(v) {}
     VLVoidPointer(VLVoidPointer const&) = default;
+    VLVoidPointer(VLVoidPointer&&) = default;
     VLVoidPointer& operator=(VLVoidPointer const&) = default;
+    VLVoidPointer& operator=(VLVoidPointer&&) = default;
 
     // Throws VLString "Invalid pointer value: " + text when the text is no handle.
     void* getPtr() const;
@@ -102,7 +104,11 @@ public:
     VLObjectPointer(Tcl_Obj* obj) : VLVoidPointer(obj) { check(); }
     VLObjectPointer(VLValue const& v) : VLVoidPointer(v) { check(); }
     VLObjectPointer(VLObjectPointer const&) = default;
+    // Moved, the handle passes without a reference count (a moved-from
+    // pointer is only destroyed or assigned).
+    VLObjectPointer(VLObjectPointer&&) = default;
     VLObjectPointer& operator=(VLObjectPointer const&) = default;
+    VLObjectPointer& operator=(VLObjectPointer&&) = default;
 
     void check() const;
     bool isValid() const;

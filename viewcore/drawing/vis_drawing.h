@@ -23,6 +23,10 @@ public:
     // bytes aligned for any value), which the caller destroys before the
     // storage goes; null from a drawing without that size.
     virtual VisDrawingTrafo* makeDrawingTrafo(void*) { return nullptr; }
+    // True for a drawing that only frames one container, whose
+    // transformation's outcome is known without making it (see
+    // VisVectorDrawing); false here.
+    virtual bool isFrame() { return false; }
 
     // Index of the first container of that name (byte-wise), -1 if none.
     int getContainerId(char const* name) const;

@@ -159,3 +159,31 @@ VisDrawingTrafo* VisVectorDrawing::makeDrawingTrafo(void* where)
     trafo->initIn(*this, static_cast<char*>(where) + kTrafoHead);
     return trafo;
 }
+
+namespace {
+
+// One axis of a frame: its container, its one interval and its bound are
+// [0, size] with size > 0 (the bound's origin 0), the interval of quantum 1.
+bool frameAxis(VisVectorDrawingCoord const& contPos, VisVectorDrawingCoord const& intPos,
+               DynamicalArray<int> const& quanta, VisVectorDrawingCoord const& boundPos)
+{
+    if (contPos.getSize() != 2 || intPos.getSize() != 2 || boundPos.getSize() != 3)
+        return false;
+    int size = contPos[1];
+    return contPos[0] == 0 && size > 0 && intPos[0] == 0 && intPos[1] == size && quanta[0] <= 1 &&
+           boundPos[0] == 0 && boundPos[1] == size && boundPos[2] == 0;
+}
+
+}  // namespace
+
+bool VisVectorDrawing::isFrame()
+{
+    if (!inited)
+        prepare();
+    if (frame < 0)
+        frame = figureProp.getSize() == 0 && insertionLineAfter.getSize() == 0 && contProp.getSize() == 1 &&
+                contProp[0].alignX != VisAlignBuoy && contProp[0].alignY != VisAlignBuoy &&
+                frameAxis(contPosX, intPosX, intQuantumX, boundPosX) &&
+                frameAxis(contPosY, intPosY, intQuantumY, boundPosY);
+    return frame != 0;
+}

@@ -48,6 +48,12 @@ public:
     // The transformation and its lists in one piece (prepares the drawing).
     std::size_t drawingTrafoBytes() override;
     VisDrawingTrafo* makeDrawingTrafo(void* where) override;
+    // No figure, no insertion line, one container aligned by no buoy that
+    // is the whole bound from (0, 0), and per axis one interval of quantum
+    // 1 that is the bound too: expanded, the bound widens on each axis to
+    // the sub-element's preferred size where that is larger; scaled into a
+    // place, the container is the place. Prepares the drawing.
+    bool isFrame() override;
     // Declares the drawing's figures, containers and intervals; empty here.
     virtual void draw() {}
 
@@ -85,6 +91,8 @@ public:
 
 private:
     void prepare();
+
+    int frame = -1;  // isFrame's answer, -1 until asked
 };
 
 #endif

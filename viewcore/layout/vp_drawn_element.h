@@ -8,6 +8,12 @@
 #include "viewcore/layout/vp_box.h"
 #include "viewcore/layout/vp_run.h"
 
+class VisVectorDrawing;
+
+// A frame drawing (VisDrawing::isFrame) makes no transformation: trafo
+// stays null and interface is its kept sub-element (null for none), placed
+// by draw as the transformation would (a pair's value cell: -6M of 377M
+// instructions in the style sheet view).
 struct VPDrawnElement {
     VisDrawingTrafo* trafo = nullptr;           // kept by the run
     VisContainerInterface2* interface = nullptr;  // inside the transformation
@@ -22,6 +28,9 @@ struct VPDrawnElement {
     // the drawing is drawn; its sub-elements find their places in their
     // interfaces.
     void draw(VPBox const& box);
+
+private:
+    VLPoint expandFrame(VisVectorDrawing& drawing, VisContainerPosition2PtrList subElements);
 };
 
 #endif

@@ -2,10 +2,14 @@
 // background rectangle, and an element drawn into its box.
 #include "viewcore/drawing/drawings.gen.h"
 #include "viewcore/layout/vp_box.h"
+#include "viewcore/drawing/vis_container_position.h"
+#include "viewcore/drawing/vis_vector_drawing_trafo.h"
 #include "viewcore/layout/vp_drawn_element.h"
 
 #include "tests/viewcore/recorder_fixture.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +111,64 @@ TEST_F(VPBoxTest, TheRootElementDrawnIntoItsPaddedBox)
     drawn.draw(box);
     EXPECT_EQ(eval("lrange [lindex [::rec::calls] 0] 1 3"), handle(&element) + " roundedRectangle {15 15 135 50}");
     EXPECT_EQ(eval("lrange [lindex [::rec::calls] 2] 2 3"), "text {82 33}");
+}
+
+// What a drawn element leaves in its sub-element's interface.
+std::string placed(VLPoint const& prefered, VisContainerInterface2 const& e)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%s | %d %d / %d %d | buoy %d %d | align %d %d", prefered.getStringRep(),
+                  e.position.x, e.position.y, e.size.x, e.size.y, e.buoy.x, e.buoy.y, e.align.x, e.align.y);
+    return text;
+}
+
+TEST_F(VPBoxTest, AFrameDrawingPlacesItsContentAsItsTransformationWould)
+{
+    ASSERT_TRUE(StyleSheetPairValueDrawing.isFrame());
+    EXPECT_FALSE(DatabaseIconDrawing.isFrame());
+    struct FrameCase {
+        VLPoint content, position, actual;
+    };
+    std::vector<FrameCase> const cases = {
+        {VLPoint(12, 4), VLPoint(3, 7), VLPoint(35, 10)},     // smaller than the frame, given its size
+        {VLPoint(80, 14), VLPoint(0, 0), VLPoint(80, 14)},    // wider and higher, given that
+        {VLPoint(80, 14), VLPoint(-5, 9), VLPoint(213, 57)},  // given more
+        {VLPoint(80, 4), VLPoint(1, 2), VLPoint(17, 3)},      // given less
+        {VLPoint(7, 30), VLPoint(4, 4), VLPoint(0, 0)},       // given nothing
+    };
+    for (FrameCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.content.getStringRep()) + " in " + c.actual.getStringRep());
+        VPBox box;
+        box.alignX = ALIGN_SCALE;
+        box.alignY = ALIGN_SCALE;
+        // Through the transformation, as a drawing that is no frame.
+        VisContainerInterface2 viaTrafo(VisIntVector(c.content.getX(), c.content.getY()), visNoNode());
+        std::unique_ptr<VisDrawingTrafo> trafo = StyleSheetPairValueDrawing.getDrawingTrafo();
+        trafo->setSubElement(&viaTrafo, "value");
+        VisContainerInterface2* outer = trafo->expand();
+        box.size(outer->getPreferedSize_point());
+        box.place(c.position, c.actual);
+        VPDrawnElement{trafo.get(), outer}.draw(box);
+        std::string const expected = placed(outer->getPreferedSize_point(), viaTrafo);
+        // As a frame, the first of two sub-elements replaced and hidden.
+        VisContainerInterface2 replaced(VisIntVector(1, 1), visNoNode());
+        VisContainerInterface2 kept(VisIntVector(c.content.getX(), c.content.getY()), visNoNode());
+        VisContainerPosition2 first(&replaced, "value"), second(&kept, "value");
+        VPRun run;
+        VPDrawnElement drawn;
+        VLPoint prefered = drawn.expand(run, StyleSheetPairValueDrawing, VLObjectPointer(&element),
+                                        ConsVisContainerPosition2PtrList(
+                                            &first, ConsVisContainerPosition2PtrList(&second, nullptr)));
+        EXPECT_EQ(drawn.trafo, nullptr);
+        VPBox frameBox;
+        frameBox.alignX = ALIGN_SCALE;
+        frameBox.alignY = ALIGN_SCALE;
+        frameBox.size(prefered);
+        frameBox.place(c.position, c.actual);
+        drawn.draw(frameBox);
+        EXPECT_EQ(placed(prefered, kept), expected);
+        EXPECT_EQ(replaced.position.x, -20000);
+    }
 }
 
 }  // namespace
