@@ -158,7 +158,7 @@ public:
     VLPoint(VLPoint&&) noexcept = default;
     VLPoint(int aX, int aY) : VLPointArray(aX, aY) {}
     // (aX, aY) when flip is 0, else (aY, aX).
-    VLPoint(int flip, int aX, int aY);
+    VLPoint(int flip, int aX, int aY) : VLPointArray(flip ? aY : aX, flip ? aX : aY) {}
     VLPoint& operator=(VLPoint const&) = default;
     VLPoint& operator=(VLPoint&&) noexcept = default;
 

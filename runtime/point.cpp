@@ -7,8 +7,6 @@
 #include <cassert>
 #include <cmath>
 
-VLPoint::VLPoint(int flip, int aX, int aY) : VLPointArray(flip ? aY : aX, flip ? aX : aY) {}
-
 VLPoint VLPoint::add(VLPoint const& p) const
 {
     int d[2];

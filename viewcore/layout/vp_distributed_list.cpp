@@ -65,13 +65,6 @@ void VPDistributedList::place(VPRun& run, VLPoint const& oPosition, VLPoint cons
     space.startDistribute(box.iActualSize.getX(flip), chains.relPos, chains.availableExtraSpace);
 }
 
-namespace {
-
-// The point of main-axis coordinate m and cross coordinate c.
-VLPoint along(int flip, int m, int c) { return flip ? VLPoint(c, m) : VLPoint(m, c); }
-
-}  // namespace
-
 // On the main and cross coordinates as integers, clamped as the point
 // operations clamp them.
 void VPDistributedList::placeElement(VPRun&, VPDistributedListElement& e)
@@ -80,11 +73,11 @@ void VPDistributedList::placeElement(VPRun&, VPDistributedListElement& e)
     int at[2];
     box.iPosition.readCoords(at, 2);
     int const main = coordFromWide(0LL + at[flip ? 1 : 0] + e.space.relPos), cross = at[flip ? 0 : 1];
-    e.oPosition = along(flip, main, cross);
-    e.oActualSize = along(flip, e.space.provided, actualWidth);
+    e.oPosition = VLPoint(flip, main, cross);
+    e.oActualSize = VLPoint(flip, e.space.provided, actualWidth);
     int const separator = coordFromWide(0LL + main - elementDistance / 2);
-    e.separatorPos1 = along(flip, separator, cross);
-    e.separatorPos2 = along(flip, separator, coordFromWide(0LL + cross + actualWidth));
+    e.separatorPos1 = VLPoint(flip, separator, cross);
+    e.separatorPos2 = VLPoint(flip, separator, coordFromWide(0LL + cross + actualWidth));
 }
 
 void VPDistributedList::drawElementLines(VPDistributedListElement const& e, VLObjectPointer const& elementHandle) const
