@@ -20,11 +20,11 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     cg::claimFileName(c, n->_ATfileName, {"action", cg::textOf(e->getAttr_name())});
     cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(urlPath(cg::text(n->_ATfileName)))));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(urlPath(cg::text(n->_ATfileName))));
     // A form includes the file only after its checks passed, and marks it
     // as the action it runs: requested any other way the file does nothing.
     char const* file = cg::text(n->_ATfileName);
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATAsIs(phpDouble(file)), ZATAsIs(phpSingle(file))));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATPhpDouble(file), ZATPhpSingle(file)));
 }
 
 // The action's file: its guard (session, form token, roles), the form's mapping, the operations, the redirect.
@@ -44,7 +44,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     VLString roles = vlGetRoleList(n->_ATobjId);
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* protector = ZATWebPageProtector(check.roles, check.errorPage, _ZATNULL);
-    _SZAT0* guard = ZATActionGuard(ZATAsIs(phpSingle(cg::text(n->_ATfileName))), ZATSessionStart(), protector,
+    _SZAT0* guard = ZATActionGuard(ZATPhpSingle(cg::text(n->_ATfileName)), ZATSessionStart(), protector,
                                     ZATSessionRenew());
     cg::writeTakenFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
@@ -85,7 +85,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     VLObjectPointer target = cg::refOf(e->getAttr_targetpage());
     VLString page = cg::nameOf(target);
     VLString pageFile(page, VL_WORD(".php"));
-    _SZAT0* redirect = ZATActionHandler(ZATAsIs(phpSingle(urlPath(cg::text(pageFile)))), pairs, ZATSessionRenew());
+    _SZAT0* redirect = ZATActionHandler(ZATPhpSingle(urlPath(cg::text(pageFile))), pairs, ZATSessionRenew());
     char* handler = phpFunctionName((std::string(cg::text(page)) + "ErrorHandler").c_str());
     _SZAT0* activation =
         ZATNewLine(ZATAsIs("/* Aktivieren des ErrorHandlers */"),
@@ -93,7 +93,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
                               ZATNewLine(_ZATNULL, _ZATNULL)));
     c.out = cg::ElementResult{};
     c.out.code = ZATOnce(handler,
-                         ZATActionHandler2(ZATAsIs(phpSingle(urlPath(cg::text(pageFile)))), ZATAsIs(handler),
+                         ZATActionHandler2(ZATPhpSingle(urlPath(cg::text(pageFile))), ZATAsIs(handler),
                                            ZATSessionRenew()),
                          activation);
     c.out.code2 = redirect;

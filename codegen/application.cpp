@@ -56,7 +56,7 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     // Pages link the style sheet as every file of the site, in an
     // attribute; the meta file's name stands in an include statement's literal.
     n->_ATstyleSheetFileName = ZATAsIs(*styleSheetFile ? htmlAttr(urlPath(styleSheetFile)) : "");
-    n->_ATmetaFileName = ZATAsIs(phpSingle(metaFile));
+    n->_ATmetaFileName = ZATPhpSingle(metaFile);
     cg::setProperty(c, MetaFileName, n->_ATobjId, n->_ATmetaFileName);
     cg::setProperty(c, StyleSheetFileName, n->_ATobjId, n->_ATstyleSheetFileName);
 }
@@ -84,7 +84,7 @@ void _VS1pcodeGen_WebRole(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebRole*>(node);
     MEWebRole* e = cg::bindElement<MEWebRole>(n);
     VLString name = cg::textOf(e->getAttr_name());
-    c.out.code = ZATApostroph(ZATAsIs(phpSingle(name.getTempCharPtr())));
+    c.out.code = ZATApostroph(ZATPhpSingle(name.getTempCharPtr()));
 }
 
 // An external link: its URL, as an attribute, is the target's file name.
@@ -94,5 +94,5 @@ void _VS1pcodeGen_LinkTargetExtern(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_LinkTargetExtern*>(node);
     MELinkTargetExtern* e = cg::bindElement<MELinkTargetExtern>(n);
     VLString url = cg::textOf(e->getAttr_url());
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(url.getTempCharPtr())));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(url.getTempCharPtr()));
 }

@@ -53,8 +53,8 @@ void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
     VLString alt = cg::textOf(e->getAttr_text());
     VLString imageName = cg::textOf(e->getAttr_imageName());
     char const* source = isEmptyString(cg::text(imageName)) ? "" : urlPath(cg::text(imageName));
-    _SZAT0* image = ZATImageFragment(ZATAsIs(htmlAttr(source)),
-                                     ZATAsIs(htmlAttr(alt.getTempCharPtr())),
+    _SZAT0* image = ZATImageFragment(ZATHtmlAttr(source),
+                                     ZATHtmlAttr(alt.getTempCharPtr()),
                                      ZATNumb(cg::intOf(e->getAttr_width())), ZATNumb(cg::intOf(e->getAttr_height())));
     // The image goes next to the pages, also when no directory was chosen.
     vlCopyFile(joinPath(c.app->_ATimagePath, imageName), c.outputDirectory());

@@ -20,7 +20,7 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     _SZAT0* port = ZATNumb(cg::intOf(e->getAttr_port()));
     _SZAT0* type = ZATAsIs(phpComment(cg::text(cg::textOf(e->getAttr_dataBaseType()))));
     _SZAT0* user = both(e->getAttr_userName());
-    _SZAT0* password = ZATAsIs(phpDouble(cg::text(cg::textOf(e->getAttr_userPassword()))));
+    _SZAT0* password = ZATPhpDouble(cg::text(cg::textOf(e->getAttr_userPassword())));
     if (number != 0)
         cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
     _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>") : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly());

@@ -77,15 +77,22 @@ struct Escapes {
 };
 
 // Copies text into the store, replacing each byte that the table maps to a
-// text; the copy takes exactly the bytes it needs.
-char* escaped(char const* text, Escapes const& e)
+// text; the copy takes exactly the bytes it needs. room(n, ascii) gives
+// where its n bytes and their NUL go, told whether they are all ASCII (the
+// tables replace ASCII bytes only).
+template <class Room>
+char* escapedInto(char const* text, Escapes const& e, Room room)
 {
     std::size_t n = 0;
+    unsigned any = 0;
     char const* p = text;
-    for (; *p; ++p)
-        n += e.width[static_cast<unsigned char>(*p)];
+    for (; *p; ++p) {
+        auto const c = static_cast<unsigned char>(*p);
+        n += e.width[c];
+        any |= c;
+    }
     auto const length = static_cast<std::size_t>(p - text);
-    auto* out = static_cast<char*>(MALLOC(static_cast<int>(n + 1)));
+    char* out = room(n, any < 0x80);
     if (n == length) {  // nothing replaced
         std::memcpy(out, text, n + 1);
         return out;
@@ -104,6 +111,23 @@ char* escaped(char const* text, Escapes const& e)
     return out;
 }
 
+char* escaped(char const* text, Escapes const& e)
+{
+    return escapedInto(text, e, [](std::size_t n, bool) { return static_cast<char*>(MALLOC(static_cast<int>(n + 1))); });
+}
+
+// The escaped copy as a text node, made with its text in one piece of the
+// store.
+_SZATText* escapedText(char const* text, Escapes const& e)
+{
+    _SZATText* t = nullptr;
+    escapedInto(text, e, [&t](std::size_t n, bool ascii) {
+        t = ZATTextRoom(n, ascii);
+        return const_cast<char*>(t->text);
+    });
+    return t;
+}
+
 char const* markup(char c)
 {
     switch (c) {
@@ -115,37 +139,52 @@ char const* markup(char c)
     }
 }
 
-}  // namespace
-
-_SZAT0* ZATHtmlString(char const* text) { return ZATAsIs(htmlText(text)); }
-
-char* htmlText(char const* text)
+Escapes const& markupTable()
 {
     static Escapes const table(markup);
-    return escaped(text, table);
+    return table;
 }
 
-char* htmlAttr(char const* text)
+Escapes const& attributeTable()
 {
     static Escapes const table([](char c) { return c == '\'' ? "&#039;" : markup(c); });
-    return escaped(text, table);
+    return table;
 }
 
-char* phpSingle(char const* text)
+Escapes const& singleTable()
 {
     static Escapes const table([](char c) -> char const* {
         return c == '\\' ? "\\\\" : c == '\'' ? "\\'" : nullptr;
     });
-    return escaped(text, table);
+    return table;
 }
 
-char* phpDouble(char const* text)
+Escapes const& doubleTable()
 {
     static Escapes const table([](char c) -> char const* {
         return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
     });
-    return withNul(escaped(text, table), PHP_NUL);
+    return table;
 }
+
+}  // namespace
+
+_SZAT0* ZATHtmlString(char const* text) { return escapedText(text, markupTable()); }
+_SZAT0* ZATHtmlAttr(char const* text) { return escapedText(text, attributeTable()); }
+_SZAT0* ZATPhpSingle(char const* text) { return escapedText(text, singleTable()); }
+
+_SZAT0* ZATPhpDouble(char const* text)
+{
+    _SZATText* t = escapedText(text, doubleTable());
+    if (t->ascii)  // no NUL, which Tcl writes C0 80
+        return t;
+    return ZATAsIs(withNul(const_cast<char*>(t->text), PHP_NUL));
+}
+
+char* htmlText(char const* text) { return escaped(text, markupTable()); }
+char* htmlAttr(char const* text) { return escaped(text, attributeTable()); }
+char* phpSingle(char const* text) { return escaped(text, singleTable()); }
+char* phpDouble(char const* text) { return withNul(escaped(text, doubleTable()), PHP_NUL); }
 
 char* phpDoubleLine(char const* text)
 {

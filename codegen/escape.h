@@ -17,8 +17,13 @@
 #include <unordered_set>
 #include <vector>
 
-// A ZATAsIs node of the text with &, ", < and > replaced by their entities.
+// A text node of the text with &, ", < and > replaced by their entities.
 _SZAT0* ZATHtmlString(char const* text);
+// Text nodes of the text as htmlAttr, phpSingle and phpDouble escape it,
+// each made with its text, measured as it is escaped.
+_SZAT0* ZATHtmlAttr(char const* text);
+_SZAT0* ZATPhpSingle(char const* text);
+_SZAT0* ZATPhpDouble(char const* text);
 
 // Copies in the pattern store, each escaped for one place:
 char* htmlText(char const* text);    // markup text: & " < >

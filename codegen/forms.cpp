@@ -19,8 +19,8 @@ public:
         : c(cg::ctxOf(ctx)), n(static_cast<Node*>(node)), e(cg::bindElement<ME>(n)),
           field{cg::textOf(e->getAttr_label()), cg::textOf(e->getAttr_name())}, offered(c.field, &field)
     {
-        n->_ATlabel = ZATAsIs(htmlText(cg::text(field.label)));
-        n->_ATname = ZATAsIs(htmlAttr(cg::text(field.name)));
+        n->_ATlabel = ZATHtmlString(cg::text(field.label));
+        n->_ATname = ZATHtmlAttr(cg::text(field.name));
     }
 
     // Visits the condition below the element's condition slot.
@@ -56,7 +56,7 @@ public:
         c.out.defs = defs;
     }
 
-    _SZAT0* description() { return ZATAsIs(htmlText(cg::text(cg::textOf(e->getAttr_description())))); }
+    _SZAT0* description() { return ZATHtmlString(cg::text(cg::textOf(e->getAttr_description()))); }
 
     // The value the field shows first: the PHP variable named after the
     // element that pvalue designates; null when that has no name.
@@ -125,7 +125,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     std::string name = c.page ? "form" + std::to_string(++c.pageForms) : "frameform" + std::to_string(++c.frameForms);
     char const* target = isEmptyString(cg::text(file)) ? "" : urlPath(cg::text(file));
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATAsIs(htmlAttr(target)), functions,
+    c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATHtmlAttr(target), functions,
                              ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL,
                              ZATAsIs(c.request));
 }
@@ -153,8 +153,8 @@ void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
     el.condition(el.n->slot_condition());
     VLString value = cg::textOf(el.e->getAttr_value());
-    el.onlyOptions(ZATApostroph(ZATAsIs(phpSingle(cg::text(value)))), true);
-    el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATAsIs(htmlAttr(cg::text(value))), el.n->_ATlabel));
+    el.onlyOptions(ZATApostroph(ZATPhpSingle(cg::text(value))), true);
+    el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATHtmlAttr(cg::text(value)), el.n->_ATlabel));
 }
 
 // The group's buttons, each carrying the group's name; their values pass, or
@@ -169,7 +169,7 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
     _SZAT0* buttons = el.c.list.code;
     _SZAT0* values = _ZATNULL;
     cg::eachElement<MEFormularRadioElement>(el.e->getAttr_elements(), [&](MEFormularRadioElement* button) {
-        values = ZATSeq(values, ZATSeq(ZATApostroph(ZATAsIs(phpSingle(cg::text(cg::textOf(button->getAttr_value()))))),
+        values = ZATSeq(values, ZATSeq(ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(button->getAttr_value())))),
                                        ZATAsIs(", ")));
     });
     el.onlyOptions(values, true);
@@ -186,8 +186,8 @@ void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
     VLString value = cg::textOf(e->getAttr_value());
     VLString label = cg::textOf(e->getAttr_label());
     c.out = cg::ElementResult{};
-    c.out.code = ZATFormularRadioElement(ZATAsIs(htmlAttr(cg::text(c.radioGroup->_ATpers_name))),
-                                         ZATAsIs(htmlAttr(cg::text(value))), ZATAsIs(htmlText(cg::text(label))));
+    c.out.code = ZATFormularRadioElement(ZATHtmlAttr(cg::text(c.radioGroup->_ATpers_name)),
+                                         ZATHtmlAttr(cg::text(value)), ZATHtmlString(cg::text(label)));
 }
 
 // A select list: its options from their source. Only the options of

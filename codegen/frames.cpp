@@ -32,7 +32,7 @@ void _VS1pcodeGen_GlobalFrame(NODEPTR node, void* ctx)
     for (int i = 2; !cg::useFileName(c, n->_ATfileName, owner); ++i)
         n->_ATfileName = VLString((base + "_" + std::to_string(i) + ".php").c_str());
     // A reference includes the file by a '...' literal.
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(phpSingle(cg::text(n->_ATfileName))));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATPhpSingle(cg::text(n->_ATfileName)));
 }
 
 // A global frame's file, include-only; its code also kept as its property.

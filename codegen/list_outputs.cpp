@@ -20,7 +20,7 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
     if (!limited) {
         // The class stands in an attribute inside a "..." literal.
         VLString cls = vlGetStyleSheetBlock(n->_ATobjId);
-        c.out.code = ZATListOutputElement(function, arguments, name, ZATAsIs(phpDouble(htmlAttr(cg::text(cls)))));
+        c.out.code = ZATListOutputElement(function, arguments, name, ZATPhpDouble(htmlAttr(cg::text(cls))));
         return;
     }
     // The navigation's code writes $website.php into its links: the page as
@@ -28,7 +28,7 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
     VLString website = vlGetWebpageName(n->_ATobjId);
     char const* page = isEmptyString(cg::text(website)) ? "" : urlPath(cg::text(website));
     VLString navigation(vlGet(cg::refOf(e->getAttr_navigationElement()), VL_WORD("THIS.code.VALUE")));
-    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATAsIs(phpDouble(page)),
+    c.out.code = ZATListOutputElementWithLimitClause(function, arguments, name, ZATPhpDouble(page),
                                                      cg::asIs(navigation),
                                                      ZATNumb(cg::intOf(e->getAttr_maxNumberOfElements())));
 }

@@ -11,7 +11,7 @@ void _VS1pcodeGen_MetaInformation(NODEPTR node, void* ctx)
     cg::visit(1, n->slot_elements(), c);
     _SZAT0* code = ZATFormularCheckboxGroupElement(c.list.code);
     VLString fileName(cg::textOf(e->getAttr_name()), VLString(".dat"));
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(fileName.getTempCharPtr())));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(fileName.getTempCharPtr()));
     cg::writeFile(c, fileName, code);
     c.out = cg::ElementResult{};
     c.out.fileName = cg::keep(fileName);

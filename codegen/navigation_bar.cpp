@@ -10,7 +10,7 @@ namespace {
 // echoes into markup.
 _SZAT0* echoed(VLString const& s, char* (*markupEscape)(char const*))
 {
-    return ZATAsIs(phpDouble(markupEscape(s.getTempCharPtr())));
+    return ZATPhpDouble(markupEscape(s.getTempCharPtr()));
 }
 
 }  // namespace
@@ -53,5 +53,5 @@ void _VS2pcodeGen_NavigationBarElement(NODEPTR node, void* ctx)
     c.out.code = ZATNavigationBarElement(ZATNumb(n->_ATVPNumberedElement_number),
                                          phpDouble(htmlAttr(urlPath(file.getTempCharPtr()))),
                                          phpDouble(htmlText(title.getTempCharPtr())),
-                                         ZATAsIs(phpDouble(cg::roleNames(roles))));
+                                         ZATPhpDouble(cg::roleNames(roles)));
 }

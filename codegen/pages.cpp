@@ -18,8 +18,8 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::claimFileName(c, n->_ATfileName, {"page", cg::textOf(e->getAttr_name())});
     // Links print the file in an attribute; the redirect in a '...' literal.
     char const* url = urlPath(file);
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(url)));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATAsIs(phpSingle(url))));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(url));
+    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATPhpSingle(url)));
 }
 
 // A page's content: its frame's code, its forms numbered from the first.

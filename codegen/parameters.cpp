@@ -20,7 +20,7 @@ void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
     _SZAT0* variable = ZATAsIs(phpVariableName(name.getTempCharPtr()));
     c.out = cg::ElementResult{};
     c.out.code = ZATWebNodeActualParam(variable, expression.code == _ZATNULL ? ZATAsIs("null") : expression.code);
-    _SZAT0* key = ZATAsIs(phpSingle(name.getTempCharPtr()));
+    _SZAT0* key = ZATPhpSingle(name.getTempCharPtr());
     _SZAT0* value = expression.code2 == _ZATNULL ? ZATAsIs("null")
                     : expression.code2IsValue  ? expression.code2
                                                : ZATSeq(ZATDataSourceActualParam(expression.code2), ZATAsIs(" ?? null"));

@@ -30,7 +30,7 @@ void _VS1pcodeGen_StyleSheet(NODEPTR node, void* ctx)
     _SZAT0* defaults = c.list.code;
     _SZAT0* code = ZATFormularCheckboxGroupElement(ZATNewLine(custom, defaults));
     VLString fileName(cg::textOf(e->getAttr_name()), VLString(".css"));
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATAsIs(htmlAttr(fileName.getTempCharPtr())));
+    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(fileName.getTempCharPtr()));
     cg::writeFile(c, fileName, code);
     c.out = cg::ElementResult{};
     c.out.fileName = cg::keep(fileName);
@@ -51,7 +51,7 @@ void block(NODEPTR node, void* ctx)
     VLString name = cg::textOf(e->getAttr_name());
     c.out = cg::ElementResult{};
     c.out.code = ZATStyleSheetBlock(css(VLString(VLString("."), name)), pairs);
-    cg::setProperty(c, StyleClassName, n->_ATobjId, ZATAsIs(htmlAttr(name.getTempCharPtr())));
+    cg::setProperty(c, StyleClassName, n->_ATobjId, ZATHtmlAttr(name.getTempCharPtr()));
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString co
     if (!last.rolesText || last.errorLink != link || last.roles != list) {
         last.errorLink = link;
         last.roles = list;
-        last.rolesText = ZATAsIs(phpSingle(roleNames(roles)));
-        last.errorPageText = ZATAsIs(phpSingle(urlPath(VLString(errorLink, VL_WORD(".php")).getTempCharPtr())));
+        last.rolesText = ZATPhpSingle(roleNames(roles));
+        last.errorPageText = ZATPhpSingle(urlPath(VLString(errorLink, VL_WORD(".php")).getTempCharPtr()));
     }
     return {last.rolesText, last.errorPageText};
 }

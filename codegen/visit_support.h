@@ -41,10 +41,10 @@ void eachElement(AggregateRelation* list, F f)
 
 // A form field's label as the key of its messages, and the value of the
 // field name in the submission of the form being built (c.request).
-inline _SZAT0* fieldLabel(FormField const& f) { return ZATFieldName(ZATAsIs(phpDouble(f.label.getTempCharPtr()))); }
+inline _SZAT0* fieldLabel(FormField const& f) { return ZATFieldName(ZATPhpDouble(f.label.getTempCharPtr())); }
 inline _SZAT0* submitted(Context& c, char const* name)
 {
-    return ZATFieldValue(ZATAsIs(c.request), ZATAsIs(phpSingle(name)));
+    return ZATFieldValue(ZATAsIs(c.request), ZATPhpSingle(name));
 }
 
 // A copy of the text that lives as long as the pattern nodes.

@@ -39,7 +39,7 @@ OnceKeys& onceKeys()
     return *keys;
 }
 
-struct _SZATText : _SZAT0 {
+struct _SZATString : _SZAT0 {
     char const* p1;
 };
 struct _SZATInt : _SZAT0 {
@@ -55,11 +55,19 @@ struct _SZATOnce : _SZAT0 {
     _SZAT0* p3;
 };
 
-void _PrZATAsIs(_SZAT0* n) { ZATPrintString(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATText(_SZAT0* n)
+{
+    auto* t = static_cast<_SZATText*>(n);
+    if (f->PrintText != &ZATTextPrintText) {
+        f->PrintString(f, t->text);
+        return;
+    }
+    ZATAppendKnown(*static_cast<ZatText*>(f->destinfo), t->text, t->size, t->ascii);
+}
 void _PrZATNumb(_SZAT0* n) { f->PrintInt(f, static_cast<_SZATInt*>(n)->p1); }
-void _PrZATCString(_SZAT0* n) { CZatOutstr(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATCString(_SZAT0* n) { CZatOutstr(f, static_cast<_SZATString*>(n)->p1); }
 void _PrZATCChar(_SZAT0* n) { CZatOutchar(f, static_cast<_SZATInt*>(n)->p1); }
-void _PrZATPString(_SZAT0* n) { PZatOutstr(f, static_cast<_SZATText*>(n)->p1); }
+void _PrZATPString(_SZAT0* n) { PZatOutstr(f, static_cast<_SZATString*>(n)->p1); }
 void _PrZATId(_SZAT0* n) { ZatOutId(f, static_cast<_SZATInt*>(n)->p1); }
 
 void _PrZATAddNL(_SZAT0* n)
@@ -101,7 +109,7 @@ R* node(void (*print)(_SZAT0*))
 
 _SZAT0* textNode(void (*print)(_SZAT0*), char const* text)
 {
-    auto* n = node<_SZATText>(print);
+    auto* n = node<_SZATString>(print);
     n->p1 = text;
     return n;
 }
@@ -126,6 +134,35 @@ char numberBuffer[40];
 }  // namespace
 
 _SZAT0 _szatNULL = {&printNothing};
+
+namespace {
+
+_SZATText emptyText = {{&printNothing}, "", 0, true};
+
+}  // namespace
+
+_SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii)
+{
+    if (n == 0)
+        return &emptyText;
+    auto* t = node<_SZATText>(&_PrZATText);
+    t->text = text;
+    t->size = n;
+    t->ascii = ascii;
+    return t;
+}
+
+_SZAT0* ZATText(char const* text, std::size_t n) { return ZATKnownText(text, n, ZATAscii(text, n)); }
+
+_SZATText* ZATTextRoom(std::size_t n, bool ascii)
+{
+    auto* t = static_cast<_SZATText*>(MALLOC(static_cast<int>(sizeof(_SZATText) + n + 1)));
+    t->_print = n ? &_PrZATText : &printNothing;
+    t->text = reinterpret_cast<char*>(t + 1);
+    t->size = n;
+    t->ascii = ascii;
+    return t;
+}
 
 void ZATPrint(_SZAT0* p)
 {
@@ -187,7 +224,6 @@ _SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root)
     return root;
 }
 
-_SZAT0* ZATAsIs(char const* text) { return textNode(&_PrZATAsIs, text); }
 _SZAT0* ZATNumb(int number) { return intNode(&_PrZATNumb, number); }
 _SZAT0* ZATCString(char const* text) { return textNode(&_PrZATCString, text); }
 _SZAT0* ZATCChar(int character) { return intNode(&_PrZATCChar, character); }

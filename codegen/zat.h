@@ -7,6 +7,8 @@
 #include "runtime/zat_node.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 struct ZatFile_s;
 typedef ZatFile_s* ZatFilePtr;
@@ -59,8 +61,51 @@ char* ZATStrdup(char const* text);
 // the root. Every printing starts here.
 _SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root);
 
+// Whether the n bytes at p are all ASCII: eight at a time, the last eight
+// (or four, or three) read overlapping the rest.
+inline bool ZATAscii(char const* p, std::size_t n)
+{
+    std::uint64_t any = 0;
+    if (n >= 8) {
+        std::uint64_t word;
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&word, p, 8);
+            any |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        any |= word;
+    } else if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        any = first | last;
+    } else if (n > 0) {
+        any = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
+              static_cast<unsigned char>(p[n - 1]);
+    }
+    return (any & 0x8080808080808080u) == 0;
+}
+
+// A text printed as it stands: its size bytes (a NUL after them) and
+// whether they are all ASCII, both known when the node is made, so that
+// printing it neither measures nor looks at it (at 1 000 pages with data
+// each text printed 1.3 times a run, 64 texts a page).
+struct _SZATText : _SZAT0 {
+    char const* text;
+    std::size_t size;
+    bool ascii;
+};
+// The text node of the n bytes at text (a NUL after them); an empty text is
+// one shared node.
+_SZAT0* ZATText(char const* text, std::size_t n);
+// ZATText of bytes already known to be ASCII or not.
+_SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii);
+// A text node made in front of the room for its n bytes and their NUL,
+// which the caller writes at the returned node's text.
+_SZATText* ZATTextRoom(std::size_t n, bool ascii);
+
 // The basic patterns.
-_SZAT0* ZATAsIs(char const* text);
+inline _SZAT0* ZATAsIs(char const* text) { return ZATText(text, std::strlen(text)); }
 _SZAT0* ZATNumb(int number);
 _SZAT0* ZATCString(char const* text);
 _SZAT0* ZATCChar(int character);

@@ -24,31 +24,6 @@ struct ZatFile_s {
     void (*PrintText)(ZatFilePtr sink, char const* text, std::size_t n);
 };
 
-// Whether the n bytes at p are all ASCII: eight at a time, the last eight
-// (or four, or three) read overlapping the rest.
-inline bool ZATAscii(char const* p, std::size_t n)
-{
-    std::uint64_t any = 0;
-    if (n >= 8) {
-        std::uint64_t word;
-        for (; n > 8; p += 8, n -= 8) {
-            std::memcpy(&word, p, 8);
-            any |= word;
-        }
-        std::memcpy(&word, p + n - 8, 8);
-        any |= word;
-    } else if (n >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        any = first | last;
-    } else if (n > 0) {
-        any = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
-              static_cast<unsigned char>(p[n - 1]);
-    }
-    return (any & 0x8080808080808080u) == 0;
-}
-
 // The buffer a file's text is printed into (destinfo of its sink, whose
 // PrintText is ZATTextPrintText). Whether all of it is known to be
 // standard UTF-8 is noted as it is printed: pieces that are, joined, are
@@ -75,6 +50,17 @@ void ZATTextPrintText(ZatFilePtr sink, char const* text, std::size_t n);
     std::memcpy(t.data + t.size, bytes, n);
     t.size += n;
     if (!t.unknown && !ZATAscii(bytes, n))
+        t.unknown = true;
+}
+
+// ZATAppendText of bytes known to be ASCII or not.
+[[gnu::always_inline]] inline void ZATAppendKnown(ZatText& t, char const* bytes, std::size_t n, bool ascii)
+{
+    if (t.capacity - t.size < n)
+        ZATGrowText(t, n);
+    std::memcpy(t.data + t.size, bytes, n);
+    t.size += n;
+    if (!ascii)
         t.unknown = true;
 }
 
