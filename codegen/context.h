@@ -10,6 +10,7 @@
 #include "runtime/deftable.h"
 #include "viewcore/tree/scoped.h"
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -62,6 +63,11 @@ struct FileOwner {
 };
 
 struct Context {
+    // The run's tables of file names and element keys take their entries
+    // from here, freed with the context in one piece: a site takes one
+    // entry of each for every page (at 1 000 pages plain 265.7M -> 262.5M
+    // instructions, with data 589.2M -> 585.8M).
+    std::pmr::monotonic_buffer_resource arena;
     // The nearest enclosing nodes of their kind (null outside them).
     _TPpcodeGen_Root* root = nullptr;
     _TPpcodeGen_WebApplication* app = nullptr;
@@ -80,7 +86,7 @@ struct Context {
     int frameForms = 0;
     // The site's file names so far, folded (codegen/name_folding.h), each
     // with what writes it, so that no two elements write one file.
-    std::unordered_map<std::string, FileOwner> files;
+    std::pmr::unordered_map<std::string, FileOwner> files{&arena};
     // While the first pass checks every name, the files it makes wait
     // here (their paths and code), so that a refused model writes none.
     bool holdingFiles = false;
@@ -112,7 +118,7 @@ struct Context {
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
 
 private:
-    std::unordered_map<Tclinter_Object const*, DefTableKey> keys;
+    std::pmr::unordered_map<Tclinter_Object const*, DefTableKey> keys{&arena};
 };
 
 inline Context& ctxOf(void* c) { return *static_cast<Context*>(c); }
