@@ -57,19 +57,22 @@ bool nameByte(unsigned char c, bool first)
            (!first && c >= '0' && c <= '9');
 }
 
-// What each byte is replaced by (null: kept), tabled once from a replace
-// function so that escaping looks each byte up.
+// What each byte is replaced by (null: kept), tabled from a replace
+// function when the program is compiled, so that escaping looks each byte up.
 struct Escapes {
     char const* text[256] = {};
     unsigned char size[256] = {};
     unsigned char width[256] = {};  // the bytes each byte becomes
     template <class Replace>
-    explicit Escapes(Replace replace)
+    constexpr explicit Escapes(Replace replace)
     {
         for (int c = 1; c < 256; ++c) {
             if (char const* r = replace(static_cast<char>(c))) {
                 text[c] = r;
-                size[c] = static_cast<unsigned char>(std::strlen(r));
+                unsigned char n = 0;
+                while (r[n])
+                    ++n;
+                size[c] = n;
             }
             width[c] = text[c] ? size[c] : 1;
         }
@@ -128,7 +131,7 @@ _SZATText* escapedText(char const* text, Escapes const& e)
     return t;
 }
 
-char const* markup(char c)
+constexpr char const* markup(char c)
 {
     switch (c) {
     case '&': return "&amp;";
@@ -139,52 +142,33 @@ char const* markup(char c)
     }
 }
 
-Escapes const& markupTable()
-{
-    static Escapes const table(markup);
-    return table;
-}
-
-Escapes const& attributeTable()
-{
-    static Escapes const table([](char c) { return c == '\'' ? "&#039;" : markup(c); });
-    return table;
-}
-
-Escapes const& singleTable()
-{
-    static Escapes const table([](char c) -> char const* {
-        return c == '\\' ? "\\\\" : c == '\'' ? "\\'" : nullptr;
-    });
-    return table;
-}
-
-Escapes const& doubleTable()
-{
-    static Escapes const table([](char c) -> char const* {
-        return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
-    });
-    return table;
-}
+constexpr Escapes markupEscapes(markup);
+constexpr Escapes attributeEscapes([](char c) { return c == '\'' ? "&#039;" : markup(c); });
+constexpr Escapes singleEscapes([](char c) -> char const* {
+    return c == '\\' ? "\\\\" : c == '\'' ? "\\'" : nullptr;
+});
+constexpr Escapes doubleEscapes([](char c) -> char const* {
+    return c == '\\' ? "\\\\" : c == '"' ? "\\\"" : c == '$' ? "\\$" : nullptr;
+});
 
 }  // namespace
 
-_SZAT0* ZATHtmlString(char const* text) { return escapedText(text, markupTable()); }
-_SZAT0* ZATHtmlAttr(char const* text) { return escapedText(text, attributeTable()); }
-_SZAT0* ZATPhpSingle(char const* text) { return escapedText(text, singleTable()); }
+_SZAT0* ZATHtmlString(char const* text) { return escapedText(text, markupEscapes); }
+_SZAT0* ZATHtmlAttr(char const* text) { return escapedText(text, attributeEscapes); }
+_SZAT0* ZATPhpSingle(char const* text) { return escapedText(text, singleEscapes); }
 
 _SZAT0* ZATPhpDouble(char const* text)
 {
-    _SZATText* t = escapedText(text, doubleTable());
+    _SZATText* t = escapedText(text, doubleEscapes);
     if (t->ascii)  // no NUL, which Tcl writes C0 80
         return t;
     return ZATAsIs(withNul(const_cast<char*>(t->text), PHP_NUL));
 }
 
-char* htmlText(char const* text) { return escaped(text, markupTable()); }
-char* htmlAttr(char const* text) { return escaped(text, attributeTable()); }
-char* phpSingle(char const* text) { return escaped(text, singleTable()); }
-char* phpDouble(char const* text) { return withNul(escaped(text, doubleTable()), PHP_NUL); }
+char* htmlText(char const* text) { return escaped(text, markupEscapes); }
+char* htmlAttr(char const* text) { return escaped(text, attributeEscapes); }
+char* phpSingle(char const* text) { return escaped(text, singleEscapes); }
+char* phpDouble(char const* text) { return withNul(escaped(text, doubleEscapes), PHP_NUL); }
 
 char* phpDoubleLine(char const* text)
 {

@@ -55,7 +55,9 @@ struct _SZATOnce : _SZAT0 {
     _SZAT0* p3;
 };
 
-void _PrZATText(_SZAT0* n)
+}  // namespace
+
+void _ZATPrText(_SZAT0* n)
 {
     auto* t = static_cast<_SZATText*>(n);
     if (f->PrintText != &ZATTextPrintText) {
@@ -64,6 +66,8 @@ void _PrZATText(_SZAT0* n)
     }
     ZATAppendKnown(*static_cast<ZatText*>(f->destinfo), t->text, t->size, t->ascii);
 }
+
+namespace {
 void _PrZATNumb(_SZAT0* n) { f->PrintInt(f, static_cast<_SZATInt*>(n)->p1); }
 void _PrZATCString(_SZAT0* n) { CZatOutstr(f, static_cast<_SZATString*>(n)->p1); }
 void _PrZATCChar(_SZAT0* n) { CZatOutchar(f, static_cast<_SZATInt*>(n)->p1); }
@@ -145,7 +149,7 @@ _SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii)
 {
     if (n == 0)
         return &emptyText;
-    auto* t = node<_SZATText>(&_PrZATText);
+    auto* t = node<_SZATText>(&_ZATPrText);
     t->text = text;
     t->size = n;
     t->ascii = ascii;
@@ -154,15 +158,6 @@ _SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii)
 
 _SZAT0* ZATText(char const* text, std::size_t n) { return ZATKnownText(text, n, ZATAscii(text, n)); }
 
-_SZATText* ZATTextRoom(std::size_t n, bool ascii)
-{
-    auto* t = static_cast<_SZATText*>(MALLOC(static_cast<int>(sizeof(_SZATText) + n + 1)));
-    t->_print = n ? &_PrZATText : &printNothing;
-    t->text = reinterpret_cast<char*>(t + 1);
-    t->size = n;
-    t->ascii = ascii;
-    return t;
-}
 
 void ZATPrint(_SZAT0* p)
 {

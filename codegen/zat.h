@@ -102,7 +102,16 @@ _SZAT0* ZATText(char const* text, std::size_t n);
 _SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii);
 // A text node made in front of the room for its n bytes and their NUL,
 // which the caller writes at the returned node's text.
-_SZATText* ZATTextRoom(std::size_t n, bool ascii);
+void _ZATPrText(_SZAT0* n);
+inline _SZATText* ZATTextRoom(std::size_t n, bool ascii)
+{
+    auto* t = static_cast<_SZATText*>(MALLOC(static_cast<int>(sizeof(_SZATText) + n + 1)));
+    t->_print = n ? &_ZATPrText : _szatNULL._print;
+    t->text = reinterpret_cast<char*>(t + 1);
+    t->size = n;
+    t->ascii = ascii;
+    return t;
+}
 
 // The basic patterns.
 inline _SZAT0* ZATAsIs(char const* text) { return ZATText(text, std::strlen(text)); }
