@@ -25,8 +25,13 @@ std::vector<std::pair<DefTableKey, int>>& stored()
 bool leavesDirectory(VLString const& name)
 {
     char const* s = name.getTempCharPtr();
-    return s[0] == '/' || s[0] == '~' || std::strchr(s, '/') || std::strchr(s, '\\') ||
-           std::strcmp(s, "..") == 0 || std::strstr(s, "\xC0\x80");  // Tcl's form of NUL
+    if (s[0] == '~' || std::strcmp(s, "..") == 0)
+        return true;
+    // One pass for "/", "\" and Tcl's form of NUL.
+    for (; *s; ++s)
+        if (*s == '/' || *s == '\\' || (*s == '\xC0' && s[1] == '\x80'))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -74,7 +79,11 @@ void checkFileName(Context& c, VLString const& name)
         return;
     if (leavesDirectory(name))
         throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
-    if (!ZATFileNameFits(dir.getTempCharPtr(), name.getTempCharPtr()))  // the path joined only then
+    if (!c.directoryMeasured) {
+        c.directory = ZATMeasureDirectory(dir.getTempCharPtr());
+        c.directoryMeasured = true;
+    }
+    if (!ZATFileNameFits(c.directory, name.getTempCharPtr()))  // the path joined only then
         ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
 }
 

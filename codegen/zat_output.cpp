@@ -269,12 +269,18 @@ long nameMax(std::string_view dir)
 
 }  // namespace
 
-bool ZATFileNameFits(char const* directory, char const* name)
+ZATDirectory ZATMeasureDirectory(char const* directory)
 {
-    std::string convertedDirectory, convertedName;
-    std::string_view const dir = standardUtf8(directory, convertedDirectory);
+    std::string converted;
+    std::string_view const dir = standardUtf8(directory, converted);
+    return {dir.size(), nameMax(dir)};
+}
+
+bool ZATFileNameFits(ZATDirectory const& directory, char const* name)
+{
+    std::string convertedName;
     std::size_t const length = standardUtf8(name, convertedName).size();
-    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(dir);
+    return directory.size + 1 + length < PATH_MAX && static_cast<long>(length) <= directory.nameMax;
 }
 
 void ZATCheckOutFileName(char const* name)
