@@ -14,9 +14,15 @@ _SZAT0* linked(cg::Context& c, VLObjectPointer const& link, _SZAT0* code)
     return ZATRef(cg::property(c, TargetFileName, link, _ZATNULL), code);
 }
 
+// The same for the reference attribute, the shared null handle told at once.
+_SZAT0* linked(cg::Context& c, ObservedRef* reference, _SZAT0* code)
+{
+    return reference->holdsNullHandle() ? code : linked(c, cg::refOf(reference), code);
+}
+
 _SZAT0* classOf(cg::Context& c, ObservedRef* block)
 {
-    return cg::property(c, StyleClassName, cg::refOf(block), ZATAsIs(""));
+    return cg::property(c, StyleClassName, block, ZATAsIs(""));
 }
 
 }  // namespace
@@ -38,9 +44,8 @@ void _VS1pcodeGen_TextFragment(NODEPTR node, void* ctx)
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_TextFragment*>(node);
     METextFragment* e = cg::bindElement<METextFragment>(n);
-    VLObjectPointer link = cg::refOf(e->getAttr_link());
     VLString value = cg::textOf(e->getAttr_value());
-    c.out.code = linked(c, link, ZATHtmlString(value.getTempCharPtr()));
+    c.out.code = linked(c, e->getAttr_link(), ZATHtmlString(value.getTempCharPtr()));
 }
 
 // An image fragment: the image tag (its source a file of the site), in a link when it has a target; the image copied beside the pages.

@@ -114,7 +114,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     _SZAT0* mapping = c.list.code;
     _SZAT0* functions = cg::GetConditionCode(definitions, c);
     cg::setProperty(c, ParameterMapping, action, mapping);
-    _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
+    _SZAT0* cls = cg::property(c, StyleClassName, e->getAttr_styleSheetBlock(), ZATAsIs(""));
     _SZAT0* actionCode = cg::property(c, TargetAction, action, _ZATNULL);
     _SZAT0* method = cg::property(c, TargetMethod, action, _ZATNULL);
     // A form is sent to the page that shows it; in a global frame, to the

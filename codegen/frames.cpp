@@ -12,7 +12,7 @@ void _VS1pcodeGen_Frame(NODEPTR node, void* ctx)
     MEFrame* e = cg::bindElement<MEFrame>(n);
     cg::visit(1, n->slot_components(), c);
     _SZAT0* content = c.list.code;
-    _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
+    _SZAT0* cls = cg::property(c, StyleClassName, e->getAttr_styleSheetBlock(), ZATAsIs(""));
     c.out = cg::ElementResult{};
     c.out.code = ZATFrame(cls, content);
     c.out.code2 = content;
@@ -54,6 +54,6 @@ void _VS1pcodeGen_FrameRef(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_FrameRef*>(node);
     MEFrameRef* e = cg::bindElement<MEFrameRef>(n);
     // A reference to no frame includes nothing.
-    _SZAT0* file = cg::property(c, TargetFileName, cg::refOf(e->getAttr_frame()), _ZATNULL);
+    _SZAT0* file = cg::property(c, TargetFileName, e->getAttr_frame(), _ZATNULL);
     c.out.code = file == _ZATNULL ? _ZATNULL : ZATFrameRef(file);
 }

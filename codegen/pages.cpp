@@ -50,7 +50,7 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     VLString errorLink = vlGetErrorLink(n->_ATobjId);
     VLString roles = vlGetRoleList(n->_ATobjId);
     VLString title = cg::textOf(e->getAttr_title());
-    _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
+    _SZAT0* cls = cg::property(c, StyleClassName, e->getAttr_styleSheetBlock(), ZATAsIs(""));
     _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->slot_frame())->_ATframeCode, cls);
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* header = ZATWebPageProtector(check.roles, check.errorPage, ZATWebPageHeader());

@@ -11,7 +11,7 @@ void _VS1pcodeGen_Table(NODEPTR node, void* ctx)
     cg::visit(1, n->slot_rows(), c);
     _SZAT0* rows = c.list.code;
     cg::visit(1, n->slot_columns(), c);  // columns
-    _SZAT0* cls = cg::property(c, StyleClassName, cg::refOf(e->getAttr_styleSheetBlock()), ZATAsIs(""));
+    _SZAT0* cls = cg::property(c, StyleClassName, e->getAttr_styleSheetBlock(), ZATAsIs(""));
     c.out = cg::ElementResult{};
     c.out.code = ZATTable(cls, rows);
 }

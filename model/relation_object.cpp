@@ -142,6 +142,13 @@ void ObservedRef::setValue(VLValue aValue)
 
 LanguageObject* ObservedRef::getRefValue() const { return castToPtr(VLValue(getValueObj())); }
 
+bool ObservedRef::holdsNullHandle() const
+{
+    // The shared null handle lives for the process.
+    static Tcl_Obj* const null = VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)).getObj();
+    return getValueObj() == null;
+}
+
 void ObservedRef::setRefValue(LanguageObject* obj)
 {
     if (LanguageObject* old = getRefValue())
