@@ -67,8 +67,8 @@ NODEPTR listElement(POSITION* pos, int list, NODEPTR n)
     ListInfo const& info = LISTS[list];
     int have = symbolOf(n);
     for (int i = 0; i < info.kindCount; ++i)
-        if (info.kinds[i].symbol == have)
-            return listCell(pos, info.kinds[i].cellRule, coerce(pos, n, have));
+        if (info.kinds[i].symbol == have)  // the node is of the cell's kind as it stands
+            return listCell(pos, info.kinds[i].cellRule, n);
     wrongListElement(pos, list);
 }
 
