@@ -128,5 +128,5 @@ void _VS1pcodeGen_DataBaseOperation(NODEPTR node, void* ctx)
     _SZAT0* function = cg::property(c, OperationFunction, modification, _ZATNULL);
     VLString name = cg::nameOf(modification);
     c.out = cg::ElementResult{};
-    c.out.code = ZATSeq(handlers, ZATDataBaseOperation(function, ZATAsIs(cg::functionName(c, cg::text(name))), arguments));
+    c.out.code = ZATSeq(handlers, ZATDataBaseOperation(function, cg::functionName(c, cg::text(name)), arguments));
 }

@@ -59,7 +59,7 @@ void _VS1pcodeGen_FormularCondition(NODEPTR node, void* ctx)
     c.out = cg::ElementResult{};
     if (!n->_ATConditionPtr.isNull()) {
         VLString name = cg::nameOf(n->_ATConditionPtr);
-        c.out.code = ZATFormularCondition(ZATAsIs(cg::functionName(c, name.getTempCharPtr())),
+        c.out.code = ZATFormularCondition(cg::functionName(c, name.getTempCharPtr()),
                                           ZATCommaSeq(fieldName, ZATCommaSeq(fieldValue, values)));
     }
     // The node keeps the reference, so the entry outlives the visits of

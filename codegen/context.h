@@ -63,6 +63,10 @@ struct FileOwner {
     std::string text() const;
 };
 
+// The text of the superglobal a form's submission is read from: $_POST
+// or $_REQUEST, one node each for the process.
+_SZAT0* submissionText(bool post);
+
 struct Context {
     // The run's tables of file names and element keys take their entries
     // from here, freed with the context in one piece: a site takes one
@@ -77,7 +81,7 @@ struct Context {
     FormField* field = nullptr;
     // The superglobal a form's submission is read from: $_POST for a form
     // sent to an action, which runs operations; $_REQUEST otherwise.
-    char const* request = "$_REQUEST";
+    _SZAT0* request = submissionText(false);
     // The parameter names of the function whose parameter list is walked.
     std::unordered_set<std::string>* parameters = nullptr;
     // The parameters of the query function whose parameter list is walked.
@@ -104,7 +108,7 @@ struct Context {
     int navigationEntries = 0;  // the navigation bar's entry counter
     // The PHP function names made of the elements' names in this run
     // (functionName): the keys' texts in the pattern store.
-    std::unordered_map<std::string_view, char const*> functionNames;
+    std::unordered_map<std::string_view, _SZAT0*> functionNames;
     // The role check's literals made last (protectorTexts), with the
     // scripts' answers they were made of.
     struct {

@@ -105,7 +105,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // A form sent on to an action is read from its POST body only: no link
     // can submit it.
     bool toAction = memoDynamicCast<MEWebAction>(action.getValue()) != nullptr;
-    cg::Offer<char const> request(c.request, toAction ? "$_POST" : "$_REQUEST");
+    cg::Offer<_SZAT0> request(c.request, cg::submissionText(toAction));
     cg::visit(1, n->slot_elements(), c);  // the elements
     _SZAT0* rows = c.list.code;
     _SZAT0* checks = c.list.check;
@@ -127,7 +127,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     c.out = cg::ElementResult{};
     c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATHtmlAttr(target), functions,
                              ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL,
-                             ZATAsIs(c.request));
+                             c.request);
 }
 
 // The three text fields: each its template with label, name, preset value and description.
@@ -246,7 +246,7 @@ void _VS1pcodeGen_FormularDataSourceSelectOption(NODEPTR node, void* ctx)
     VLObjectPointer source = cg::refOf(e->getAttr_values());
     VLString name = cg::nameOf(source);
     _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
-    _SZAT0* functionName = ZATAsIs(cg::functionName(c, cg::text(name)));
+    _SZAT0* functionName = cg::functionName(c, cg::text(name));
     c.out = cg::ElementResult{};
     c.out.code = ZATFormularDataSourceSelectOption(functionName, function, arguments);
     c.out.check = ZATOptionQuery(ZATOnceBody(function), functionName, arguments);

@@ -15,7 +15,7 @@ void _VS1pcodeGen_ListOutputElement(NODEPTR node, void* ctx)
     VLObjectPointer source = cg::refOf(e->getAttr_dataSource());
     bool limited = VLBoolean(vlIsLimitDataSource(n->_ATobjId));
     _SZAT0* function = cg::property(c, DataSourceFunction, source, _ZATNULL);
-    _SZAT0* name = ZATAsIs(cg::functionName(c, cg::text(cg::nameOf(source))));
+    _SZAT0* name = cg::functionName(c, cg::text(cg::nameOf(source)));
     c.out = cg::ElementResult{};
     if (!limited) {
         // The class stands in an attribute inside a "..." literal.

@@ -106,12 +106,20 @@ char const* roleNames(VLString const& list)
     return ZATStrdup(names.c_str());
 }
 
-char const* functionName(Context& c, char const* text)
+_SZAT0* functionName(Context& c, char const* text)
 {
     auto it = c.functionNames.find(text);
     if (it == c.functionNames.end())
-        it = c.functionNames.emplace(ZATStrdup(text), phpFunctionName(text)).first;
+        it = c.functionNames.emplace(ZATStrdup(text), ZATAsIs(phpFunctionName(text))).first;
     return it->second;
+}
+
+_SZAT0* submissionText(bool post)
+{
+    // Kept for the process, outside the pattern store.
+    static _SZATText postText{{&_ZATPrText}, "$_POST", 6, true};
+    static _SZATText requestText{{&_ZATPrText}, "$_REQUEST", 9, true};
+    return post ? &postText : &requestText;
 }
 
 ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)

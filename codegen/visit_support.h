@@ -44,7 +44,7 @@ void eachElement(AggregateRelation* list, F f)
 inline _SZAT0* fieldLabel(FormField const& f) { return ZATFieldName(ZATPhpDouble(f.label.getTempCharPtr())); }
 inline _SZAT0* submitted(Context& c, char const* name)
 {
-    return ZATFieldValue(ZATAsIs(c.request), ZATPhpSingle(name));
+    return ZATFieldValue(c.request, ZATPhpSingle(name));
 }
 
 // A copy of the text that lives as long as the pattern nodes.
@@ -58,11 +58,12 @@ inline void visit(int k, NODEPTR n, Context& c) { vt::visit(k, n, &c); }
 // the first (in the pattern store). A list of blanks only is empty.
 char const* roleNames(VLString const& list);
 
-// phpFunctionName of the text, made once per run for each text: the
-// forms' checks, selects and list outputs name a few functions over and
-// over (the name asked of the scripts every time; at 1 000 pages with
-// data 628.0M -> 620.7M instructions).
-char const* functionName(Context& c, char const* text);
+// phpFunctionName of the text as a text node, made once per run for each
+// text: the forms' checks, selects and list outputs name a few functions
+// over and over (the name asked of the scripts every time; at 1 000 pages
+// with data 628.0M -> 620.7M instructions, the node kept too 575.9M ->
+// 573.7M).
+_SZAT0* functionName(Context& c, char const* text);
 
 // The two '...' literals of a role check (ZATWebPageProtector): the role
 // list's names and the error page's file (errorLink, the scripts' answer,
