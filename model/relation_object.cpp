@@ -112,7 +112,10 @@ VLString ObservedType::getTypeName() const
 ObservedRef::ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed)
     : ObservedType(aParent, role, aNullAllowed, VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)))
 {
+    nullHandle = getValueObj();  // the same object for the process
 }
+
+Tcl_Obj* ObservedRef::nullHandle = nullptr;
 
 ObservedRef::ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr)
     : ObservedType(aParent, role, aNullAllowed, aValuePtr)
@@ -142,12 +145,7 @@ void ObservedRef::setValue(VLValue aValue)
 
 LanguageObject* ObservedRef::getRefValue() const { return castToPtr(VLValue(getValueObj())); }
 
-bool ObservedRef::holdsNullHandle() const
-{
-    // The shared null handle lives for the process.
-    static Tcl_Obj* const null = VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)).getObj();
-    return getValueObj() == null;
-}
+
 
 void ObservedRef::setRefValue(LanguageObject* obj)
 {
