@@ -89,7 +89,7 @@ _SZAT0* GetConditionCode(VLObjectPointerPtrList definitions, Context& c)
     // latest of them leads. Each is "line break, function" in a chain that
     // prints without a frame per definition.
     std::vector<VLObjectPointer const*>& firsts = c.definitions;
-    std::unordered_set<Tclinter_Object const*>& seen = c.definedObjects;
+    auto& seen = c.definedObjects;
     firsts.clear();
     seen.clear();
     for (VLObjectPointerPtrList l = definitions; l; l = TailVLObjectPointerPtrList(l)) {

@@ -68,9 +68,9 @@ struct FileOwner {
 _SZAT0* submissionText(bool post);
 
 struct Context {
-    // The run's tables of file names and element keys take their entries
-    // from here, freed with the context in one piece: a site takes one
-    // entry of each for every page (at 1 000 pages plain 265.7M -> 262.5M
+    // The run's tables of file names, element keys and the definitions a
+    // form has met take their entries from here, freed with the context in
+    // one piece: a site takes one entry of each for every page (at 1 000 pages plain 265.7M -> 262.5M
     // instructions, with data 589.2M -> 585.8M).
     std::pmr::monotonic_buffer_resource arena;
     // The nearest enclosing nodes of their kind (null outside them).
@@ -104,7 +104,7 @@ struct Context {
     // A form's distinct condition definitions (GetConditionCode), kept for
     // the run so that forms after the first take no memory for them.
     std::vector<VLObjectPointer const*> definitions;
-    std::unordered_set<Tclinter_Object const*> definedObjects;
+    std::pmr::unordered_set<Tclinter_Object const*> definedObjects{&arena};
     int navigationEntries = 0;  // the navigation bar's entry counter
     // The PHP function names made of the elements' names in this run
     // (functionName): the keys' texts in the pattern store.
