@@ -47,15 +47,19 @@ VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fr
         VLPoint fromCenter = fromRegion.getCenter();
         VLPoint toCenter = toRegion.getCenter();
         int n = anchors.getNumbPoints();
-        VLPointArray intermediate;
-        for (int i = 0; i < n; ++i)
-            intermediate.append(anchors.getPoint(i).add(zeroPos));
-        VLPoint fromAim = n ? intermediate.getFirst() : toCenter;
-        VLPoint toAim = n ? intermediate.getLast() : fromCenter;
-        points.append(fromRegion.getLineIntersectionPoint(fromAim.sub(fromCenter)));
-        for (int i = 0; i < n; ++i)
-            points.append(intermediate.getPoint(i));
-        points.append(toRegion.getLineIntersectionPoint(toAim.sub(toCenter)));
+        if (n == 0) {
+            // Centre to centre: the two points as one object at once.
+            points = VLPointArray(fromRegion.getLineIntersectionPoint(toCenter.sub(fromCenter)),
+                                  toRegion.getLineIntersectionPoint(fromCenter.sub(toCenter)));
+        } else {
+            VLPointArray intermediate;
+            for (int i = 0; i < n; ++i)
+                intermediate.append(anchors.getPoint(i).add(zeroPos));
+            points.append(fromRegion.getLineIntersectionPoint(intermediate.getFirst().sub(fromCenter)));
+            for (int i = 0; i < n; ++i)
+                points.append(intermediate.getPoint(i));
+            points.append(toRegion.getLineIntersectionPoint(intermediate.getLast().sub(toCenter)));
+        }
     }
 
     vlCreateObject(treeContext, VL_WORD("line"), points, attributes, selectOptions(vlGetCfg(VL_WORD("selectionColor"))));
