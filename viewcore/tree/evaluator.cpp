@@ -90,24 +90,32 @@ void walk(int k, NODEPTR n, void* ctx, bool tailLast)
     NODEPTR children[16];
     int count = info.children(n, children);
     bool last = k == visitsOfRule(n->_prod);
-    // Only children with a visit k or later are visited at all.
-    while (count > 0 && (!children[count - 1] || visitsOfRule(children[count - 1]->_prod) < k))
-        --count;
+    // Only children with a visit k or later are visited at all. Each one's
+    // last visit here waits until the next such child is found, so that
+    // the last child's is known, in one pass, as the tail visit.
+    NODEPTR pending = nullptr;
+    int pendingVisit = 0;
     for (int i = 0; i < count; ++i) {
         NODEPTR c = children[i];
         if (!c)
             continue;
         int visits = visitsOfRule(c->_prod);
-        int upTo = last ? visits : k;
         if (k > visits)
             continue;
+        if (pending)
+            visit(pendingVisit, pending, ctx);
+        int upTo = last ? visits : k;
         for (int j = k; j < upTo; ++j)
             visit(j, c, ctx);
-        if (tailLast && i == count - 1)
-            tailVisit(upTo, c, ctx);
-        else
-            visit(upTo, c, ctx);
+        pending = c;
+        pendingVisit = upTo;
     }
+    if (!pending)
+        return;
+    if (tailLast)
+        tailVisit(pendingVisit, pending, ctx);
+    else
+        visit(pendingVisit, pending, ctx);
 }
 
 }  // namespace
