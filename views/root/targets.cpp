@@ -37,8 +37,10 @@ void keepRegion(DefTableKey key, VLRegion const& region)
         element->PropVal = new VLRegion();
     VLRegion& slot = *element->PropVal;
     if (region.getNumbPoints() == 2) {
-        slot.setPos(region.getPos());
-        slot.setPos2(region.getPos2());
+        int c[4];
+        region.readCoords(c, 4);
+        slot.setXY(0, c[0], c[1]);
+        slot.setXY(1, c[2], c[3]);
     } else {
         slot = region;
     }
