@@ -224,8 +224,9 @@ void VLVoidPointer::setPtr(void* p)
 
 void VLObjectPointer::check() const
 {
-    if (!isValid())
-        notAnObject(getObj());
+    // The command layer's check, with its failures: a handle checked since
+    // the last object ended is not looked up again.
+    liveObject(m_val ? obj() : nullptr);
 }
 
 bool VLObjectPointer::isValid() const

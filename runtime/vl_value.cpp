@@ -32,12 +32,6 @@ VLString const& vlWordOf(char const* text)
 
 // ---- VLValue ----------------------------------------------------------
 
-VLValue::VLValue(Tcl_Obj* obj) : m_val(obj)
-{
-    if (m_val)
-        Tcl_IncrRefCount(m_val);
-}
-
 VLValue::VLValue(char const* text) : m_val(Tcl_NewStringObj(text ? text : "", -1))
 {
     Tcl_IncrRefCount(m_val);

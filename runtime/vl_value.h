@@ -33,7 +33,11 @@ public:
             Tcl_IncrRefCount(m_val);
     }
     VLValue(VLValue&& other) noexcept : m_val(other.m_val) { other.m_val = nullptr; }
-    VLValue(Tcl_Obj* obj);
+    VLValue(Tcl_Obj* obj) : m_val(obj)
+    {
+        if (obj)
+            Tcl_IncrRefCount(obj);
+    }
     VLValue(char const* text);
     VLValue& operator=(VLValue const& other)
     {

@@ -2,6 +2,28 @@
 // anchor handles, and text clipping.
 #include "viewcore/callbacks/callbacks.h"
 
+namespace {
+
+// A line's selection options with the configured colour. The list is kept
+// and made again only when the colour comes as another object: a colour
+// that the kept list holds is shared, so that it is not changed in place
+// and the same object is the same value (a script answering with one
+// literal or variable gives it each time). Root view: one list fewer per
+// arrow.
+VLList const& selectOptions(VLValue const& colour)
+{
+    static VLList* const kept = new VLList;
+    static Tcl_Obj const* keptColour = nullptr;
+    Tcl_Obj const* obj = colour.wordObj();
+    if (obj != keptColour) {
+        *kept = vlList(VL_WORD("-width"), VL_WORD("2"), VL_WORD("-fill"), colour);
+        keptColour = obj;
+    }
+    return *kept;
+}
+
+}  // namespace
+
 VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fromRegion,
                           VLRegion const& toRegion, VLList const& attributes, VLPoint const& zeroPos,
                           VLObjectPointer const& anchorPointsContext)
@@ -25,19 +47,22 @@ VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fr
         VLPoint fromCenter = fromRegion.getCenter();
         VLPoint toCenter = toRegion.getCenter();
         int n = anchors.getNumbPoints();
-        VLPointArray intermediate;
-        for (int i = 0; i < n; ++i)
-            intermediate.append(anchors.getPoint(i).add(zeroPos));
-        VLPoint fromAim = n ? intermediate.getFirst() : toCenter;
-        VLPoint toAim = n ? intermediate.getLast() : fromCenter;
-        points.append(fromRegion.getLineIntersectionPoint(fromAim.sub(fromCenter)));
-        for (int i = 0; i < n; ++i)
-            points.append(intermediate.getPoint(i));
-        points.append(toRegion.getLineIntersectionPoint(toAim.sub(toCenter)));
+        if (n == 0) {
+            // Centre to centre: the two points as one object at once.
+            points = VLPointArray(fromRegion.getLineIntersectionPoint(toCenter.sub(fromCenter)),
+                                  toRegion.getLineIntersectionPoint(fromCenter.sub(toCenter)));
+        } else {
+            VLPointArray intermediate;
+            for (int i = 0; i < n; ++i)
+                intermediate.append(anchors.getPoint(i).add(zeroPos));
+            points.append(fromRegion.getLineIntersectionPoint(intermediate.getFirst().sub(fromCenter)));
+            for (int i = 0; i < n; ++i)
+                points.append(intermediate.getPoint(i));
+            points.append(toRegion.getLineIntersectionPoint(intermediate.getLast().sub(toCenter)));
+        }
     }
 
-    VLList select = vlList(VL_WORD("-width"), VL_WORD("2"), VL_WORD("-fill"), vlGetCfg(VL_WORD("selectionColor")));
-    vlCreateObject(treeContext, VL_WORD("line"), points, attributes, select);
+    vlCreateObject(treeContext, VL_WORD("line"), points, attributes, selectOptions(vlGetCfg(VL_WORD("selectionColor"))));
 
     if (withHandles) {
         int n = points.getNumbPoints();

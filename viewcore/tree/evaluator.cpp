@@ -23,12 +23,13 @@ int visitingDepth = 0;
 // The visit tables by visit number: one indexed call per visit.
 VisitProc const* const VISIT_MAPS[5] = {nullptr, VS1MAP, VS2MAP, VS3MAP, VS4MAP};
 
-void dispatch(int k, NODEPTR n, void* ctx)
+// The procedure of visit k at n's rule.
+VisitProc procedure(int k, NODEPTR n)
 {
     int rule = n->_prod;
     // 1 <= k <= 4 and 0 <= rule < VISIT_BOUNDS[k], in two comparisons.
     assert(static_cast<unsigned>(k - 1) < 4u && static_cast<unsigned>(rule) < static_cast<unsigned>(VISIT_BOUNDS[k]));
-    VISIT_MAPS[k][rule](n, ctx);
+    return VISIT_MAPS[k][rule];
 }
 
 struct VisitLevel {
@@ -38,19 +39,36 @@ struct VisitLevel {
 
 }  // namespace
 
-void visit(int k, NODEPTR n, void* ctx)
+namespace {
+
+// The visit from its procedure on, with the tail visits it asks for.
+__attribute__((noinline)) void run(VisitProc proc, NODEPTR n, void* ctx)
 {
     checkViewStack(visitingDepth);
     VisitLevel level;
     for (;;) {
-        dispatch(k, n, ctx);
+        proc(n, ctx);
         if (!tail.n)
             return;
-        k = tail.k;
+        proc = procedure(tail.k, tail.n);
         n = tail.n;
         ctx = tail.ctx;
         tail.n = nullptr;
+        if (proc == &_VS0Empty)
+            return;
     }
+}
+
+}  // namespace
+
+// A visit that is _VS0Empty (an empty rule, a list's end, a rule without
+// children) is not entered: a third of a root-view run's visits. Out of
+// run(), that return saves no registers.
+void visit(int k, NODEPTR n, void* ctx)
+{
+    VisitProc proc = procedure(k, n);
+    if (proc != &_VS0Empty)
+        run(proc, n, ctx);
 }
 
 void tailVisit(int k, NODEPTR n, void* ctx)
@@ -72,24 +90,32 @@ void walk(int k, NODEPTR n, void* ctx, bool tailLast)
     NODEPTR children[16];
     int count = info.children(n, children);
     bool last = k == visitsOfRule(n->_prod);
-    // Only children with a visit k or later are visited at all.
-    while (count > 0 && (!children[count - 1] || visitsOfRule(children[count - 1]->_prod) < k))
-        --count;
+    // Only children with a visit k or later are visited at all. Each one's
+    // last visit here waits until the next such child is found, so that
+    // the last child's is known, in one pass, as the tail visit.
+    NODEPTR pending = nullptr;
+    int pendingVisit = 0;
     for (int i = 0; i < count; ++i) {
         NODEPTR c = children[i];
         if (!c)
             continue;
         int visits = visitsOfRule(c->_prod);
-        int upTo = last ? visits : k;
         if (k > visits)
             continue;
+        if (pending)
+            visit(pendingVisit, pending, ctx);
+        int upTo = last ? visits : k;
         for (int j = k; j < upTo; ++j)
             visit(j, c, ctx);
-        if (tailLast && i == count - 1)
-            tailVisit(upTo, c, ctx);
-        else
-            visit(upTo, c, ctx);
+        pending = c;
+        pendingVisit = upTo;
     }
+    if (!pending)
+        return;
+    if (tailLast)
+        tailVisit(pendingVisit, pending, ctx);
+    else
+        visit(pendingVisit, pending, ctx);
 }
 
 }  // namespace

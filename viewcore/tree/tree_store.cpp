@@ -17,20 +17,9 @@ namespace {
 bool storeBegun = false;
 RunChunks treeChunks;
 
-struct NodeDestructor {
-    void* node;
-    void (*destroy)(void*);
-};
-
-std::vector<NodeDestructor>& destructors()
-{
-    static std::vector<NodeDestructor> list;
-    return list;
-}
-
 void destroyNodes()
 {
-    auto& list = destructors();
+    auto& list = vt::nodeDestructors;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         it->destroy(it->node);
     list.clear();
@@ -44,6 +33,7 @@ namespace vt {
 
 ObstackBlocks nodeBlocks;
 std::size_t nodeBytes = 0;
+std::vector<NodeDestructor> nodeDestructors;
 
 void* allocNodeBlock(std::size_t size)
 {
@@ -84,10 +74,5 @@ namespace vt {
 bool treeStoreBegun() { return storeBegun; }
 
 std::size_t treeStoreBytes() { return nodeBytes; }
-
-void registerNodeDestructor(void* node, void (*destroy)(void*))
-{
-    destructors().push_back({node, destroy});
-}
 
 }  // namespace vt

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace vt {
 
@@ -55,8 +56,17 @@ bool treeStoreBegun();
 // Bytes taken by the nodes of the current tree (for measurements).
 std::size_t treeStoreBytes();
 
-// Makes sure the destructor of a node runs when the store is released.
-void registerNodeDestructor(void* node, void (*destroy)(void*));
+// The nodes whose destructors run when the store is released, in the
+// order made (they run in reverse).
+struct NodeDestructor {
+    void* node;
+    void (*destroy)(void*);
+};
+extern std::vector<NodeDestructor> nodeDestructors;
+
+// Makes sure the destructor of a node runs when the store is released;
+// inline, as every node with a value field calls it.
+inline void registerNodeDestructor(void* node, void (*destroy)(void*)) { nodeDestructors.push_back({node, destroy}); }
 
 // A node of type T made by rule `rule`: allocated from the store, its
 // value-typed fields default-constructed, its plain fields zeroed.

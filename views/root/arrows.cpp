@@ -9,9 +9,23 @@ namespace {
 
 void arrow(rv::Context& c, VLObjectPointer const& target, VLList const& options)
 {
-    VLRegion from = *c.enclosingRegion;
-    VLRegion const* to = GetVLRegionPtr(TargetRegion, vlKey(target), &from);
-    vlCreateLine(visNoNode(), from, *to, options, VLPoint(), visNoNode());
+    VLRegion const& from = *c.enclosingRegion;
+    VLRegion const* to = GetVLRegionPtr(TargetRegion, vlKey(target), nullptr);
+    vlCreateLine(visNoNode(), from, to ? *to : from, options, VLPoint(), visNoNode());
+}
+
+// The arrows' options: constant lists kept for the process, as the words
+// in them are (VL_WORD), so that no arrow builds one.
+VLList const& solidArrow()
+{
+    static VLList const* const options = new VLList(vlList(VL_WORD("-arrow"), VL_WORD("last")));
+    return *options;
+}
+VLList const& errorArrow()
+{
+    static VLList const* const options = new VLList(
+        vlList(VL_WORD("-arrow"), VL_WORD("last"), VL_WORD("-fill"), VL_WORD("red"), VL_WORD("-dash"), VL_WORD("2 2")));
+    return *options;
 }
 
 }  // namespace
@@ -27,7 +41,7 @@ void _VS1prootView_Formular(NODEPTR node, void* cp)
     rv::readValue<VLObjectPointer>(e->getAttr_styleSheetBlock());
     VLObjectPointer target(e->getAttr_action()->getValue());
     rv::readValue<VLObjectPointer>(e->getAttr_datasource());
-    arrow(c, target, vlList(VL_WORD("-arrow"), VL_WORD("last")));
+    arrow(c, target, solidArrow());
 }
 
 // A handler: its arrow to its target page in the options in force.
@@ -46,7 +60,7 @@ void _VS1chain_rootView_WebAction_successpage(NODEPTR node, void* cp)
 {
     rv::Context& c = rv::ctxOf(cp);
     auto* n = static_cast<_TPchain_rootView_WebAction_successpage*>(node);
-    n->_ATlineAttributes = vlList(VL_WORD("-arrow"), VL_WORD("last"));
+    n->_ATlineAttributes = solidArrow();
     kit::Scoped<VLList const*> with(c.lineAttributes, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
     rv::touch(rv::enclosing<MEWebAction, SYM_rootView_WebAction>(c)->getAttr_successpage());
@@ -58,8 +72,7 @@ template <class Slot>
 void errorHandlers(NODEPTR node, rv::Context& c)
 {
     auto* n = static_cast<Slot*>(node);
-    n->_ATlineAttributes =
-        vlList(VL_WORD("-arrow"), VL_WORD("last"), VL_WORD("-fill"), VL_WORD("red"), VL_WORD("-dash"), VL_WORD("2 2"));
+    n->_ATlineAttributes = errorArrow();
     kit::Scoped<VLList const*> with(c.lineAttributes, &n->_ATlineAttributes);
     rv::visit(1, n->_desc1, c);
 }

@@ -6,8 +6,6 @@
 #include "viewcore/visits/node_box.h"
 #include "views/root/support.h"
 
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -23,24 +21,29 @@ void sizeTarget(Node* n, rv::Context& c, VisDrawing& plain, VisDrawing& inNaviga
     kit::registerTarget(n, c, VLObjectPointer(n->_ATvar_position), n->_AToPreferedSize);
 }
 
-// The regions stored as TargetRegion, one per key, kept for the process;
-// a run's new region replaces the key's previous one. A region of two
-// corners (what placing gives) is copied into the key's own object, which
-// later runs change in place: sharing the run's object instead would keep
-// each run's regions alive into the next run, beside that run's own.
-VLRegion* keepRegion(DefTableKey key, VLRegion const& region)
+// The region stored as the key's TargetRegion, made for it the first time
+// and kept for the process; a run's new region replaces the key's previous
+// one in place. A region of two corners (what placing gives) is copied
+// into the key's own object: sharing the run's object instead would keep
+// each run's regions alive into the next run, beside that run's own. The
+// property's element is the one place the key's region is found (one
+// search of the key's few properties, not of all keys).
+void keepRegion(DefTableKey key, VLRegion const& region)
 {
-    static auto* regions = new std::map<DefTableKey, std::unique_ptr<VLRegion>>;
-    std::unique_ptr<VLRegion>& slot = (*regions)[key];
-    if (!slot)
-        slot = std::make_unique<VLRegion>();
+    auto* element = PropertyAccess<VLRegionPtr>::element(TargetRegion, key, nullptr);
+    if (!element)
+        return;
+    if (!element->PropVal)
+        element->PropVal = new VLRegion();
+    VLRegion& slot = *element->PropVal;
     if (region.getNumbPoints() == 2) {
-        slot->setPos(region.getPos());
-        slot->setPos2(region.getPos2());
+        int c[4];
+        region.readCoords(c, 4);
+        slot.setXY(0, c[0], c[1]);
+        slot.setXY(1, c[2], c[3]);
     } else {
-        *slot = region;
+        slot = region;
     }
-    return slot.get();
 }
 
 // Visit 3: the box's region on the canvas, stored under the element's key.
@@ -53,9 +56,7 @@ void placeTarget(NODEPTR node, void* cp)
     VPBox box = kit::placedBox(n, c.areaPosition->add(n->_ATrelPosition), n->_AToPreferedSize);
     n->_ATiFullPosition = box.iFullPosition;
     n->_ATiActualRegion = box.iActualRegion();
-    DefTableKey key = vlKey(n->_ATobjId);
-    VLRegion* region = keepRegion(key, n->_ATiActualRegion);
-    ResetVLRegionPtr(TargetRegion, key, region);
+    keepRegion(vlKey(n->_ATobjId), n->_ATiActualRegion);
 }
 
 // Visit 4 up to the slots: the drawing over the stored region, the name

@@ -551,7 +551,9 @@ def visit_entry(world, r, k):
         return world.visits[(r.no, k)]
     if r.kind == "root" and k == 1:
         return "_VS1passToChild"
-    if r.kind in ("end", "empty"):
+    # A rule without children has nothing to walk: the walkers skip what
+    # is _VS0Empty without entering it.
+    if r.kind in ("end", "empty") or not r.rhs:
         return "_VS0Empty"
     return "_VSwalk%d" % k
 
