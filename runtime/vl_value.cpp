@@ -208,9 +208,31 @@ char* VLInt::getValArgs(char* buffer, std::size_t size) const
     return buffer;
 }
 
-VLBoolean::VLBoolean() : VLValue(Tcl_NewBooleanObj(0)) {}
+namespace {
 
-VLBoolean::VLBoolean(int truth) : VLValue(Tcl_NewBooleanObj(truth != 0)) {}
+// The objects of false and true, shared by every boolean value made from a
+// truth and kept for the process with a reference of their own (so always
+// shared: a change copies first). A view tree's boolean slots then cost no
+// object per node and run: the forms at 1 000 made 2 000 at each tree's
+// building, which, on top of what the first run keeps, took 19 fresh pages
+// in the second run.
+Tcl_Obj* kept(Tcl_Obj* obj)
+{
+    Tcl_IncrRefCount(obj);
+    return obj;
+}
+
+Tcl_Obj* truthObj(bool truth)
+{
+    static Tcl_Obj* const objs[2] = {kept(Tcl_NewBooleanObj(0)), kept(Tcl_NewBooleanObj(1))};
+    return objs[truth];
+}
+
+}  // namespace
+
+VLBoolean::VLBoolean() : VLValue(truthObj(false)) {}
+
+VLBoolean::VLBoolean(int truth) : VLValue(truthObj(truth != 0)) {}
 
 int VLBoolean::getBoolean() const
 {
