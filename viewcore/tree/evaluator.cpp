@@ -62,7 +62,7 @@ __attribute__((noinline)) void run(VisitProc proc, NODEPTR n, void* ctx)
 }  // namespace
 
 // A visit that is _VS0Empty (an empty rule, a list's end, a rule without
-// children) is not entered: a third of a root-view run's visits. Out of
+// children) is not entered: two fifths of a root-view run's visits. Out of
 // run(), that return saves no registers.
 void visit(int k, NODEPTR n, void* ctx)
 {
