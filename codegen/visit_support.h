@@ -23,9 +23,11 @@ using vt::bindHandle;
 using vt::elementOf;
 
 // Attribute values, converted as the attribute's type asks.
-inline VLString textOf(ObservedType* a) { return VLString(a->getValue()); }
-inline VLObjectPointer refOf(ObservedType* a) { return VLObjectPointer(a->getValue()); }
-inline int intOf(ObservedType* a) { return VLInt(a->getValue()); }
+// Made of the attribute's object itself, with no value between (at 1 000
+// pages plain 255.4M -> 254.4M instructions, with data 567.8M -> 564.8M).
+inline VLString textOf(ObservedType* a) { return VLString(a->getValueObj()); }
+inline VLObjectPointer refOf(ObservedType* a) { return VLObjectPointer(a->getValueObj()); }
+inline int intOf(ObservedType* a) { return VLInt(a->getValueObj()); }
 inline char const* text(VLString const& s) { return s.getTempCharPtr(); }
 // The name of the element, asked of the scripts ("THIS.name.VALUE").
 inline VLString nameOf(VLObjectPointer const& element) { return VLString(vlGet(element, VL_WORD("THIS.name.VALUE"))); }
