@@ -27,10 +27,13 @@ bool leavesDirectory(VLString const& name)
     char const* s = name.getTempCharPtr();
     if (s[0] == '~' || std::strcmp(s, "..") == 0)
         return true;
-    // One pass for "/", "\" and Tcl's form of NUL.
-    for (; *s; ++s)
-        if (*s == '/' || *s == '\\' || (*s == '\xC0' && s[1] == '\x80'))
+    // "/", "\" and Tcl's form of NUL, found by the C library's search for
+    // any of a set of bytes.
+    while ((s = std::strpbrk(s, "/\\\xC0"))) {
+        if (*s != '\xC0' || s[1] == '\x80')
             return true;
+        ++s;
+    }
     return false;
 }
 
