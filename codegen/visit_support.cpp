@@ -61,8 +61,12 @@ _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* def
 
 void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node)
 {
+    setProperty(id, c.key(element), node);
+}
+
+void setProperty(int id, DefTableKey k, _SZAT0* node)
+{
     assert(node && "a property holds a pattern node");
-    DefTableKey k = c.key(element);
     if (!k)
         return;
     if (ResetZATNode(id, k, node))

@@ -90,6 +90,10 @@ inline _SZAT0* property(Context& c, int id, ObservedRef* reference, _SZAT0* defl
     return reference->holdsNullHandle() ? deflt : property(c, id, refOf(reference), deflt);
 }
 void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node);
+// setProperty under the element's key, asked of c.key once for the
+// properties an element sets together (at 1 000 pages plain 253.9M ->
+// 253.3M instructions, with data 564.3M -> 563.6M).
+void setProperty(int id, DefTableKey key, _SZAT0* node);
 
 // A form's check library: the ConditionFunction of every distinct condition
 // definition in definitions, each after a line break.
