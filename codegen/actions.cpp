@@ -19,12 +19,13 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::visit(1, n->slot_successpage(), c);
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     cg::claimFileName(c, n->_ATfileName, {"action", cg::textOf(e->getAttr_name())});
-    cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("POST"));
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(urlPath(cg::text(n->_ATfileName))));
+    DefTableKey const key = c.key(n->_ATobjId);
+    cg::setProperty(TargetMethod, key, ZATAsIs("POST"));
+    cg::setProperty(TargetFileName, key, ZATHtmlAttr(urlPath(cg::text(n->_ATfileName))));
     // A form includes the file only after its checks passed, and marks it
     // as the action it runs: requested any other way the file does nothing.
     char const* file = cg::text(n->_ATfileName);
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATInclude(ZATPhpDouble(file), ZATPhpSingle(file)));
+    cg::setProperty(TargetAction, key, ZATInclude(ZATPhpDouble(file), ZATPhpSingle(file)));
 }
 
 // The action's file: its guard (session, form token, roles), the form's mapping, the operations, the redirect.

@@ -62,13 +62,13 @@ std::string foldedFileName(char const* name)
 {
     // ASCII alone folds its letters.
     std::string key(name);
-    bool ascii = true;
+    unsigned any = 0;
     for (char& ch : key) {
-        ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
+        auto const c = static_cast<unsigned char>(ch);
+        any |= c;
+        ch = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
     }
-    if (ascii)
+    if (any < 0x80)
         return key;
     std::string const text = standardUtf8(name);
     auto const* p = reinterpret_cast<unsigned char const*>(text.data());

@@ -12,14 +12,15 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     MEWebPage* e = cg::bindElement<MEWebPage>(n);
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
     cg::visit(1, n->slot_formalParameter(), c);  // formal parameters
-    cg::setProperty(c, TargetMethod, n->_ATobjId, ZATAsIs("GET"));
+    DefTableKey const key = c.key(n->_ATobjId);
+    cg::setProperty(TargetMethod, key, ZATAsIs("GET"));
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
     char const* file = n->_ATfileName.getTempCharPtr();
     cg::claimFileName(c, n->_ATfileName, {"page", cg::textOf(e->getAttr_name())});
     // Links print the file in an attribute; the redirect in a '...' literal.
     char const* url = urlPath(file);
-    cg::setProperty(c, TargetFileName, n->_ATobjId, ZATHtmlAttr(url));
-    cg::setProperty(c, TargetAction, n->_ATobjId, ZATRedirect(ZATPhpSingle(url)));
+    cg::setProperty(TargetFileName, key, ZATHtmlAttr(url));
+    cg::setProperty(TargetAction, key, ZATRedirect(ZATPhpSingle(url)));
 }
 
 // A page's content: its frame's code, its forms numbered from the first.

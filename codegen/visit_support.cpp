@@ -27,10 +27,13 @@ bool leavesDirectory(VLString const& name)
     char const* s = name.getTempCharPtr();
     if (s[0] == '~' || std::strcmp(s, "..") == 0)
         return true;
-    // One pass for "/", "\" and Tcl's form of NUL.
-    for (; *s; ++s)
-        if (*s == '/' || *s == '\\' || (*s == '\xC0' && s[1] == '\x80'))
+    // "/", "\" and Tcl's form of NUL, found by the C library's search for
+    // any of a set of bytes.
+    while ((s = std::strpbrk(s, "/\\\xC0"))) {
+        if (*s != '\xC0' || s[1] == '\x80')
             return true;
+        ++s;
+    }
     return false;
 }
 
@@ -58,8 +61,12 @@ _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* def
 
 void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node)
 {
+    setProperty(id, c.key(element), node);
+}
+
+void setProperty(int id, DefTableKey k, _SZAT0* node)
+{
     assert(node && "a property holds a pattern node");
-    DefTableKey k = c.key(element);
     if (!k)
         return;
     if (ResetZATNode(id, k, node))

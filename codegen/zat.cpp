@@ -25,8 +25,6 @@ namespace {
 struct obstack _ZATObstack;
 void* _ZATFirstObj = nullptr;
 
-// The node the printer that runs now asked to be printed after it.
-_SZAT0* tailNode = nullptr;
 
 void printNothing(_SZAT0*) {}
 
@@ -170,19 +168,15 @@ _SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii)
 _SZAT0* ZATText(char const* text, std::size_t n) { return ZATKnownText(text, n, ZATAscii(text, n)); }
 
 
-void ZATPrint(_SZAT0* p)
+_SZAT0* _zatTail = nullptr;
+
+void _ZATPrintTails()
 {
     do {
+        _SZAT0* p = _zatTail;
+        _zatTail = nullptr;
         p->_print(p);
-        p = tailNode;
-        tailNode = nullptr;
-    } while (p);
-}
-
-void ZATPrintTail(_SZAT0* p)
-{
-    assert(!tailNode);
-    tailNode = p;
+    } while (_zatTail);
 }
 
 void _ZATInit()

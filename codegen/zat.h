@@ -6,6 +6,7 @@
 #include "runtime/obstack_blocks.h"
 #include "runtime/zat_node.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,13 +24,28 @@ struct _SZAT0 {
 extern _SZAT0 _szatNULL;
 inline _SZAT0* const _ZATNULL = &_szatNULL;
 
+// The node the printer that runs now asked to be printed after it.
+extern _SZAT0* _zatTail;
+// Prints the tail nodes asked for until none is.
+void _ZATPrintTails();
 // Prints p and what it asks to print after it: printers print their
 // patterns through it, the last one through ZATPrintTail, so a chain of
-// patterns of any length prints without one stack frame per link.
-void ZATPrint(_SZAT0* p);
+// patterns of any length prints without one stack frame per link. Inline:
+// a printer's patterns print without a call of their own (at 1 000 pages
+// plain 256.0M -> 255.4M instructions, with data 568.7M -> 567.7M).
+inline void ZATPrint(_SZAT0* p)
+{
+    p->_print(p);
+    if (_zatTail)
+        _ZATPrintTails();
+}
 // Prints p once the printer that runs now has returned; the last thing a
 // printer does.
-void ZATPrintTail(_SZAT0* p);
+inline void ZATPrintTail(_SZAT0* p)
+{
+    assert(!_zatTail);
+    _zatTail = p;
+}
 
 // The sink every printer prints through; set by ZATProcess.
 extern ZatFilePtr f;

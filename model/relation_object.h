@@ -55,8 +55,8 @@ public:
     // "VLString", "VLInt", "VLBoolean", "VLPoint"; "VLPointer" for a reference.
     VLString getTypeName() const;
 
-protected:
-    // The stored Tcl object, null for none.
+    // The stored Tcl object, null for none: what getValue holds, read
+    // without making a value.
     Tcl_Obj* getValueObj() const { return valueObj; }
 
 private:
