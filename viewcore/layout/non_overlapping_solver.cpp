@@ -122,10 +122,13 @@ NonOverlappingSolver::NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMi
 {
 }
 
-NonOverlappingSolver::~NonOverlappingSolver()
+NonOverlappingSolver::~NonOverlappingSolver() { release(); }
+
+void NonOverlappingSolver::release()
 {
     for (NonOverlappingRegion* r : regions)
         delete r;
+    regions.clear();
 }
 
 VLRegion* NonOverlappingSolver::addRegion(VLObjectPointer aPosAttr, VLPoint size)

@@ -43,7 +43,7 @@ public:
 using NonOverlappingRegionList = std::list<NonOverlappingRegion*, NodePoolAllocator<NonOverlappingRegion*>>;
 
 // The solver owns its entries and their regions: a region pointer
-// returned by addRegion stays valid as long as the solver lives.
+// returned by addRegion stays valid until release() or the solver's end.
 class NonOverlappingSolver {
 public:
     NonOverlappingSolver(VLObjectPointer aSetSizeAttr, int aMinDistance);
@@ -66,6 +66,13 @@ public:
     bool findOverlapping(NonOverlappingRegion*& a, NonOverlappingRegion*& b);
     // "edit::setValue" posAttr {x y} for every entry in list order.
     void updatePersistentValues();
+    // Ends the entries and their regions, once the places are read: the
+    // returned region pointers are then no longer valid. A run's areas do
+    // so after their targets read their places, so that the regions' Tcl
+    // objects do not stay to the run's end beside the drawing's (the root
+    // view's 1 000 boxes took its first run after the other views' first
+    // runs 9 fresh pages, BM_ViewsInTurn/1000).
+    void release();
 
     NonOverlappingRegionList const& getRegions() const { return regions; }
 

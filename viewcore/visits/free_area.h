@@ -28,7 +28,8 @@ private:
 };
 
 // Visit 1: the targets registered, solved and written back, the far
-// corners folded; asks for the larger of its stored size and that extent.
+// corners folded, the solver's regions released; asks for the larger of
+// its stored size and that extent.
 // sizeName: the nearest element's sub-element that holds the stored size.
 // Reads c.nearestId; writes the node's objId, sizeAttr,
 // nonOverlappingSolver (owned by the run), pad, iPreferedSize and
@@ -46,6 +47,7 @@ void sizeArea(NODEPTR node, DrawContext& c, char const* containerName, char cons
         visit(1, n->_desc1, c);
         n->_ATnonOverlappingSolver->solve();
         visit(2, n->_desc1, c);
+        n->_ATnonOverlappingSolver->release();  // the places are read
     }
     n->_ATpad = VLPoint(0, 0);
     n->_ATiPreferedSize = vlMax(VLPoint(vlGetValue(n->_ATsizeAttr)), c.extent);
@@ -88,9 +90,9 @@ void foldCorner(NODEPTR node, DrawContext& c);
 inline void startExtent(DrawContext& c) { c.extent = VLPoint(); }
 
 // A target's part: its box registered with the enclosing area in visit 1
-// (writes the node's regionPtr, a region of c.solver), its solved position
-// read in visit 2 (writes relPosition; hands up its far corner in
-// c.extent).
+// (writes the node's regionPtr, a region of c.solver, valid until the
+// area's visit 1 ends), its solved position read in visit 2 (writes
+// relPosition; hands up its far corner in c.extent).
 template <class Node>
 void registerTarget(Node* n, DrawContext& c, VLObjectPointer const& positionAttr, VLPoint const& size)
 {
