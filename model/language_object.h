@@ -54,6 +54,8 @@ public:
     VLList getRefererList() const;
     // The referer set: addresses of ObservedRef objects.
     AddressSet const& getReferers() const { return referer; }
+    // The member after this one in its list, null after the last.
+    LanguageObject* nextInList() const { return nextMember; }
 
 private:
     friend class AggregateRelation;

@@ -4,6 +4,7 @@
 #include "model/relation_object.h"
 #include "runtime/memo_cast.h"
 #include "runtime/vl_value.h"
+#include "viewcore/tree/constructors.h"
 #include "viewcore/tree/view_stack.h"
 
 #include <string>
@@ -12,7 +13,8 @@ namespace vt {
 
 namespace {
 
-GeneratedLanguageObject* member(VirtualLanguageObject* position)
+template <class P>
+GeneratedLanguageObject* member(P* position)
 {
     auto* element = memoDynamicCast<GeneratedLanguageObject>(position);
     if (!element)
@@ -47,20 +49,25 @@ NODEPTR buildRequired(AggregateRelation* list, TreeFn tree)
     return (member(first)->*tree)();
 }
 
-NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn close)
+NODEPTR buildList(AggregateRelation* list, TreeFn tree, int listNo, OwnerFn own)
 {
-    NODEPTR joined = nullptr;
-    for (VirtualLanguageObject* p = list->getFirst(); !p->isEOLObject();) {
+    NODEPTR head = nullptr;
+    NODEPTR* link = &head;
+    for (LanguageObject* p = list->firstMember(); p; p = p->nextInList()) {
         GeneratedLanguageObject* element = member(p);
         NODEPTR built;
         {
             BuildLevel level;
             built = (element->*tree)();
         }
-        joined = join(nullptr, joined, built);
-        p = list->getSuccessor(element);  // the list at hand: no look-up of the element's list
+        if (!built)
+            continue;
+        NODEPTR cell = listElement(nullptr, listNo, built);
+        *link = cell;
+        link = &static_cast<ListNode*>(cell)->_desc2;
     }
-    return close(nullptr, joined);
+    *link = newNode<ListNode>(LISTS[listNo].endRule);
+    return own(head);
 }
 
 }  // namespace vt
