@@ -24,12 +24,18 @@ GeneratedLanguageObject* member(P* position)
 
 int buildDepth = 0;
 
+// Out of line, so that a level's test inlines without the text's making.
+[[noreturn, gnu::noinline, gnu::cold]] void nestedTooDeep()
+{
+    throw VLString(("The model is nested deeper than " + std::to_string(MAX_NESTING) + " levels").c_str());
+}
+
 // One level deeper while a member of a list is built.
 struct BuildLevel {
     BuildLevel()
     {
         if (buildDepth >= MAX_NESTING)
-            throw VLString(("The model is nested deeper than " + std::to_string(MAX_NESTING) + " levels").c_str());
+            nestedTooDeep();
         checkViewStack(buildDepth);
         ++buildDepth;
     }
