@@ -2,7 +2,6 @@
 #include "model/tree_builders.h"
 
 #include "model/relation_object.h"
-#include "runtime/memo_cast.h"
 #include "runtime/vl_value.h"
 #include "viewcore/tree/constructors.h"
 #include "viewcore/tree/view_stack.h"
@@ -13,14 +12,9 @@ namespace vt {
 
 namespace {
 
-template <class P>
-GeneratedLanguageObject* member(P* position)
-{
-    auto* element = memoDynamicCast<GeneratedLanguageObject>(position);
-    if (!element)
-        throw VLString("List member is not a model element");
-    return element;
-}
+// Every element is a GeneratedLanguageObject (LanguageObject is made only
+// as one).
+GeneratedLanguageObject* member(LanguageObject* position) { return static_cast<GeneratedLanguageObject*>(position); }
 
 int buildDepth = 0;
 
@@ -48,8 +42,8 @@ struct BuildLevel {
 
 NODEPTR buildRequired(AggregateRelation* list, TreeFn tree)
 {
-    VirtualLanguageObject* first = list->getFirst();
-    if (first->isEOLObject())
+    LanguageObject* first = list->firstMember();
+    if (!first)
         throw VLString("Required subelement is missing");
     BuildLevel level;
     return (member(first)->*tree)();
