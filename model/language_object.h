@@ -29,7 +29,6 @@ public:
 // A model element.
 class LanguageObject : public VirtualLanguageObject {
 public:
-    LanguageObject();
     ~LanguageObject() override;
 
     bool isLanguageObject() const override;
@@ -54,9 +53,15 @@ public:
     VLList getRefererList() const;
     // The referer set: addresses of ObservedRef objects.
     AddressSet const& getReferers() const { return referer; }
+    // The member after this one in its list, null after the last.
+    LanguageObject* nextInList() const { return nextMember; }
 
 private:
     friend class AggregateRelation;
+    // Made only as a GeneratedLanguageObject, so that every element is one
+    // (the view-tree builders take a list's members as such without a cast).
+    friend class GeneratedLanguageObject;
+    LanguageObject();
     // The list the element stands in, null for none.
     AggregateRelation* getParentList() const;
     // Stores the parent; only the list attribute sets it.

@@ -136,6 +136,8 @@ public:
     char getMultiplicityKind() const { return multiplicityKind; }
     // The first member, or the marker when the list is empty.
     VirtualLanguageObject* getFirst() const;
+    // The first member, null when the list is empty.
+    LanguageObject* firstMember() const { return first; }
     // The member itself; throws "Can't find element!" when it is none.
     LanguageObject* find(LanguageObject* reference) const;
     // The member after elem, or the marker after the last one.

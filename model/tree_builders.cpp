@@ -2,8 +2,8 @@
 #include "model/tree_builders.h"
 
 #include "model/relation_object.h"
-#include "runtime/memo_cast.h"
 #include "runtime/vl_value.h"
+#include "viewcore/tree/constructors.h"
 #include "viewcore/tree/view_stack.h"
 
 #include <string>
@@ -12,22 +12,24 @@ namespace vt {
 
 namespace {
 
-GeneratedLanguageObject* member(VirtualLanguageObject* position)
-{
-    auto* element = memoDynamicCast<GeneratedLanguageObject>(position);
-    if (!element)
-        throw VLString("List member is not a model element");
-    return element;
-}
+// Every element is a GeneratedLanguageObject (LanguageObject is made only
+// as one).
+GeneratedLanguageObject* member(LanguageObject* position) { return static_cast<GeneratedLanguageObject*>(position); }
 
 int buildDepth = 0;
+
+// Out of line, so that a level's test inlines without the text's making.
+[[noreturn, gnu::noinline, gnu::cold]] void nestedTooDeep()
+{
+    throw VLString(("The model is nested deeper than " + std::to_string(MAX_NESTING) + " levels").c_str());
+}
 
 // One level deeper while a member of a list is built.
 struct BuildLevel {
     BuildLevel()
     {
         if (buildDepth >= MAX_NESTING)
-            throw VLString(("The model is nested deeper than " + std::to_string(MAX_NESTING) + " levels").c_str());
+            nestedTooDeep();
         checkViewStack(buildDepth);
         ++buildDepth;
     }
@@ -40,27 +42,32 @@ struct BuildLevel {
 
 NODEPTR buildRequired(AggregateRelation* list, TreeFn tree)
 {
-    VirtualLanguageObject* first = list->getFirst();
-    if (first->isEOLObject())
+    LanguageObject* first = list->firstMember();
+    if (!first)
         throw VLString("Required subelement is missing");
     BuildLevel level;
     return (member(first)->*tree)();
 }
 
-NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn close)
+NODEPTR buildList(AggregateRelation* list, TreeFn tree, int listNo, OwnerFn own)
 {
-    NODEPTR joined = nullptr;
-    for (VirtualLanguageObject* p = list->getFirst(); !p->isEOLObject();) {
+    NODEPTR head = nullptr;
+    NODEPTR* link = &head;
+    for (LanguageObject* p = list->firstMember(); p; p = p->nextInList()) {
         GeneratedLanguageObject* element = member(p);
         NODEPTR built;
         {
             BuildLevel level;
             built = (element->*tree)();
         }
-        joined = join(nullptr, joined, built);
-        p = list->getSuccessor(element);  // the list at hand: no look-up of the element's list
+        if (!built)
+            continue;
+        NODEPTR cell = listElement(nullptr, listNo, built);
+        *link = cell;
+        link = &static_cast<ListNode*>(cell)->_desc2;
     }
-    return close(nullptr, joined);
+    *link = newNode<ListNode>(LISTS[listNo].endRule);
+    return own(head);
 }
 
 }  // namespace vt

@@ -17,16 +17,18 @@ namespace vt {
 constexpr int MAX_NESTING = 100000;
 
 using TreeFn = NODEPTR (GeneratedLanguageObject::*)();
-using JoinFn = NODEPTR (*)(POSITION*, NODEPTR, NODEPTR);
-using CloseFn = NODEPTR (*)(POSITION*, NODEPTR);
+using OwnerFn = NODEPTR (*)(NODEPTR head);
 
 // The tree of the list's first member; throws "Required subelement is
 // missing" when the list is empty. Further members are not looked at.
 // Both throw "The model is nested deeper than 100000 levels" for a member
 // below that depth.
 NODEPTR buildRequired(AggregateRelation* list, TreeFn tree);
-// Every member's tree joined in list order, then closed.
-NODEPTR buildList(AggregateRelation* list, TreeFn tree, JoinFn join, CloseFn close);
+// Every member's tree in a cell of view list listNo, the cells chained in
+// list order and ended, under the owner node made by own: the tree that
+// joining the members one by one and closing the list makes, without the
+// ring that joining keeps.
+NODEPTR buildList(AggregateRelation* list, TreeFn tree, int listNo, OwnerFn own);
 
 }  // namespace vt
 

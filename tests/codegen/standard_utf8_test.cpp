@@ -109,9 +109,19 @@ TEST(NameFoldingTest, NamesAFoldingFileSystemHoldsAsOne)
         {"\xC3\xA9", "\xC3\xA8", false},
         {"a\xCC\x81\xCC\x80", "a\xCC\x80\xCC\x81", false},     // two marks of one class keep their order
         {"ss", "\xC3\x9F", false},                             // no full folding
+        {"Long_Page_Name_\xC3\x89.PHP", "long_page_name_\xC3\xA9.php", true},  // non-ASCII past a word
     };
     for (Pair const& p : pairs)
         EXPECT_EQ(foldedFileName(p.a) == foldedFileName(p.b), p.one) << p.a << " / " << p.b;
+}
+
+TEST(NameFoldingTest, AsciiFoldsItsLettersAlone)
+{
+    // Longer than a word, with the bytes next to the letters' ranges.
+    EXPECT_EQ(foldedFileName("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abcdefghijklmnopqrstuvwxyz{_09.php"),
+              "@abcdefghijklmnopqrstuvwxyz[`abcdefghijklmnopqrstuvwxyz{_09.php");
+    EXPECT_EQ(foldedFileName("Index.PHP"), "index.php");
+    EXPECT_EQ(foldedFileName(""), "");
 }
 
 }  // namespace

@@ -95,14 +95,20 @@ NODEPTR listJoin(POSITION* pos, int list, NODEPTR l, NODEPTR r);
 // The chain of l's cells in joining order, ending in a new end node.
 NODEPTR listClose(POSITION* pos, int list, NODEPTR l);
 
+// List owner over a closed list (its first cell or its end).
+template <class T>
+NODEPTR mkOwnerOver(int rule, NODEPTR head)
+{
+    T* n = newNode<T>(rule);
+    n->_desc1 = head;
+    return n;
+}
+
 // List owner: the slot node over the closed list.
 template <class T>
 NODEPTR mkOwner(POSITION* pos, int rule, int list, NODEPTR l)
 {
-    NODEPTR head = listClose(pos, list, l);
-    T* n = newNode<T>(rule);
-    n->_desc1 = head;
-    return n;
+    return mkOwnerOver<T>(rule, listClose(pos, list, l));
 }
 
 // Children of a node, for the rule table.

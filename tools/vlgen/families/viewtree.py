@@ -484,6 +484,7 @@ def constructor_decls(world, g):
             join, elem = list_names(r)
             decl.append("NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r);" % join)
             decl.append("NODEPTR %s(POSITION* pos, NODEPTR n);" % elem)
+            decl.append("NODEPTR %sOver(NODEPTR head);" % ctor_name(r))
         lines += line_marked(decl, *r.row)
     for r in sorted(g.rules, key=lambda r: r.no):
         if r.kind == "cell":
@@ -532,7 +533,9 @@ def constructor_defs(world, g):
                 "NODEPTR %s(POSITION* pos, NODEPTR l, NODEPTR r) { return vt::listJoin(pos, %d, l, r); }"
                 % (join, r.list),
                 "NODEPTR %s(POSITION* pos, NODEPTR n) { return vt::listElement(pos, %d, n); }"
-                % (elem, r.list)], *r.row)
+                % (elem, r.list),
+                "NODEPTR %sOver(NODEPTR head) { return vt::mkOwnerOver<%s>(%d, head); }"
+                % (ctor_name(r), t, r.no)], *r.row)
         elif r.kind == "cell":
             params, call = "POSITION* pos, NODEPTR e", "vt::listCell(pos, %d, e)" % r.no
             lines += line_marked(["NODEPTR %s(%s) { return %s; }" % (cell_ctor_name(r), params, call)], *r.row)
@@ -686,7 +689,7 @@ def child_code(world, g, ty, children, lines, prefix):
         elif how == "list":
             if not slot_rule or slot_rule.kind != "owner":
                 raise GrammarError("%s: %s must be a list owner" % (g.path.name, slot))
-            expr = "vt::buildList(getAttr_%s(), %s, &Mk2%s, &Mk%s)" % (name, tree, slot, slot)
+            expr = "vt::buildList(getAttr_%s(), %s, %d, &Mk%sOver)" % (name, tree, slot_rule.list, slot)
         else:
             if not slot_rule or slot_rule.kind != "grouped":
                 raise GrammarError("%s: %s must be a grouped slot" % (g.path.name, slot))
