@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstdint>
-#include <cstring>
 #include <cwctype>
 #include <locale.h>
 #include <vector>
@@ -62,31 +60,15 @@ unsigned markClass(char32_t c)
 
 std::string foldedFileName(char const* name)
 {
-    // ASCII alone folds its letters, eight bytes at a time: in a word of
-    // ASCII bytes, a byte's top bit after adding 0x80 - 'A' tells b >= 'A',
-    // after adding 0x80 - 'Z' - 1 b > 'Z', and no sum carries into the next
-    // byte; the letter's bit 0x20 is its top bit moved. A word with a byte
-    // above 0x7F comes out garbled, and then the key is made again below.
+    // ASCII alone folds its letters.
     std::string key(name);
-    char* const bytes = key.data();
-    std::size_t const size = key.size();
-    constexpr std::uint64_t ones = 0x0101010101010101u, tops = 0x8080808080808080u;
-    std::uint64_t any = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes + i, 8);
-        any |= w;
-        std::uint64_t const upper = (w + (0x80 - 'A') * ones) & ~(w + (0x80 - 'Z' - 1) * ones) & tops;
-        w |= upper >> 2;
-        std::memcpy(bytes + i, &w, 8);
-    }
-    for (; i < size; ++i) {
-        auto const c = static_cast<unsigned char>(bytes[i]);
+    unsigned any = 0;
+    for (char& ch : key) {
+        auto const c = static_cast<unsigned char>(ch);
         any |= c;
-        bytes[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
+        ch = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + ('a' - 'A') : c);
     }
-    if (!(any & tops))
+    if (any < 0x80)
         return key;
     std::string const text = standardUtf8(name);
     auto const* p = reinterpret_cast<unsigned char const*>(text.data());
