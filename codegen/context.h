@@ -12,6 +12,7 @@
 #include "viewcore/tree/scoped.h"
 
 #include <memory_resource>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -123,8 +124,7 @@ struct Context {
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
     // The output directory measured for the checks of file names, once per
     // run.
-    bool directoryMeasured = false;
-    ZATDirectory directory;
+    std::optional<ZATDirectory> directory;
 
 private:
     std::pmr::unordered_map<Tclinter_Object const*, DefTableKey> keys{&arena};

@@ -73,26 +73,10 @@ bool ascii(unsigned char const* p, std::size_t words)
     return (any & 0x8080808080808080u) == 0;
 }
 
-// Whether all n bytes at p are ASCII, read as words where they take one
-// (the last one overlapping the word before), else as the first, middle
-// and last byte: a short text is passed in a few steps.
-bool allAscii(unsigned char const* p, std::size_t n)
-{
-    if (n >= 8)
-        return ascii(p, n / 8) && ascii(p + n - 8, 1);
-    if (n >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        return ((first | last) & 0x80808080u) == 0;
-    }
-    return n == 0 || ((p[0] | p[n / 2] | p[n - 1]) & 0x80) == 0;
-}
-
 // The first byte at or after p that is no part of standard UTF-8.
 unsigned char const* firstNonstandard(unsigned char const* p, unsigned char const* end)
 {
-    if (allAscii(p, static_cast<std::size_t>(end - p)))  // most texts: file names, paths, markup
+    if (asciiOnly(reinterpret_cast<char const*>(p), static_cast<std::size_t>(end - p)))  // most texts: file names, paths, markup
         return end;
     while (p < end) {
         // ASCII 32 bytes at a time, then 8.

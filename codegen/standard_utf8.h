@@ -11,8 +11,35 @@
 #define WEBVL_CODEGEN_STANDARD_UTF8_H
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+// Whether the n bytes at p are all ASCII: eight at a time, the last eight
+// (or four, or three) read overlapping the rest.
+inline bool asciiOnly(char const* p, std::size_t n)
+{
+    std::uint64_t any = 0;
+    if (n >= 8) {
+        std::uint64_t word;
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&word, p, 8);
+            any |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        any |= word;
+    } else if (n >= 4) {
+        std::uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        any = first | last;
+    } else if (n > 0) {
+        any = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
+              static_cast<unsigned char>(p[n - 1]);
+    }
+    return (any & 0x8080808080808080u) == 0;
+}
 
 // One character of a text in Tcl's internal form.
 struct TclChar {

@@ -86,11 +86,9 @@ void checkFileName(Context& c, VLString const& name)
         return;
     if (leavesDirectory(name))
         throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
-    if (!c.directoryMeasured) {
+    if (!c.directory)
         c.directory = ZATMeasureDirectory(dir.getTempCharPtr());
-        c.directoryMeasured = true;
-    }
-    if (!ZATFileNameFits(c.directory, name.getTempCharPtr()))  // the path joined only then
+    if (!ZATFileNameFits(*c.directory, name.getTempCharPtr()))  // the path joined only then
         ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
 }
 

@@ -25,7 +25,6 @@ namespace {
 struct obstack _ZATObstack;
 void* _ZATFirstObj = nullptr;
 
-
 void printNothing(_SZAT0*) {}
 
 // A key of ZATOnce, one in the store for each text (folded) in a run, with
@@ -165,8 +164,7 @@ _SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii)
     return t;
 }
 
-_SZAT0* ZATText(char const* text, std::size_t n) { return ZATKnownText(text, n, ZATAscii(text, n)); }
-
+_SZAT0* ZATText(char const* text, std::size_t n) { return ZATKnownText(text, n, asciiOnly(text, n)); }
 
 _SZAT0* _zatTail = nullptr;
 

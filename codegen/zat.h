@@ -3,12 +3,12 @@
 #ifndef WEBVL_CODEGEN_ZAT_H
 #define WEBVL_CODEGEN_ZAT_H
 
+#include "codegen/standard_utf8.h"
 #include "runtime/obstack_blocks.h"
 #include "runtime/zat_node.h"
 
 #include <cassert>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 struct ZatFile_s;
@@ -76,31 +76,6 @@ char* ZATStrdup(char const* text);
 // Makes the sink current and prints the root unless it is null; returns
 // the root. Every printing starts here.
 _SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root);
-
-// Whether the n bytes at p are all ASCII: eight at a time, the last eight
-// (or four, or three) read overlapping the rest.
-inline bool ZATAscii(char const* p, std::size_t n)
-{
-    std::uint64_t any = 0;
-    if (n >= 8) {
-        std::uint64_t word;
-        for (; n > 8; p += 8, n -= 8) {
-            std::memcpy(&word, p, 8);
-            any |= word;
-        }
-        std::memcpy(&word, p + n - 8, 8);
-        any |= word;
-    } else if (n >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        any = first | last;
-    } else if (n > 0) {
-        any = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) |
-              static_cast<unsigned char>(p[n - 1]);
-    }
-    return (any & 0x8080808080808080u) == 0;
-}
 
 // A text printed as it stands: its size bytes (a NUL after them) and
 // whether they are all ASCII, both known when the node is made, so that

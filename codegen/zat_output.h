@@ -42,18 +42,7 @@ struct ZatText {
 void ZATGrowText(ZatText& text, std::size_t more);
 void ZATTextPrintText(ZatFilePtr sink, char const* text, std::size_t n);
 
-// The n bytes appended to the text, noting them unless they are ASCII.
-[[gnu::always_inline]] inline void ZATAppendText(ZatText& t, char const* bytes, std::size_t n)
-{
-    if (t.capacity - t.size < n)
-        ZATGrowText(t, n);
-    std::memcpy(t.data + t.size, bytes, n);
-    t.size += n;
-    if (!t.unknown && !ZATAscii(bytes, n))
-        t.unknown = true;
-}
-
-// ZATAppendText of bytes known to be ASCII or not.
+// The n bytes appended to the text, noted as ASCII or not.
 [[gnu::always_inline]] inline void ZATAppendKnown(ZatText& t, char const* bytes, std::size_t n, bool ascii)
 {
     if (t.capacity - t.size < n)
@@ -61,6 +50,19 @@ void ZATTextPrintText(ZatFilePtr sink, char const* text, std::size_t n);
     std::memcpy(t.data + t.size, bytes, n);
     t.size += n;
     if (!ascii)
+        t.unknown = true;
+}
+
+// The n bytes appended to the text, looked at only while the text is
+// known to be standard UTF-8. (Through ZATAppendKnown the compiler keeps
+// both tests: about 0.4M more at 1 000 pages with data.)
+[[gnu::always_inline]] inline void ZATAppendText(ZatText& t, char const* bytes, std::size_t n)
+{
+    if (t.capacity - t.size < n)
+        ZATGrowText(t, n);
+    std::memcpy(t.data + t.size, bytes, n);
+    t.size += n;
+    if (!t.unknown && !asciiOnly(bytes, n))
         t.unknown = true;
 }
 

@@ -112,10 +112,7 @@ VLString ObservedType::getTypeName() const
 ObservedRef::ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed)
     : ObservedType(aParent, role, aNullAllowed, VLObjectPointer(static_cast<Tclinter_Object*>(nullptr)))
 {
-    nullHandle = getValueObj();  // the same object for the process
 }
-
-Tcl_Obj* ObservedRef::nullHandle = nullptr;
 
 ObservedRef::ObservedRef(StructureObject* aParent, char const* role, bool aNullAllowed, VLValue* aValuePtr)
     : ObservedType(aParent, role, aNullAllowed, aValuePtr)
@@ -144,8 +141,6 @@ void ObservedRef::setValue(VLValue aValue)
 }
 
 LanguageObject* ObservedRef::getRefValue() const { return castToPtr(VLValue(getValueObj())); }
-
-
 
 void ObservedRef::setRefValue(LanguageObject* obj)
 {

@@ -104,7 +104,7 @@ public:
     LanguageObject* getRefValue() const;
     // Whether it holds the shared null handle, which every reference set to
     // no element holds: told by the object's address, without reading it.
-    bool holdsNullHandle() const { return getValueObj() == nullHandle && nullHandle; }
+    bool holdsNullHandle() const { return VLObjectPointer::isNullHandle(getValueObj()); }
     // Moves this attribute from the old target's referer set to the new
     // one's, stores the new target's handle and propagates the change.
     void setRefValue(LanguageObject* obj);
@@ -112,10 +112,6 @@ public:
     // Throws "Invalid pointer value: …", "Not a valid object pointer: …" or
     // "Object pointer has invalid type (not LanguageObject)".
     static LanguageObject* castToPtr(VLValue aValue);
-
-private:
-    // The shared null handle, noted by the first reference made with it.
-    static Tcl_Obj* nullHandle;
 };
 
 // A list attribute: ordered members of an accepted type and the marker.

@@ -240,15 +240,16 @@ Tclinter_Object* VLObjectPointer::getValue() const
     return static_cast<Tclinter_Object*>(getPtr());
 }
 
+Tcl_Obj* VLObjectPointer::sharedNull = nullptr;
+
 Tcl_Obj* VLObjectPointer::nullHandle()
 {
     // Never freed: it is held here for the process.
-    static Tcl_Obj* const null = [] {
-        Tcl_Obj* o = TclVP_NewVoidPointerObj(nullptr);
-        Tcl_IncrRefCount(o);
-        return o;
-    }();
-    return null;
+    if (!sharedNull) {
+        sharedNull = TclVP_NewVoidPointerObj(nullptr);
+        Tcl_IncrRefCount(sharedNull);
+    }
+    return sharedNull;
 }
 
 Tclinter_Object* VLObjectPointer::checkLiveObject(Tcl_Obj* obj)

@@ -125,9 +125,13 @@ public:
         return checkLiveObject(obj);
     }
 
+    // Whether obj is the shared null handle, told by its address alone.
+    static bool isNullHandle(Tcl_Obj const* obj) { return obj && obj == sharedNull; }
+
 private:
     // The shared null handle, kept for the process.
     static Tcl_Obj* nullHandle();
+    static Tcl_Obj* sharedNull;  // made by the first nullHandle()
     // liveObject's lookup; stamps obj when it is a live object or null.
     static Tclinter_Object* checkLiveObject(Tcl_Obj* obj);
 };

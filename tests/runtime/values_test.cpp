@@ -50,6 +50,19 @@ TEST(Values, EmptyValues)
     Tcl_DecrRefCount((Tcl_IncrRefCount(b2), b2));
 }
 
+TEST(Values, BooleansShareTheirTruthsAndChangeAlone)
+{
+    VLBoolean yes(1), alsoYes(7), no;
+    EXPECT_TRUE(alsoYes.holds(yes.getObj()));
+    EXPECT_FALSE(no.holds(yes.getObj()));
+    yes.setBoolean(0);
+    EXPECT_EQ(yes.getBoolean(), 0);
+    EXPECT_EQ(alsoYes.getBoolean(), 1);
+    EXPECT_EQ(VLBoolean(1).getBoolean(), 1);
+    EXPECT_STREQ(VLBoolean(1).getStringRep(), "1");
+    EXPECT_EQ(VLBoolean().getBoolean(), 0);
+}
+
 TEST(Values, WordsOfConstantTextsAreKeptPerAddress)
 {
     static char const label[] = "label";

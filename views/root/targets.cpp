@@ -6,7 +6,6 @@
 #include "viewcore/visits/node_box.h"
 #include "views/root/support.h"
 
-
 namespace {
 
 // Visit 1 after the slots: the drawing chosen, expanded around the name
