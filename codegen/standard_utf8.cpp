@@ -1,10 +1,10 @@
 // The conversion to standard UTF-8: bytes that already are standard UTF-8
 // are passed over, runs of ASCII eight at a time, and copied as one run;
-// every other sequence is written as what stands for it. Each byte is
-// looked at once, so the pass is linear in the text.
+// every other sequence is written as what stands for it. A text is first
+// read for whether it is all ASCII, then each byte looked at once, so the
+// pass is linear in the text.
 #include "codegen/standard_utf8.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -62,27 +62,19 @@ unsigned standardLength(unsigned char const* p, unsigned char const* end)
     return l.length;
 }
 
-bool ascii(unsigned char const* p, std::size_t words)
-{
-    std::uint64_t any = 0;
-    for (std::size_t i = 0; i < words; ++i) {
-        std::uint64_t word;
-        std::memcpy(&word, p + 8 * i, 8);
-        any |= word;
-    }
-    return (any & 0x8080808080808080u) == 0;
-}
-
 // The first byte at or after p that is no part of standard UTF-8.
 unsigned char const* firstNonstandard(unsigned char const* p, unsigned char const* end)
 {
-    if (asciiOnly(reinterpret_cast<char const*>(p), static_cast<std::size_t>(end - p)))  // most texts: file names, paths, markup
+    auto const asciiAt = [](unsigned char const* q, std::size_t n) {
+        return asciiOnly(reinterpret_cast<char const*>(q), n);
+    };
+    if (asciiAt(p, static_cast<std::size_t>(end - p)))  // most texts: file names, paths, markup
         return end;
     while (p < end) {
         // ASCII 32 bytes at a time, then 8.
-        while (end - p >= 32 && ascii(p, 4))
+        while (end - p >= 32 && asciiAt(p, 32))
             p += 32;
-        while (end - p >= 8 && ascii(p, 1))
+        while (end - p >= 8 && asciiAt(p, 8))
             p += 8;
         if (p == end)
             break;

@@ -91,9 +91,10 @@ struct _SZATText : _SZAT0 {
 _SZAT0* ZATText(char const* text, std::size_t n);
 // ZATText of bytes already known to be ASCII or not.
 _SZAT0* ZATKnownText(char const* text, std::size_t n, bool ascii);
+// The printer of text nodes.
+void _ZATPrText(_SZAT0* n);
 // A text node made in front of the room for its n bytes and their NUL,
 // which the caller writes at the returned node's text.
-void _ZATPrText(_SZAT0* n);
 inline _SZATText* ZATTextRoom(std::size_t n, bool ascii)
 {
     auto* t = static_cast<_SZATText*>(MALLOC(static_cast<int>(sizeof(_SZATText) + n + 1)));

@@ -41,6 +41,23 @@ std::vector<IllFormed> const ILL_FORMED = {
     {"truncated surrogate", "\xED\xA0", 1},
 };
 
+// The ASCII check reads words, halves and ends that overlap: a byte above
+// 0x7F at any place of a text of any length up to three words is seen.
+TEST(StandardUtf8Test, AsciiCheckSeesEveryByte)
+{
+    for (std::size_t n = 0; n <= 24; ++n) {
+        std::string text(n, 'a');
+        EXPECT_TRUE(asciiOnly(text.data(), n)) << n;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string marked = text;
+            marked[i] = '\x80';
+            EXPECT_FALSE(asciiOnly(marked.data(), n)) << n << " at " << i;
+            // The bytes after the text are not read as its own.
+            EXPECT_TRUE(asciiOnly(marked.data(), i)) << i;
+        }
+    }
+}
+
 TEST(StandardUtf8Test, EveryIllFormedSequenceIsReplacementCharacters)
 {
     for (IllFormed const& c : ILL_FORMED) {
