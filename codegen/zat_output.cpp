@@ -331,11 +331,20 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
     Text& t = printed(root);
     bool failed = !writeAll(fd, t.data, t.size);
-    if (!failed && needsMode(mode))
-        fchmod(fd, mode);  // whole: its final permissions just before it replaces the old file
-    if (close(fd) != 0 || failed || rename(temp, name) != 0) {
+    // Its final permissions only once it has its final name, so that a run
+    // killed before leaves no copy readable by others: set through a second
+    // descriptor, as the first is closed (and its errors seen) before the
+    // rename, and a path could by then name another file.
+    int const named = !failed && needsMode(mode) ? dup(fd) : -1;
+    if (close(fd) != 0 || failed || (named < 0 && needsMode(mode)) || rename(temp, name) != 0) {
+        if (named >= 0)
+            close(named);
         unlink(temp);
         throw VLString(fileError(given, "written").c_str());
+    }
+    if (named >= 0) {
+        fchmod(named, mode);
+        close(named);
     }
     return root;
 }

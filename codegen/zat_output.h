@@ -111,10 +111,10 @@ _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 _SZAT0* ZATOut(_SZAT0* root);
 // Writes the tree as the whole content of the named file: printed into
 // one buffer in memory while a new file in the same directory (".vltmp."
-// and six letters or digits, readable by its owner only until it is
-// complete) exists, written into it with one write, renamed over the old
-// one when complete with the old file's permissions or a new file's, so a
-// failed write leaves the old file whole. The text and the name are
+// and six letters or digits, readable by its owner only until it has the
+// final name) exists, written into it with one write, renamed over the old
+// one when complete, then given the old file's permissions or a new
+// file's, so a failed write leaves the old file whole. The text and the name are
 // standard UTF-8 (codegen/standard_utf8.h) in the file and the file
 // system; messages name the file as given. Throws VLString "output file
 // '<name>' can't be opened." when the name holds Tcl's NUL, is taken by

@@ -1,12 +1,15 @@
 // The permissions of output files: while ZATOutFile writes, its temporary
 // file is its owner's only (seen by a pattern node that looks into the
-// directory in mid-print); the complete file gets the old file's
-// permissions or those of a new file.
+// directory in mid-print), and still when it is renamed (seen by the
+// rename below); the complete file gets the old file's permissions or
+// those of a new file.
 #include "codegen/zat_output.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +19,22 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+// The permissions of each file at the moment it is renamed, in octal, when
+// noted: this executable's rename stands before the C library's for the
+// code it links, and does the same by renameat.
+std::vector<std::string>* renamedModes = nullptr;
+
+extern "C" int rename(char const* from, char const* to)
+{
+    struct stat st;
+    if (renamedModes && lstat(from, &st) == 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        renamedModes->push_back(mode);
+    }
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 namespace {
 
@@ -73,8 +92,12 @@ TEST(OutputModesTest, TheTemporaryFileIsTheOwnersUntilTheFileIsWhole)
         Probe p;
         p._print = &probe;
         p.dir = dir;
+        std::vector<std::string> renamed;
+        renamedModes = &renamed;
         ZATOutFile(path.c_str(), ZATSeq(ZATAsIs("<?php"), ZATSeq(&p, ZATAsIs("?>"))));
+        renamedModes = nullptr;
         EXPECT_EQ(p.seen, std::vector<std::string>{"0600"}) << c.what;
+        EXPECT_EQ(renamed, std::vector<std::string>{"0600"}) << c.what << ": readable by others before its rename";
         EXPECT_EQ(modeOf(path), c.finalMode) << c.what;
         probe(&p);
         EXPECT_EQ(p.seen.size(), 1u) << c.what << ": a temporary file stays";
@@ -117,15 +140,19 @@ TEST(OutputModesTest, InARunEveryFileGetsItsPermissionsWhateverTheUmask)
                 Probe p;
                 p._print = &probe;
                 p.dir = dir;
+                std::vector<std::string> renamed;
+                renamedModes = &renamed;
                 ZATOutFile(path.c_str(), ZATSeq(ZATAsIs("<?php"), ZATSeq(&p, ZATAsIs("?>"))));
+                renamedModes = nullptr;
                 temps.insert(temps.end(), p.seen.begin(), p.seen.end());
+                temps.insert(temps.end(), renamed.begin(), renamed.end());
                 EXPECT_EQ(modeOf(path), c.finalMode) << std::oct << c.mask << " " << c.oldMode << " run " << i;
             }
         }
         EXPECT_EQ(umask(022), c.mask) << "the umask stays";
         char temp[8];
         std::snprintf(temp, sizeof temp, "%04o", c.tempMode);
-        EXPECT_EQ(temps, (std::vector<std::string>{temp, temp})) << std::oct << c.mask << " " << c.oldMode;
+        EXPECT_EQ(temps, (std::vector<std::string>{temp, temp, temp, temp})) << std::oct << c.mask << " " << c.oldMode;
         std::ifstream in(path);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "<?php?>");
