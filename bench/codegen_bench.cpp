@@ -457,4 +457,44 @@ void BM_CodeGenConditionGrowth(benchmark::State& state)
 }
 BENCHMARK(BM_CodeGenConditionGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// A site of one page whose paragraph holds n characters of one kind, as
+// Tcl holds them: above U+FFFF (two surrogates each), NUL (C0 80), or
+// bytes that are no UTF-8 (a lone FF each); each file is converted to
+// standard UTF-8 as it is written.
+MERoot* makeLongTextSite(long kind, long n)
+{
+    static char const* const units[] = {"\xED\xA0\xBD\xED\xB8\x80", "\xC0\x80", "\xFF"};
+    MERoot* root = makeSite(1, false);
+    auto* app = dynamic_cast<MEWebApplication*>(root->getAttr_webApp()->getFirst());
+    auto* zone = dynamic_cast<MERootWebZone*>(app->getAttr_webZone()->getFirst());
+    auto* page = dynamic_cast<MEWebPage*>(zone->getAttr_webTargets()->getFirst());
+    auto* frame = dynamic_cast<MEFrame*>(page->getAttr_frame()->getFirst());
+    std::string text;
+    for (long i = 0; i < n; ++i)
+        text += units[kind];
+    auto* para = add(frame->getAttr_components(), new MEParagraph());
+    setText(add(para->getAttr_fragments(), new METextFragment())->getAttr_value(), text);
+    return root;
+}
+
+// Time per character of a paragraph of 160 000 over that of one of 40 000,
+// for each kind of makeLongTextSite (0, 1, 2): near 1 where the generator
+// is linear in its texts.
+void BM_CodeGenLongText(benchmark::State& state)
+{
+    static bool standIns = (site(1, false), true);  // the scripts' stand-ins
+    (void)standIns;
+    long const kind = state.range(0), smallCount = 40000, largeCount = 160000;
+    Site small{makeLongTextSite(kind, smallCount), site(1, false).dir, {}, {}, {}};
+    Site large{makeLongTextSite(kind, largeCount), site(1, false).dir, {}, {}, {}};
+    generate(small);  // the first runs store the elements' keys
+    generate(large);
+    auto [a, b] = timeBoth(state, small, large);
+    double n = static_cast<double>(state.iterations());
+    state.counters["small_ms"] = a * 1e3 / n;
+    state.counters["large_ms"] = b * 1e3 / n;
+    state.counters["time_ratio_per_char"] = (b / largeCount) / (a / smallCount);
+}
+BENCHMARK(BM_CodeGenLongText)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

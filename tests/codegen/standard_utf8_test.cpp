@@ -5,11 +5,14 @@
 #include "codegen/escape.h"
 #include "codegen/name_folding.h"
 #include "codegen/standard_utf8.h"
+#include "codegen/standard_utf8_scan.h"
 #include "string_sink.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +102,58 @@ TEST(StandardUtf8Test, SurrogatesAndNulInEveryPlace)
     std::string converted;
     EXPECT_FALSE(standardUtf8(valid.data(), valid.size(), converted));
     EXPECT_EQ(standardUtf8(valid.c_str()), valid);
+}
+
+// The text's bytes as they are, each read counted at its place.
+struct CountingBytes {
+    unsigned char const* base;
+    std::vector<unsigned>* counts;
+    unsigned char operator()(unsigned char const* p) const
+    {
+        ++(*counts)[static_cast<std::size_t>(p - base)];
+        return *p;
+    }
+    std::uint64_t word(unsigned char const* p) const
+    {
+        for (int i = 0; i < 8; ++i)
+            ++(*counts)[static_cast<std::size_t>(p - base) + static_cast<std::size_t>(i)];
+        return utf8scan::PlainBytes{}.word(p);
+    }
+};
+
+// The conversion is one pass: whatever the text holds, and however long it
+// is, no byte is read more than a few times (a pass that looked ahead to
+// the text's end after each converted character read the last bytes once
+// per character). Its result is the plain conversion's.
+TEST(StandardUtf8Test, TheConversionReadsEachByteABoundedNumberOfTimes)
+{
+    struct Case {
+        char const* what;
+        std::string unit;
+    } const cases[] = {
+        {"characters above U+FFFF", PAIR},
+        {"NULs", "\xC0\x80"},
+        {"ill-formed bytes", "\xFF"},
+        {"truncated sequences", "\xE6\x97"},
+        {"lone surrogates", LONE},
+        {"one above U+FFFF after each letter", "x" + PAIR},
+        {"one NUL after 31 letters", std::string(31, 'x') + "\xC0\x80"},
+        {"standard UTF-8 between ill-formed bytes", "\xC3\xA4\xE2\x82\xAC\xFF"},
+    };
+    unsigned const bound = 8;
+    for (Case const& c : cases) {
+        for (int n : {1, 7, 4096}) {
+            std::string const text = times(c.unit, n) + "tail";
+            std::vector<unsigned> counts(text.size());
+            auto const* base = reinterpret_cast<unsigned char const*>(text.data());
+            std::string counted, plain;
+            EXPECT_TRUE(utf8scan::convert(CountingBytes{base, &counts}, text.data(), text.size(), counted)) << c.what;
+            EXPECT_TRUE(standardUtf8(text.data(), text.size(), plain)) << c.what;
+            EXPECT_EQ(counted, plain) << c.what << " " << n;
+            auto const most = std::max_element(counts.begin(), counts.end());
+            EXPECT_LE(*most, bound) << c.what << " " << n << ": the byte at " << (most - counts.begin());
+        }
+    }
 }
 
 TEST(NameFoldingTest, NamesAFoldingFileSystemHoldsAsOne)
