@@ -188,11 +188,16 @@ std::vector<std::string> rolesOf(char const* type)
 // list owner for a list.
 TEST(GrammarTest, GeneratorElementsHaveAChildPerSlotInOrder)
 {
-    std::map<int, vt::RuleKind> slotKind;  // symbol -> kind of the rules deriving it
-    for (int r = 0; r < RULE_COUNT; ++r)
-        slotKind.emplace(LHSMAP[r], vt::RULES[r].kind);
+    std::map<int, std::string> slotKind;  // symbol -> kind of the rules deriving it
+    for (int r = 0; r < RULE_COUNT; ++r) {
+        vt::RuleKind k = vt::RULES[r].kind;
+        slotKind.emplace(LHSMAP[r], k == vt::RuleKind::leaf    ? "leaf"
+                                    : k == vt::RuleKind::owner ? "list"
+                                    : k == vt::RuleKind::chain ? "one"
+                                                               : "?");
+    }
     int elements = 0, children = 0;
-    std::map<vt::RuleKind, int> kinds;
+    std::map<std::string, int> kinds;
     for (int r = 0; r < RULE_COUNT; ++r) {
         vt::RuleInfo const& info = vt::RULES[r];
         if (info.kind != vt::RuleKind::element || !startsWith(info.name, "pcodeGen_"))
@@ -209,8 +214,7 @@ TEST(GrammarTest, GeneratorElementsHaveAChildPerSlotInOrder)
     }
     EXPECT_EQ(elements, 92);
     EXPECT_EQ(children, 245);
-    std::map<vt::RuleKind, int> const expectedKinds = {
-        {vt::RuleKind::leaf, 165}, {vt::RuleKind::owner, 48}, {vt::RuleKind::chain, 32}};
+    std::map<std::string, int> const expectedKinds = {{"leaf", 165}, {"list", 48}, {"one", 32}};
     EXPECT_EQ(kinds, expectedKinds);
 }
 
