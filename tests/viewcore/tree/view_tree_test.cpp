@@ -7,8 +7,8 @@
 #include "codegen/codeGen_nodes.gen.h"
 #include "model/element_types.h"
 #include "model/elements.gen.h"
-#include "model/relation_object.h"
 #include "test_interp.h"
+#include "tests/model/model_test_util.h"
 #include "tests/viewcore/model_fixture.h"
 #include "tree_dump.h"
 #include "viewcore/tree/shared_constructors.gen.h"
@@ -172,14 +172,7 @@ std::vector<std::string> rolesOf(char const* type)
     LanguageElementTypeEntry const* entry = findLanguageElementType(type);
     if (!entry)
         return {"(no type " + std::string(type) + ")"};
-    VLList handles = entry->create()->getSubElements();
-    std::vector<std::string> roles;
-    for (int i = 0; i < handles.getLength(); ++i) {
-        VLObjectPointer p(handles.getIndex(i));
-        auto* r = dynamic_cast<RelationObject*>(p.getValue());
-        roles.push_back(r ? r->getRole() : "?");
-    }
-    return roles;
+    return modeltest::roles(entry->create());
 }
 
 // Each element rule of the code generator holds one child per attribute of
