@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// Children: formal parameters, success page, operations;
+// Children: name, formal parameters, success page, operations, position;
 // the operations wait for the action's file.
 void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
 {

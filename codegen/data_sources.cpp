@@ -71,7 +71,7 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
 
 }  // namespace
 
-// Children: condition, formal parameters, projections.
+// Children: name, position, source, condition, formal parameters, projections.
 void _VS1pcodeGen_DataSourceProjectionFilter(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_DataSourceProjectionFilter*>(node);
@@ -79,7 +79,7 @@ void _VS1pcodeGen_DataSourceProjectionFilter(NODEPTR node, void* c)
                                               n->slot_formalParameters(), {n->slot_projectionColumns()}, DataSourceFunction);
 }
 
-// Children: first and last row, formal parameters.
+// Children: name, position, source, first and last row, formal parameters.
 void _VS1pcodeGen_LimitDataSource(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_LimitDataSource*>(node);
@@ -87,8 +87,9 @@ void _VS1pcodeGen_LimitDataSource(NODEPTR node, void* c)
                                    n->slot_formalParameters(), {}, DataSourceFunction);
 }
 
-// The modifications' children: formal parameters, then the insert's values,
-// the update's conditions and values, the delete's conditions.
+// The modifications' children: target, formal parameters, name, position,
+// then the insert's values, the update's conditions and values, the
+// delete's conditions.
 void _VS1pcodeGen_DataSourceInsert(NODEPTR node, void* c)
 {
     auto* n = static_cast<_TPpcodeGen_DataSourceInsert*>(node);

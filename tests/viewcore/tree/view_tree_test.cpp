@@ -1,11 +1,14 @@
-// View trees: the grammar tables against the views' totals, the list and
-// coercion families on the real grammars, the deadly reports, trees built
+// View trees: the grammar tables against the views' totals and the
+// generator's element rules against their slots, the list and coercion
+// families on the real grammars, the deadly reports, trees built
 // from models (with the builders' departures), the store across runs and
 // the guard against a start during a run.
 #include "codegen/codeGen_constructors.gen.h"
 #include "codegen/codeGen_nodes.gen.h"
+#include "model/element_types.h"
 #include "model/elements.gen.h"
 #include "test_interp.h"
+#include "tests/model/model_test_util.h"
 #include "tests/viewcore/model_fixture.h"
 #include "tree_dump.h"
 #include "viewcore/tree/shared_constructors.gen.h"
@@ -16,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using viewtest::add;
 using viewtest::dump;
@@ -150,6 +156,94 @@ TEST(GrammarTest, RulesOfOneSymbolShareTheirVisits)
         EXPECT_EQ(LHSMAP[vt::LISTS[l].endRule], vt::LISTS[l].symbol);
 }
 
+// The names of a rule's right-hand symbols, in child order.
+std::vector<std::string> rhsNames(vt::RuleInfo const& info)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < info.rhsCount; ++i)
+        names.push_back(vt::SYMBOL_NAMES[info.rhs[i]]);
+    return names;
+}
+
+// The roles of a new element of the type, in attribute order (its
+// supertype's first).
+std::vector<std::string> rolesOf(char const* type)
+{
+    LanguageElementTypeEntry const* entry = findLanguageElementType(type);
+    if (!entry)
+        return {"(no type " + std::string(type) + ")"};
+    return modeltest::roles(entry->create());
+}
+
+// Each element rule of the code generator holds one child per attribute of
+// its element type, in attribute order, so that _descN is the N-th slot:
+// a leaf for a value or reference, a chain for a required single child, a
+// list owner for a list.
+TEST(GrammarTest, GeneratorElementsHaveAChildPerSlotInOrder)
+{
+    std::map<int, std::string> slotKind;  // symbol -> kind of the rules deriving it
+    for (int r = 0; r < RULE_COUNT; ++r) {
+        vt::RuleKind k = vt::RULES[r].kind;
+        slotKind.emplace(LHSMAP[r], k == vt::RuleKind::leaf    ? "leaf"
+                                    : k == vt::RuleKind::owner ? "list"
+                                    : k == vt::RuleKind::chain ? "one"
+                                                               : "?");
+    }
+    int elements = 0, children = 0;
+    std::map<std::string, int> kinds;
+    for (int r = 0; r < RULE_COUNT; ++r) {
+        vt::RuleInfo const& info = vt::RULES[r];
+        if (info.kind != vt::RuleKind::element || !startsWith(info.name, "pcodeGen_"))
+            continue;
+        ++elements;
+        std::string type = info.name + std::strlen("pcodeGen_");
+        std::vector<std::string> expected;
+        for (std::string const& role : rolesOf(type.c_str()))
+            expected.push_back("codeGen_" + type + "_" + role);
+        EXPECT_EQ(rhsNames(info), expected) << info.name;
+        children += info.rhsCount;
+        for (int i = 0; i < info.rhsCount; ++i)
+            ++kinds[slotKind[info.rhs[i]]];
+    }
+    EXPECT_EQ(elements, 92);
+    EXPECT_EQ(children, 245);
+    std::map<std::string, int> const expectedKinds = {{"leaf", 165}, {"list", 48}, {"one", 32}};
+    EXPECT_EQ(kinds, expectedKinds);
+}
+
+// Rows of the generator's element rules as fixed: number and children in
+// order, independent of the model's attribute order (the limited data
+// source's "Souce" included).
+TEST(GrammarTest, GeneratorElementRulesAsFixed)
+{
+    struct {
+        int rule;
+        char const* type;
+        char const* children;
+    } const cases[] = {
+        {1745, "DataBase",
+         "name userName userPassword hostName port dataBaseType dataSources dataSourceModifications setSize modifySetSize"},
+        {1732, "DBString", ""},
+        {1712, "LimitDataSource", "name position sourceDataSouce minRow maxRow formalParameters"},
+        {1707, "BinaryExpression", "leftOperand rightOperand operator"},
+        {1684, "DataSourceInsert", "targetDataSource formalParams name position values"},
+        {1628, "FormularSelectElement", "name label description pvalue condition options size multiple"},
+        {1566, "TableColumn", ""},
+        {803, "WebApplication", "name webZone navigationBar styleSheet frames meta database roles linksExtern imagePath"},
+        {232, "SubWebZone", "name webTargets errorLink globalparams roles setSize position"},
+    };
+    for (auto const& c : cases) {
+        vt::RuleInfo const& info = vt::RULES[c.rule];
+        EXPECT_EQ(info.name, "pcodeGen_" + std::string(c.type)) << c.rule;
+        EXPECT_EQ(info.kind, vt::RuleKind::element) << c.rule;
+        std::vector<std::string> expected;
+        std::istringstream roles(c.children);
+        for (std::string role; roles >> role;)
+            expected.push_back("codeGen_" + std::string(c.type) + "_" + role);
+        EXPECT_EQ(rhsNames(info), expected) << c.type;
+    }
+}
+
 // ---- constructor families -----------------------------------------------
 
 NODEPTR textFragment() { return MkprootView_TextFragment(nullptr, 0, MkprootView_TextFragment_link(nullptr), MkprootView_TextFragment_value(nullptr)); }
@@ -242,8 +336,8 @@ TEST(ConstructorDeathTest, WrongTreesEndTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Deadly const cases[] = {
-        {"wrong child", [] { MkpcodeGen_DataSourceDB(nullptr, 0, MkpcodeGen_DBString(nullptr, 0)); },
-         "RULE pcodeGen_DataSourceDB: root of subtree no. 1 can not be made a codeGen_DataSourceDB_columns node "},
+        {"wrong child", [] { MkpcodeGen_DataSourceDB(nullptr, 0, MkpcodeGen_DBString(nullptr, 0), nullptr, nullptr); },
+         "RULE pcodeGen_DataSourceDB: root of subtree no. 1 can not be made a codeGen_DataSourceDB_name node "},
         {"first wrong child only",
          [] { MkprootView_TextFragment(nullptr, 0, MkprootView_TextFragment_link(nullptr), heading()); },
          "RULE prootView_TextFragment: root of subtree no. 2 can not be made a rootView_TextFragment_value node "},
@@ -268,8 +362,14 @@ TEST(ConstructorDeathTest, WrongTreesEndTheProcess)
                                  MkprootView_Heading_styleSheetBlock(nullptr), MkprootView_Heading_level(nullptr));
          },
          "RULE prootView_Heading: root of subtree no. 2 can not be made a rootView_Heading_text node "},
-        {"a null child", [] { MkpcodeGen_DBColumn(nullptr, 0, nullptr); },
-         "RULE pcodeGen_DBColumn: root of subtree no. 1 can not be made a codeGen_DBColumn_type node "},
+        {"a database's name leaf as its user name",
+         [] {
+             MkpcodeGen_DataBase(nullptr, 0, MkpcodeGen_DataBase_name(nullptr), MkpcodeGen_DataBase_name(nullptr), nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+         },
+         "RULE pcodeGen_DataBase: root of subtree no. 2 can not be made a codeGen_DataBase_userName node "},
+        {"a null child", [] { MkpcodeGen_DBColumn(nullptr, 0, MkpcodeGen_DBColumn_name(nullptr), nullptr); },
+         "RULE pcodeGen_DBColumn: root of subtree no. 2 can not be made a codeGen_DBColumn_type node "},
         {"a page as form element",
          [] {
              auto* page = new MEWebPage();
@@ -311,18 +411,27 @@ TEST(BuilderTest, RequiredChildIsTheFirstMemberThroughItsChainRule)
     add(param->getAttr_type(), new MEDBString());
     EXPECT_EQ(dump(page->getTreeNode_codeGen()),
               "pcodeGen_WebPage\n"
+              "  pcodeGen_WebPage_name\n"
               "  pcodeGen_WebPage_formalParameter\n"
               "    LST_codeGen_WebNodeFormalParampcodeGen_WebPage_formalParameter\n"
               "      pcodeGen_WebNodeFormalParam\n"
+              "        pcodeGen_WebNodeFormalParam_name\n"
               "        rule_105\n"
               "          pcodeGen_DBString\n"
               "      LST_0pcodeGen_WebPage_formalParameter\n"
+              "  pcodeGen_WebPage_title\n"
               "  rule_113\n"
               "    pcodeGen_Frame\n"
               "      pcodeGen_Frame_components\n"
               "        LST_codeGen_HeadingpcodeGen_Frame_components\n"
               "          pcodeGen_Heading\n"
-              "          LST_0pcodeGen_Frame_components\n");
+              "            pcodeGen_Heading_styleSheetBlock\n"
+              "            pcodeGen_Heading_text\n"
+              "            pcodeGen_Heading_level\n"
+              "          LST_0pcodeGen_Frame_components\n"
+              "      pcodeGen_Frame_styleSheetBlock\n"
+              "  pcodeGen_WebPage_styleSheetBlock\n"
+              "  pcodeGen_WebPage_position\n");
 }
 
 TEST(BuilderTest, ElementIsTheNodesTerminal)
