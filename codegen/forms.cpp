@@ -5,6 +5,8 @@
 #include "viewcore/callbacks/callbacks.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,10 +112,16 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     _SZAT0* rows = c.list.code;
     _SZAT0* checks = c.list.check;
     VLObjectPointerPtrList definitions = c.list.defs;
-    cg::visit(1, n->slot_actualParams(), c);  // the actual parameters
+    std::vector<std::string> variables;
+    {
+        cg::Offer<std::vector<std::string>> collect(c.actualVariables, &variables);
+        cg::visit(1, n->slot_actualParams(), c);  // the actual parameters
+    }
     _SZAT0* mapping = c.list.code;
     _SZAT0* functions = cg::GetConditionCode(definitions, c);
     cg::setProperty(c, ParameterMapping, action, mapping);
+    if (Tclinter_Object const* target = action.getValue())
+        c.mappedVariables[target] = std::move(variables);
     _SZAT0* cls = cg::property(c, StyleClassName, e->getAttr_styleSheetBlock(), ZATAsIs(""));
     _SZAT0* actionCode = cg::property(c, TargetAction, action, _ZATNULL);
     _SZAT0* method = cg::property(c, TargetMethod, action, _ZATNULL);
