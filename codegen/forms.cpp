@@ -34,16 +34,18 @@ public:
     }
 
     // Adds the check that the submitted value is one of options (PHP
-    // values, exactly as text), or the empty text when empty, so no value
-    // the form does not offer passes.
-    void onlyOptions(_SZAT0* options, bool empty)
+    // values, each made a text by convert: strval for the values the
+    // generator prints, xhtml_value for a select's options as the page
+    // prints them), or the empty text when empty, so no value the form
+    // does not offer passes.
+    void onlyOptions(_SZAT0* options, bool empty, char const* convert = "strval")
     {
         check = ZATSeq(check, ZATOptionCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), options,
-                                             emptyOption(empty)));
+                                             emptyOption(empty), convert));
     }
 
     // The same against the first column of the rows that query (code
-    // leaving its result in $options) lists.
+    // leaving its result in $options) lists, as the page prints them.
     void onlyListed(_SZAT0* query, bool empty)
     {
         check = ZATSeq(check, ZATOptionListCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), query,
@@ -210,7 +212,7 @@ void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
     _SZAT0* options = el.c.out.code;
     bool const rows = cg::intOf(el.e->getAttr_size()) > 1;
     if (el.c.out.code2 != _ZATNULL)  // constant options
-        el.onlyOptions(el.c.out.code2, rows);
+        el.onlyOptions(el.c.out.code2, rows, "xhtml_value");
     else if (el.c.out.check != _ZATNULL)  // a data source's rows
         el.onlyListed(el.c.out.check, rows);
     _SZAT0* multiple = ZATAsIs(VLBoolean(el.e->getAttr_multiple()->getValue()) ? "multiple='true'" : "");
