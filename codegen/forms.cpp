@@ -131,13 +131,25 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // address it was requested by. Its hidden field names it among the
     // forms a page can show, its page's own and its frames'; a form sent
     // on to an action carries the session's token, which the action checks.
+    // It keeps the GET parameters the page was requested with, so that the
+    // page reads the same parameters again and its checks list what it
+    // listed: a POST form in its action's query, a GET form (whose query
+    // the browser replaces) as hidden fields, but for its own fields.
     VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
     std::string name = c.page ? "form" + std::to_string(++c.pageForms) : "frameform" + std::to_string(++c.frameForms);
     char const* target = isEmptyString(cg::text(file)) ? "" : urlPath(cg::text(file));
     c.out = cg::ElementResult{};
+    _SZAT0* carry = _ZATNULL;
+    if (!toAction) {
+        _SZAT0* fields = _ZATNULL;
+        cg::eachElement<MEFormularElement>(e->getAttr_elements(), [&](MEFormularElement* field) {
+            fields = ZATSeq(fields, ZATSeq(ZATAsIs(", "), ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(field->getAttr_name()))))));
+        });
+        carry = ZATFormParameters(fields);
+    }
     c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATHtmlAttr(target), functions,
-                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL,
-                             c.request);
+                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL, c.request,
+                             toAction ? ZATFormQuery() : _ZATNULL, carry);
 }
 
 // The three text fields: each its template with label, name, preset value and description.

@@ -149,6 +149,8 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 ?>
 <form class='form' action='./order.php' method='GET'>
    <input type='hidden' name='form_name' value='form1'></input>
+   <?php foreach (array_keys($_GET) as $key) { if (is_string($_GET[$key]) && !in_array((string) $key, array('form_name', 'form_token', 'Submit', 'who', 'note', 'pw', 'news', 'terms', 'pay', 'colour', 'city', 'size'), true)) { echo "<input type='hidden' name='", xhtml_attr($key), "' value='", xhtml_attr($_GET[$key]), "'></input>
+"; } } ?>
    <table cellpadding='3'>
    <tr><td><label for='who'>Name &lt;you&gt;</label></td>
    <td><input id='who' type='text' name='who' value=''></input></td>
