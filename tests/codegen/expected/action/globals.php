@@ -9,9 +9,9 @@ function xhtml_text($value) {
 function xhtml_attr($value) {
    return strtr(xhtml_text($value), array("\t" => '&#9;', "\n" => '&#10;', "\r" => '&#13;'));
 }
-/* Der Wert, wie xhtml_attr ihn ausgibt und ein Browser ihn zurückschickt */
+/* Der Wert, wie ein Browser ihn aus xhtml_attr zurückschickt: jeder Zeilenumbruch als CR LF */
 function xhtml_value($value) {
-   return html_entity_decode(xhtml_text($value), ENT_QUOTES, 'UTF-8');
+   return preg_replace('/\r\n|\r|\n/', "\r\n", html_entity_decode(xhtml_text($value), ENT_QUOTES, 'UTF-8'));
 }
 $WebRolle_Array = Array();
 ?>
