@@ -143,7 +143,8 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     if (!toAction) {
         _SZAT0* fields = _ZATNULL;
         cg::eachElement<MEFormularElement>(e->getAttr_elements(), [&](MEFormularElement* field) {
-            fields = ZATSeq(fields, ZATSeq(ZATAsIs(", "), ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(field->getAttr_name()))))));
+            _SZAT0* quoted = ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(field->getAttr_name()))));
+            fields = ZATSeq(fields, ZATSeq(ZATAsIs(", "), quoted));
         });
         carry = ZATFormParameters(fields);
     }

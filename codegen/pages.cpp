@@ -59,7 +59,8 @@ _SZAT0* unmappedParameters(cg::Context& c, _TPpcodeGen_WebPage* n)
         char const* variable = phpVariableName(cg::text(name));
         if (mapped && std::find(mapped->begin(), mapped->end(), variable) != mapped->end())
             return;
-        reads = ZATSeq(reads, ZATWebNodeActualParam(ZATAsIs(variable), ZATFieldValue(cg::submissionText(false), ZATPhpSingle(cg::text(name)))));
+        _SZAT0* value = ZATFieldValue(cg::submissionText(false), ZATPhpSingle(cg::text(name)));
+        reads = ZATSeq(reads, ZATWebNodeActualParam(ZATAsIs(variable), value));
     });
     return reads;
 }
