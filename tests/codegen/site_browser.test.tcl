@@ -107,7 +107,6 @@ proc json {text} {
 }
 proc hexRows {table column} { ::site::sql "SELECT LOWER(HEX($column)) FROM $table ORDER BY 1" }
 proc hexOf {text} { binary scan [encoding convertto utf-8 $text] H* hex; return $hex }
-proc byteCells {page} { ::site::cells [encoding convertfrom utf-8 $page] }
 
 file mkdir $::site::dir
 try {
@@ -123,8 +122,8 @@ try {
     ::site::dbinit $site create
     set fffd \ufffd
     # The fruits: blanks doubled and leading (a char column drops trailing
-    # ones), a tab, a line
-    # break, markup and quotes, a control byte (printed as U+FFFD).
+    # ones), a tab, a line break, markup and quotes, a control byte
+    # (printed as U+FFFD).
     set fruits [list "Big  Apple" " Pear" "Tab\tFruit" "Line\nBreak" {a<&'"b} "Ctl\x01X" Kiwi]
     foreach fruit $fruits {
         ::site::sql "INSERT INTO fruit VALUES (X'[hexOf $fruit]')"
@@ -193,17 +192,16 @@ try {
             list [::site::get $r status] [string match "*ungültiger Wert*" [::site::get $r body]] [hexRows orders fruit]
         } [list 200 1 $orders]
     }
-    foreach {what page form fields} {
-        "another owner's item through the page of owner A, to the action" sel6.php?owner=A form1 {item Quitte}
-        "... to the page" sel6.php?owner=A form2 {item Quitte}
-        "an item of no owner" sel6.php?owner=A form1 {item Zitrone}
-    } {
-        lassign [::site::visit $page] cookie token
-        set r [::site::request $page -cookie $cookie -post [list form_name $form form_token $token {*}$fields Submit Submit]]
-        ::t::check "a choice the page did not list, $what: refused, nothing stored" {
+    foreach {what item} {"another owner's item through the page of owner A" Quitte "an item of no owner" Zitrone} {
+        set r [::site::submit sel6.php?owner=A "" [list item $item]]
+        ::t::check "a choice the page did not list, $what, to the action: refused, nothing stored" {
             list [::site::get $r status] [string match "*ungültiger Wert*" [::site::get $r body]] \
                 [::site::sql "SELECT item FROM picks ORDER BY 1"]
         } [list 200 1 "Birne\nQuitte"]
+        set r [::site::request "sel6.php?[::http::formatQuery owner A form_name form2 item $item Submit Submit]"]
+        ::t::check "... to the page: refused, no redirect" {
+            list [::site::get $r status] [::site::get $r location] [string match "*ungültiger Wert*" [::site::get $r body]]
+        } {200 {} 1}
     }
     ::t::match "a form to an action keeps the page's parameters in its action" {::site::body sel6.php?owner=A&x=%27%3C} \
         "*<form class='' action='./sel6.php?owner=A&amp;x=%27%3C' method='POST'>*"
