@@ -56,12 +56,20 @@ void _VS1chain_codeGen_WebAction_successpage(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPchain_codeGen_WebAction_successpage*>(node);
-    vt::visit(1, n->_desc1, ctx);
+    std::vector<std::string> variables;
+    {
+        cg::Offer<std::vector<std::string>> collect(c.actualVariables, &variables);
+        vt::visit(1, n->_desc1, ctx);
+    }
     n->_ATredirectCode = c.out.code2;
     if (c.out.received == _ZATNULL)
         return;
     VLObjectPointer page = cg::refOf(static_cast<_TPpcodeGen_ActionHandler*>(n->_desc1)->_ATobjPtr->getAttr_targetpage());
     cg::setProperty(c, ParameterMapping, page, ZATSeq(cg::property(c, ParameterMapping, page, _ZATNULL), c.out.received));
+    if (Tclinter_Object const* target = page.getValue()) {
+        std::vector<std::string>& mapped = c.mappedVariables[target];
+        mapped.insert(mapped.end(), variables.begin(), variables.end());
+    }
 }
 
 // A handler's two forms: the redirect to its page (code2, the success

@@ -83,6 +83,12 @@ struct Context {
     // The superglobal a form's submission is read from: $_POST for a form
     // sent to an action, which runs operations; $_REQUEST otherwise.
     _SZAT0* request = submissionText(false);
+    // The PHP variables that each page's mapping (its ParameterMapping)
+    // assigns, so that the page reads its other parameters itself; while a
+    // form's or a success page's parameters are visited, their variables go
+    // to actualVariables.
+    std::unordered_map<Tclinter_Object const*, std::vector<std::string>> mappedVariables;
+    std::vector<std::string>* actualVariables = nullptr;
     // The parameter names of the function whose parameter list is walked.
     std::unordered_set<std::string>* parameters = nullptr;
     // The parameters of the query function whose parameter list is walked.

@@ -5,6 +5,8 @@
 #include "viewcore/callbacks/callbacks.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,16 +34,18 @@ public:
     }
 
     // Adds the check that the submitted value is one of options (PHP
-    // values, exactly as text), or the empty text when empty, so no value
-    // the form does not offer passes.
-    void onlyOptions(_SZAT0* options, bool empty)
+    // values, each made a text by convert: strval for the values the
+    // generator prints, xhtml_value for a select's options as the page
+    // prints them), or the empty text when empty, so no value the form
+    // does not offer passes.
+    void onlyOptions(_SZAT0* options, bool empty, char const* convert = "strval")
     {
         check = ZATSeq(check, ZATOptionCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), options,
-                                             emptyOption(empty)));
+                                             emptyOption(empty), convert));
     }
 
     // The same against the first column of the rows that query (code
-    // leaving its result in $options) lists.
+    // leaving its result in $options) lists, as the page prints them.
     void onlyListed(_SZAT0* query, bool empty)
     {
         check = ZATSeq(check, ZATOptionListCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), query,
@@ -110,10 +114,16 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     _SZAT0* rows = c.list.code;
     _SZAT0* checks = c.list.check;
     VLObjectPointerPtrList definitions = c.list.defs;
-    cg::visit(1, n->slot_actualParams(), c);  // the actual parameters
+    std::vector<std::string> variables;
+    {
+        cg::Offer<std::vector<std::string>> collect(c.actualVariables, &variables);
+        cg::visit(1, n->slot_actualParams(), c);  // the actual parameters
+    }
     _SZAT0* mapping = c.list.code;
     _SZAT0* functions = cg::GetConditionCode(definitions, c);
     cg::setProperty(c, ParameterMapping, action, mapping);
+    if (Tclinter_Object const* target = action.getValue())
+        c.mappedVariables[target] = std::move(variables);
     _SZAT0* cls = cg::property(c, StyleClassName, e->getAttr_styleSheetBlock(), ZATAsIs(""));
     _SZAT0* actionCode = cg::property(c, TargetAction, action, _ZATNULL);
     _SZAT0* method = cg::property(c, TargetMethod, action, _ZATNULL);
@@ -121,13 +131,26 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // address it was requested by. Its hidden field names it among the
     // forms a page can show, its page's own and its frames'; a form sent
     // on to an action carries the session's token, which the action checks.
+    // It keeps the GET parameters the page was requested with, so that the
+    // page reads the same parameters again and its checks list what it
+    // listed: a POST form in its action's query, a GET form (whose query
+    // the browser replaces) as hidden fields, but for its own fields.
     VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
     std::string name = c.page ? "form" + std::to_string(++c.pageForms) : "frameform" + std::to_string(++c.frameForms);
     char const* target = isEmptyString(cg::text(file)) ? "" : urlPath(cg::text(file));
     c.out = cg::ElementResult{};
+    _SZAT0* carry = _ZATNULL;
+    if (!toAction) {
+        _SZAT0* fields = _ZATNULL;
+        cg::eachElement<MEFormularElement>(e->getAttr_elements(), [&](MEFormularElement* field) {
+            _SZAT0* quoted = ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(field->getAttr_name()))));
+            fields = ZATSeq(fields, ZATSeq(ZATAsIs(", "), quoted));
+        });
+        carry = ZATFormParameters(fields);
+    }
     c.out.code = ZATFormular(cls, actionCode, method, rows, checks, ZATHtmlAttr(target), functions,
-                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL,
-                             c.request);
+                             ZATAsIs(ZATStrdup(name.c_str())), toAction ? ZATFormToken() : _ZATNULL, c.request,
+                             toAction ? ZATFormQuery() : _ZATNULL, carry);
 }
 
 // The three text fields: each its template with label, name, preset value and description.
@@ -202,7 +225,7 @@ void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
     _SZAT0* options = el.c.out.code;
     bool const rows = cg::intOf(el.e->getAttr_size()) > 1;
     if (el.c.out.code2 != _ZATNULL)  // constant options
-        el.onlyOptions(el.c.out.code2, rows);
+        el.onlyOptions(el.c.out.code2, rows, "xhtml_value");
     else if (el.c.out.check != _ZATNULL)  // a data source's rows
         el.onlyListed(el.c.out.check, rows);
     _SZAT0* multiple = ZATAsIs(VLBoolean(el.e->getAttr_multiple()->getValue()) ? "multiple='true'" : "");

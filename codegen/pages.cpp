@@ -4,6 +4,10 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 // A page's link properties: GET, its file in an attribute, its redirect; its file name claimed.
 void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
 {
@@ -41,6 +45,28 @@ void _VS1chain_codeGen_WebPage_frame(NODEPTR node, void* ctx)
     n->_ATframeCode = cg::ctxOf(ctx).out.code;
 }
 
+namespace {
+
+// The page's formal parameters that no mapping assigns, each read from the
+// request by its name as a mapped one is, so that every one has a value.
+_SZAT0* unmappedParameters(cg::Context& c, _TPpcodeGen_WebPage* n)
+{
+    auto found = c.mappedVariables.find(n->_ATobjId.getValue());
+    std::vector<std::string> const* mapped = found == c.mappedVariables.end() ? nullptr : &found->second;
+    _SZAT0* reads = _ZATNULL;
+    cg::eachElement<MEWebNodeFormalParam>(n->_ATobjPtr->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
+        VLString name = cg::textOf(p->getAttr_name());
+        char const* variable = phpVariableName(cg::text(name));
+        if (mapped && std::find(mapped->begin(), mapped->end(), variable) != mapped->end())
+            return;
+        _SZAT0* value = ZATFieldValue(cg::submissionText(false), ZATPhpSingle(cg::text(name)));
+        reads = ZATSeq(reads, ZATWebNodeActualParam(ZATAsIs(variable), value));
+    });
+    return reads;
+}
+
+}  // namespace
+
 // The page's file: its role check, its head with style sheet and meta file, its body, its parameters' mapping.
 void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
 {
@@ -55,9 +81,9 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* body = ZATWebPageBody(static_cast<_TPchain_codeGen_WebPage_frame*>(n->slot_frame())->_ATframeCode, cls);
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* header = ZATWebPageProtector(check.roles, check.errorPage, ZATWebPageHeader());
+    _SZAT0* mapping = ZATSeq(unmappedParameters(c, n), cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
-                              c.app->_ATmetaFileName, body, header,
-                              cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
+                              c.app->_ATmetaFileName, body, header, mapping, ZATSessionStart(),
                               ZATPageErrorHandler(ZATSessionRenew()));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }

@@ -17,7 +17,10 @@ void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
     cg::visit(1, n->slot_expressions(), c);  // the expression
     cg::ElementResult expression = c.out;
     VLString name = cg::nameOf(cg::refOf(e->getAttr_formalParam()));
-    _SZAT0* variable = ZATAsIs(phpVariableName(name.getTempCharPtr()));
+    char const* variableName = phpVariableName(name.getTempCharPtr());
+    _SZAT0* variable = ZATAsIs(variableName);
+    if (c.actualVariables)
+        c.actualVariables->push_back(variableName);
     c.out = cg::ElementResult{};
     c.out.code = ZATWebNodeActualParam(variable, expression.code == _ZATNULL ? ZATAsIs("null") : expression.code);
     _SZAT0* key = ZATPhpSingle(name.getTempCharPtr());

@@ -19,7 +19,7 @@ set save [::cg::read $dir/save.php]
 } [list 1 1 [list {set_error_handler("oopsErrorHandler")} {set_error_handler("oopsErrorHandler")} \
     {set_error_handler("oopsErrorHandler")} {set_error_handler("laterErrorHandler")} {set_error_handler("oopsErrorHandler")}]]
 ::t::match "the form's page includes the action once the checks pass" {::cg::read $dir/start.php} \
-    "*/\\* Einbinden der aufgerufenen Action \\*/\n*\$form_checked_action = 'save.php';\n*include(\"save.php\");\n*<form class='' action='./start.php' method='POST'>*"
+    "*/\\* Einbinden der aufgerufenen Action \\*/\n*\$form_checked_action = 'save.php';\n*include(\"save.php\");\n*<form class='' action='./start.php<?php *' method='POST'>*"
 
 # 2. The form taken out: the next run's action file has no mapping.
 ::c::extract [dict get $s form]

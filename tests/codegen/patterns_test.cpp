@@ -196,6 +196,8 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpFunctionName, "connect", "connect_"},
         {phpFunctionName, "mysql_query", "mysql_query_"},
         {phpFunctionName, "XHTML_text", "XHTML_text_"},
+        {phpFunctionName, "xhtml_Attr", "xhtml_Attr_"},
+        {phpFunctionName, "xhtml_value", "xhtml_value_"},
         {phpFunctionName, "my page", "my_page"},
         {phpFunctionName, "MYSQL_QUERY", "MYSQL_QUERY_"},
         {phpFunctionName, "my query", "my_query"},

@@ -198,7 +198,7 @@ try {
     # Ordering, as a browser sends the form.
     lassign [::site::visit shop.php] guest token
     ::t::match "the item select lists the items on sale" {::site::body shop.php -cookie $guest} \
-        {*<select name='item'*<option> Kaffee </option><option> Tee </option>*}
+        {*<select name='item'*<option value='Kaffee'> Kaffee </option><option value='Tee'> Tee </option>*}
     set order {who Eva item Tee qty 2 wrap Papier gift Kaffee pay card news yes}
     set r [send shop.php form1 $guest $token $order]
     ::t::check "an order through its action is stored and goes on to its page" {

@@ -37,7 +37,7 @@ try {
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
     ::site::sql "INSERT INTO account VALUES ('admin', 'geheim42')"
     ::t::match "the select shows the rows of its data source" {::site::body form.php} \
-        {*<option> Berlin </option>*<option> Bonn </option>*}
+        {*<option value='Berlin'> Berlin </option>*<option value='Bonn'> Bonn </option>*}
 
     # A form submitted through its action inserts a row that the list shows.
     set r [::site::add Anna Berlin news yes pay bill qty 2]

@@ -220,10 +220,11 @@ try {
         list [expr {[string first "<p class=''>$v\n" $page] >= 0}] [expr {[string first "value='$v'" $page] >= 0}]
     } {1 1}
     ::t::check "... the database's rows in the list and the select" {
-        list [byteCells $page] [regexp -all -inline {<option> [^<]* </option>} $page]
+        list [byteCells $page] [regexp -all -inline {<option [^>]*> [^<]* </option>} $page]
     } [list [list Anna Bert Carl Ev${fffd}e Fu$fffd] \
-        [list {<option> Anna </option>} {<option> Bert </option>} {<option> Carl </option>} \
-            "<option> Ev${fffd}e </option>" "<option> Fu$fffd </option>"]]
+        [list {<option value='Anna'> Anna </option>} {<option value='Bert'> Bert </option>} \
+            {<option value='Carl'> Carl </option>} "<option value='Ev${fffd}e'> Ev${fffd}e </option>" \
+            "<option value='Fu$fffd'> Fu$fffd </option>"]]
     ::t::check "... the image by its encoded name" {xpath $page "string(//[el img]/@src)"} ./i%231.png
     set r [::site::request i%231.png]
     ::t::check "the image's source leads to the file" {

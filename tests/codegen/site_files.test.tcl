@@ -7,17 +7,26 @@ source [file join [file dirname [info script]] cglib.tcl]
 set includeOnly {if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }}
 set frameStart "<?php\n$includeOnly\n?>\n"
 
-# The function through which pages print values from the request or the
-# database (bytes, as the files are read).
+# The functions through which pages print values from the request or the
+# database, as text and as an option's value, and the value as a browser
+# sends it back (bytes, as the files are read).
 set xhtmlText [string map [list @ue [encoding convertto utf-8 \u00fc]] {/* Werte aus Anfrage und Datenbank als Text der XHTML-Seite: von XML verbotene Zeichen als U+FFFD, ung@ueltiges UTF-8 ersetzt */
 function xhtml_text($value) {
    $text = preg_replace('/[\x00-\x08\x0B\x0C\x0E-\x1F]|\xEF\xBF[\xBE\xBF]/', "\u{FFFD}", (string) $value);
    return htmlspecialchars($text, ENT_QUOTES | ENT_SUBSTITUTE, 'UTF-8');
 }
+/* Ein Wert als Attribut wie bei xhtml_text, Tabulator und Zeilenumbruch als Zeichenreferenzen, die XML sonst zu Leerzeichen macht */
+function xhtml_attr($value) {
+   return strtr(xhtml_text($value), array("\t" => '&#9;', "\n" => '&#10;', "\r" => '&#13;'));
+}
+/* Der Wert, wie ein Browser ihn aus xhtml_attr zur@ueckschickt: jeder Zeilenumbruch als CR LF */
+function xhtml_value($value) {
+   return preg_replace('/\r\n|\r|\n/', "\r\n", html_entity_decode(xhtml_text($value), ENT_QUOTES, 'UTF-8'));
+}
 }]
 
 # 1. globals.php with no, one and two roles, and a name with a quote; the
-# function xhtml_text.
+# functions xhtml_text, xhtml_attr and xhtml_value.
 proc globals {roles} {
     set s [::cg::site]
     foreach r $roles { ::cg::add [dict get $s app] roles [::cg::new WebRole name $r] }

@@ -97,7 +97,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
          }
       }
 ?>
-<form class='' action='./start.php' method='POST'>
+<form class='' action='./start.php<?php $params = $_GET; unset($params['Submit'], $params['form_name'], $params['form_token']); $params = http_build_query($params); echo $params === '' ? '' : '?' . xhtml_attr($params); ?>' method='POST'>
    <input type='hidden' name='form_name' value='form1'></input>
    <input type='hidden' name='form_token' value='<?php echo htmlspecialchars((string) ($_SESSION['form_token'] ?? ''), ENT_QUOTES, 'UTF-8'); ?>'></input>
    <table cellpadding='3'>

@@ -107,7 +107,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       
       if (!in_array((isset($_REQUEST['pay']) && is_string($_REQUEST['pay']) ? $_REQUEST['pay'] : ''), array_map('strval', array('', 'card', 'bill', 'cash', )), true)) { $condresult = $condresult + array("Zahlung" => 'ungültiger Wert'); }
       
-      if (!in_array((isset($_REQUEST['colour']) && is_string($_REQUEST['colour']) ? $_REQUEST['colour'] : ''), array_map('strval', array('rot', 'blau')), true)) { $condresult = $condresult + array("Farbe" => 'ungültiger Wert'); }
+      if (!in_array((isset($_REQUEST['colour']) && is_string($_REQUEST['colour']) ? $_REQUEST['colour'] : ''), array_map('xhtml_value', array('rot', 'blau')), true)) { $condresult = $condresult + array("Farbe" => 'ungültiger Wert'); }
       
       if (!function_exists('cities')) {
       function cities($country) {
@@ -119,7 +119,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       }
       }
       $options = cities("DE");
-      $texts = array('', ); while ($row = mysql_fetch_row($options)) { $texts[] = (string) $row[0]; }
+      $texts = array('', ); while ($row = mysql_fetch_row($options)) { $texts[] = xhtml_value($row[0]); }
       if (!in_array((isset($_REQUEST['city']) && is_string($_REQUEST['city']) ? $_REQUEST['city'] : ''), $texts, true)) { $condresult = $condresult + array("Stadt" => 'ungültiger Wert'); }
       
       
@@ -149,6 +149,8 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 ?>
 <form class='form' action='./order.php' method='GET'>
    <input type='hidden' name='form_name' value='form1'></input>
+   <?php foreach (array_keys($_GET) as $key) { if (is_string($_GET[$key]) && !in_array((string) $key, array('form_name', 'form_token', 'Submit', 'who', 'note', 'pw', 'news', 'terms', 'pay', 'colour', 'city', 'size'), true)) { echo "<input type='hidden' name='", xhtml_attr($key), "' value='", xhtml_attr($_GET[$key]), "'></input>
+"; } } ?>
    <table cellpadding='3'>
    <tr><td><label for='who'>Name &lt;you&gt;</label></td>
    <td><input id='who' type='text' name='who' value=''></input></td>
@@ -184,7 +186,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       <?php
          $values = array('rot', 'blau');
          for ($i = 0; $i < count($values); $i++) {
-            echo "<option> ".xhtml_text($values[$i])." </option>";
+            echo "<option value='".xhtml_attr($values[$i])."'> ".xhtml_text($values[$i])." </option>";
          }
       ?>
       
@@ -206,7 +208,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
          $options = cities("DE");
          $texts = array(); while ($row = mysql_fetch_row($options)) { $texts[] = $row[0]; } $options = $texts;
          for ($i = 0; $i < count($options); $i++) {
-            echo "<option> ".xhtml_text($options[$i])." </option>";
+            echo "<option value='".xhtml_attr($options[$i])."'> ".xhtml_text($options[$i])." </option>";
          }
       ?>
       
@@ -219,7 +221,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
          $values = array();
          $values = range(36, 46, 2);
          for ($i = 0; $i < count($values); $i++) {
-            echo "<option> ".xhtml_text($values[$i])." </option>";
+            echo "<option value='".xhtml_attr($values[$i])."'> ".xhtml_text($values[$i])." </option>";
          }
       ?>
       
