@@ -221,40 +221,35 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlR
         auto found = byName.find(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)));
         return found == byName.end() ? nullptr : found->second;
     };
-    // The text as a server that runs every versioned comment reads it; a
-    // server of another version must place each parameter as it does. The
-    // first other reading skips them all: a parameter inside a versioned
-    // comment there is one as the text is written.
+    // The text as a server that runs every versioned comment reads it;
+    // each versioned comment read both ways must place each parameter as
+    // it does. Skipping them all reads the comments as the text is written.
     std::vector<SqlDollar> dollars;
-    SqlEnd const end = readSql(text, SQL_RUNS_ALL, dollars);
-    std::vector<long> const versions = sqlVersions(text);
-    std::vector<std::vector<SqlDollar>> others(versions.size());
-    bool endsApart = false;
-    for (std::size_t v = 0; v < versions.size(); ++v)
-        endsApart |= readSql(text, versions[v], others[v]) != end;
-    for (std::size_t k = 0; k < dollars.size() && !versions.empty(); ++k) {
-        char const* nameEnd = nullptr;
-        SqlParameter* it = named(text + dollars[k].at, nameEnd);
-        if (!it)
-            continue;
-        bool afterBackslash = dollars[k].afterBackslash, versioned = dollars[k].versioned, apart = false;
-        for (std::vector<SqlDollar> const& o : others) {
-            afterBackslash |= o[k].afterBackslash;
-            versioned |= o[k].versioned;
-            apart |= o[k].place != dollars[k].place;
+    readSql(text, SqlVersions::RunAll, dollars);
+    if (sqlHasVersioned(text)) {
+        std::vector<SqlDollar> each, written;
+        bool const endsAlike = readSql(text, SqlVersions::Each, each);
+        readSql(text, SqlVersions::SkipAll, written);
+        for (std::size_t k = 0; k < each.size(); ++k) {
+            char const* nameEnd = nullptr;
+            SqlParameter* it = named(text + each[k].at, nameEnd);
+            if (!it)
+                continue;
+            SqlDollar const& d = each[k];
+            bool const apart = (d.places & (d.places - 1)) != 0;
+            if (d.afterBackslash)
+                why = {SqlRefusal::AfterBackslash, it};
+            else if (written[k].versioned || (d.versioned && !apart))
+                why = {SqlRefusal::InVersionedComment, it};
+            else if (apart)
+                why = {SqlRefusal::PlacedApart, it};
+            if (why.reason != SqlRefusal::None)
+                return nullptr;
         }
-        if (afterBackslash)
-            why = {SqlRefusal::AfterBackslash, it};
-        else if (others[0][k].versioned || (versioned && !apart))
-            why = {SqlRefusal::InVersionedComment, it};
-        else if (apart)
-            why = {SqlRefusal::PlacedApart, it};
-        if (why.reason != SqlRefusal::None)
+        if (!endsAlike) {
+            why = {SqlRefusal::EndsApart, nullptr};
             return nullptr;
-    }
-    if (endsApart) {
-        why = {SqlRefusal::EndsApart, nullptr};
-        return nullptr;
+        }
     }
     std::string out;
     std::size_t next = 0;  // the next "$" the reading saw

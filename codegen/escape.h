@@ -54,8 +54,8 @@ struct SqlRefusal {
         None,
         AfterBackslash,      // right after a backslash inside a '...' or "..." literal
         InVersionedComment,  // inside a versioned comment, which a server runs or skips by its version
-        PlacedApart,         // placed otherwise by a server that runs a versioned comment and one that skips it
-        EndsApart,           // the two end the text in different states (no parameter)
+        PlacedApart,         // placed otherwise where a versioned comment runs than where it is skipped
+        EndsApart,           // the text ends in another state there (no parameter named)
     } reason = None;
     SqlParameter const* parameter = nullptr;
 };
@@ -67,11 +67,11 @@ struct SqlRefusal {
 // the literal '{$variable}' of its escaped value, one between backquotes
 // the identifier {$identifier}; in a comment a parameter's "$name" is
 // comment text, so no value can end the comment. Null, with the reason in
-// refusal, for a text that the server of one version would read otherwise
-// than that of another where it matters (a parameter inside a versioned
-// comment, placed apart, or the texts ending apart), and for a parameter
-// right after a backslash inside a '...' or "..." literal (the backslash
-// would take the value's first byte, an escaping backslash).
+// refusal, for a text that servers which run a versioned comment and
+// servers which skip it read apart where it matters (a parameter inside a
+// versioned comment, one placed apart, the text ending apart), and for a
+// parameter right after a backslash inside a '...' or "..." literal (the
+// backslash would take the value's first byte, an escaping backslash).
 char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlRefusal* refusal = nullptr);
 // A text inside a CSS comment: "*/" is broken up, so the comment goes on.
 char* cssComment(char const* text);

@@ -1,10 +1,11 @@
 // The SQL reader: where each "$" of a query's SQL text stands as MariaDB
 // reads the text (outside any literal, inside a '...', "..." or `...`
 // literal, or in a comment), and the state the text ends in. A versioned
-// comment (/*!NNNNN or /*M!NNNNNN) is SQL on a server whose version is at
-// least its number and skipped on the others; a reading is made for one
-// server version, and sqlVersions gives the versions whose readings can
-// differ. Texts come in Tcl's internal form (NUL as C0 80).
+// comment (/*!NNNNN or /*M!NNNNNN) is SQL on some servers and skipped on
+// others, by their versions and products; the generator knows neither, so
+// a reading either runs them all, skips them all, or reads each both ways,
+// which covers every server. Texts come in Tcl's internal form (NUL as
+// C0 80).
 #ifndef WEBVL_CODEGEN_SQL_READER_H
 #define WEBVL_CODEGEN_SQL_READER_H
 
@@ -13,47 +14,31 @@
 
 enum class SqlPlace : unsigned char { Code, SingleQuoted, DoubleQuoted, Backquoted, Comment };
 
+// How a reading takes the versioned comments.
+enum class SqlVersions { RunAll, SkipAll, Each };
+
 // One "$" of the text as a reading sees it.
 struct SqlDollar {
     std::size_t at;       // its offset in the text
-    SqlPlace place;
-    bool afterBackslash;  // taken by a backslash inside a '...' or "..." literal
-    bool versioned;       // inside a versioned comment, run or skipped
-    bool operator==(SqlDollar const& o) const
-    {
-        return at == o.at && place == o.place && afterBackslash == o.afterBackslash && versioned == o.versioned;
-    }
+    SqlPlace place;       // where the reading's first way places it
+    unsigned places;      // 1 << place for each way of the reading
+    bool afterBackslash;  // in some way, taken by a backslash inside a '...' or "..." literal
+    bool versioned;       // in some way, inside a versioned comment (run or skipped)
 };
 
-// Where a reading stands after the text's last byte.
-struct SqlEnd {
-    unsigned char place;    // outside, in a literal (its quote), in a line, block or skipped comment
-    bool executable;        // inside a comment whose content is SQL
-    bool nested;            // a skipped comment holds an open "/*"
-    bool operator==(SqlEnd const& o) const
-    {
-        return place == o.place && executable == o.executable && nested == o.nested;
-    }
-    bool operator!=(SqlEnd const& o) const { return !(*this == o); }
-};
+// Reads text: each "$" into dollars (cleared first), in the text's order.
+// True when every way of the reading ends the text in the same state
+// (outside or in the same literal or comment, and inside a comment whose
+// content is SQL or not).
+bool readSql(char const* text, SqlVersions versions, std::vector<SqlDollar>& dollars);
 
-// A server version above every number a versioned comment can hold: its
-// reading runs them all.
-constexpr long SQL_RUNS_ALL = 1000000;
+// True for a text with the opener of a versioned comment somewhere, read
+// or not.
+bool sqlHasVersioned(char const* text);
 
-// Reads text as a server of the version reads it: each "$" into dollars
-// (cleared first), in the text's order; the state at the end.
-SqlEnd readSql(char const* text, long version, std::vector<SqlDollar>& dollars);
-
-// The server versions below SQL_RUNS_ALL whose readings of text may differ
-// from one another's and from SQL_RUNS_ALL's: none for a text without a
-// versioned comment, else the one that skips them all and each comment's
-// number but the highest, ascending.
-std::vector<long> sqlVersions(char const* text);
-
-// The opener of a comment at p ("/*!", "/*M!"), with its version's digits
-// (six, else five, else none): its length, and its number (-1 for none).
-// Zero for any other text.
+// The opener of a comment at p whose content is SQL ("/*!", "/*M!"), with
+// its version's digits (six, else five, else none): its length, and its
+// number (-1 for none). Zero for any other text.
 std::size_t sqlExecutableOpener(char const* p, long& number);
 
 // True where "--" at p begins a comment: before the end, a NUL or a byte

@@ -312,8 +312,9 @@ TEST(EscapeTest, SqlTextRefusesWhatServersOfTwoVersionsReadApart)
         {"/*! /*!50000 a = $n */", SqlRefusal::InVersionedComment, 1},
         {"/*!50000 /*!99999 */ $x */", SqlRefusal::InVersionedComment, 0},
         {"/*!123456 $x */", SqlRefusal::InVersionedComment, 0},
-        // Servers between two numbers: the lower runs, the higher is skipped.
+        // Each comment read both ways, whatever the numbers.
         {"/*!90000 ' */ /*!50000 ' */ $x", SqlRefusal::PlacedApart, 0},
+        {"/*!90000 ' */ /*!90000 ' */ $x", SqlRefusal::PlacedApart, 0},
         // The states the texts end in.
         {"a = $x /*!50000 ' */", SqlRefusal::EndsApart, -1},
         {"/*!50000 a", SqlRefusal::EndsApart, -1},
@@ -328,7 +329,7 @@ TEST(EscapeTest, SqlTextRefusesWhatServersOfTwoVersionsReadApart)
     }
     // Read alike by every server: the comment's number outside the versioned
     // comment, a comment that converges, no number.
-    for (char const* in : {"/*!50000 STRAIGHT_JOIN */ a = $x", "/*!90000 ' */ /*!90000 ' */ $x",
+    for (char const* in : {"/*!50000 STRAIGHT_JOIN */ a = $x", "/*!90000 '' */ $x",
                            "/*!99999 /* */ x */ $x", "/*!99999 /* /* */ */ $x */", "/*! $x */ /*M! $n */", "/*!9999 $x */", "/*m!50000 $x */"}) {
         std::vector<SqlParameter> used = params;
         SqlRefusal refusal;

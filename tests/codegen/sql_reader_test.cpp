@@ -50,56 +50,73 @@ TEST(SqlReaderTest, DashesBeginACommentBeforeEverySpaceOrControlByte)
         EXPECT_FALSE(sqlDashComment(in)) << in;
 }
 
-// The versions whose readings can differ: one that skips every versioned
-// comment, then each number but the highest.
-TEST(SqlReaderTest, TheVersionsToReadAt)
+TEST(SqlReaderTest, AVersionedCommentHasANumber)
 {
-    EXPECT_EQ(sqlVersions("a /*! b */ /* c */ /*M!9999 */"), std::vector<long>{});
-    EXPECT_EQ(sqlVersions("/*!50000 a */"), std::vector<long>{-1});
-    EXPECT_EQ(sqlVersions("/*!90000 ' */ /*M!100100 */ /*!50000 ' */ /*!90000 */"),
-              (std::vector<long>{-1, 50000, 90000}));
+    for (char const* in : {"/*!50000 */", "x '/*M!123456'", "/*!/*!00000"})
+        EXPECT_TRUE(sqlHasVersioned(in)) << in;
+    for (char const* in : {"a /*! b */ /* c */ /*M!9999 */", "/*m!50000", "/ *!50000", ""})
+        EXPECT_FALSE(sqlHasVersioned(in)) << in;
 }
 
-// Each "$" with its place, as servers below, between and above two
-// versioned comments read it; and the state at the end.
-TEST(SqlReaderTest, EachVersionPlacesTheDollars)
+// Each "$" with its place as a reading that runs every versioned comment,
+// one that skips them all and one that reads each both ways see it, and
+// whether the ways end alike.
+TEST(SqlReaderTest, EachReadingPlacesTheDollars)
 {
     using P = SqlPlace;
-    char const text[] = "/*!90000 ' */ /*!50000 ' */ $a /*!50000 -- $b\n*/ '$c' /*!99999 /* */ $d */ `$e`";
+    auto bit = [](P p) { return 1u << static_cast<unsigned>(p); };
+    char const text[] = "/*!50000 -- $b\n*/ '$c' /*!99999 /* */ $d */ `$e` /*!90000 ' */ /*!50000 ' */ $a";
     struct Row {
-        long version;
-        std::vector<P> places;
+        SqlVersions versions;
+        std::vector<unsigned> places;
         std::vector<bool> versioned;
+        bool endsAlike;
     } const rows[] = {
-        {-1, {P::Code, P::Comment, P::SingleQuoted, P::Comment, P::Backquoted}, {false, true, false, true, false}},
-        {50000,
-         {P::SingleQuoted, P::SingleQuoted, P::Code, P::SingleQuoted, P::SingleQuoted},
-         {true, true, true, true, true}},
-        {SQL_RUNS_ALL, {P::Code, P::Comment, P::SingleQuoted, P::Code, P::Backquoted}, {false, true, false, true, false}},
+        {SqlVersions::RunAll,
+         {bit(P::Comment), bit(P::SingleQuoted), bit(P::Code), bit(P::Backquoted), bit(P::Code)},
+         {true, false, true, false, false},
+         true},
+        {SqlVersions::SkipAll,
+         {bit(P::Comment), bit(P::SingleQuoted), bit(P::Comment), bit(P::Backquoted), bit(P::Code)},
+         {true, false, true, false, false},
+         true},
+        // Skipping the first quote's comment and running the second's
+        // leaves a literal open from there on.
+        {SqlVersions::Each,
+         {bit(P::Comment), bit(P::SingleQuoted), bit(P::Code) | bit(P::Comment), bit(P::Backquoted),
+          bit(P::Code) | bit(P::SingleQuoted)},
+         {true, false, true, false, true},
+         false},
     };
     for (Row const& r : rows) {
         std::vector<SqlDollar> dollars;
-        readSql(text, r.version, dollars);
-        std::vector<P> places;
+        EXPECT_EQ(readSql(text, r.versions, dollars), r.endsAlike);
+        std::vector<unsigned> places;
         std::vector<bool> versioned;
         for (SqlDollar const& d : dollars) {
-            places.push_back(d.place);
+            places.push_back(d.places);
             versioned.push_back(d.versioned);
             EXPECT_EQ(text[d.at], '$');
         }
-        EXPECT_EQ(places, r.places) << r.version;
-        EXPECT_EQ(versioned, r.versioned) << r.version;
+        EXPECT_EQ(places, r.places) << static_cast<int>(r.versions);
+        EXPECT_EQ(versioned, r.versioned) << static_cast<int>(r.versions);
     }
+    // A backslash that takes the "$" in one way and not in another.
     std::vector<SqlDollar> dollars;
-    EXPECT_EQ(readSql("'a\\'$x", SQL_RUNS_ALL, dollars), (SqlEnd{'\'', false, false}));
+    EXPECT_TRUE(readSql("'a\\'$x", SqlVersions::RunAll, dollars));
     ASSERT_EQ(dollars.size(), 1u);
+    EXPECT_EQ(dollars[0].places, bit(P::SingleQuoted));
     EXPECT_FALSE(dollars[0].afterBackslash);
-    readSql("\"\\$x\" `\\$y`", SQL_RUNS_ALL, dollars);
+    readSql("/*!50000 ' */ '\\$x' */", SqlVersions::Each, dollars);
+    ASSERT_EQ(dollars.size(), 1u);
+    EXPECT_TRUE(dollars[0].afterBackslash);
+    EXPECT_EQ(dollars[0].places, bit(P::SingleQuoted) | bit(P::Code));
+    readSql("\"\\$x\" `\\$y`", SqlVersions::RunAll, dollars);
     ASSERT_EQ(dollars.size(), 2u);
     EXPECT_TRUE(dollars[0].afterBackslash);
     EXPECT_FALSE(dollars[1].afterBackslash);
-    EXPECT_NE(readSql("/*!50000 a", SQL_RUNS_ALL, dollars), readSql("/*!50000 a", -1, dollars));
-    EXPECT_EQ(readSql("/*!50000 a */", SQL_RUNS_ALL, dollars), readSql("/*!50000 a */", -1, dollars));
+    EXPECT_FALSE(readSql("/*!50000 a", SqlVersions::Each, dollars));
+    EXPECT_TRUE(readSql("/*!50000 a */ /*!99999 /* */ b */", SqlVersions::Each, dollars));
 }
 
 }  // namespace
