@@ -20,8 +20,9 @@ namespace {
 // puts them in place, a text between backquotes also as an identifier;
 // "link" and "result" are the function's own variables, so no parameter
 // takes them. A text that phpDoubleSql refuses (a parameter right after a
-// backslash in a literal, one that servers of two versions read apart)
-// fails the run, naming the text's element and the parameter.
+// backslash in a literal, one inside a versioned comment or placed apart by
+// its two readings, a text they end apart) fails the run, naming the
+// text's element and the parameter.
 template <class ME, class Node>
 void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before, NODEPTR parameterSlot,
                  std::initializer_list<NODEPTR> after, int id)

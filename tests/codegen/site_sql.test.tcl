@@ -22,9 +22,8 @@ proc allBytes {} {
 }
 # The site: tables person and account, one page per SQL text, each listing
 # its query with the page's parameter p (f for the float), which a form of
-# the page ask hands over; the pages of "--" and each byte 00-FF; and, when
-# given, the query extra with its SQL text.
-proc sqlSite {{extra ""}} {
+# the page ask hands over; also the pages of "--" and each byte 00-FF.
+proc sqlSite {} {
     set s [::cg::site]
     set zone [dict get $s zone]
     set db [dict get $s db]
@@ -52,7 +51,6 @@ proc sqlSite {{extra ""}} {
                 [string map [list @ [format %c $byte]] \
                     "select name, city from person where name = 'nobody' --@\$p\nor name = 'x' --@'\nor name = \$p -- '\norder by name"]
         }]] \
-        {*}[expr {$extra eq "" ? {} : [list extra DBString $extra]}] \
     ] {
         set formal [expr {$type eq "DBDouble" ? "f" : "p"}]
         set filter [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name $name sourceDataSource $person]]
