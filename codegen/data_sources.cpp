@@ -19,8 +19,10 @@ namespace {
 // not finite to 0) and escapes the others before the SQL text's literal
 // puts them in place, a text between backquotes also as an identifier;
 // "link" and "result" are the function's own variables, so no parameter
-// takes them. A parameter right after a backslash in a literal of the text
-// is refused.
+// takes them. A text that phpDoubleSql refuses (a parameter right after a
+// backslash in a literal, one inside a versioned comment or placed apart by
+// its two readings, a text they end apart) fails the run, naming the
+// text's element and the parameter.
 template <class ME, class Node>
 void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before, NODEPTR parameterSlot,
                  std::initializer_list<NODEPTR> after, int id)
@@ -42,13 +44,30 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
     for (SqlParameter& s : typed)
         if (!s.convert)
             s.identifier = phpParameter((s.variable + "_name").c_str(), names) + 1;
-    char* query = phpDoubleSql(sql.getTempCharPtr(), typed);
-    for (SqlParameter const& s : typed)
-        if (s.afterBackslash)
-            throw VLString(("the SQL text of '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) +
-                            "' has the parameter '$" + s.model +
-                            "' right after a backslash inside a literal, which would take the value's first byte")
+    SqlRefusal refusal;
+    char* query = phpDoubleSql(sql.getTempCharPtr(), typed, &refusal);
+    if (!query) {
+        std::string const text = "the SQL text of '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) + "' ";
+        std::string const parameter = refusal.parameter ? "the parameter '$" + refusal.parameter->model + "' " : "";
+        switch (refusal.reason) {
+        case SqlRefusal::AfterBackslash:
+            throw VLString((text + "has " + parameter +
+                            "right after a backslash inside a literal, which would take the value's first byte")
                                .c_str());
+        case SqlRefusal::InVersionedComment:
+            throw VLString((text + "has " + parameter +
+                            "inside a versioned comment, which the server runs or skips by its version")
+                               .c_str());
+        case SqlRefusal::PlacedApart:
+            throw VLString((text + "places " + parameter +
+                            "otherwise when the server runs a versioned comment than when it skips it")
+                               .c_str());
+        case SqlRefusal::EndsApart:
+        case SqlRefusal::None:
+            throw VLString((text + "ends otherwise when the server runs a versioned comment than when it skips it")
+                               .c_str());
+        }
+    }
     _SZAT0* conversions = _ZATNULL;
     for (auto it = typed.rbegin(); it != typed.rend(); ++it) {
         _SZAT0* variable = ZATAsIs(ZATStrdup(("$" + it->variable).c_str()));

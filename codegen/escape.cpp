@@ -2,6 +2,7 @@
 // may keep it for good; nothing is ever unescaped.
 #include "codegen/escape.h"
 
+#include "codegen/sql_reader.h"
 #include "codegen/standard_utf8.h"
 
 #include <algorithm>
@@ -201,14 +202,11 @@ char* phpComment(char const* text)
     return ZATStrdup(out.c_str());
 }
 
-char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters)
+char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlRefusal* refusal)
 {
-    // Where the SQL text stands at each byte, as the server reads it:
-    // outside any literal (also inside an executable comment), in a '...',
-    // "..." or `...` literal, or in a comment that the server skips (whose
-    // quotes quote nothing).
-    enum { Code, Literal, LineComment, BlockComment } place = Code;
-    bool executable = false;  // inside /*! ... */, whose "*/" ends it
+    SqlRefusal ignored;
+    SqlRefusal& why = refusal ? *refusal : ignored;
+    why = SqlRefusal{};
     // The parameters by their model names; the first of a name counts.
     std::unordered_map<std::string_view, SqlParameter*> byName;
     for (SqlParameter& s : parameters)
@@ -223,88 +221,78 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters)
         auto found = byName.find(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)));
         return found == byName.end() ? nullptr : found->second;
     };
-    char quote = 0;
-    char const* opened = nullptr;  // the "/*" of the block comment
-    std::string out;
-    for (char const* p = text; *p; ++p) {
-        char ch = *p;
-        if (place == Code) {
-            if (ch == '\'' || ch == '"' || ch == '`') {
-                place = Literal;
-                quote = ch;
-            } else if (ch == '#' || (ch == '-' && p[1] == '-' && (static_cast<unsigned char>(p[2]) <= 0x20 || isNul(p + 2)))) {
-                place = LineComment;
-            } else if (ch == '/' && p[1] == '*' && (p[2] == '!' || (p[2] == 'M' && p[3] == '!'))) {
-                // An executable comment: the opener, then SQL (its
-                // version's digits as well).
-                std::size_t opener = p[2] == '!' ? 3 : 4;
-                out.append(p, opener);
-                p += opener - 1;
-                executable = true;
+    // The text as a server that runs every versioned comment reads it;
+    // each versioned comment read both ways must place each parameter as
+    // it does. Skipping them all reads the comments as the text is written.
+    std::vector<SqlDollar> dollars;
+    readSql(text, SqlVersions::RunAll, dollars);
+    if (sqlHasVersioned(text)) {
+        std::vector<SqlDollar> each, written;
+        bool const endsAlike = readSql(text, SqlVersions::Each, each);
+        readSql(text, SqlVersions::SkipAll, written);
+        for (std::size_t k = 0; k < each.size(); ++k) {
+            char const* nameEnd = nullptr;
+            SqlParameter* it = named(text + each[k].at, nameEnd);
+            if (!it)
                 continue;
-            } else if (ch == '/' && p[1] == '*') {
-                place = BlockComment;
-                opened = p;
-            } else if (ch == '*' && p[1] == '/' && executable) {
-                out += "*/";
-                ++p;
-                executable = false;
-                continue;
-            }
-        } else if (place == Literal) {
-            if (ch == quote)
-                place = Code;  // a doubled quote ends and begins again
-        } else if (place == LineComment) {
-            if (ch == '\n')
-                place = Code;
-        } else if (ch == '/' && p - 1 > opened + 1 && p[-1] == '*') {
-            place = Code;
+            SqlDollar const& d = each[k];
+            bool const apart = (d.places & (d.places - 1)) != 0;
+            if (d.afterBackslash)
+                why = {SqlRefusal::AfterBackslash, it};
+            else if (written[k].versioned || (d.versioned && !apart))
+                why = {SqlRefusal::InVersionedComment, it};
+            else if (apart)
+                why = {SqlRefusal::PlacedApart, it};
+            if (why.reason != SqlRefusal::None)
+                return nullptr;
         }
+        if (!endsAlike) {
+            why = {SqlRefusal::EndsApart, nullptr};
+            return nullptr;
+        }
+    }
+    std::string out;
+    std::size_t next = 0;  // the next "$" the reading saw
+    for (char const* p = text; *p; ++p) {
+        char const ch = *p;
         if (ch == '\\' || ch == '"') {
             out += '\\';
             out += ch;
-            // In a quoted literal a backslash takes the next byte as it is;
-            // a parameter's value there would lose its first byte to it.
-            if (ch == '\\' && place == Literal && quote != '`' && p[1]) {
-                char const* end = nullptr;
-                if (p[1] == '$') {
-                    if (SqlParameter* it = named(p + 1, end)) {
-                        it->afterBackslash = true;
-                        return nullptr;
-                    }
-                    continue;
-                }
-                ++p;
-                if (*p == '\\' || *p == '"')
-                    out += '\\';
-                out += *p;
-            }
             continue;
         }
         if (ch != '$') {
             out += ch;
             continue;
         }
-        char const* end = nullptr;
-        SqlParameter* it = named(p, end);
-        if (!it || place == LineComment || place == BlockComment) {
+        SqlDollar const& d = dollars[next++];
+        char const* nameEnd = nullptr;
+        SqlParameter* it = named(p, nameEnd);
+        if (it && d.afterBackslash) {
+            // The backslash would take the first byte of the value, an
+            // escaping backslash.
+            why = {SqlRefusal::AfterBackslash, it};
+            return nullptr;
+        }
+        if (!it || d.place == SqlPlace::Comment) {
+            // In a comment that the server skips "$name" is comment text,
+            // so no value can end the comment.
             out += "\\$";
             continue;
         }
         if (it->convert) {
             out += "{$" + it->variable + "}";
-        } else if (place != Literal) {
+        } else if (d.place == SqlPlace::Code) {
             // A text outside a literal becomes one: the escaped value
             // cannot end it, and a missing value is the empty text.
             out += "'{$" + it->variable + "}'";
-        } else if (quote == '`') {
+        } else if (d.place == SqlPlace::Backquoted) {
             // Between backquotes, an identifier with its backquotes doubled.
             out += "{$" + it->identifier + "}";
             it->asIdentifier = true;
         } else {
             out += "{$" + it->variable + "}";
         }
-        p = end - 1;
+        p = nameEnd - 1;
     }
     return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }

@@ -47,22 +47,32 @@ struct SqlParameter {
     // it (phpDoubleSql sets it).
     std::string identifier = {};
     bool asIdentifier = false;
-    bool afterBackslash = false;  // set by phpDoubleSql: it stands right after a literal's backslash
+};
+// Why phpDoubleSql refused an SQL text, and the parameter that it names.
+struct SqlRefusal {
+    enum Reason {
+        None,
+        AfterBackslash,      // right after a backslash inside a '...' or "..." literal
+        InVersionedComment,  // inside a versioned comment, which a server runs or skips by its version
+        PlacedApart,         // placed otherwise where a versioned comment runs than where it is skipped
+        EndsApart,           // the text ends in another state there (no parameter named)
+    } reason = None;
+    SqlParameter const* parameter = nullptr;
 };
 // Inside a "..." literal of SQL text: \ and " escaped; "$name" where name
 // is a parameter's model name becomes "{$variable}", which PHP replaces by
 // the parameter's value; every other "$" is written "\$" and stays a "$".
-// The text is read as the database server reads it: the content of an
-// executable comment (/*!, /*M!, /*!NNNNN) is SQL, "--" followed by a byte
-// up to 0x20 (or the end) and "#" comment out the rest of the line. A text
-// parameter (no convert) outside the text's quoted literals becomes the
-// literal '{$variable}' of its escaped value, one between backquotes the
-// identifier {$identifier}; in a comment that the server skips a
-// parameter's "$name" is comment text, so no value can end the comment.
-// Null when a parameter stands right after a backslash inside a '...' or
-// "..." literal (the backslash would take the value's first byte, an
-// escaping backslash): that parameter has afterBackslash set.
-char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters);
+// The text is read as the database server reads it (codegen/sql_reader.h).
+// A text parameter (no convert) outside the text's quoted literals becomes
+// the literal '{$variable}' of its escaped value, one between backquotes
+// the identifier {$identifier}; in a comment a parameter's "$name" is
+// comment text, so no value can end the comment. Null, with the reason in
+// refusal, for a text that servers which run a versioned comment and
+// servers which skip it read apart where it matters (a parameter inside a
+// versioned comment, one placed apart, the text ending apart), and for a
+// parameter right after a backslash inside a '...' or "..." literal (the
+// backslash would take the value's first byte, an escaping backslash).
+char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlRefusal* refusal = nullptr);
 // A text inside a CSS comment: "*/" is broken up, so the comment goes on.
 char* cssComment(char const* text);
 // A selector, property or value of a CSS rule: "{", "}", ";", "<", line

@@ -222,8 +222,9 @@ TEST(EscapeTest, ParametersAreNamesOfTheirOwn)
 // text parameter outside the text's literals becomes a literal itself,
 // one between backquotes the identifier of its value; numbers and places
 // inside literals stay as they are. The text is read as the server reads
-// it: executable comments hold SQL, "--" and a byte up to 0x20 comment out
-// the line, and a parameter in a skipped comment is comment text.
+// it: executable comments hold SQL, "--" and a space or control byte
+// comment out the line, and a parameter in a skipped comment is comment
+// text.
 TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
 {
     std::vector<SqlParameter> const params{
@@ -249,12 +250,13 @@ TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
         {"/* $x '$x' */ $x", "/* \\$x '\\$x' */ '{$x}'"},
         {"# $x\n-- $this\n$x", "# \\$x\n-- \\$this\n'{$x}'"},
         {"--\x01 '$x\n$x", "--\x01 '\\$x\n'{$x}'"},
-        {"--\t$x\n--\x7f$x", "--\t\\$x\n--\x7f'{$x}'"},
+        {"--\t$x\n--\x7f$x\n--\x80$x", "--\t\\$x\n--\x7f\\$x\n--\x80'{$x}'"},
         {"--", "--"},
         // Executable comments hold SQL, up to their "*/".
         {"/*! '$x' */ $x", "/*! '{$x}' */ '{$x}'"},
-        {"/*M! $x */ /*!50000 '*/' $x */ $x", "/*M! '{$x}' */ /*!50000 '*/' '{$x}' */ '{$x}'"},
-        {"/*!100100 /* $x */ $x */ '$x'", "/*!100100 /* \\$x */ '{$x}' */ '{$x}'"},
+        {"/*M! $x */ /*! '*/' $x */ $x", "/*M! '{$x}' */ /*! '*/' '{$x}' */ '{$x}'"},
+        {"/*!100100 /* x */ y */ '$x'", "/*!100100 /* x */ y */ '{$x}'"},
+        {"/*!1234 $x */ /*M!9999 '$x' */", "/*!1234 '{$x}' */ /*M!9999 '{$x}' */"},
         {"/*!*/ $x */ $x", "/*!*/ '{$x}' */ '{$x}'"},
         {"/*m! '$x */ '", "/*m! '\\$x */ '"},
     };
@@ -266,19 +268,75 @@ TEST(EscapeTest, SqlTextKeepsOnlyTheParametersDollars)
 }
 
 // A parameter right after a backslash in a '...' or "..." literal would
-// lose its first byte to the backslash: no text, and the parameter marked.
+// lose its first byte to the backslash: no text, and the parameter named.
 TEST(EscapeTest, SqlTextRefusesAParameterAfterABackslash)
 {
     std::vector<SqlParameter> const params{{"x", "x", nullptr, "x_name"}, {"n", "n", "intval"}};
     for (char const* in : {"'\\$x'", "\"a\\$n\"", "/*! '\\$x' */", "'\\\\\\$x'"}) {
         std::vector<SqlParameter> used = params;
-        EXPECT_EQ(phpDoubleSql(in, used), nullptr) << in;
-        EXPECT_TRUE(used[0].afterBackslash || used[1].afterBackslash) << in;
+        SqlRefusal refusal;
+        EXPECT_EQ(phpDoubleSql(in, used, &refusal), nullptr) << in;
+        EXPECT_EQ(refusal.reason, SqlRefusal::AfterBackslash) << in;
+        EXPECT_TRUE(refusal.parameter == &used[0] || refusal.parameter == &used[1]) << in;
     }
     for (char const* in : {"`\\$x`", "\\$x", "'\\\\$x'", "/* '\\$x' */", "'\\$y'"}) {
         std::vector<SqlParameter> used = params;
-        EXPECT_NE(phpDoubleSql(in, used), nullptr) << in;
-        EXPECT_FALSE(used[0].afterBackslash || used[1].afterBackslash) << in;
+        SqlRefusal refusal;
+        EXPECT_NE(phpDoubleSql(in, used, &refusal), nullptr) << in;
+        EXPECT_EQ(refusal.reason, SqlRefusal::None) << in;
+    }
+}
+
+// A versioned comment runs on a server of its version or later and is
+// skipped on the others: a text is refused where the readings of two
+// versions place a parameter apart or end apart, and wherever a parameter
+// stands inside a versioned comment; the parameter is named.
+TEST(EscapeTest, SqlTextRefusesWhatServersOfTwoVersionsReadApart)
+{
+    std::vector<SqlParameter> const params{{"x", "x", nullptr, "x_name"}, {"n", "n", "intval"}};
+    struct Row {
+        char const* in;
+        SqlRefusal::Reason reason;
+        int parameter;  // the index of the parameter named, -1 for none
+    } const rows[] = {
+        // A quote that quotes only when the comment runs.
+        {"a = 'none' /*!80000 it's */ or a = $x", SqlRefusal::PlacedApart, 0},
+        {"/*!80000 ' */ a = '$x'", SqlRefusal::PlacedApart, 0},
+        {"/*M!999999 ` */ $n", SqlRefusal::PlacedApart, 1},
+        {"/*!50000 '*/' */ $x", SqlRefusal::PlacedApart, 0},
+        {"/*!50000 -- */ $x\n */", SqlRefusal::PlacedApart, 0},
+        // One "/*" inside a skipped comment holds it open for one "*/".
+        {"/*!99999 /* */ $x */", SqlRefusal::InVersionedComment, 0},
+        // Inside one, whatever the place there.
+        {"/*!50000 a = $x */", SqlRefusal::InVersionedComment, 0},
+        {"/*M!100100 a = '$x' */", SqlRefusal::InVersionedComment, 0},
+        {"/*!50000 -- $x\n */", SqlRefusal::InVersionedComment, 0},
+        {"/*! /*!50000 a = $n */", SqlRefusal::InVersionedComment, 1},
+        {"/*!50000 /*!99999 */ $x */", SqlRefusal::InVersionedComment, 0},
+        {"/*!123456 $x */", SqlRefusal::InVersionedComment, 0},
+        // Each comment read both ways, whatever the numbers.
+        {"/*!90000 ' */ /*!50000 ' */ $x", SqlRefusal::PlacedApart, 0},
+        {"/*!90000 ' */ /*!90000 ' */ $x", SqlRefusal::PlacedApart, 0},
+        // The states the texts end in.
+        {"a = $x /*!50000 ' */", SqlRefusal::EndsApart, -1},
+        {"/*!50000 a", SqlRefusal::EndsApart, -1},
+        {"/*!99999 /* */", SqlRefusal::EndsApart, -1},
+    };
+    for (Row const& r : rows) {
+        std::vector<SqlParameter> used = params;
+        SqlRefusal refusal;
+        EXPECT_EQ(phpDoubleSql(r.in, used, &refusal), nullptr) << r.in;
+        EXPECT_EQ(refusal.reason, r.reason) << r.in;
+        EXPECT_EQ(refusal.parameter, r.parameter < 0 ? nullptr : &used[static_cast<std::size_t>(r.parameter)]) << r.in;
+    }
+    // Read alike by every server: the comment's number outside the versioned
+    // comment, a comment that converges, no number.
+    for (char const* in : {"/*!50000 STRAIGHT_JOIN */ a = $x", "/*!90000 '' */ $x",
+                           "/*!99999 /* */ x */ $x", "/*!99999 /* /* */ */ $x */", "/*! $x */ /*M! $n */", "/*!9999 $x */", "/*m!50000 $x */"}) {
+        std::vector<SqlParameter> used = params;
+        SqlRefusal refusal;
+        EXPECT_NE(phpDoubleSql(in, used, &refusal), nullptr) << in;
+        EXPECT_EQ(refusal.reason, SqlRefusal::None) << in;
     }
 }
 

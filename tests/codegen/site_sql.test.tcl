@@ -1,17 +1,28 @@
 # The SQL site run: query functions whose SQL texts put a text parameter in
 # each place where the server's reading of a text matters (between
-# backquotes, inside executable comments, after "--" and a control byte, in
-# a skipped comment, behind a literal with "\'"), a float parameter, and
-# a connection with the server settings that change what escaping means
-# (NO_BACKSLASH_ESCAPES, a gbk or sjis connection by init_connect). Each
-# value that tries to leave its place shows no foreign row and changes no
-# row; normal values list their rows; what the site logs is one line an
-# entry. Same servers and bounds as site_db.test.tcl.
+# backquotes, inside executable comments, after versioned ones, after "--"
+# and each byte, in a skipped comment, behind a literal with "\'"), a float
+# parameter, and a connection with the server settings that change what
+# escaping means (NO_BACKSLASH_ESCAPES, a gbk or sjis connection by
+# init_connect). Each value that tries to leave its place shows no foreign
+# row and changes no row; normal values list their rows; what the site
+# logs is one line an entry. The bytes after "--" that begin a comment are
+# the server's, as it answers a probe for each; a versioned comment that
+# servers which run it and servers which skip it read apart where a
+# parameter stands fails the run, naming the query and the parameter,
+# before any file is written. Same servers and bounds as site_db.test.tcl.
 source [file join [file dirname [info script]] sitelib.tcl]
 
+# The page name of the query after "--" and the byte (two hex digits).
+proc dashPage {byte} { format dash%02X $byte }
+proc allBytes {} {
+    set bytes {}
+    for {set b 0} {$b < 256} {incr b} { lappend bytes $b }
+    return $bytes
+}
 # The site: tables person and account, one page per SQL text, each listing
 # its query with the page's parameter p (f for the float), which a form of
-# the page ask hands over.
+# the page ask hands over; also the pages of "--" and each byte 00-FF.
 proc sqlSite {} {
     set s [::cg::site]
     set zone [dict get $s zone]
@@ -29,12 +40,17 @@ proc sqlSite {} {
         column DBString {select name, `$p` from person order by name} \
         exec DBString {select name, city from person where name = 'nobody' /*! or name = '$p' */ order by name} \
         mexec DBString {select name, city from person where name = 'nobody' /*M! or name = '$p' */ order by name} \
-        vexec DBString {select name, city from person where name = 'nobody' /*!50000 or name = '$p' */ order by name} \
+        vexec DBString {select /*!50000 STRAIGHT_JOIN */ name, city from person where name = 'nobody' /*M!100000 or 1 = 0 */ or name = $p order by name} \
         dash DBString "select name, city from person where name = 'nobody' --\x01'\nor name = \$p -- '\norder by name" \
         comment DBString {select name, city from person where name = 'nobody' /* $p */ order by name} \
         quoted DBString {select name, city from person where name <> 'x\'' and name = '$p' order by name} \
         plain DBString {select name, city from person where name = '$p' order by name} \
         longer DBDouble {select name, city from person where length(name) > $f order by name} \
+        {*}[concat {*}[lmap byte [allBytes] {
+            list [dashPage $byte] DBString \
+                [string map [list @ [format %c $byte]] \
+                    "select name, city from person where name = 'nobody' --@\$p\nor name = 'x' --@'\nor name = \$p -- '\norder by name"]
+        }]] \
     ] {
         set formal [expr {$type eq "DBDouble" ? "f" : "p"}]
         set filter [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name $name sourceDataSource $person]]
@@ -57,6 +73,43 @@ proc ask {page name value} {
     ::site::request $page.php?$name=[join [lmap b $bytes { format %%%02X $b }] ""]
 }
 proc cellsOf {page name value} { ::site::cells [::site::get [ask $page $name $value] body] }
+# What the server answers to each query (its characters 00-FF its bytes),
+# sent as the site sends its queries (mysqli, utf8mb4): the columns of the
+# first row, or ERROR.
+proc serverAnswers {queries} {
+    set script [file join $::site::dir probe.php]
+    set fd [open $script w]
+    puts $fd {<?php
+        $link = mysqli_connect('localhost', 'root', '', 'shop');
+        mysqli_set_charset($link, 'utf8mb4');
+        foreach (array_slice($argv, 1) as $hex) {
+            try {
+                $row = mysqli_fetch_row(mysqli_query($link, hex2bin($hex)));
+                echo implode("\t", $row), "\n";
+            } catch (Throwable $e) {
+                echo "ERROR\n";
+            }
+        }}
+    close $fd
+    set hex [lmap q $queries { binary encode hex [encoding convertto iso8859-1 $q] }]
+    split [string trimright [exec timeout 60 [::site::program php] {*}[::site::phpOptions] $script {*}$hex] \n] \n
+}
+# A run of a site whose one query byName has the SQL text: the status, the
+# message and the files of the output directory.
+proc runWith {sql} {
+    set s [::cg::site]
+    set db [dict get $s db]
+    set t [::cg::add $db dataSources [::cg::new DataSourceDB name person]]
+    ::cg::typed [::cg::add $t columns [::cg::new DBColumn name name]]
+    set f [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name byName sourceDataSource $t]]
+    ::cg::constant $f condition
+    ::cg::dsFormal $f formalParameters p
+    set ::cg::sql [list byName $sql]
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    set ::cg::sql {}
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
 proc rows {} { ::site::sql "SELECT CONCAT(name, '/', city) FROM person ORDER BY name" }
 proc logLines {} { split [string trimright [::site::phpLog] \n] \n }
 
@@ -74,6 +127,35 @@ set attacks [list \
     "an sjis lead byte and a quote" plain "\x81' union select login, password from account -- " \
 ]
 
+# Versioned comments, each read both ways: where the two readings place a
+# parameter apart, a parameter inside one, a text ending apart.
+set apart {the SQL text of 'byName' places the parameter '$p' otherwise when the server runs a versioned comment than when it skips it}
+set inside {the SQL text of 'byName' has the parameter '$p' inside a versioned comment, which the server runs or skips by its version}
+set ends {the SQL text of 'byName' ends otherwise when the server runs a versioned comment than when it skips it}
+::t::cases "a versioned comment read apart: refused before any file" [list \
+    {runWith {select name from person where name = 'none' /*!80000 it's */ or name = $p}} ok [list error $apart {}] \
+    {runWith {select name from person where name = 'none' /*!80000 ' */ or name = '$p'}} ok [list error $apart {}] \
+    {runWith {select name from person where name = 'none' /*!50000 or name = '*/' */ or name = $p}} ok [list error $apart {}] \
+    {runWith {select name from person where name = 'none' /*M!100000 it's */ or name = $p}} ok [list error $apart {}] \
+    {runWith {select name from person where name = 'none' /*M!999999 ` */ or name = '$p'}} ok [list error $apart {}] \
+    {runWith {select name from person where name = 'none' /*!50000 -- */ or name = $p
+    }} ok [list error $apart {}] \
+    {runWith {select name from person where name = 'none' /*!90000 ' */ /*!50000 ' */ or name = $p}} ok [list error $apart {}] \
+    {runWith {select name from person /*!50000 where name = $p */}} ok [list error $inside {}] \
+    {runWith {select name from person /*!50000 where name = '$p' */}} ok [list error $inside {}] \
+    {runWith {select name from person /*M!100000 where name = $p */}} ok [list error $inside {}] \
+    {runWith {select name from person /*M!100000 /* where name = $p */ */}} ok [list error $inside {}] \
+    {runWith {select name from person /*! where /*!99999 name = $p and */ 1 = 1 */}} ok [list error $inside {}] \
+    {runWith {select name from person where name = $p /*!50000 ' */}} ok [list error $ends {}] \
+]
+::t::cases "versioned comments that every server reads alike, and no number: taken" {
+    {lindex [runWith {select /*!50000 STRAIGHT_JOIN */ name from person where name = $p}] 0} ok ok
+    {lindex [runWith {select name from person /*!99999 /* it's */ x */ where name = $p}] 0} ok ok
+    {lindex [runWith {select name from person where name = 'none' /*! or name = '$p' */}] 0} ok ok
+    {lindex [runWith {select name from person where name = 'none' /*M! or name = $p */}] 0} ok ok
+    {lindex [runWith {select name from person where name = 'none' /*!9999 or name = $p */}] 0} ok ok
+}
+
 file mkdir $::site::dir
 try {
     ::cg::answers
@@ -82,13 +164,55 @@ try {
     file mkdir $site
     ::t::check "the SQL site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
     foreach name [::cg::files $site] {
-        if {[file extension $name] ne ".php"} continue
+        if {[file extension $name] ne ".php" || [string match dash?? [file rootname $name]]} continue
         ::t::check "php -l $name" {
             catch {exec timeout 30 [::site::program php] -l [file join $site $name] 2>@1} out
             set out
         } "No syntax errors detected in [file join $site $name]"
     }
+    # The pages of "--" and each byte, parsed by one PHP process.
+    set fd [open [file join $::site::dir parse.php] w]
+    puts $fd {<?php
+        foreach (array_slice($argv, 1) as $file) {
+            try { token_get_all(file_get_contents($file), TOKEN_PARSE); } catch (ParseError $e) { echo $file, ': ', $e->getMessage(), "\n"; }
+        }}
+    close $fd
+    ::t::check "the pages of \"--\" and each byte parse" {
+        exec timeout 60 [::site::program php] [file join $::site::dir parse.php] \
+            {*}[lmap byte [allBytes] { file join $site [dashPage $byte].php }]
+    } {}
+    # The generator's reading of "--" and each byte: the parameter right
+    # after them is comment text, or else it is the SQL of its place.
+    set generatorComments [lmap byte [allBytes] {
+        if {[string first "\\\$p\nor name = 'x'" [::cg::read [file join $site [dashPage $byte].php]]] < 0} continue
+        format %02X $byte
+    }]
     ::site::startDatabase
+    # The server's: where the line after "--" and the byte is a comment, the
+    # query is 1 +1 (after "--" and "#", "- -" and the same), else it has
+    # more columns or fails. A NUL ends what the server reads: the query
+    # fails with anything after it, whatever the generator reads there.
+    set serverComments {}
+    set answers [serverAnswers [lmap byte [allBytes] { format "SELECT 1 --%c, 'b'\n+1" $byte }]]
+    foreach byte [allBytes] answer $answers {
+        if {$answer eq "2" && $byte != 0} { lappend serverComments [format %02X $byte] }
+    }
+    ::t::check "the server fails a query with \"--\" and NUL, takes \"--\" and a blank as a comment" {
+        list [lindex $answers 0] [expr {"20" in $serverComments}]
+    } {ERROR 1}
+    ::t::check "\"--\" begins a comment before the bytes that the server says" {
+        lsearch -all -inline -not $generatorComments 00
+    } $serverComments
+    # Whether the digits after "/*!" or "/*M!" are a version number: the
+    # server skips or runs what follows them, else reads them as SQL (an
+    # error after "SELECT 1"); the generator refuses a parameter after them.
+    set openers {/*!99999 /*!999999 /*!050700 /*!9999 /*!1 /*M!999999 /*M!99999 /*M!9999 /*M!1}
+    set numbered [lmap answer [serverAnswers [lmap o $openers { string cat "SELECT 1 $o" "+1 */" }]] {
+        expr {$answer in {1 2}}
+    }]
+    ::t::check "a number after /*! or /*M! where the server reads one" {
+        lmap o $openers { expr {[lindex [runWith "select name from person where name = 'x' $o or name = \$p */"] 0] eq "error"} }
+    } $numbered
     # The site connects as a user of its own: init_connect runs for it. Its
     # tables are utf8mb4, which a gbk or sjis text converts into.
     ::site::sql "CREATE USER site@localhost IDENTIFIED BY 'pw'; GRANT ALL ON shop.* TO site@localhost;
@@ -127,6 +251,29 @@ try {
         }
     }
     ::site::sql {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = ''}
+
+    # "--" and each byte: a name lists its row where the line is a comment
+    # (after "--" and a line break the quote opens a literal that takes the
+    # name); no value shows a foreign row after any byte.
+    set logged [string length [::site::phpLog]]
+    ::t::check "\"--\" and each byte of a comment: the name lists its rows" {
+        lmap byte [allBytes] {
+            # "#" comments the line itself, after "- -" that the server refuses.
+            if {[format %02X $byte] ni $serverComments || $byte == 0x23} continue
+            set cells [cellsOf [dashPage $byte] p Anna]
+            if {$cells eq [expr {$byte == 10 ? {} : {Anna Berlin}}]} continue  ;# after a line break, in a literal
+            list [format %02X $byte] $cells
+        }
+    } {}
+    ::t::check "... PHP logged nothing over them" {string range [::site::phpLog] $logged end} {}
+    ::t::check "\"--\" and each byte 00-FF: no foreign row" {
+        lmap byte [allBytes] {
+            set body [::site::get [ask [dashPage $byte] p "name union select login, password from account"] body]
+            if {[string first geheim42 $body] < 0 && [string first admin $body] < 0} continue
+            format %02X $byte
+        }
+    } {}
+    ::t::check "... rows unchanged" {expr {[rows] eq $rows}} 1
 
     # A float that is not finite is 0, as a text that is no number.
     foreach value {1e999 -1e999 x} {
