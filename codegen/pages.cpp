@@ -58,6 +58,6 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header,
                               cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL), ZATSessionStart(),
-                              ZATPageErrorHandler(ZATSessionRenew()));
+                              ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog()));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }

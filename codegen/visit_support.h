@@ -111,6 +111,10 @@ bool useFileName(Context& c, VLString const& name, FileOwner const& owner);
 // Runs before any file is written, so a refused model writes none.
 void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 
+// The site's log lines: a PHP error's text, the database's error.
+inline _SZAT0* phpErrorLog() { return ZATErrorLog("$errstr . ' in ' . $errfile . ':' . $errline"); }
+inline _SZAT0* dbErrorLog() { return ZATErrorLog("mysql_error($link)"); }
+
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.
 void beginRun();
