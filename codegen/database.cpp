@@ -23,10 +23,9 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     _SZAT0* password = ZATPhpDouble(cg::text(cg::textOf(e->getAttr_userPassword())));
     if (number != 0)
         cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
-    _SZAT0* refused = ZATErrorLog("\"Kein Zugriff auf '$host'/'$databaseName' mit: '$user'\"");
     _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>")
-                                  : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly(), refused,
-                                                 cg::dbErrorLog());
+                                  : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly(),
+                                                 cg::dbRefusedLog(), cg::dbErrorLog(), cg::quotingModeLog());
     cg::writeFile(c, VLString("connect.php"), connect);
 }
 

@@ -127,6 +127,41 @@ _SZAT0* submissionText(bool post)
     return post ? &postText : &requestText;
 }
 
+namespace {
+
+template <std::size_t N>
+_SZATText asciiText(char const (&text)[N])
+{
+    return {{&_ZATPrText}, text, N - 1, true};
+}
+
+}  // namespace
+
+_SZAT0* phpErrorLog()
+{
+    static _SZATText text = asciiText("$errstr . ' in ' . $errfile . ':' . $errline");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* dbErrorLog()
+{
+    static _SZATText text = asciiText("mysql_error($link)");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* dbRefusedLog()
+{
+    static _SZATText text = asciiText("\"Kein Zugriff auf '$host'/'$databaseName' mit: '$user'\"");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* quotingModeLog()
+{
+    static _SZATText text = asciiText(
+        "'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))");
+    return ZATErrorLog(&text);
+}
+
 ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)
 {
     auto& last = c.protector;

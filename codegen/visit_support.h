@@ -111,9 +111,14 @@ bool useFileName(Context& c, VLString const& name, FileOwner const& owner);
 // Runs before any file is written, so a refused model writes none.
 void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 
-// The site's log lines: a PHP error's text, the database's error.
-inline _SZAT0* phpErrorLog() { return ZATErrorLog("$errstr . ' in ' . $errfile . ':' . $errline"); }
-inline _SZAT0* dbErrorLog() { return ZATErrorLog("mysql_error($link)"); }
+// The site's log lines (ZATErrorLog of a PHP expression, its texts kept
+// for the process and known to be ASCII): a PHP error's text, the
+// database's error, connect.php's refused database and its session's
+// sql_mode that still reads texts otherwise (or why it could not be read).
+_SZAT0* phpErrorLog();
+_SZAT0* dbErrorLog();
+_SZAT0* dbRefusedLog();
+_SZAT0* quotingModeLog();
 
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.
