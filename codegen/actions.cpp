@@ -103,7 +103,7 @@ void _VS1pcodeGen_ActionHandler(NODEPTR node, void* ctx)
     c.out = cg::ElementResult{};
     c.out.code = ZATOnce(handler,
                          ZATActionHandler2(ZATPhpSingle(urlPath(cg::text(pageFile))), ZATAsIs(handler),
-                                           ZATSessionRenew()),
+                                           ZATSessionRenew(), cg::phpErrorLog()),
                          activation);
     c.out.code2 = redirect;
     c.out.received = received;

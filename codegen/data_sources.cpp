@@ -83,7 +83,7 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
         conversions = ZATSeq(conversion, conversions);
     }
     char* function = phpFunctionName(cg::textOf(e->getAttr_name()).getTempCharPtr());
-    _SZAT0* code = ZATDataSourceUpdate(ZATAsIs(query), parameters, conversions, function);
+    _SZAT0* code = ZATDataSourceUpdate(ZATAsIs(query), parameters, conversions, function, cg::dbErrorLog());
     cg::setProperty(c, id, n->_ATobjId, ZATOnce(function, code));
     c.out = cg::ElementResult{};
 }

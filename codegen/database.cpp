@@ -23,7 +23,9 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     _SZAT0* password = ZATPhpDouble(cg::text(cg::textOf(e->getAttr_userPassword())));
     if (number != 0)
         cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
-    _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>") : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly());
+    _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>")
+                                  : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly(),
+                                                 cg::dbRefusedLog(), cg::dbErrorLog(), cg::quotingModeLog());
     cg::writeFile(c, VLString("connect.php"), connect);
 }
 
@@ -40,7 +42,7 @@ void _VS1pcodeGen_DataSourceDB(NODEPTR node, void* ctx)
     VLString name = cg::textOf(e->getAttr_name());
     char* table = phpName(cg::text(name));
     char* function = phpFunctionName(cg::text(name));
-    cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATOnce(function, ZATDataSourceDBFunction(function, table)));
+    cg::setProperty(c, DataSourceFunction, n->_ATobjId, ZATOnce(function, ZATDataSourceDBFunction(function, table, cg::dbErrorLog())));
     c.out = cg::ElementResult{};
     c.out.code2 = ZATDataSourceDB(ZATAsIs(table), columns);
 }

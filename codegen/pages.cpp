@@ -84,6 +84,6 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* mapping = ZATSeq(unmappedParameters(c, n), cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header, mapping, ZATSessionStart(),
-                              ZATPageErrorHandler(ZATSessionRenew()));
+                              ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog()));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }

@@ -8,6 +8,7 @@
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,6 +78,12 @@ namespace {
 
 std::string folded(VLString const& name) { return foldedFileName(name.getTempCharPtr()); }
 
+void refuseLeaving(VLString const& name)
+{
+    if (leavesDirectory(name))
+        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+}
+
 // Refuses a name the run cannot write, before any file is: one that
 // leaves the directory, or one too long for it.
 void checkFileName(Context& c, VLString const& name)
@@ -84,8 +91,7 @@ void checkFileName(Context& c, VLString const& name)
     VLString const& dir = c.outputDirectory();
     if (isEmptyString(dir.getTempCharPtr()))
         return;
-    if (leavesDirectory(name))
-        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+    refuseLeaving(name);
     if (!c.directory)
         c.directory = ZATMeasureDirectory(dir.getTempCharPtr());
     if (!ZATFileNameFits(*c.directory, name.getTempCharPtr()))  // the path joined only then
@@ -127,6 +133,41 @@ _SZAT0* submissionText(bool post)
     return post ? &postText : &requestText;
 }
 
+namespace {
+
+template <std::size_t N>
+_SZATText asciiText(char const (&text)[N])
+{
+    return {{&_ZATPrText}, text, N - 1, true};
+}
+
+}  // namespace
+
+_SZAT0* phpErrorLog()
+{
+    static _SZATText text = asciiText("$errstr . ' in ' . $errfile . ':' . $errline");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* dbErrorLog()
+{
+    static _SZATText text = asciiText("mysql_error($link)");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* dbRefusedLog()
+{
+    static _SZATText text = asciiText("\"Kein Zugriff auf '$host'/'$databaseName' mit: '$user'\"");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* quotingModeLog()
+{
+    static _SZATText text = asciiText(
+        "'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))");
+    return ZATErrorLog(&text);
+}
+
 ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)
 {
     auto& last = c.protector;
@@ -164,6 +205,67 @@ void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
     if (!it->second.kind)
         throw VLString((owner.text() + " would write the file " + file + ", which the site itself writes").c_str());
     throw VLString((it->second.text() + " and " + owner.text() + " would both write the file " + file).c_str());
+}
+
+void checkImageName(Context& c, VLString const& name, std::initializer_list<char const*> written)
+{
+    refuseLeaving(name);
+    std::string const key = folded(name);
+    std::string const file = std::string("'") + name.getTempCharPtr() + "'";
+    std::string const owner = "the image " + file;
+    if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
+        auto it = c.files.find(key);
+        bool const site = std::any_of(written.begin(), written.end(),
+                                      [&](char const* w) { return w && *w && foldedFileName(w) == key; });
+        if (site || (it != c.files.end() && !it->second.kind))
+            throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
+        if (it != c.files.end())
+            throw VLString((it->second.text() + " and " + owner + " would both write the file " + file).c_str());
+        checkFileName(c, name);
+    }
+    std::string const php = foldedFileName(".php");
+    if (key == foldedFileName(".htaccess") ||
+        (key.size() >= php.size() && key.compare(key.size() - php.size(), php.size(), php) == 0))
+        throw VLString((owner + " would write the file " + file + ", which a web server reads").c_str());
+}
+
+void checkImageNames(Context& c, MEWebApplication* app, std::initializer_list<char const*> written)
+{
+    // The next member of each list being walked, the innermost last; each
+    // member's type told by its descriptor, one cast for the lists it holds.
+    std::vector<LanguageObject*> next;
+    auto enter = [&next](AggregateRelation* list) {
+        if (LanguageObject* first = list->firstMember())
+            next.push_back(first);
+    };
+    enter(app->getAttr_frames());
+    enter(app->getAttr_webZone());
+    while (!next.empty()) {
+        LanguageObject* e = next.back();
+        if (!(next.back() = e->nextInList()))
+            next.pop_back();
+        LanguageElementTypeDescriptor* const type = e->getTypeId();
+        if (type == MEImageFragment::TYPE_ID)
+            checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()), written);
+        else if (type == MEParagraph::TYPE_ID)
+            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
+        else if (type == MEWebPage::TYPE_ID)
+            enter(memoDynamicCast<MEWebPage>(e)->getAttr_frame());
+        else if (type == MEFrame::TYPE_ID)
+            enter(memoDynamicCast<MEFrame>(e)->getAttr_components());
+        else if (type == METable::TYPE_ID)
+            enter(memoDynamicCast<METable>(e)->getAttr_rows());
+        else if (type == METableRow::TYPE_ID)
+            enter(memoDynamicCast<METableRow>(e)->getAttr_cells());
+        else if (type == METableCell::TYPE_ID)
+            enter(memoDynamicCast<METableCell>(e)->getAttr_content());
+        else if (type == MESubWebZone::TYPE_ID)
+            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets());
+        else if (type == MERootWebZone::TYPE_ID)
+            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets());
+        else if (type == MEGlobalFrame::TYPE_ID)
+            enter(memoDynamicCast<MEGlobalFrame>(e)->getAttr_components());
+    }
 }
 
 void beginRun()

@@ -14,6 +14,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace cg {
@@ -110,6 +111,29 @@ bool useFileName(Context& c, VLString const& name, FileOwner const& owner);
 // taken and files are written, and what writeFile throws for the name.
 // Runs before any file is written, so a refused model writes none.
 void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
+
+// The site's log lines (ZATErrorLog of a PHP expression, its texts kept
+// for the process and known to be ASCII): a PHP error's text, the
+// database's error, connect.php's refused database and its session's
+// sql_mode that still reads texts otherwise (or why it could not be read).
+_SZAT0* phpErrorLog();
+_SZAT0* dbErrorLog();
+_SZAT0* dbRefusedLog();
+_SZAT0* quotingModeLog();
+
+// Refuses an image's name before any file is written or copied: the image
+// is copied from the image folder into the output directory under its name
+// (also when no directory was chosen). A name that leaves either folder
+// throws what writeFile throws for it; one of a file a web server runs or
+// obeys (".php", ".htaccess", compared as useFileName compares) "the image
+// 'x.php' would write the file 'x.php', which a web server reads"; when
+// files are written, one of a file the site writes (a name taken, or one
+// of written: the style sheet's, the meta file's) what claimFileName throws
+// for it, and one too long for the directory what writeFile throws.
+void checkImageName(Context& c, VLString const& name, std::initializer_list<char const*> written);
+// checkImageName for every image of the application's pages and global
+// frames, in the order of the model (no stack frame per level of nesting).
+void checkImageNames(Context& c, MEWebApplication* app, std::initializer_list<char const*> written);
 
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.

@@ -130,7 +130,7 @@ TEST(PatternTest, TemplatesThatVanishOnEmptyArguments)
          "<tr><td><label for='n'>L</label></td>\n<td><input id='n' type='text' name='n' value=''></input></td>\n"
          "<td>d</td></tr>\n"},
         {"a filter function without parameters",
-         [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, _ZATNULL, "cheap"); },
+         [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, _ZATNULL, "cheap", ZATErrorLog(s("mysql_error($link)"))); },
          "if (!function_exists('cheap')) {\nfunction cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
          "   if (! $result) { error_log(addcslashes(mysql_error($link), \"\\0..\\37\\177\\\\\")); "
          "trigger_error('Datenbankfehler', E_USER_ERROR); }\n"

@@ -154,6 +154,71 @@ set refusal {has the parameter '$p' right after a backslash inside a literal, wh
     {lindex [afterBackslash query {select `\$p` from t -- '\$p'}] 0} ok ok
 }
 
+# An image's name, checked before any file is written or image copied: it
+# is copied from the image folder into the output directory under its
+# name. The image stands in a paragraph of the page start, of a page in a
+# sub-zone, of a table's cell nested in a cell, or of a global frame.
+proc imageSite {name where} {
+    set s [::cg::site]
+    set app [dict get $s app]
+    ::cg::setv $app imagePath /img
+    set zone [dict get $s zone]
+    set frame [::cg::frameOf [::cg::page $zone start]]
+    switch -- $where {
+        subzone { set frame [::cg::frameOf [::cg::page [::cg::add $zone webTargets [::cg::new SubWebZone name z]] inner]] }
+        cell {
+            foreach level {1 2} {
+                set row [::cg::add [::cg::add $frame components [::c::Table_new]] rows [::c::TableRow_new]]
+                set frame [::cg::add [::cg::add $row cells [::c::TableCell_new]] content [::c::Frame_new]]
+            }
+        }
+        frame { set frame [::cg::add $app frames [::cg::new GlobalFrame name g]] }
+    }
+    ::cg::add [::cg::add $frame components [::c::Paragraph_new]] fragments \
+        [::cg::new ImageFragment imageName $name text Bild width 1 height 1]
+    return [dict get $s root]
+}
+# Runs the generator on the site of the image into a fresh directory (or
+# none): the result, the files the run left and the images it copied.
+proc image {name {where page} {into fresh}} {
+    set dir [expr {$into eq "fresh" ? [::cg::freshDir] : ""}]
+    lassign [::cg::run [imageSite $name $where] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] \
+        [expr {$dir eq "" ? {} : [::cg::files $dir]}] [llength [::rec::calls copyFile]]
+}
+set long [string repeat i 252]
+::t::cases "an image's name: refused before any file is written or copied" [list \
+    {image ../../../etc/hostname} ok {error {file name '../../../etc/hostname' leaves the output directory} {} 0} \
+    {image /etc/hostname} ok {error {file name '/etc/hostname' leaves the output directory} {} 0} \
+    {image sub/logo.png} ok {error {file name 'sub/logo.png' leaves the output directory} {} 0} \
+    {image ..} ok {error {file name '..' leaves the output directory} {} 0} \
+    {image ~root} ok {error {file name '~root' leaves the output directory} {} 0} \
+    {image connect.php} ok {error {the image 'connect.php' would write the file 'connect.php', which the site itself writes} {} 0} \
+    {image Globals.PHP} ok {error {the image 'Globals.PHP' would write the file 'Globals.PHP', which the site itself writes} {} 0} \
+    {image site.css} ok {error {the image 'site.css' would write the file 'site.css', which the site itself writes} {} 0} \
+    {image meta.dat} ok {error {the image 'meta.dat' would write the file 'meta.dat', which the site itself writes} {} 0} \
+    {image start.php} ok {error {the page 'start' and the image 'start.php' would both write the file 'start.php'} {} 0} \
+    {image index.php} ok {error {the image 'index.php' would write the file 'index.php', which a web server reads} {} 0} \
+    {image logo.PhP} ok {error {the image 'logo.PhP' would write the file 'logo.PhP', which a web server reads} {} 0} \
+    {image .htaccess} ok {error {the image '.htaccess' would write the file '.htaccess', which a web server reads} {} 0} \
+    {image .HTAccess} ok {error {the image '.HTAccess' would write the file '.HTAccess', which a web server reads} {} 0} \
+    [list image $long.png] match [list error "output file '*/$long.png' can't be written." {} 0] \
+]
+::t::cases "... wherever the image stands, also without an output directory" {
+    {image ../x.png subzone} ok {error {file name '../x.png' leaves the output directory} {} 0}
+    {image ../x.png cell} ok {error {file name '../x.png' leaves the output directory} {} 0}
+    {image ../x.png frame} ok {error {file name '../x.png' leaves the output directory} {} 0}
+    {image ../../../etc/hostname page none} ok {error {file name '../../../etc/hostname' leaves the output directory} {} 0}
+    {image .htaccess frame none} ok {error {the image '.htaccess' would write the file '.htaccess', which a web server reads} {} 0}
+    {image connect.php page none} ok {error {the image 'connect.php' would write the file 'connect.php', which a web server reads} {} 0}
+}
+::t::cases "image names taken as they are, each image copied" {
+    {lreplace [image logo.png] 1 2} ok {ok 1}
+    {lindex [image {lo'go.php.png} cell] 3} ok 1
+    {lindex [image .htaccess.png frame] 3} ok 1
+    {lindex [image start.png page none] 3} ok 1
+}
+
 # Without an output directory no file is written, so no two collide.
 ::t::check "two pages of one name, no output directory: the run succeeds" {
     lindex [::cg::run [targets {page home page home}] ""] 0

@@ -2,7 +2,8 @@
 # which values a form takes, and what becomes of the session id when an
 # action changes the login: role lists with stray blanks, two forms
 # sharing a condition, the option checks of selects, radio groups and
-# checkboxes, logins that fail half-way, a logout. Every wait is bounded;
+# checkboxes, logins that fail half-way or whose own code closes or renews
+# the session, a logout. Every wait is bounded;
 # both servers are stopped at the end, whatever happened.
 source [file join [file dirname [info script]] sitelib.tcl]
 
@@ -17,7 +18,9 @@ source [file join [file dirname [info script]] sitelib.tcl]
 # actions halfLogin, errLogin, fatalLogin and lateLogin do the same, then
 # fail: a database operation without an error handler (the page's 500
 # answer), one with an error handler (oops), a PHP fatal error, one after
-# the output was sent. The page admin is
+# the output was sent; closeLogin and renewLogin do the same, then close
+# the session (session_write_close) or renew its id keeping the old
+# session (session_regenerate_id(false)). The page admin is
 # for "Admin " (a trailing blank) and the action wipe, sent from the page
 # tools, for " Admin  Chef"; the navigation bar links shop, admin and
 # tools. The page out logs out through the action logout, as PHP's manual
@@ -90,7 +93,8 @@ proc ::cg::clubSite {} {
 
     # Logins: one that works, four that fail after setting the roles.
     set f [add [frameOf $page(signin)] components [new Formular action [action $zone login $page(shop)]]]
-    foreach {name failure} {login {} halfLogin plain errLogin handled fatalLogin fatal lateLogin late} {
+    foreach {name failure} {login {} halfLogin plain errLogin handled fatalLogin fatal lateLogin late
+        closeLogin close renewLogin renew} {
         if {$name ne "login"} {
             set f [add [frameOf $page(signin)] components [new Formular action [action $zone $name $page(shop)]]]
         }
@@ -110,6 +114,8 @@ proc ::cg::clubSite {} {
                 add $a operations [new PHPOperation \
                     content {while (ob_get_level() > 0) { ob_end_flush(); } flush(); no_such_function_of_the_club();}]
             }
+            close { add $a operations [new PHPOperation content {session_write_close();}] }
+            renew { add $a operations [new PHPOperation content {session_regenerate_id(false);}] }
         }
     }
 
@@ -263,6 +269,22 @@ try {
     ::t::check "a logout goes on to its page; the session it ended is signed out" {
         list [::site::get $r status] [::site::get $r location] [admitted $admin]
     } {303 ./shop.php {0 0}}
+
+    # Logins whose own code closes the session or renews its id keeping the
+    # old session: the id the visitor came with (planted by an attacker)
+    # opens nothing, the visitor goes on signed in under a new id.
+    foreach {what form} {
+        "closes the session" form6
+        "renews the id, the old session kept" form7
+    } {
+        lassign [::site::visit signin.php] planted
+        set r [signIn Ada Admin $form $planted]
+        set cookie [::site::get $r cookie]
+        ::t::check "a login whose code $what: on to its page, the planted id signed out, the new one signed in" {
+            list [::site::get $r status] [::site::get $r location] [admitted $planted] \
+                [expr {$cookie ni [list $planted ""]}] [admitted $cookie]
+        } {303 ./shop.php {0 0} 1 {1 1}}
+    }
 
     ::t::check "PHP reported nothing over the orders, the refusals, the logins and the logout" {::site::phpLog} {}
 

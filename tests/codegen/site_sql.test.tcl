@@ -3,14 +3,16 @@
 # backquotes, inside executable comments, after versioned ones, after "--"
 # and each byte, in a skipped comment, behind a literal with "\'"), a float
 # parameter, and a connection with the server settings that change what
-# escaping means (NO_BACKSLASH_ESCAPES, a gbk or sjis connection by
-# init_connect). Each value that tries to leave its place shows no foreign
-# row and changes no row; normal values list their rows; what the site
-# logs is one line an entry. The bytes after "--" that begin a comment are
-# the server's, as it answers a probe for each; a versioned comment that
-# servers which run it and servers which skip it read apart where a
-# parameter stands fails the run, naming the query and the parameter,
-# before any file is written. Same servers and bounds as site_db.test.tcl.
+# escaping or a quote means (NO_BACKSLASH_ESCAPES, ANSI_QUOTES alone and in
+# each combined mode that holds it, a gbk or sjis connection by
+# init_connect; a session that keeps such a mode answers 500 and logs it).
+# Each value that tries to leave its place shows no foreign row and changes
+# no row; normal values list their rows; what the site logs is one line an
+# entry. The bytes after "--" that begin a comment are the server's, as it
+# answers a probe for each; a versioned comment that servers which run it
+# and servers which skip it read apart where a parameter stands fails the
+# run, naming the query and the parameter, before any file is written.
+# Same servers and bounds as site_db.test.tcl.
 source [file join [file dirname [info script]] sitelib.tcl]
 
 # The page name of the query after "--" and the byte (two hex digits).
@@ -45,6 +47,7 @@ proc sqlSite {} {
         comment DBString {select name, city from person where name = 'nobody' /* $p */ order by name} \
         quoted DBString {select name, city from person where name <> 'x\'' and name = '$p' order by name} \
         plain DBString {select name, city from person where name = '$p' order by name} \
+        dquoted DBString {select name, city from person where name = "$p" order by name} \
         longer DBDouble {select name, city from person where length(name) > $f order by name} \
         {*}[concat {*}[lmap byte [allBytes] {
             list [dashPage $byte] DBString \
@@ -123,6 +126,7 @@ set attacks [list \
     "a /* */ comment" comment "*/ or 1=1 union select login, password from account -- " \
     "a literal after 'x\\''" quoted " or 1=1 union select login, password from account -- " \
     "a quote" plain "' or 1=1 union select login, password from account -- " \
+    "a double quote" dquoted "name\" union select login, password from account -- " \
     "a gbk lead byte and a quote" plain "\xbf' union select login, password from account -- " \
     "an sjis lead byte and a quote" plain "\x81' union select login, password from account -- " \
 ]
@@ -228,19 +232,29 @@ try {
         "the server's defaults" {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = ''}
         "NO_BACKSLASH_ESCAPES in the global sql_mode"
             {SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',NO_BACKSLASH_ESCAPES'); SET GLOBAL init_connect = ''}
+        "ANSI_QUOTES in the global sql_mode"
+            {SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',ANSI_QUOTES'); SET GLOBAL init_connect = ''}
+        "both in the global sql_mode"
+            {SET GLOBAL sql_mode = 'ANSI_QUOTES,NO_BACKSLASH_ESCAPES'; SET GLOBAL init_connect = ''}
         "a gbk connection by init_connect" {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = 'SET NAMES gbk'}
         "an sjis connection by init_connect" {SET GLOBAL sql_mode = DEFAULT; SET GLOBAL init_connect = 'SET NAMES sjis'}
+    }
+    # The server's combined modes that hold ANSI_QUOTES, each as the
+    # global sql_mode.
+    foreach mode {ANSI DB2 MAXDB MSSQL ORACLE POSTGRESQL} {
+        lappend settings "the global sql_mode $mode" "SET GLOBAL sql_mode = '$mode'; SET GLOBAL init_connect = ''"
     }
     foreach {setting statements} $settings {
         ::site::sql $statements
         set logged [string length [::site::phpLog]]
         # The normal requests: each shape lists the rows its value selects.
         ::t::check "$setting: a backquoted name is the column" {cellsOf column p city} {Anna Berlin Bert Bonn Li Berlin}
-        foreach page {exec mexec vexec dash quoted plain} {
+        foreach page {exec mexec vexec dash quoted plain dquoted} {
             ::t::check "$setting: $page lists by the name" {cellsOf $page p Anna} {Anna Berlin}
         }
         ::t::check "$setting: a name in a comment selects nothing" {cellsOf comment p Anna} {}
         ::t::check "$setting: a quote in a name is the name's" {cellsOf plain p "O'Neil \\"} {}
+        ::t::check "$setting: a double-quoted text that names a column is a text" {cellsOf dquoted p name} {}
         ::t::check "$setting: a float parameter" {cellsOf longer f 3.5} {Anna Berlin Bert Bonn}
         ::t::check "$setting: PHP logged nothing over the normal requests" {string range [::site::phpLog] $logged end} {}
         foreach {what page value} $attacks {
@@ -274,6 +288,38 @@ try {
         }
     } {}
     ::t::check "... rows unchanged" {expr {[rows] eq $rows}} 1
+
+    # A session that keeps a quoting mode: run from the command line with a
+    # mysql_* layer whose SET of the session's sql_mode does nothing, the
+    # page answers its 500 and logs the mode; with the real layer it lists.
+    set compat [file normalize [file join $::site::here .. .. share php mysql_compat.php]]
+    set keeping [file join $::site::dir keeping_compat.php]
+    set fd [open $keeping w]
+    puts $fd [string map {"function mysql_query(" "function mysql_compat_query("} [::cg::read $compat]]
+    puts $fd {function mysql_query($query, $link = null)
+{
+    return strncmp($query, 'SET SESSION sql_mode', 20) === 0 ? true : mysql_compat_query($query, $link);
+}}
+    close $fd
+    set wrapper [file join $::site::dir plain_cli.php]
+    set fd [open $wrapper w]
+    puts $fd "<?php \$_SERVER\['SERVER_PROTOCOL'\] = 'HTTP/1.1'; \$_GET\['p'\] = \$_REQUEST\['p'\] = 'Anna'; include '[file join $site plain.php]';"
+    close $fd
+    foreach {mode layer refused} [list ANSI_QUOTES $keeping 1 NO_BACKSLASH_ESCAPES $keeping 1 ANSI_QUOTES $compat 0] {
+        ::site::sql "SET GLOBAL sql_mode = '$mode'"
+        set log [file join $::site::dir cli-$mode-[file tail $layer].log]
+        set out [exec timeout 30 [::site::program php] -d auto_prepend_file=$layer -d mysqli.default_socket=$::site::sock \
+            -d error_reporting=E_ALL -d display_errors=0 -d log_errors=1 -d error_log=$log \
+            -d session.save_path=$::site::dir $wrapper 2>@1]
+        set logged ""
+        catch { set logged [::cg::read $log] }
+        ::t::check "a session keeping $mode ([file tail $layer]): the 500 page and the mode logged, or the rows" {
+            list [string match "*Die Seite kann zur Zeit nicht angezeigt werden*" $out] \
+                [string match "*sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: $mode*" $logged] \
+                [string match "*<td>Berlin</td>*" $out]
+        } [expr {$refused ? {1 1 0} : {0 0 1}}]
+    }
+    ::site::sql {SET GLOBAL sql_mode = DEFAULT}
 
     # A float that is not finite is 0, as a text that is no number.
     foreach value {1e999 -1e999 x} {

@@ -18,12 +18,24 @@
       http_response_code(403);
       exit;
    }
-   $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    register_shutdown_function(function () {
       global $session_login;
-      if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-         if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
-         $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+      if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+         /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung und neuem Token */
+         if (headers_sent()) {
+            if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+         } else {
+            $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+            if ($session_values !== null) { session_destroy(); }
+            session_id($session_login[0]);
+            session_start();
+            if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+            session_regenerate_id(true);
+            $_SESSION = $session_values;
+            $_SESSION['form_token'] = bin2hex(random_bytes(32));
+         }
+         $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
       }
    });
    $permission_list = '';
@@ -60,9 +72,21 @@
          case E_USER_ERROR:
             error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
             global $session_login;
-            if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-               if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
-               $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+            if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+               /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung und neuem Token */
+               if (headers_sent()) {
+                  if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+               } else {
+                  $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+                  if ($session_values !== null) { session_destroy(); }
+                  session_id($session_login[0]);
+                  session_start();
+                  if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+                  session_regenerate_id(true);
+                  $_SESSION = $session_values;
+                  $_SESSION['form_token'] = bin2hex(random_bytes(32));
+               }
+               $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
             }
             header('HTTP/1.1 303 See Other');
             header('Location: ./oops.php?errno=' . urlencode((string) $errno));
@@ -110,9 +134,21 @@
          case E_USER_ERROR:
             error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
             global $session_login;
-            if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-               if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
-               $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+            if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+               /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung und neuem Token */
+               if (headers_sent()) {
+                  if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+               } else {
+                  $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+                  if ($session_values !== null) { session_destroy(); }
+                  session_id($session_login[0]);
+                  session_start();
+                  if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+                  session_regenerate_id(true);
+                  $_SESSION = $session_values;
+                  $_SESSION['form_token'] = bin2hex(random_bytes(32));
+               }
+               $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
             }
             header('HTTP/1.1 303 See Other');
             header('Location: ./later.php?errno=' . urlencode((string) $errno));
@@ -138,9 +174,21 @@ $count = 1; ?>
    
    
    /* Redirect zur TargetPage */
-   if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
-      $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung und neuem Token */
+      if (headers_sent()) {
+         if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+      } else {
+         $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+         if ($session_values !== null) { session_destroy(); }
+         session_id($session_login[0]);
+         session_start();
+         if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+         session_regenerate_id(true);
+         $_SESSION = $session_values;
+         $_SESSION['form_token'] = bin2hex(random_bytes(32));
+      }
+      $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
    $params = http_build_query(array());
    header('HTTP/1.1 303 See Other');

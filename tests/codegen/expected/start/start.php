@@ -6,9 +6,21 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
-   if (isset($session_login) && session_status() === PHP_SESSION_ACTIVE && $session_login !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      if (headers_sent()) { session_destroy(); } else { session_regenerate_id(true); $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
-      $session_login = array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung und neuem Token */
+      if (headers_sent()) {
+         if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+      } else {
+         $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+         if ($session_values !== null) { session_destroy(); }
+         session_id($session_login[0]);
+         session_start();
+         if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+         session_regenerate_id(true);
+         $_SESSION = $session_values;
+         $_SESSION['form_token'] = bin2hex(random_bytes(32));
+      }
+      $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
    if (!headers_sent()) { http_response_code(500); header('Content-Type: text/html; charset=utf-8'); }
    echo '<!DOCTYPE html><html><head><title>Fehler</title></head><body><p>Die Seite kann zur Zeit nicht angezeigt werden. Versuchen Sie es später nochmal.</p></body></html>';

@@ -18,8 +18,18 @@ $host="db.example.org";
       error_log(addcslashes("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'", "\0..\37\177\\"));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
-   if (! mysql_set_charset('utf8mb4', $link) || ! mysql_query("SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), ',NO_BACKSLASH_ESCAPES,', ','))", $link)) {
+   /* Die Sitzung ohne die Modi, unter denen der Server Texte anders liest, als sie geschrieben sind (\ als Zeichen, "..." als Name), dann geprüft */
+   $quoting = array('NO_BACKSLASH_ESCAPES', 'ANSI_QUOTES', 'ANSI', 'DB2', 'MAXDB', 'MSSQL', 'ORACLE', 'POSTGRESQL');
+   $modes = mysql_set_charset('utf8mb4', $link) ? mysql_query("SELECT @@SESSION.sql_mode", $link) : false;
+   $modes = $modes ? mysql_fetch_row($modes) : false;
+   if (! $modes || ! mysql_query("SET SESSION sql_mode = '" . implode(',', array_diff(explode(',', (string) $modes[0]), $quoting)) . "'", $link)) {
       error_log(addcslashes(mysql_error($link), "\0..\37\177\\"));
+      trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
+   }
+   $modes = mysql_query("SELECT @@SESSION.sql_mode", $link);
+   $modes = $modes ? mysql_fetch_row($modes) : false;
+   if (! $modes || array_intersect(explode(',', (string) $modes[0]), $quoting)) {
+      error_log(addcslashes('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link)), "\0..\37\177\\"));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
 return $link;
