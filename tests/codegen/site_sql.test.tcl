@@ -9,7 +9,8 @@
 # Each value that tries to leave its place shows no foreign row and changes
 # no row; normal values list their rows; what the site logs is one line an
 # entry. The bytes after "--" that begin a comment are the server's, as it
-# answers a probe for each; a versioned comment that servers which run it
+# answers a probe for each and reads what the site sent after "--" as its
+# general log holds it; a versioned comment that servers which run it
 # and servers which skip it read apart where a parameter stands fails the
 # run, naming the query and the parameter, before any file is written.
 # Same servers and bounds as site_db.test.tcl.
@@ -288,6 +289,37 @@ try {
         }
     } {}
     ::t::check "... rows unchanged" {expr {[rows] eq $rows}} 1
+
+    # What the site sends after "--" for each byte, as the server's general
+    # log holds it (a byte above 7F reaches it as that character's UTF-8),
+    # read by the server as the probes above read theirs: where it is a
+    # comment the generator read one, and nowhere else.
+    set general [file join $::site::dir general.log]
+    ::site::sql "SET GLOBAL general_log_file = '$general'; SET GLOBAL log_output = 'FILE'; SET GLOBAL general_log = 1"
+    foreach byte [allBytes] { ::site::get [ask [dashPage $byte] p Zora] status }
+    ::site::sql {SET GLOBAL general_log = 0}
+    set fd [open $general rb]
+    set logText [read $fd]
+    close $fd
+    # The character after each "--": a byte, or two for U+0080 to U+00FF.
+    set sent {}
+    set opening "where name = 'nobody' --"
+    set at 0
+    while {[set at [string first $opening $logText $at]] >= 0} {
+        incr at [string length $opening]
+        binary scan [string index $logText $at] cu first
+        lappend sent [string range $logText $at [expr {$first >= 0xC2 && $first <= 0xC3 ? $at + 1 : $at}]]
+    }
+    ::t::check "the general log holds the query of every page of \"--\" and each byte" {llength $sent} 256
+    set logComments {}
+    foreach after $sent answer [serverAnswers [lmap after $sent { string cat "SELECT 1 --" $after ", 'b'\n+1" }]] {
+        binary scan $after cu* bytes
+        set code [expr {[llength $bytes] == 2 ? ([lindex $bytes 0] & 0x1F) << 6 | ([lindex $bytes 1] & 0x3F) : $bytes}]
+        if {$answer eq "2" && $code != 0} { lappend logComments [format %02X $code] }
+    }
+    ::t::check "... \"--\" begins a comment in the generator's reading where the server reads one in the log" {
+        lsearch -all -inline -not $generatorComments 00
+    } $logComments
 
     # A session that keeps a quoting mode: run from the command line with a
     # mysql_* layer whose SET of the session's sql_mode does nothing, the
