@@ -437,23 +437,32 @@ MERoot* makeConditionSite(long definitions)
     return root;
 }
 
-// Time per condition definition of a form with 16 000 of them over that of
-// one with 1 000 (every definition named once, so each form's check
-// library holds them all).
-void BM_CodeGenConditionGrowth(benchmark::State& state)
+// Times of two one-page sites of the sizes small and large made by make,
+// run alternately after a first run each (which stores the elements'
+// keys): the milliseconds of each, and the time per unit of the larger
+// over that of the smaller as the counter named ratio.
+template <class Make>
+void timeGrowth(benchmark::State& state, Make make, long smallCount, long largeCount, char const* ratio)
 {
     static bool standIns = (site(1, false), true);  // the scripts' stand-ins
     (void)standIns;
-    long const smallCount = 1000, largeCount = 16000;
-    static Site small{makeConditionSite(smallCount), site(1, false).dir, {}, {}, {}};
-    static Site large{makeConditionSite(largeCount), site(1, false).dir, {}, {}, {}};
-    generate(small);  // the first runs store the elements' keys
+    Site small{make(smallCount), site(1, false).dir, {}, {}, {}};
+    Site large{make(largeCount), site(1, false).dir, {}, {}, {}};
+    generate(small);
     generate(large);
     auto [a, b] = timeBoth(state, small, large);
     double n = static_cast<double>(state.iterations());
     state.counters["small_ms"] = a * 1e3 / n;
     state.counters["large_ms"] = b * 1e3 / n;
-    state.counters["time_ratio_per_definition"] = (b / largeCount) / (a / smallCount);
+    state.counters[ratio] = (b / static_cast<double>(largeCount)) / (a / static_cast<double>(smallCount));
+}
+
+// Time per condition definition of a form with 16 000 of them over that of
+// one with 1 000 (every definition named once, so each form's check
+// library holds them all).
+void BM_CodeGenConditionGrowth(benchmark::State& state)
+{
+    timeGrowth(state, makeConditionSite, 1000, 16000, "time_ratio_per_definition");
 }
 BENCHMARK(BM_CodeGenConditionGrowth)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -482,18 +491,8 @@ MERoot* makeLongTextSite(long kind, long n)
 // is linear in its texts.
 void BM_CodeGenLongText(benchmark::State& state)
 {
-    static bool standIns = (site(1, false), true);  // the scripts' stand-ins
-    (void)standIns;
-    long const kind = state.range(0), smallCount = 40000, largeCount = 160000;
-    Site small{makeLongTextSite(kind, smallCount), site(1, false).dir, {}, {}, {}};
-    Site large{makeLongTextSite(kind, largeCount), site(1, false).dir, {}, {}, {}};
-    generate(small);  // the first runs store the elements' keys
-    generate(large);
-    auto [a, b] = timeBoth(state, small, large);
-    double n = static_cast<double>(state.iterations());
-    state.counters["small_ms"] = a * 1e3 / n;
-    state.counters["large_ms"] = b * 1e3 / n;
-    state.counters["time_ratio_per_char"] = (b / largeCount) / (a / smallCount);
+    long const kind = state.range(0);
+    timeGrowth(state, [kind](long n) { return makeLongTextSite(kind, n); }, 40000, 160000, "time_ratio_per_char");
 }
 BENCHMARK(BM_CodeGenLongText)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
