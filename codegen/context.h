@@ -7,12 +7,10 @@
 #include "codegen/escape.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
-#include "codegen/zat_output.h"
 #include "runtime/deftable.h"
 #include "viewcore/tree/scoped.h"
 
 #include <memory_resource>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -122,9 +120,6 @@ struct Context {
     // run; null for the null handle, which has no properties.
     DefTableKey key(VLObjectPointer const& element);
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
-    // The output directory measured for the checks of file names, once per
-    // run.
-    std::optional<ZATDirectory> directory;
 
 private:
     std::pmr::unordered_map<Tclinter_Object const*, DefTableKey> keys{&arena};

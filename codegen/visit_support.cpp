@@ -86,9 +86,7 @@ void checkFileName(Context& c, VLString const& name)
         return;
     if (leavesDirectory(name))
         throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
-    if (!c.directory)
-        c.directory = ZATMeasureDirectory(dir.getTempCharPtr());
-    if (!ZATFileNameFits(*c.directory, name.getTempCharPtr()))  // the path joined only then
+    if (!ZATFileNameFits(dir.getTempCharPtr(), name.getTempCharPtr()))  // the path joined only then
         ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
 }
 

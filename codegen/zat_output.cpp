@@ -269,18 +269,12 @@ long nameMax(std::string_view dir)
 
 }  // namespace
 
-ZATDirectory ZATMeasureDirectory(char const* directory)
+bool ZATFileNameFits(char const* directory, char const* name)
 {
-    std::string converted;
-    std::string_view const dir = standardUtf8(directory, converted);
-    return {dir.size(), nameMax(dir)};
-}
-
-bool ZATFileNameFits(ZATDirectory const& directory, char const* name)
-{
-    std::string convertedName;
+    std::string convertedDirectory, convertedName;
+    std::string_view const dir = standardUtf8(directory, convertedDirectory);
     std::size_t const length = standardUtf8(name, convertedName).size();
-    return directory.size + 1 + length < PATH_MAX && static_cast<long>(length) <= directory.nameMax;
+    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(dir);
 }
 
 void ZATCheckOutFileName(char const* name)
