@@ -28,30 +28,29 @@ constexpr int ALIGN_BOTTOM = 2;
 class VLPoint;
 class VLRegion;
 
-// A point held in a value's object pointer (see VLValue): the sign bit set,
-// y in bits 32-62 as a 31-bit two's complement number, x in bits 0-31 as
-// the whole int, so that x is the lower half and y comes back by two
-// shifts; points whose y is beyond that range are lists. Four coordinates
-// in one object are of the type coords4Type ("vlCoords4"), its internal
-// representation the four ints; the object of a held point is of the type
-// coords2Type ("vlCoords2"), its two ints followed by two zeros.
+// A point held in a value's object pointer (see VLValue): bit 0 set, x in
+// bits 1-31 as a 31-bit two's complement number, y in bits 32-63 as the
+// whole int, so that each is read back by one shift; points whose x is
+// beyond that range are lists. Four coordinates in one object are of the
+// type coords4Type ("vlCoords4"), its internal representation the four ints;
+// the object of a held point is of the type coords2Type ("vlCoords2"), its
+// two ints followed by two zeros.
 namespace vlcoords {
 static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
-inline bool packable(int y) { return static_cast<std::uint32_t>(y) + (1u << 30) < (1u << 31); }
+inline bool packable(int x) { return static_cast<std::uint32_t>(x) + (1u << 30) < (1u << 31); }
 
-// y's bit 31 equals its bit 30 in the range held, so the sign bit may take it.
 inline Tcl_Obj* pack(int x, int y)
 {
     return reinterpret_cast<Tcl_Obj*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(y)) << 32
-                                      | static_cast<std::uint32_t>(x) | std::uintptr_t{1} << 63);
+                                      | static_cast<std::uint32_t>(static_cast<std::uint32_t>(x) << 1) | 1u);
 }
 
-inline int unpackX(Tcl_Obj const* p) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p))); }
-// The shift right is arithmetic: y comes back with its sign.
-inline int unpackY(Tcl_Obj const* p)
+// Both shifts are arithmetic: the coordinates come back with their signs.
+inline int unpackX(Tcl_Obj const* p)
 {
-    return static_cast<int>(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p) << 1) >> 33);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p))) >> 1;
 }
+inline int unpackY(Tcl_Obj const* p) { return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p) >> 32); }
 
 extern Tcl_ObjType const coords2Type, coords4Type;
 inline bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
@@ -124,10 +123,10 @@ protected:
     // A new list of the n (at most 4) coordinates c; four are one object
     // holding them (see runtime/point_array.cpp).
     static Tcl_Obj* newCoords(int const* c, int n);
-    // Holds the one point (x, y): as coordinates when y fits, else a list.
+    // Holds the one point (x, y): as coordinates when x fits, else a list.
     void holdPoint(int x, int y)
     {
-        if (vlcoords::packable(y)) {
+        if (vlcoords::packable(x)) {
             release();
             m_val = vlcoords::pack(x, y);
         } else {

@@ -107,13 +107,14 @@ protected:
                 Tcl_DecrRefCount(obj);
         }
     }
-    // A point held as its coordinates in place of the object pointer: the
-    // sign bit set, which no object's address has (user space lies below
-    // 2^63), the coordinates packed below it (runtime/geometry.h). Copies
+    // A pointer that is an object's, not held coordinates.
+    static bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
+
+    // A point held as its coordinates in place of the object pointer: bit 0
+    // set, the coordinates packed above it (runtime/point_array.cpp). Copies
     // copy the bits; the object is built, and then held as any other, when
-    // it is needed. An object's pointer is then the one test "above 0".
-    static bool isObject(Tcl_Obj const* p) { return static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(p)) > 0; }
-    bool holdsCoords() const { return static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(m_val)) < 0; }
+    // it is needed.
+    bool holdsCoords() const { return (reinterpret_cast<std::uintptr_t>(m_val) & 1u) != 0; }
     // The held object (null for none), built first from held coordinates.
     Tcl_Obj* obj() const
     {
