@@ -3,11 +3,10 @@
 // alignment codes of VLRegion::align and the rounded-rectangle outline.
 // Coordinates are integers; they are read from their Tcl objects as doubles
 // and truncated toward zero (see runtime/coordinate.h). A point made here
-// is held as its two integers (see VLValue) until its object is needed:
-// when a script gets it or a list is made of it. That object, and the one
-// of four coordinates made here (a region, two points), holds the integers,
-// its text ("x y", "x1 y1 x2 y2") made only when asked; used as a list, it
-// is parsed from it.
+// is held as its two integers (see VLValue) until its list is needed: when
+// a script gets it or a list is made of it. Four coordinates made here (a
+// region, two points) are one object holding the integers, its text
+// "x1 y1 x2 y2" made only when asked; used as a list, it is parsed from it.
 #ifndef WEBVL_RUNTIME_GEOMETRY_H
 #define WEBVL_RUNTIME_GEOMETRY_H
 
@@ -32,9 +31,7 @@ class VLRegion;
 // bits 1-31 as a 31-bit two's complement number, y in bits 32-63 as the
 // whole int, so that each is read back by one shift; points whose x is
 // beyond that range are lists. Four coordinates in one object are of the
-// type coords4Type ("vlCoords4"), its internal representation the four ints;
-// the object of a held point is of the type coords2Type ("vlCoords2"), its
-// two ints followed by two zeros.
+// type coords4Type ("vlCoords4"), its internal representation the four ints.
 namespace vlcoords {
 static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
 inline bool packable(int x) { return static_cast<std::uint32_t>(x) + (1u << 30) < (1u << 31); }
@@ -52,11 +49,8 @@ inline int unpackX(Tcl_Obj const* p)
 }
 inline int unpackY(Tcl_Obj const* p) { return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p) >> 32); }
 
-extern Tcl_ObjType const coords2Type, coords4Type;
+extern Tcl_ObjType const coords4Type;
 inline bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
-inline bool isCoords2(Tcl_Obj const* obj) { return obj->typePtr == &coords2Type; }
-// Either: coordinates held in an object, read from its internal representation.
-inline bool isHeld(Tcl_Obj const* obj) { return isCoords4(obj) || isCoords2(obj); }
 }  // namespace vlcoords
 
 // A flat list of coordinates: the x and y of n points in order.
@@ -105,7 +99,7 @@ public:
         if (holdsCoords()) {
             for (int i = 0; i < n; ++i)
                 out[i] = i == 0 ? vlcoords::unpackX(m_val) : i == 1 ? vlcoords::unpackY(m_val) : 0;
-        } else if (m_val && vlcoords::isHeld(m_val)) {
+        } else if (m_val && vlcoords::isCoords4(m_val)) {
             int c[4];
             std::memcpy(c, &m_val->internalRep, sizeof c);
             for (int i = 0; i < n; ++i)
