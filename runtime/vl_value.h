@@ -277,7 +277,11 @@ Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
 // The script call vlList(command word, arguments...).eval() without the
 // list. Each word is its value's own object: the values are the caller's
 // (parameters, temporaries, words kept for the process), which the command
-// cannot drop, so that they keep their objects alive while it runs.
+// cannot drop, so that they keep their objects alive while it runs: a
+// copy of each value per call instead costs the generator at 1 000 pages
+// 249.4M -> 252.0M instructions plain (+1.05 %), 555.3M -> 561.0M with
+// data (+1.04 %), the page view at 1 000 components +1.07 %, the root view
+// +0.92 %.
 template <typename... Values>
 Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
 {
