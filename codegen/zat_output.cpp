@@ -70,7 +70,9 @@ void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
 // The text as a file holds it: standard UTF-8 (codegen/standard_utf8.h),
 // converted in one pass into a second buffer, kept for the next file,
-// and copied back; a text of known pieces only is that already.
+// and copied back; a text of known pieces only is that already (at 1 000
+// pages, against converting every text, plain 267.0M -> 251.6M
+// instructions, with data 593.1M -> 558.1M).
 void toStandardUtf8(Text& t)
 {
     static std::string converted;
