@@ -1,13 +1,10 @@
 // Benchmark entry: the headless interpreter is ready before any benchmark.
 #include "test_interp.h"
 
-#include "runtime/heap_policy.h"
-
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    keepRunMemory();
     vltest::interpreter(argv[0]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

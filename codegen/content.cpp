@@ -14,11 +14,8 @@ _SZAT0* linked(cg::Context& c, VLObjectPointer const& link, _SZAT0* code)
     return ZATRef(cg::property(c, TargetFileName, link, _ZATNULL), code);
 }
 
-// The same for the reference attribute, the shared null handle told at once.
-_SZAT0* linked(cg::Context& c, ObservedRef* reference, _SZAT0* code)
-{
-    return reference->holdsNullHandle() ? code : linked(c, cg::refOf(reference), code);
-}
+// The same for the reference attribute.
+_SZAT0* linked(cg::Context& c, ObservedRef* reference, _SZAT0* code) { return linked(c, cg::refOf(reference), code); }
 
 _SZAT0* classOf(cg::Context& c, ObservedRef* block)
 {

@@ -7,12 +7,10 @@
 #include "codegen/escape.h"
 #include "codegen/object_pointer_list.h"
 #include "codegen/zat.h"
-#include "codegen/zat_output.h"
 #include "runtime/deftable.h"
 #include "viewcore/tree/scoped.h"
 
 #include <memory_resource>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,8 +69,9 @@ _SZAT0* submissionText(bool post);
 struct Context {
     // The run's tables of file names, element keys and the definitions a
     // form has met take their entries from here, freed with the context in
-    // one piece: a site takes one entry of each for every page (at 1 000 pages plain 265.7M -> 262.5M
-    // instructions, with data 589.2M -> 585.8M).
+    // one piece: a site takes one entry of each for every page (at 1 000
+    // pages, against the default resource, plain 255.7M -> 251.6M
+    // instructions, with data 564.2M -> 558.1M).
     std::pmr::monotonic_buffer_resource arena;
     // The nearest enclosing nodes of their kind (null outside them).
     _TPpcodeGen_Root* root = nullptr;
@@ -114,7 +113,9 @@ struct Context {
     std::pmr::unordered_set<Tclinter_Object const*> definedObjects{&arena};
     int navigationEntries = 0;  // the navigation bar's entry counter
     // The PHP function names made of the elements' names in this run
-    // (functionName): the keys' texts in the pattern store.
+    // (functionName): the keys' texts in the pattern store (at 1 000 pages
+    // with data, against a name made for every use, 566.4M -> 558.1M
+    // instructions).
     std::unordered_map<std::string_view, _SZAT0*> functionNames;
     // The role check's literals made last (protectorTexts), with the
     // scripts' answers they were made of.
@@ -128,9 +129,6 @@ struct Context {
     // run; null for the null handle, which has no properties.
     DefTableKey key(VLObjectPointer const& element);
     VLString const& outputDirectory() const { return root->_AToutputDirectory; }
-    // The output directory measured for the checks of file names, once per
-    // run.
-    std::optional<ZATDirectory> directory;
 
 private:
     std::pmr::unordered_map<Tclinter_Object const*, DefTableKey> keys{&arena};

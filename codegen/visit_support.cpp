@@ -92,9 +92,7 @@ void checkFileName(Context& c, VLString const& name)
     if (isEmptyString(dir.getTempCharPtr()))
         return;
     refuseLeaving(name);
-    if (!c.directory)
-        c.directory = ZATMeasureDirectory(dir.getTempCharPtr());
-    if (!ZATFileNameFits(*c.directory, name.getTempCharPtr()))  // the path joined only then
+    if (!ZATFileNameFits(dir.getTempCharPtr(), name.getTempCharPtr()))  // the path joined only then
         ZATCheckOutFileName(joinPath(dir, name).getTempCharPtr());
 }
 

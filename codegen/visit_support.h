@@ -82,13 +82,10 @@ ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString co
 // The generator's properties (ids 2 to 12) under an element's key: the node
 // stored, else deflt (also for the null handle).
 _SZAT0* property(Context& c, int id, VLObjectPointer const& element, _SZAT0* deflt);
-// property of the element the reference names; deflt at once for the
-// shared null handle, which has no properties: most components name no
-// style block (at 1 000 pages plain 260.1M -> 257.3M instructions, with
-// data 580.7M -> 577.1M).
+// property of the element the reference names.
 inline _SZAT0* property(Context& c, int id, ObservedRef* reference, _SZAT0* deflt)
 {
-    return reference->holdsNullHandle() ? deflt : property(c, id, refOf(reference), deflt);
+    return property(c, id, refOf(reference), deflt);
 }
 void setProperty(Context& c, int id, VLObjectPointer const& element, _SZAT0* node);
 // setProperty under the element's key, asked of c.key once for the

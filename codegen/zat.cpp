@@ -13,7 +13,7 @@
 #include <obstack.h>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
 #define obstack_chunk_alloc std::malloc
 #define obstack_chunk_free std::free
@@ -27,23 +27,15 @@ void* _ZATFirstObj = nullptr;
 
 void printNothing(_SZAT0*) {}
 
-// A key of ZATOnce, one in the store for each text (folded) in a run, with
-// the printing it was last met in: a node tells at once whether its key
-// was met before in the printing that runs, with no set of keys filled
-// and emptied for every file (at 1 000 pages with data 572.1M -> 568.7M
-// instructions, plain 256.3M -> 256.0M).
-struct OnceKey {
-    unsigned long printing;
-    char text[1];
-};
-// The run's keys by their texts (in the store); emptied with the store.
-std::unordered_map<std::string_view, OnceKey*>& onceKeys()
+// The keys met in the current printing: views of the keys' texts, which
+// live in the store as long as the nodes that print them.
+using OnceKeys = std::unordered_set<std::string_view>;
+
+OnceKeys& onceKeys()
 {
-    static auto* keys = new std::unordered_map<std::string_view, OnceKey*>;
+    static auto* keys = new OnceKeys;
     return *keys;
 }
-// The printing that runs: counted up by ZATProcess, from 1.
-unsigned long printing = 0;
 
 struct _SZATString : _SZAT0 {
     char const* p1;
@@ -56,7 +48,7 @@ struct _SZATPair : _SZAT0 {
     _SZAT0* p2;
 };
 struct _SZATOnce : _SZAT0 {
-    OnceKey* p1;
+    char const* p1;
     _SZAT0* p2;
     _SZAT0* p3;
 };
@@ -105,9 +97,7 @@ void _PrZATCommaSeq(_SZAT0* n)
 void _PrZATOnce(_SZAT0* n)
 {
     auto* o = static_cast<_SZATOnce*>(n);
-    bool const first = o->p1->printing != printing;
-    o->p1->printing = printing;
-    ZATPrintTail(first ? o->p2 : o->p3);
+    ZATPrintTail(onceKeys().insert(o->p1).second ? o->p2 : o->p3);
 }
 
 template <class R>
@@ -200,7 +190,6 @@ void ZATFree()
 {
     if (!_ZATFirstObj)
         return;
-    onceKeys().clear();  // their texts are in the store
     obstack_free(&_ZATObstack, _ZATFirstObj);
     _ZATFirstObj = obstack_alloc(&_ZATObstack, 0);
     _zatBlocks.reset();
@@ -217,7 +206,7 @@ char* ZATStrdup(char const* text)
 _SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root)
 {
     f = sink;
-    ++printing;
+    onceKeys().clear();
     if (root)
         ZATPrint(root);
     return root;
@@ -249,16 +238,8 @@ _SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise)
     std::string folded(key);
     for (char& c : folded)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto& keys = onceKeys();
-    auto it = keys.find(folded);
-    if (it == keys.end()) {
-        auto* k = static_cast<OnceKey*>(MALLOC(static_cast<int>(offsetof(OnceKey, text) + folded.size() + 1)));
-        k->printing = 0;
-        std::memcpy(k->text, folded.c_str(), folded.size() + 1);
-        it = keys.emplace(std::string_view(k->text, folded.size()), k).first;
-    }
     auto* n = node<_SZATOnce>(&_PrZATOnce);
-    n->p1 = it->second;
+    n->p1 = ZATStrdup(folded.c_str());
     n->p2 = body;
     n->p3 = otherwise;
     return n;

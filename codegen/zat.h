@@ -80,7 +80,9 @@ _SZAT0* ZATProcess(ZatFile_s* sink, _SZAT0* root);
 // A text printed as it stands: its size bytes (a NUL after them) and
 // whether they are all ASCII, both known when the node is made, so that
 // printing it neither measures nor looks at it (at 1 000 pages with data
-// each text printed 1.3 times a run, 64 texts a page).
+// each text printed 1.3 times a run, 64 texts a page; measured and looked
+// at in each print instead, plain 251.6M -> 253.4M instructions, with data
+// 558.1M -> 565.6M).
 struct _SZATText : _SZAT0 {
     char const* text;
     std::size_t size;

@@ -70,7 +70,9 @@ void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
 // The text as a file holds it: standard UTF-8 (codegen/standard_utf8.h),
 // converted in one pass into a second buffer, kept for the next file,
-// and copied back; a text of known pieces only is that already.
+// and copied back; a text of known pieces only is that already (at 1 000
+// pages, against converting every text, plain 267.0M -> 251.6M
+// instructions, with data 593.1M -> 558.1M).
 void toStandardUtf8(Text& t)
 {
     static std::string converted;
@@ -269,18 +271,12 @@ long nameMax(std::string_view dir)
 
 }  // namespace
 
-ZATDirectory ZATMeasureDirectory(char const* directory)
+bool ZATFileNameFits(char const* directory, char const* name)
 {
-    std::string converted;
-    std::string_view const dir = standardUtf8(directory, converted);
-    return {dir.size(), nameMax(dir)};
-}
-
-bool ZATFileNameFits(ZATDirectory const& directory, char const* name)
-{
-    std::string convertedName;
+    std::string convertedDirectory, convertedName;
+    std::string_view const dir = standardUtf8(directory, convertedDirectory);
     std::size_t const length = standardUtf8(name, convertedName).size();
-    return directory.size + 1 + length < PATH_MAX && static_cast<long>(length) <= directory.nameMax;
+    return dir.size() + 1 + length < PATH_MAX && static_cast<long>(length) <= nameMax(dir);
 }
 
 void ZATCheckOutFileName(char const* name)

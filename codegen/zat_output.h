@@ -129,17 +129,10 @@ _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // rename fails), or "... can't be opened." when not even a temporary file
 // fits beside it.
 void ZATCheckOutFileName(char const* name);
-// A directory as ZATFileNameFits measures it: its size in standard UTF-8
-// and the longest name it takes; measured once for the names of a run.
-struct ZATDirectory {
-    std::size_t size = 0;
-    long nameMax = 0;
-};
-ZATDirectory ZATMeasureDirectory(char const* directory);
 // Whether the lengths ZATCheckOutFileName checks pass for the file name in
 // the directory, taken as directory "/" name (a byte longer than a joined
 // path whose directory ends in "/"), without the joined path.
-bool ZATFileNameFits(ZATDirectory const& directory, char const* name);
+bool ZATFileNameFits(char const* directory, char const* name);
 // While one lives, the files ZATOutFile writes are one run's: a new file's
 // permissions come from the umask read once, when first needed, not anew
 // for every file, and a file whose final permissions are those its

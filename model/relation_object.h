@@ -102,9 +102,6 @@ public:
     void setValue(VLValue aValue) override;
     // The element named, null for none.
     LanguageObject* getRefValue() const;
-    // Whether it holds the shared null handle, which every reference set to
-    // no element holds: told by the object's address, without reading it.
-    bool holdsNullHandle() const { return VLObjectPointer::isNullHandle(getValueObj()); }
     // Moves this attribute from the old target's referer set to the new
     // one's, stores the new target's handle and propagates the change.
     void setRefValue(LanguageObject* obj);

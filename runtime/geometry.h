@@ -3,11 +3,10 @@
 // alignment codes of VLRegion::align and the rounded-rectangle outline.
 // Coordinates are integers; they are read from their Tcl objects as doubles
 // and truncated toward zero (see runtime/coordinate.h). A point made here
-// is held as its two integers (see VLValue) until its object is needed:
-// when a script gets it or a list is made of it. That object, and the one
-// of four coordinates made here (a region, two points), holds the integers,
-// its text ("x y", "x1 y1 x2 y2") made only when asked; used as a list, it
-// is parsed from it.
+// is held as its two integers (see VLValue) until its list is needed: when
+// a script gets it or a list is made of it. Four coordinates made here (a
+// region, two points) are one object holding the integers, its text
+// "x1 y1 x2 y2" made only when asked; used as a list, it is parsed from it.
 #ifndef WEBVL_RUNTIME_GEOMETRY_H
 #define WEBVL_RUNTIME_GEOMETRY_H
 
@@ -28,36 +27,30 @@ constexpr int ALIGN_BOTTOM = 2;
 class VLPoint;
 class VLRegion;
 
-// A point held in a value's object pointer (see VLValue): the sign bit set,
-// y in bits 32-62 as a 31-bit two's complement number, x in bits 0-31 as
-// the whole int, so that x is the lower half and y comes back by two
-// shifts; points whose y is beyond that range are lists. Four coordinates
-// in one object are of the type coords4Type ("vlCoords4"), its internal
-// representation the four ints; the object of a held point is of the type
-// coords2Type ("vlCoords2"), its two ints followed by two zeros.
+// A point held in a value's object pointer (see VLValue): bit 0 set, x in
+// bits 1-31 as a 31-bit two's complement number, y in bits 32-63 as the
+// whole int, so that each is read back by one shift; points whose x is
+// beyond that range are lists. Four coordinates in one object are of the
+// type coords4Type ("vlCoords4"), its internal representation the four ints.
 namespace vlcoords {
 static_assert(sizeof(std::uintptr_t) >= 8, "two coordinates fit in a pointer");
-inline bool packable(int y) { return static_cast<std::uint32_t>(y) + (1u << 30) < (1u << 31); }
+inline bool packable(int x) { return static_cast<std::uint32_t>(x) + (1u << 30) < (1u << 31); }
 
-// y's bit 31 equals its bit 30 in the range held, so the sign bit may take it.
 inline Tcl_Obj* pack(int x, int y)
 {
     return reinterpret_cast<Tcl_Obj*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(y)) << 32
-                                      | static_cast<std::uint32_t>(x) | std::uintptr_t{1} << 63);
+                                      | static_cast<std::uint32_t>(static_cast<std::uint32_t>(x) << 1) | 1u);
 }
 
-inline int unpackX(Tcl_Obj const* p) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p))); }
-// The shift right is arithmetic: y comes back with its sign.
-inline int unpackY(Tcl_Obj const* p)
+// Both shifts are arithmetic: the coordinates come back with their signs.
+inline int unpackX(Tcl_Obj const* p)
 {
-    return static_cast<int>(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p) << 1) >> 33);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p))) >> 1;
 }
+inline int unpackY(Tcl_Obj const* p) { return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(p) >> 32); }
 
-extern Tcl_ObjType const coords2Type, coords4Type;
+extern Tcl_ObjType const coords4Type;
 inline bool isCoords4(Tcl_Obj const* obj) { return obj->typePtr == &coords4Type; }
-inline bool isCoords2(Tcl_Obj const* obj) { return obj->typePtr == &coords2Type; }
-// Either: coordinates held in an object, read from its internal representation.
-inline bool isHeld(Tcl_Obj const* obj) { return isCoords4(obj) || isCoords2(obj); }
 }  // namespace vlcoords
 
 // A flat list of coordinates: the x and y of n points in order.
@@ -106,7 +99,7 @@ public:
         if (holdsCoords()) {
             for (int i = 0; i < n; ++i)
                 out[i] = i == 0 ? vlcoords::unpackX(m_val) : i == 1 ? vlcoords::unpackY(m_val) : 0;
-        } else if (m_val && vlcoords::isHeld(m_val)) {
+        } else if (m_val && vlcoords::isCoords4(m_val)) {
             int c[4];
             std::memcpy(c, &m_val->internalRep, sizeof c);
             for (int i = 0; i < n; ++i)
@@ -124,10 +117,10 @@ protected:
     // A new list of the n (at most 4) coordinates c; four are one object
     // holding them (see runtime/point_array.cpp).
     static Tcl_Obj* newCoords(int const* c, int n);
-    // Holds the one point (x, y): as coordinates when y fits, else a list.
+    // Holds the one point (x, y): as coordinates when x fits, else a list.
     void holdPoint(int x, int y)
     {
-        if (vlcoords::packable(y)) {
+        if (vlcoords::packable(x)) {
             release();
             m_val = vlcoords::pack(x, y);
         } else {

@@ -32,18 +32,10 @@ struct Outcome {
     bool found;
 };
 
-// The memo of casts to T from B: 256 slots by a hash of the pair, so that
-// the base subobjects of one class and classes whose type_info objects lie
-// close together take slots of their own; a clash only costs a walk.
-constexpr std::size_t slots = 256;
+// The memo of casts to T from B: 64 slots by the address of the type_info;
+// a clash only costs a walk.
 template <class T, class B>
-inline Outcome memo[slots];
-
-inline std::size_t slotOf(std::type_info const* type, std::ptrdiff_t base)
-{
-    std::uint64_t key = reinterpret_cast<std::uintptr_t>(type) ^ (static_cast<std::uint64_t>(base) << 20);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56);
-}
+inline Outcome memo[64];
 
 // The walk, out of line: it runs once per class.
 template <class T, class B>
@@ -65,7 +57,7 @@ inline T* memoDynamicCast(B* p)
     std::type_info const* type = &typeid(*p);
     auto const* self = reinterpret_cast<char const*>(p);
     std::ptrdiff_t const base = self - static_cast<char const*>(dynamic_cast<void const*>(p));
-    memo_cast::Outcome& o = memo_cast::memo<T, B>[memo_cast::slotOf(type, base)];
+    memo_cast::Outcome& o = memo_cast::memo<T, B>[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
     if (o.type == type && o.base == base)
         return o.found ? std::launder(reinterpret_cast<T*>(const_cast<char*>(self) + o.delta)) : nullptr;
     return memo_cast::walk<T>(p, o, type, base);

@@ -15,27 +15,48 @@
 
 namespace {
 
-using vlcoords::isCoords2;
 using vlcoords::isCoords4;
-using vlcoords::isHeld;
 using vlcoords::pack;
 using vlcoords::unpackX;
 using vlcoords::unpackY;
 
-// Two or four coordinates in one object: the internal representation is
-// four integers (a point's two followed by two zeros), the text (made only
-// when asked) the bytes of the list of the coordinates, "x y" or
-// "x1 y1 x2 y2". A script or a list operation using the object as a list
-// converts it from that text, as any other object. Copies copy the
+// The lists of held points given out, one per slot of a small table: a
+// point's object is shared by the values that need the object of an equal
+// point while it stays in the table. The table keeps a reference to each
+// (it is never destroyed, so no exit-time order matters).
+struct SharedPoint {
+    int x, y;
+    Tcl_Obj* obj;
+};
+constexpr unsigned kSharedPoints = 1024;
+
+Tcl_Obj* sharedPointObj(int x, int y)
+{
+    static SharedPoint* const table = new SharedPoint[kSharedPoints]();
+    unsigned const h = (static_cast<unsigned>(x) * 0x9e3779b1u ^ static_cast<unsigned>(y)) * 0x85ebca6bu;
+    SharedPoint& slot = table[h >> 22];
+    if (slot.obj && slot.x == x && slot.y == y)
+        return slot.obj;
+    Tcl_Obj* objs[2] = {VLPointArray::coordObj(x), VLPointArray::coordObj(y)};
+    Tcl_Obj* obj = Tcl_NewListObj(2, objs);
+    Tcl_IncrRefCount(obj);
+    if (slot.obj)
+        Tcl_DecrRefCount(slot.obj);
+    slot = {x, y, obj};
+    return obj;
+}
+
+// Four coordinates in one object: the internal representation is the
+// integers, the text (made only when asked) the bytes of the list of those
+// integers, "x1 y1 x2 y2". A script or a list operation using the object as
+// a list converts it from that text, as any other object. Copies copy the
 // integers; nothing is freed.
-void updateHeldString(Tcl_Obj* obj);
+void updateCoords4String(Tcl_Obj* obj);
 static_assert(sizeof(Tcl_Obj::internalRep) >= 4 * sizeof(int), "four integers fit in an object");
 
-int heldCount(Tcl_Obj const* obj) { return isCoords2(obj) ? 2 : 4; }
+void readCoords4(Tcl_Obj const* obj, int* c) { std::memcpy(c, &obj->internalRep, 4 * sizeof(int)); }
 
-void readHeld(Tcl_Obj const* obj, int* c) { std::memcpy(c, &obj->internalRep, 4 * sizeof(int)); }
-
-void writeHeld(Tcl_Obj* obj, int const* c) { std::memcpy(&obj->internalRep, c, 4 * sizeof(int)); }
+void writeCoords4(Tcl_Obj* obj, int const* c) { std::memcpy(&obj->internalRep, c, 4 * sizeof(int)); }
 
 // Writes v in decimal at out; returns the end.
 char* writeDecimal(char* out, int v)
@@ -54,14 +75,13 @@ char* writeDecimal(char* out, int v)
     return out;
 }
 
-void updateHeldString(Tcl_Obj* obj)
+void updateCoords4String(Tcl_Obj* obj)
 {
     int c[4];
-    readHeld(obj, c);
-    int const n = heldCount(obj);
+    readCoords4(obj, c);
     char text[4 * 12];
     char* end = text;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < 4; ++i) {
         if (i)
             *end++ = ' ';
         end = writeDecimal(end, c[i]);
@@ -73,66 +93,31 @@ void updateHeldString(Tcl_Obj* obj)
     obj->length = len;
 }
 
-Tcl_Obj* newHeld(Tcl_ObjType const* type, int const* c)
+Tcl_Obj* newCoords4(int const* c)
 {
     Tcl_Obj* obj = Tcl_NewObj();
     Tcl_InvalidateStringRep(obj);
-    writeHeld(obj, c);
-    obj->typePtr = type;
+    writeCoords4(obj, c);
+    obj->typePtr = &vlcoords::coords4Type;
     return obj;
 }
 
-Tcl_Obj* newCoords4(int const* c) { return newHeld(&vlcoords::coords4Type, c); }
-
-// The list of the coordinates of a held-coordinates object.
-Tcl_Obj* heldList(Tcl_Obj const* obj)
+// The list of the four coordinates of a coords4 object.
+Tcl_Obj* coords4List(Tcl_Obj const* obj)
 {
     int c[4];
-    readHeld(obj, c);
-    int const n = heldCount(obj);
+    readCoords4(obj, c);
     Tcl_Obj* objs[4];
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < 4; ++i)
         objs[i] = VLPointArray::coordObj(c[i]);
-    return Tcl_NewListObj(n, objs);
+    return Tcl_NewListObj(4, objs);
 }
 
 }  // namespace
 
-Tcl_ObjType const vlcoords::coords2Type = {"vlCoords2", nullptr, nullptr, updateHeldString, nullptr};
-Tcl_ObjType const vlcoords::coords4Type = {"vlCoords4", nullptr, nullptr, updateHeldString, nullptr};
+Tcl_ObjType const vlcoords::coords4Type = {"vlCoords4", nullptr, nullptr, updateCoords4String, nullptr};
 
 // Declared with VLValue, which may hold a point's coordinates.
-namespace {
-
-// The objects of held points given out, one per slot of a small table: a
-// point's object is shared by the values that need the object of an equal
-// point while it stays in the table, so that copies of a held point share
-// one object as copies of any value do. The table keeps a reference to each
-// (it is never destroyed, so no exit-time order matters).
-struct SharedPoint {
-    int x, y;
-    Tcl_Obj* obj;
-};
-constexpr unsigned kSharedPoints = 1024;
-
-Tcl_Obj* sharedPointObj(int x, int y)
-{
-    static SharedPoint* const table = new SharedPoint[kSharedPoints]();
-    unsigned const h = (static_cast<unsigned>(x) * 0x9e3779b1u ^ static_cast<unsigned>(y)) * 0x85ebca6bu;
-    SharedPoint& slot = table[h >> 22];
-    if (slot.obj && slot.x == x && slot.y == y)
-        return slot.obj;
-    int const c[4] = {x, y, 0, 0};
-    Tcl_Obj* obj = newHeld(&vlcoords::coords2Type, c);
-    Tcl_IncrRefCount(obj);
-    if (slot.obj)
-        Tcl_DecrRefCount(slot.obj);
-    slot = {x, y, obj};
-    return obj;
-}
-
-}  // namespace
-
 void VLValue::buildObj() const
 {
     m_val = sharedPointObj(unpackX(m_val), unpackY(m_val));
@@ -216,11 +201,11 @@ void VLPointArray::readListCoords(int* out, int n) const
 
 int VLPointArray::otherCoordinate(int index, int defaultval) const
 {
-    if (m_val && isHeld(m_val)) {
-        if (index < 0 || index >= heldCount(m_val))
+    if (m_val && isCoords4(m_val)) {
+        if (index < 0 || index >= 4)
             return defaultval;
         int c[4];
-        readHeld(m_val, c);
+        readCoords4(m_val, c);
         return c[index];
     }
     Tcl_Obj* elem = nullptr;
@@ -249,8 +234,8 @@ int VLPointArray::getNumbPoints() const
 {
     if (holdsCoords())
         return 1;
-    if (m_val && isHeld(m_val))
-        return heldCount(m_val) / 2;
+    if (m_val && isCoords4(m_val))
+        return 2;
     int len = 0;
     if (!m_val || Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK)
         return 0;
@@ -260,12 +245,6 @@ int VLPointArray::getNumbPoints() const
 void VLPointArray::setXY(int index, int x, int y)
 {
     assert(index >= 0 && index < INT_MAX / 2);
-    // A held point's object: held as the point again, and changed so.
-    if (m_val && !holdsCoords() && isCoords2(m_val)) {
-        int c[4];
-        readHeld(m_val, c);
-        holdPoint(c[0], c[1]);
-    }
     // No list or one held point, which the new point replaces: held too.
     if (index == 0 && (!m_val || holdsCoords())) {
         holdPoint(x, y);
@@ -288,18 +267,18 @@ void VLPointArray::setXY(int index, int x, int y)
     if (m_val && isCoords4(m_val)) {
         if (index <= 1) {
             int c[4];
-            readHeld(m_val, c);
+            readCoords4(m_val, c);
             c[2 * index] = x;
             c[2 * index + 1] = y;
             if (Tcl_IsShared(m_val)) {
                 setObj(newCoords4(c));
             } else {
-                writeHeld(m_val, c);
+                writeCoords4(m_val, c);
                 Tcl_InvalidateStringRep(m_val);
             }
             return;
         }
-        setObj(heldList(m_val));
+        setObj(coords4List(m_val));
     }
     // A shared short list holding the point: one new list with the pair
     // replaced, the same as a private copy changed in place.
@@ -373,8 +352,8 @@ void VLPointArray::removePoints(int index, int count)
         return;
     if (holdsCoords())
         unshare();
-    if (isHeld(m_val))
-        setObj(heldList(m_val));
+    if (isCoords4(m_val))
+        setObj(coords4List(m_val));
     int len = 0;
     long long first = 2LL * index;
     if (Tcl_ListObjLength(nullptr, m_val, &len) != TCL_OK || first >= len)

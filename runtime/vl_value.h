@@ -107,13 +107,14 @@ protected:
                 Tcl_DecrRefCount(obj);
         }
     }
-    // A point held as its coordinates in place of the object pointer: the
-    // sign bit set, which no object's address has (user space lies below
-    // 2^63), the coordinates packed below it (runtime/geometry.h). Copies
+    // A pointer that is an object's, not held coordinates.
+    static bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
+
+    // A point held as its coordinates in place of the object pointer: bit 0
+    // set, the coordinates packed above it (runtime/point_array.cpp). Copies
     // copy the bits; the object is built, and then held as any other, when
-    // it is needed. An object's pointer is then the one test "above 0".
-    static bool isObject(Tcl_Obj const* p) { return static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(p)) > 0; }
-    bool holdsCoords() const { return static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(m_val)) < 0; }
+    // it is needed.
+    bool holdsCoords() const { return (reinterpret_cast<std::uintptr_t>(m_val) & 1u) != 0; }
     // The held object (null for none), built first from held coordinates.
     Tcl_Obj* obj() const
     {
@@ -276,7 +277,11 @@ Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
 // The script call vlList(command word, arguments...).eval() without the
 // list. Each word is its value's own object: the values are the caller's
 // (parameters, temporaries, words kept for the process), which the command
-// cannot drop, so that they keep their objects alive while it runs.
+// cannot drop, so that they keep their objects alive while it runs: a
+// copy of each value per call instead costs the generator at 1 000 pages
+// 249.4M -> 252.0M instructions plain (+1.05 %), 555.3M -> 561.0M with
+// data (+1.04 %), the page view at 1 000 components +1.07 %, the root view
+// +0.92 %.
 template <typename... Values>
 Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
 {

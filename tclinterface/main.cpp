@@ -1,7 +1,6 @@
 // Process entry: hands control to the toolkit, which runs "main.tcl"
 // beside the executable and then its event loop.
 #include "model/model.h"
-#include "runtime/heap_policy.h"
 #include "tclinterface/startup.h"
 
 #include <tk.h>
@@ -10,7 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    keepRunMemory();  // before the first allocation: it holds for the process
     std::atexit(myExitProc);
     Model_Init();
     char** newArgv = buildToolkitArgv(argc, argv);

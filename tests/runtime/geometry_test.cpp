@@ -160,6 +160,7 @@ TEST(Geometry, HeldPointsAreTheirLists)
         {"just beyond", [] { return std::string(VLPoint(1 << 30, -(1 << 30) - 1).getStringRep()); }, "1073741824 -1073741825"},
         {"int limits", [] { return pt(VLPoint(INT_MAX, INT_MIN)); }, "2147483647 -2147483648"},
         {"x over the whole int range", [] { VLPoint p(INT_MIN, -1); VLPoint q(INT_MAX, -1); return std::string(p.getStringRep()) + " " + std::to_string(p.getX()) + " " + pt(q.sub(VLPoint(1, 0))); }, "-2147483648 -1 -2147483648 2147483646 -1"},
+        {"y over the whole int range", [] { VLPoint p(-1, INT_MIN); VLPoint q(-1, INT_MAX); return std::string(p.getStringRep()) + " " + std::to_string(p.getY()) + " " + pt(q.sub(VLPoint(0, 1))); }, "-1 -2147483648 -2147483648 -1 2147483646"},
         {"as a value", [] { VLValue v = VLPoint(-5, 7); return std::string(v.getStringRep()); }, "-5 7"},
         {"as a list", [] { VLList l = VLPoint(3, -4); return std::to_string(l.getLength()) + " " + l.getIndex(1).getStringRep(); }, "2 -4"},
         {"in a call list", [] { return std::string(vlList(VLString("f"), VLPoint(1, 2), VLRegion(1, 2, 3, 4)).getStringRep()); }, "f {1 2} {1 2 3 4}"},

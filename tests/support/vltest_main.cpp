@@ -3,14 +3,11 @@
 // prints "N passed, N failed" and sets the exit status.
 #include "test_interp.h"
 
-#include "runtime/heap_policy.h"
-
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    keepRunMemory();
     if (argc < 2) {
         std::fprintf(stderr, "usage: vltest SCRIPT.tcl [ARG...]\n");
         return 2;

@@ -2,28 +2,6 @@
 // anchor handles, and text clipping.
 #include "viewcore/callbacks/callbacks.h"
 
-namespace {
-
-// A line's selection options with the configured colour. The list is kept
-// and made again only when the colour comes as another object: a colour
-// that the kept list holds is shared, so that it is not changed in place
-// and the same object is the same value (a script answering with one
-// literal or variable gives it each time). Root view: one list fewer per
-// arrow.
-VLList const& selectOptions(VLValue const& colour)
-{
-    static VLList* const kept = new VLList;
-    static Tcl_Obj const* keptColour = nullptr;
-    Tcl_Obj const* obj = colour.wordObj();
-    if (obj != keptColour) {
-        *kept = vlList(VL_WORD("-width"), VL_WORD("2"), VL_WORD("-fill"), colour);
-        keptColour = obj;
-    }
-    return *kept;
-}
-
-}  // namespace
-
 VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fromRegion,
                           VLRegion const& toRegion, VLList const& attributes, VLPoint const& zeroPos,
                           VLObjectPointer const& anchorPointsContext)
@@ -62,7 +40,8 @@ VLPointArray vlCreateLine(VLObjectPointer const& treeContext, VLRegion const& fr
         }
     }
 
-    vlCreateObject(treeContext, VL_WORD("line"), points, attributes, selectOptions(vlGetCfg(VL_WORD("selectionColor"))));
+    VLList select = vlList(VL_WORD("-width"), VL_WORD("2"), VL_WORD("-fill"), vlGetCfg(VL_WORD("selectionColor")));
+    vlCreateObject(treeContext, VL_WORD("line"), points, attributes, select);
 
     if (withHandles) {
         int n = points.getNumbPoints();

@@ -97,6 +97,7 @@ void sizeGrid(BoxGrid& grid, std::vector<NonOverlappingRegion*> const& entries, 
 // that the solves of a run reuse the memory of the run before instead of
 // taking fresh memory where the heap has none left in one piece. Only the
 // push loop uses it, which calls no scripts, so one solve at a time does.
+// With WEBVL_PLAIN_ALLOC it goes when its solve ends.
 struct Workspace {
     std::vector<NonOverlappingRegion*> entries;
     std::vector<long long> widths, heights;
@@ -104,10 +105,21 @@ struct Workspace {
     BoxGrid all{1, 1}, clear{1, 1};
 };
 
+Workspace* keptWorkspace = nullptr;
+
 Workspace& workspace()
 {
-    static auto* w = new Workspace;  // kept for the process
-    return *w;
+    if (!keptWorkspace)
+        keptWorkspace = new Workspace;
+    return *keptWorkspace;
+}
+
+void endSolve()
+{
+#if WEBVL_PLAIN_ALLOC
+    delete keptWorkspace;
+    keptWorkspace = nullptr;
+#endif
 }
 
 }  // namespace
@@ -236,6 +248,7 @@ void NonOverlappingSolver::solve()
             e->region.setPos2(VLPoint(e->x1, e->y1));
         }
     }
+    endSolve();
     updatePersistentValues();
 }
 

@@ -12,8 +12,8 @@ class VisVectorDrawing;
 
 // A frame drawing (VisDrawing::isFrame) makes no transformation: trafo
 // stays null and interface is its kept sub-element (null for none), placed
-// by draw as the transformation would (a pair's value cell: -6M of 377M
-// instructions in the style sheet view).
+// by draw as the transformation would (a pair's value cell: the style sheet
+// at 100 blocks 380.2M -> 375.2M instructions).
 struct VPDrawnElement {
     VisDrawingTrafo* trafo = nullptr;           // kept by the run
     VisContainerInterface2* interface = nullptr;  // inside the transformation

@@ -11,7 +11,8 @@
 // In the sanitizer build the suspended caller's frames are a root region
 // of the leak checker while a run lasts: a process that exits during a run
 // (a script's "exit") is checked on the view stack, where what only the
-// caller's frames refer to would look unreachable.
+// caller's frames refer to would look unreachable. With WEBVL_PLAIN_ALLOC
+// every touched page goes back after a run.
 #include "viewcore/tree/view_stack.h"
 
 #include "runtime/vl_value.h"
@@ -154,7 +155,11 @@ void entry()
 // exception unwound them) are cleared down to the deepest frame checked.
 void release()
 {
+#if WEBVL_PLAIN_ALLOC
+    std::size_t keep = 0;
+#else
     std::size_t keep = std::min(stack.size, std::size_t(16) << 20);
+#endif
     madvise(stack.low, stack.size - keep, MADV_DONTNEED);
 #if defined(VL_ASAN_FIBERS)
     if (stack.deepest) {

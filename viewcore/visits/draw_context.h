@@ -2,8 +2,8 @@
 // run: the nearest enclosing element of every symbol (a table sized by the
 // grammar's symbol count) and the nearest element's handle, the rectangle a
 // parent grants the child it visits next, the offer a slot hands up, the
-// list slot, the free placement area and the table being visited, the text
-// slots' leaf, and the layout records. A view's own run context derives from it.
+// list slot, the free placement area and the table being visited, and the
+// layout records. A view's own run context derives from it.
 #ifndef WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 #define WEBVL_VIEWCORE_VISITS_DRAW_CONTEXT_H
 
@@ -14,7 +14,6 @@
 #include "viewcore/layout/vp_distributed_list.h"
 #include "viewcore/layout/vp_element_grid.h"
 #include "viewcore/layout/vp_run.h"
-#include "viewcore/layout/vp_text_leaf.h"
 #include "viewcore/tree/evaluator.h"
 #include "viewcore/tree/node_binding.h"
 #include "viewcore/tree/scoped.h"
@@ -78,13 +77,6 @@ struct DrawContext {
     // The font and fill colour an owner sets for its text slots whose row
     // leaves them to it (a heading's level font, a fragment's link style).
     VLString ownerFont, ownerFill;
-
-    // The leaf every text slot measures and draws its text with, one per
-    // run: each visit sets what it reads, and no leaf with its box of
-    // fifteen values is made and destroyed per text (the style sheet's 100
-    // blocks 400.9M -> 397.6M instructions, the navigation bar's 1 000
-    // entries 246.3M -> 244.7M).
-    VPTextLeaf textLeaf;
 
     // The chains of the layout roles and the records the run makes.
     VPRun vp;

@@ -66,14 +66,13 @@ void offerText(Node* n, DrawContext& c, TextSlot const& s, VPTextLeaf& leaf, VLS
 template <class Node>
 void drawText(Node* n, DrawContext& c, TextSlot const& s, VLObjectPointer const& handle)
 {
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     leaf.box.alignX = s.alignX;
     leaf.box.alignY = s.alignY;
     leaf.box.pad = n->_ATpad;
     leaf.box.size(n->_ATiPreferedSize);
     leaf.text = n->_ATfinalText;
     leaf.font = n->_ATinternalFont;
-    leaf.interface = nullptr;
     if constexpr (KeepsInterface<Node>::value)
         leaf.interface = n->_ATcontainerSubElement;
     leaf.draw(c.grantPosition, c.grantSize, s.fill ? vlWordOf(s.fill) : c.ownerFill, handle);
@@ -94,7 +93,7 @@ template <class Node>
 void sizeNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     n->_ATobjId = c.nearestId;
     detail::offerText(n, c, s, leaf, vlGetSimpleName(n->_ATobjId));
@@ -107,7 +106,7 @@ void sizeSimpleNameText(NODEPTR node, DrawContext& c, TextSlot const& s)
     auto* n = static_cast<Node*>(node);
     n->_ATobjId = c.nearestId;
     VLString name = vlGetSimpleName(n->_ATobjId);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, name);
 }
@@ -125,7 +124,7 @@ template <class Node>
 void sizeValueText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, VLString(attr->getValue()));
@@ -137,7 +136,7 @@ template <class Node>
 void sizeValueTextOr(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr, VLString const& fallback)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     leaf.askFont(vlWordOf(s.font));
     n->_ATnodePtr = attr;
     TextSlot settings = s;
@@ -151,7 +150,7 @@ template <class Node>
 void sizeRelativeText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     VLObjectPointer target(attr->getValue());
@@ -164,7 +163,7 @@ template <class Node>
 void sizeRelativeNullText(NODEPTR node, DrawContext& c, TextSlot const& s, ObservedType* attr)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     n->_ATnodePtr = attr;
     detail::offerText(n, c, s, leaf, vlGetRelativeName(VLObjectPointer(attr->getValue()), c.nearestId));
@@ -175,7 +174,7 @@ template <class Node>
 void sizeFixedText(NODEPTR node, DrawContext& c, TextSlot const& s)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, VLString());
 }
@@ -202,7 +201,7 @@ template <class Node>
 void sizeOwnText(NODEPTR node, DrawContext& c, TextSlot const& s, VLString const& text)
 {
     auto* n = static_cast<Node*>(node);
-    VPTextLeaf& leaf = c.textLeaf;
+    VPTextLeaf leaf;
     detail::setFont(leaf, c, s);
     detail::offerText(n, c, s, leaf, text);
 }
