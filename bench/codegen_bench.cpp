@@ -288,8 +288,9 @@ Site& site(long pages, bool data)
 // layer takes (Tcl_EvalObjv on the words, at global level), then the same
 // bytes into the same files by the generator's file rule: the file's
 // permissions read, a temporary file beside it named on the stack, one
-// write, the permissions set unless the temporary file has them already
-// (the umask read once per run), closed and renamed over the file.
+// write, closed and renamed over the file, then the permissions set
+// through a second descriptor unless the temporary file has them already
+// (the umask read once per run).
 void replay(Site const& s)
 {
     for (Call const& call : s.calls)
@@ -305,8 +306,10 @@ void replay(Site const& s)
         std::memcpy(temp, path, file.dir);
         std::memcpy(temp + file.dir, ".vltmp.XXXXXX", 14);
         int const fd = mkstemp(temp);
-        if (fd < 0 || write(fd, file.bytes.data(), file.bytes.size()) != static_cast<ssize_t>(file.bytes.size())
-            || (mode != (0600 & ~mask) && fchmod(fd, mode) != 0) || close(fd) != 0 || rename(temp, path) != 0)
+        if (fd < 0 || write(fd, file.bytes.data(), file.bytes.size()) != static_cast<ssize_t>(file.bytes.size()))
+            std::abort();
+        int const named = mode != (0600 & ~mask) ? dup(fd) : -1;
+        if (close(fd) != 0 || rename(temp, path) != 0 || (named >= 0 && (fchmod(named, mode) != 0 || close(named) != 0)))
             std::abort();
     }
 }

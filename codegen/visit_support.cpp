@@ -193,38 +193,46 @@ bool useFileName(Context& c, VLString const& name, FileOwner const& owner)
     return true;
 }
 
+namespace {
+
+// Refuses owner's file name, which holder (the site itself when it has no
+// kind) takes already.
+[[noreturn]] void refuseTaken(FileOwner const& holder, std::string const& owner, VLString const& name)
+{
+    std::string const file = std::string("'") + name.getTempCharPtr() + "'";
+    if (!holder.kind)
+        throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
+    throw VLString((holder.text() + " and " + owner + " would both write the file " + file).c_str());
+}
+
+}  // namespace
+
 void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
 {
     checkFileName(c, name);
     auto [it, fresh] = c.files.emplace(folded(name), owner);
     if (fresh || isEmptyString(c.outputDirectory().getTempCharPtr()))  // no file is written at all
         return;
-    std::string file = std::string("'") + name.getTempCharPtr() + "'";
-    if (!it->second.kind)
-        throw VLString((owner.text() + " would write the file " + file + ", which the site itself writes").c_str());
-    throw VLString((it->second.text() + " and " + owner.text() + " would both write the file " + file).c_str());
+    refuseTaken(it->second, owner.text(), name);
 }
 
 void checkImageName(Context& c, VLString const& name, std::initializer_list<char const*> written)
 {
     refuseLeaving(name);
     std::string const key = folded(name);
-    std::string const file = std::string("'") + name.getTempCharPtr() + "'";
-    std::string const owner = "the image " + file;
+    std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
+        if (std::any_of(written.begin(), written.end(), [&](char const* w) { return w && *w && foldedFileName(w) == key; }))
+            refuseTaken(FileOwner{}, owner, name);
         auto it = c.files.find(key);
-        bool const site = std::any_of(written.begin(), written.end(),
-                                      [&](char const* w) { return w && *w && foldedFileName(w) == key; });
-        if (site || (it != c.files.end() && !it->second.kind))
-            throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
         if (it != c.files.end())
-            throw VLString((it->second.text() + " and " + owner + " would both write the file " + file).c_str());
+            refuseTaken(it->second, owner, name);
         checkFileName(c, name);
     }
     std::string const php = foldedFileName(".php");
     if (key == foldedFileName(".htaccess") ||
         (key.size() >= php.size() && key.compare(key.size() - php.size(), php.size(), php) == 0))
-        throw VLString((owner + " would write the file " + file + ", which a web server reads").c_str());
+        throw VLString((owner + " would write the file '" + name.getTempCharPtr() + "', which a web server reads").c_str());
 }
 
 void checkImageNames(Context& c, MEWebApplication* app, std::initializer_list<char const*> written)
