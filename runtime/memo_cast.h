@@ -32,10 +32,11 @@ struct Outcome {
     bool found;
 };
 
-// The memo of casts to T from B: 64 slots by the address of the type_info;
-// a clash only costs a walk.
+// The memo of casts to T from B: SLOTS slots by the address of the
+// type_info; a clash only costs a walk.
+constexpr std::size_t SLOTS = 64;
 template <class T, class B>
-inline Outcome memo[64];
+inline Outcome memo[SLOTS];
 
 // The walk, out of line: it runs once per class.
 template <class T, class B>
@@ -57,7 +58,7 @@ inline T* memoDynamicCast(B* p)
     std::type_info const* type = &typeid(*p);
     auto const* self = reinterpret_cast<char const*>(p);
     std::ptrdiff_t const base = self - static_cast<char const*>(dynamic_cast<void const*>(p));
-    memo_cast::Outcome& o = memo_cast::memo<T, B>[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 64];
+    memo_cast::Outcome& o = memo_cast::memo<T, B>[(reinterpret_cast<std::uintptr_t>(type) >> 4) % memo_cast::SLOTS];
     if (o.type == type && o.base == base)
         return o.found ? std::launder(reinterpret_cast<T*>(const_cast<char*>(self) + o.delta)) : nullptr;
     return memo_cast::walk<T>(p, o, type, base);

@@ -125,9 +125,6 @@ public:
         return checkLiveObject(obj);
     }
 
-    // Whether obj is the shared null handle, told by its address alone.
-    static bool isNullHandle(Tcl_Obj const* obj) { return obj && obj == sharedNull; }
-
 private:
     // The shared null handle, kept for the process.
     static Tcl_Obj* nullHandle();

@@ -111,7 +111,7 @@ protected:
     static bool isObject(Tcl_Obj const* p) { return p && !(reinterpret_cast<std::uintptr_t>(p) & 1u); }
 
     // A point held as its coordinates in place of the object pointer: bit 0
-    // set, the coordinates packed above it (runtime/point_array.cpp). Copies
+    // set, the coordinates packed above it (runtime/geometry.h). Copies
     // copy the bits; the object is built, and then held as any other, when
     // it is needed.
     bool holdsCoords() const { return (reinterpret_cast<std::uintptr_t>(m_val) & 1u) != 0; }

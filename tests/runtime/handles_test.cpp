@@ -131,11 +131,6 @@ TEST(Handles, NullHandlesShareOneObject)
     ASSERT_EQ(Tcl_ListObjLength(nullptr, a.getObj(), &length), TCL_OK);
     EXPECT_EQ(VLObjectPointer(none).getValue(), nullptr);
     EXPECT_STREQ(VLObjectPointer(none).getStringRep(), "0x0");
-    // Told by the address: a null handle read from its text is another object.
-    EXPECT_TRUE(VLObjectPointer::isNullHandle(a.getObj()));
-    EXPECT_FALSE(VLObjectPointer::isNullHandle(b.getObj()));
-    EXPECT_FALSE(VLObjectPointer::isNullHandle(VLString("0x0").getObj()));
-    EXPECT_FALSE(VLObjectPointer::isNullHandle(nullptr));
 }
 
 TEST(Handles, ConversionKeepsTextAndReportsFailure)
