@@ -123,16 +123,10 @@ _SZAT0* functionName(Context& c, char const* text)
     return it->second;
 }
 
-_SZAT0* submissionText(bool post)
-{
-    // Kept for the process, outside the pattern store.
-    static _SZATText postText{{&_ZATPrText}, "$_POST", 6, true};
-    static _SZATText requestText{{&_ZATPrText}, "$_REQUEST", 9, true};
-    return post ? &postText : &requestText;
-}
-
 namespace {
 
+// A text node of an ASCII literal, kept for the process, outside the
+// pattern store.
 template <std::size_t N>
 _SZATText asciiText(char const (&text)[N])
 {
@@ -140,6 +134,13 @@ _SZATText asciiText(char const (&text)[N])
 }
 
 }  // namespace
+
+_SZAT0* submissionText(bool post)
+{
+    static _SZATText postText = asciiText("$_POST");
+    static _SZATText requestText = asciiText("$_REQUEST");
+    return post ? &postText : &requestText;
+}
 
 _SZAT0* phpErrorLog()
 {
@@ -216,14 +217,15 @@ void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
     refuseTaken(it->second, owner.text(), name);
 }
 
-void checkImageName(Context& c, VLString const& name, std::initializer_list<char const*> written)
+namespace {
+
+// Refuses an image's name (see checkImageNames).
+void checkImageName(Context& c, VLString const& name)
 {
     refuseLeaving(name);
     std::string const key = folded(name);
     std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
-        if (std::any_of(written.begin(), written.end(), [&](char const* w) { return w && *w && foldedFileName(w) == key; }))
-            refuseTaken(FileOwner{}, owner, name);
         auto it = c.files.find(key);
         if (it != c.files.end())
             refuseTaken(it->second, owner, name);
@@ -235,10 +237,14 @@ void checkImageName(Context& c, VLString const& name, std::initializer_list<char
         throw VLString((owner + " would write the file '" + name.getTempCharPtr() + "', which a web server reads").c_str());
 }
 
-void checkImageNames(Context& c, MEWebApplication* app, std::initializer_list<char const*> written)
+}  // namespace
+
+void checkImageNames(Context& c, MEWebApplication* app)
 {
     // The next member of each list being walked, the innermost last; each
     // member's type told by its descriptor, one cast for the lists it holds.
+    // The types are those whose lists can hold an image fragment, as the
+    // model nests them (model/model.tbl).
     std::vector<LanguageObject*> next;
     auto enter = [&next](AggregateRelation* list) {
         if (LanguageObject* first = list->firstMember())
@@ -252,7 +258,7 @@ void checkImageNames(Context& c, MEWebApplication* app, std::initializer_list<ch
             next.pop_back();
         LanguageElementTypeDescriptor* const type = e->getTypeId();
         if (type == MEImageFragment::TYPE_ID)
-            checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()), written);
+            checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
         else if (type == MEParagraph::TYPE_ID)
             enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
         else if (type == MEWebPage::TYPE_ID)
@@ -287,6 +293,7 @@ void beginRun()
 void writeFile(Context& c, VLString const& name, _SZAT0* code)
 {
     checkFileName(c, name);
+    c.files.emplace(folded(name), FileOwner{});  // the site's own file, which no image may take
     writeTakenFile(c, name, code);
 }
 

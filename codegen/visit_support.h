@@ -118,19 +118,18 @@ _SZAT0* dbErrorLog();
 _SZAT0* dbRefusedLog();
 _SZAT0* quotingModeLog();
 
-// Refuses an image's name before any file is written or copied: the image
-// is copied from the image folder into the output directory under its name
-// (also when no directory was chosen). A name that leaves either folder
-// throws what writeFile throws for it; one of a file a web server runs or
-// obeys (".php", ".htaccess", compared as useFileName compares) "the image
-// 'x.php' would write the file 'x.php', which a web server reads"; when
-// files are written, one of a file the site writes (a name taken, or one
-// of written: the style sheet's, the meta file's) what claimFileName throws
-// for it, and one too long for the directory what writeFile throws.
-void checkImageName(Context& c, VLString const& name, std::initializer_list<char const*> written);
-// checkImageName for every image of the application's pages and global
-// frames, in the order of the model (no stack frame per level of nesting).
-void checkImageNames(Context& c, MEWebApplication* app, std::initializer_list<char const*> written);
+// Refuses the name of every image of the application's pages and global
+// frames, in the order of the model (no stack frame per level of nesting),
+// before any file is written or copied: an image is copied from the image
+// folder into the output directory under its name (also when no directory
+// was chosen). A name that leaves either folder throws what writeFile
+// throws for it; one of a file a web server runs or obeys (".php",
+// ".htaccess", compared as useFileName compares) "the image 'x.php' would
+// write the file 'x.php', which a web server reads"; when files are
+// written, one of a file the site writes (a name taken or written by
+// writeFile) what claimFileName throws for it, and one too long for the
+// directory what writeFile throws.
+void checkImageNames(Context& c, MEWebApplication* app);
 
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.
@@ -141,7 +140,8 @@ void beginRun();
 // directory" for a name that is absolute, holds "/", "\" or NUL, is ".."
 // or begins with "~", what ZATCheckOutFileName throws for a name too long,
 // the errors of ZATOutFile otherwise. While c.holdingFiles, the file is
-// only checked and kept for writeHeldFiles.
+// only checked and kept for writeHeldFiles. The name is the site's own from
+// then on: no image takes it.
 void writeFile(Context& c, VLString const& name, _SZAT0* code);
 // writeFile for a name that claimFileName or useFileName took in this run,
 // which checked it then: a page's, an action's or a global frame's file.

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <obstack.h>
-#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -235,11 +234,11 @@ _SZAT0* ZATCommaSeq(_SZAT0* p1, _SZAT0* p2)
 
 _SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise)
 {
-    std::string folded(key);
-    for (char& c : folded)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char* folded = ZATStrdup(key);
+    for (char* c = folded; *c; ++c)
+        *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
     auto* n = node<_SZATOnce>(&_PrZATOnce);
-    n->p1 = ZATStrdup(folded.c_str());
+    n->p1 = folded;
     n->p2 = body;
     n->p3 = otherwise;
     return n;

@@ -331,8 +331,9 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     // killed before leaves no copy readable by others: set through a second
     // descriptor, as the first is closed (and its errors seen) before the
     // rename, and a path could by then name another file.
-    int const named = !failed && needsMode(mode) ? dup(fd) : -1;
-    if (close(fd) != 0 || failed || (named < 0 && needsMode(mode)) || rename(temp, name) != 0) {
+    bool const setMode = needsMode(mode);
+    int const named = !failed && setMode ? dup(fd) : -1;
+    if (close(fd) != 0 || failed || (setMode && named < 0) || rename(temp, name) != 0) {
         if (named >= 0)
             close(named);
         unlink(temp);
