@@ -139,31 +139,48 @@ MERoot* makeSite(long pages, bool data)
     return root;
 }
 
-// The scripts: answers of constant cost, optionally logging every call.
+// The scripts: answers of constant cost, as cheap as the editor's. Each
+// stand-in is a name, its parameters and its answer; ::cgbench::define 1
+// makes them log each call with its words (and the file command too, which
+// the generator joins every file's path with), ::cgbench::define 0 makes
+// them answer only, with Tcl's own file command: so only the recording run
+// pays for the log.
 char const* const STAND_INS = R"(
-namespace eval ::cgbench { variable log {}; variable recording 0; variable dir {} }
-proc ::cgbench::call {args} { if {$::cgbench::recording} { lappend ::cgbench::log $args } }
+namespace eval ::cgbench { variable log {}; variable dir {} }
 namespace eval ::outputDirectory {}
-proc ::outputDirectory::getOutputDirectory {} { ::cgbench::call ::outputDirectory::getOutputDirectory; return $::cgbench::dir }
 namespace eval ::vlProperty {}
-proc ::vlProperty::get {obj name default} {
-    ::cgbench::call ::vlProperty::get $obj $name $default
-    if {[info exists ::cgbench::p($obj,$name)]} { return $::cgbench::p($obj,$name) }
-    return $default
-}
-proc ::vlProperty::set {obj name value} { ::cgbench::call ::vlProperty::set $obj $name $value; ::set ::cgbench::p($obj,$name) $value }
-proc ::getErrorLink {x} { ::cgbench::call ::getErrorLink $x; return login }
-proc ::getRoleList {x} { ::cgbench::call ::getRoleList $x; return {Admin Gast} }
-proc ::getStyleSheetBlock {x} { ::cgbench::call ::getStyleSheetBlock $x; return nav }
-proc ::copyFile {a b} { ::cgbench::call ::copyFile $a $b }
-proc ::getSQLQuery {x} { ::cgbench::call ::getSQLQuery $x; return {select name from person where name = '$name'} }
-proc ::isLimitDataSource {x} { ::cgbench::call ::isLimitDataSource $x; expr {[incr ::cgbench::lists] % 2} }
-proc ::getWebpageName {x} { ::cgbench::call ::getWebpageName $x; return page0 }
 namespace eval ::c {}
-proc ::c::evalSimplePathExpression {obj path} { ::cgbench::call ::c::evalSimplePathExpression $obj $path; return $obj }
-# The generator joins every file's path with Tcl's file command.
-rename ::file ::cgbench::file
-proc ::file {args} { ::cgbench::call ::file {*}$args; ::cgbench::file {*}$args }
+set ::cgbench::standIns {
+    ::outputDirectory::getOutputDirectory {} { return $::cgbench::dir }
+    ::vlProperty::get {obj name default} {
+        if {[info exists ::cgbench::p($obj,$name)]} { return $::cgbench::p($obj,$name) }
+        return $default
+    }
+    ::vlProperty::set {obj name value} { ::set ::cgbench::p($obj,$name) $value }
+    ::getErrorLink {x} { return login }
+    ::getRoleList {x} { return {Admin Gast} }
+    ::getStyleSheetBlock {x} { return nav }
+    ::copyFile {a b} {}
+    ::getSQLQuery {x} { return {select name from person where name = '$name'} }
+    ::isLimitDataSource {x} { expr {[incr ::cgbench::lists] % 2} }
+    ::getWebpageName {x} { return page0 }
+    ::c::evalSimplePathExpression {obj path} { return $obj }
+}
+proc ::cgbench::define {logged} {
+    foreach {name parameters answer} $::cgbench::standIns {
+        set words [list $name]
+        foreach p $parameters { lappend words "\$$p" }
+        proc $name $parameters [expr {$logged ? "lappend ::cgbench::log \[list $words\]\n$answer" : $answer}]
+    }
+    if {$logged && [info commands ::cgbench::file] eq {}} {
+        rename ::file ::cgbench::file
+        proc ::file {args} { lappend ::cgbench::log [list ::file {*}$args]; ::cgbench::file {*}$args }
+    } elseif {!$logged && [info commands ::cgbench::file] ne {}} {
+        rename ::file {}
+        rename ::cgbench::file ::file
+    }
+}
+::cgbench::define 0
 )";
 
 std::string readFile(std::string const& path)
@@ -217,6 +234,8 @@ std::size_t bytes(Site const& s)
     return n;
 }
 
+void replay(Site const& s);
+
 // One run of the generator into the site's directory.
 void generate(Site const& s)
 {
@@ -254,9 +273,9 @@ Site& site(long pages, bool data)
     }
     Site s{makeSite(pages, data), dir, {}, {}, {}};
     generate(s);  // the first run stores the elements' keys
-    vltest::eval("set ::cgbench::log {}; set ::cgbench::recording 1");
+    vltest::eval("set ::cgbench::log {}; ::cgbench::define 1");
     generate(s);
-    vltest::eval("set ::cgbench::recording 0");
+    vltest::eval("::cgbench::define 0");
     Tcl_Obj* log = Tcl_GetVar2Ex(TclInterp, "::cgbench::log", nullptr, TCL_GLOBAL_ONLY);
     int n = 0;
     Tcl_Obj** items = nullptr;
@@ -276,11 +295,12 @@ Site& site(long pages, bool data)
     vltest::eval("set ::cgbench::log {}");
     for (auto& [name, text] : filesOf(dir))
         s.files.push_back(File{s.dir + "/" + name, s.dir.size() + 1, std::move(text)});
-    // One run uncounted: the recorded calls keep the recording run's
-    // objects alive, so the next run would take fresh memory for its own
-    // where later runs reuse what the run before them freed. The replay
-    // takes none (floor_faults_per_run) and is counted from its first.
+    // One run of each uncounted: the recorded calls keep the recording
+    // run's objects alive, so the next run would take fresh memory for its
+    // own where later runs reuse what the run before them freed; the
+    // replay's words find their commands, defined anew after the recording.
     generate(s);
+    replay(s);
     return sites.emplace(std::make_pair(pages, data), std::move(s)).first->second;
 }
 
@@ -290,25 +310,33 @@ Site& site(long pages, bool data)
 // permissions read, a temporary file beside it named on the stack, one
 // write, closed and renamed over the file, then the permissions set
 // through a second descriptor unless the temporary file has them already
-// (the umask read once per run).
+// (the umask read at most once per run, only when a mode could equal it).
 void replay(Site const& s)
 {
     for (Call const& call : s.calls)
         if (Tcl_EvalObjv(TclInterp, call.count, call.words, TCL_EVAL_GLOBAL) != TCL_OK)
             std::abort();
-    mode_t const mask = umask(0);
-    umask(mask);
+    bool maskKnown = false;
+    mode_t maskValue = 0;
+    auto mask = [&] {
+        if (!maskKnown) {
+            maskValue = umask(0);
+            umask(maskValue);
+            maskKnown = true;
+        }
+        return maskValue;
+    };
     for (File const& file : s.files) {
         char const* const path = file.path.c_str();
         struct stat st {};
-        mode_t const mode = lstat(path, &st) == 0 ? st.st_mode & 07777 : 0666 & ~mask;
+        mode_t const mode = lstat(path, &st) == 0 ? st.st_mode & 07777 : 0666 & ~mask();
         char temp[PATH_MAX];
         std::memcpy(temp, path, file.dir);
         std::memcpy(temp + file.dir, ".vltmp.XXXXXX", 14);
         int const fd = mkstemp(temp);
         if (fd < 0 || write(fd, file.bytes.data(), file.bytes.size()) != static_cast<ssize_t>(file.bytes.size()))
             std::abort();
-        int const named = mode != (0600 & ~mask) ? dup(fd) : -1;
+        int const named = (mode & ~mode_t(0600)) != 0 || mode != (0600 & ~mask()) ? dup(fd) : -1;
         if (close(fd) != 0 || rename(temp, path) != 0 || (named >= 0 && (fchmod(named, mode) != 0 || close(named) != 0)))
             std::abort();
     }
@@ -417,16 +445,22 @@ void BM_CodeGenGrowth(benchmark::State& state)
 }
 BENCHMARK(BM_CodeGenGrowth)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The frame of the first page of a site that makeSite made.
+MEFrame* firstFrame(MERoot* root)
+{
+    auto* app = dynamic_cast<MEWebApplication*>(root->getAttr_webApp()->getFirst());
+    auto* zone = dynamic_cast<MERootWebZone*>(app->getAttr_webZone()->getFirst());
+    auto* page = dynamic_cast<MEWebPage*>(zone->getAttr_webTargets()->getFirst());
+    return dynamic_cast<MEFrame*>(page->getAttr_frame()->getFirst());
+}
+
 // A site of one page whose form has a text field per condition definition
 // of the library, each checked by its own definition; it writes the files
 // of the one-page site.
 MERoot* makeConditionSite(long definitions)
 {
     MERoot* root = makeSite(1, false);
-    auto* app = dynamic_cast<MEWebApplication*>(root->getAttr_webApp()->getFirst());
-    auto* zone = dynamic_cast<MERootWebZone*>(app->getAttr_webZone()->getFirst());
-    auto* page = dynamic_cast<MEWebPage*>(zone->getAttr_webTargets()->getFirst());
-    auto* frame = dynamic_cast<MEFrame*>(page->getAttr_frame()->getFirst());
+    MEFrame* frame = firstFrame(root);
     auto* library = add(root->getAttr_library(), new MELibrary());
     auto* form = add(frame->getAttr_components(), new MEFormular());
     for (long i = 0; i < definitions; ++i) {
@@ -447,10 +481,9 @@ MERoot* makeConditionSite(long definitions)
 template <class Make>
 void timeGrowth(benchmark::State& state, Make make, long smallCount, long largeCount, char const* ratio)
 {
-    static bool standIns = (site(1, false), true);  // the scripts' stand-ins
-    (void)standIns;
-    Site small{make(smallCount), site(1, false).dir, {}, {}, {}};
-    Site large{make(largeCount), site(1, false).dir, {}, {}, {}};
+    std::string const dir = site(1, false).dir;  // the scripts' stand-ins defined, and a directory
+    Site small{make(smallCount), dir, {}, {}, {}};
+    Site large{make(largeCount), dir, {}, {}, {}};
     generate(small);
     generate(large);
     auto [a, b] = timeBoth(state, small, large);
@@ -477,10 +510,7 @@ MERoot* makeLongTextSite(long kind, long n)
 {
     static char const* const units[] = {"\xED\xA0\xBD\xED\xB8\x80", "\xC0\x80", "\xFF"};
     MERoot* root = makeSite(1, false);
-    auto* app = dynamic_cast<MEWebApplication*>(root->getAttr_webApp()->getFirst());
-    auto* zone = dynamic_cast<MERootWebZone*>(app->getAttr_webZone()->getFirst());
-    auto* page = dynamic_cast<MEWebPage*>(zone->getAttr_webTargets()->getFirst());
-    auto* frame = dynamic_cast<MEFrame*>(page->getAttr_frame()->getFirst());
+    MEFrame* frame = firstFrame(root);
     std::string text;
     for (long i = 0; i < n; ++i)
         text += units[kind];
