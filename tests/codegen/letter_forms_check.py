@@ -5,11 +5,18 @@ whose canonical decomposition is a letter and one combining mark is a row,
 with that letter and mark, and the [marks] ranges give every combining
 diacritical mark its canonical combining class. Each row that differs is
 named as FILE:LINE; a row the database has and the table lacks is named
-after the line it belongs before. Usage: letter_forms_check.py TABLE"""
-import os
+after the line it belongs before. The table is read by tools/vlgen's
+reader, the one the build's generator reads it with.
+Usage: letter_forms_check.py TABLE"""
 import sys
 import tempfile
 import unicodedata
+from pathlib import Path
+
+# tools/vlgen/table.py, found from this file's place in the source tree.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "vlgen"))
+
+from table import TableError, read_table  # noqa: E402
 
 LETTER_RANGES = [(0x00C0, 0x024F), (0x1E00, 0x1EFF)]
 MARKS = (0x0300, 0x036F)
@@ -39,35 +46,31 @@ def expected_marks():
     return [tuple(r) for r in ranges]
 
 
-def read_sections(path):
-    """{section: [(line number, fields)]}, the column line left out."""
-    sections, name, header = {}, None, False
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            text = line.split("#", 1)[0].rstrip("\n")
-            if not text.strip():
-                continue
-            if text.startswith("["):
-                name, header = text.strip()[1:-1], True
-                sections.setdefault(name, [])
-            elif header:
-                header = False
-            else:
-                sections[name].append((number, text.split("\t")))
-    return sections
+def section_rows(table, section, faults):
+    """The rows of a section; none, and a fault, if the table lacks it."""
+    try:
+        return table.rows(section)
+    except TableError as e:
+        faults.append(str(e))
+        return []
 
 
 def check(path):
     """The rows of the table at path that differ from the database."""
-    label = path.rsplit("/", 1)[-1]
-    sections = read_sections(path)
-    faults = []
-
+    label = path.name
     want = expected_letters()
+    want_marks = expected_marks()
+    faults = []
+    try:
+        table = read_table(path)
+    except TableError as e:
+        return [str(e)], len(want), len(want_marks)
+
     seen = set()
     end = 0
-    for number, fields in sections.get("letters", []):
-        end = number
+    for row in section_rows(table, "letters", faults):
+        number = end = row["_line"]
+        fields = [row["letter"], row["base"], row["mark"]]
         try:
             letter, base, mark = (int(x, 16) for x in fields)
         except ValueError:
@@ -86,17 +89,20 @@ def check(path):
         b, m = want[letter]
         faults.append(f"{label}:{end}: missing the row {letter:04X}\t{b:04X}\t{m:04X}")
 
-    marks = sections.get("marks", [])
-    want_marks = expected_marks()
-    for i, (number, fields) in enumerate(marks):
-        got = tuple(int(x, 16) for x in fields[:2]) + (int(fields[2]),)
+    marks = section_rows(table, "marks", faults)
+    for i, row in enumerate(marks):
+        number, first, last, cls = row["_line"], row["first"], row["last"], row["class"]
+        try:
+            got = (int(first, 16), int(last, 16), int(cls))
+        except ValueError:
+            got = None
         if i >= len(want_marks) or got != want_marks[i]:
             w = want_marks[i] if i < len(want_marks) else None
             should = f"{w[0]:04X}\t{w[1]:04X}\t{w[2]}" if w else "no row"
-            faults.append(f"{label}:{number}: the range {fields[0]}-{fields[1]} class {fields[2]} "
+            faults.append(f"{label}:{number}: the range {first}-{last} class {cls} "
                           f"should be {should}")
     for w in want_marks[len(marks):]:
-        faults.append(f"{label}:{marks[-1][0] if marks else 0}: missing the range "
+        faults.append(f"{label}:{marks[-1]['_line'] if marks else 0}: missing the range "
                       f"{w[0]:04X}\t{w[1]:04X}\t{w[2]}")
 
     return faults, len(want), len(want_marks)
@@ -104,29 +110,29 @@ def check(path):
 
 def bites(path):
     """Whether the check names each row of a copy made wrong three ways: a
-    letter's mark changed, a letter dropped, a mark's class changed."""
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    wrong = {}
-    for i, line in enumerate(lines):
-        fields = line.split("\t")
-        if len(fields) == 3 and fields[0] in ("00C5", "1E9B", "0345"):
-            wrong[fields[0]] = i + 1
+    letter's mark changed, a letter dropped, a mark's class changed. The
+    rows are found, and the copy is read, by the table reader."""
+    table = read_table(path)
+    wrong = {row["letter"]: row["_line"] for row in table.rows("letters")
+             if row["letter"] in ("00C5", "1E9B")}
+    wrong.update((row["first"], row["_line"]) for row in table.rows("marks")
+                 if row["first"] == "0345")
+    lines = path.read_text(encoding="utf-8").split("\n")
     lines[wrong["00C5"] - 1] = "00C5\t0041\t030B"
     lines[wrong["1E9B"] - 1] = ""
     lines[wrong["0345"] - 1] = "0345\t0345\t230"
     with tempfile.TemporaryDirectory() as d:
-        copy = os.path.join(d, "letter_forms.tbl")
-        with open(copy, "w", encoding="utf-8") as f:
-            f.write("\n".join(lines))
+        copy = Path(d) / "letter_forms.tbl"
+        copy.write_text("\n".join(lines), encoding="utf-8")
         faults = check(copy)[0]
     return (len(faults) == 3
             and any(f.startswith(f"letter_forms.tbl:{wrong['00C5']}: U+00C5 decomposes") for f in faults)
             and any("missing the row 1E9B" in f for f in faults)
             and any(f.startswith(f"letter_forms.tbl:{wrong['0345']}: ") for f in faults))
 
+
 def main():
-    path = sys.argv[1]
+    path = Path(sys.argv[1])
     faults, letters, ranges = check(path)
     for fault in faults:
         print(fault)

@@ -124,32 +124,40 @@ struct CountingBytes {
 // The conversion is one pass: whatever the text holds, and however long it
 // is, no byte is read more than a few times (a pass that looked ahead to
 // the text's end after each converted character read the last bytes once
-// per character). Its result is the plain conversion's.
+// per character). Through the counting reader and the plain one, its
+// result is each unit converted, n times, and the tail as it is.
 TEST(StandardUtf8Test, TheConversionReadsEachByteABoundedNumberOfTimes)
 {
+    std::string const NUL(1, '\0');
+    std::string const U1F600 = "\xF0\x9F\x98\x80";
     struct Case {
         char const* what;
         std::string unit;
+        std::string converted;
     } const cases[] = {
-        {"characters above U+FFFF", PAIR},
-        {"NULs", "\xC0\x80"},
-        {"ill-formed bytes", "\xFF"},
-        {"truncated sequences", "\xE6\x97"},
-        {"lone surrogates", LONE},
-        {"one above U+FFFF after each letter", "x" + PAIR},
-        {"one NUL after 31 letters", std::string(31, 'x') + "\xC0\x80"},
-        {"standard UTF-8 between ill-formed bytes", "\xC3\xA4\xE2\x82\xAC\xFF"},
+        {"characters above U+FFFF", PAIR, U1F600},
+        {"NULs", "\xC0\x80", NUL},
+        {"ill-formed bytes", "\xFF", FFFD},
+        // E6 97 before the next unit's E6, or the tail's t: one U+FFFD.
+        {"truncated sequences", "\xE6\x97", FFFD},
+        {"lone surrogates", LONE, FFFD},
+        {"one above U+FFFF after each letter", "x" + PAIR, "x" + U1F600},
+        {"one NUL after 31 letters", std::string(31, 'x') + "\xC0\x80", std::string(31, 'x') + NUL},
+        {"standard UTF-8 between ill-formed bytes", "\xC3\xA4\xE2\x82\xAC\xFF", "\xC3\xA4\xE2\x82\xAC" + FFFD},
     };
+    std::string const tail = "tail";
     unsigned const bound = 8;
     for (Case const& c : cases) {
         for (int n : {1, 7, 4096}) {
-            std::string const text = times(c.unit, n) + "tail";
+            std::string const text = times(c.unit, n) + tail;
+            std::string const want = times(c.converted, n) + tail;
             std::vector<unsigned> counts(text.size());
             auto const* base = reinterpret_cast<unsigned char const*>(text.data());
             std::string counted, plain;
             EXPECT_TRUE(utf8scan::convert(CountingBytes{base, &counts}, text.data(), text.size(), counted)) << c.what;
             EXPECT_TRUE(standardUtf8(text.data(), text.size(), plain)) << c.what;
-            EXPECT_EQ(counted, plain) << c.what << " " << n;
+            EXPECT_EQ(counted, want) << c.what << " " << n;
+            EXPECT_EQ(plain, want) << c.what << " " << n;
             auto const most = std::max_element(counts.begin(), counts.end());
             EXPECT_LE(*most, bound) << c.what << " " << n << ": the byte at " << (most - counts.begin());
         }
