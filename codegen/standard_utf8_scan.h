@@ -10,26 +10,19 @@
 
 #include "codegen/standard_utf8.h"
 
-#include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace utf8scan {
 
 using Byte = unsigned char;
 
-// The text's bytes as they are.
+// The text's bytes as they are; whether n of them are ASCII, by the one
+// ASCII check.
 struct PlainBytes {
     Byte operator()(Byte const* p) const { return *p; }
-    std::uint64_t word(Byte const* p) const
-    {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        return w;
-    }
+    bool ascii(Byte const* p, std::size_t n) const { return asciiOnly(reinterpret_cast<char const*>(p), n); }
 };
 
-constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
 inline bool continuation(Byte b) { return (b & 0xC0) == 0x80; }
@@ -98,9 +91,9 @@ Byte const* firstNonstandard(R const& r, Byte const* p, Byte const* end)
     while (p < end) {
         Byte const b = r(p);
         if (b < 0x80) {
-            while (end - p >= 8 && (r.word(p) & HIGH_BITS) == 0) {
+            while (end - p >= 8 && r.ascii(p, 8)) {
                 p += 8;
-                while (end - p >= 32 && ((r.word(p) | r.word(p + 8) | r.word(p + 16) | r.word(p + 24)) & HIGH_BITS) == 0)
+                while (end - p >= 32 && r.ascii(p, 32))
                     p += 32;
             }
             while (p < end && r(p) < 0x80)

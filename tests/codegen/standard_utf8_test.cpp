@@ -113,11 +113,11 @@ struct CountingBytes {
         ++(*counts)[static_cast<std::size_t>(p - base)];
         return *p;
     }
-    std::uint64_t word(unsigned char const* p) const
+    bool ascii(unsigned char const* p, std::size_t n) const
     {
-        for (int i = 0; i < 8; ++i)
-            ++(*counts)[static_cast<std::size_t>(p - base) + static_cast<std::size_t>(i)];
-        return utf8scan::PlainBytes{}.word(p);
+        for (std::size_t i = 0; i < n; ++i)
+            ++(*counts)[static_cast<std::size_t>(p - base) + i];
+        return utf8scan::PlainBytes{}.ascii(p, n);
     }
 };
 
