@@ -48,18 +48,19 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
     char* query = phpDoubleSql(sql.getTempCharPtr(), typed, &refusal);
     if (!query) {
         std::string const text = "the SQL text of '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) + "' ";
-        std::string const parameter = refusal.parameter ? "the parameter '$" + refusal.parameter->model + "' " : "";
+        // The parameter named by every refusal but EndsApart.
+        auto parameter = [&refusal] { return "the parameter '$" + refusal.parameter->model + "' "; };
         switch (refusal.reason) {
         case SqlRefusal::AfterBackslash:
-            throw VLString((text + "has " + parameter +
+            throw VLString((text + "has " + parameter() +
                             "right after a backslash inside a literal, which would take the value's first byte")
                                .c_str());
         case SqlRefusal::InVersionedComment:
-            throw VLString((text + "has " + parameter +
+            throw VLString((text + "has " + parameter() +
                             "inside a versioned comment, which the server runs or skips by its version")
                                .c_str());
         case SqlRefusal::PlacedApart:
-            throw VLString((text + "places " + parameter +
+            throw VLString((text + "places " + parameter() +
                             "otherwise when the server runs a versioned comment than when it skips it")
                                .c_str());
         case SqlRefusal::EndsApart:

@@ -18,10 +18,6 @@
 
 namespace {
 
-// Tcl's internal form of NUL, which a generated file holds as the byte 00
-// (codegen/zat_output.cpp) where an escaper writes it unchanged.
-bool isNul(char const* p) { return p[0] == '\xC0' && p[1] == '\x80'; }
-
 // The escaped copy with each NUL written as what stands for it in its
 // place; the copy itself when it holds none.
 char* withNul(char* text, char const* nul)
@@ -31,7 +27,7 @@ char* withNul(char* text, char const* nul)
         return text;
     std::string out(text, static_cast<std::size_t>(p - text));
     for (; *p; ++p) {
-        if (isNul(p)) {
+        if (isTclNul(p)) {
             out += nul;
             ++p;
         } else {
@@ -221,38 +217,17 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlR
         auto found = byName.find(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)));
         return found == byName.end() ? nullptr : found->second;
     };
-    // The text as a server that runs every versioned comment reads it;
-    // each versioned comment read both ways must place each parameter as
-    // it does. Skipping them all reads the comments as the text is written.
-    std::vector<SqlDollar> dollars;
-    readSql(text, SqlVersions::RunAll, dollars);
-    if (sqlHasVersioned(text)) {
-        std::vector<SqlDollar> each, written;
-        bool const endsAlike = readSql(text, SqlVersions::Each, each);
+    // The text with each versioned comment read both ways, one of which
+    // runs them all: every way must place each parameter alike. Skipping
+    // them all reads the comments as the text is written, which matters
+    // only where it has a versioned one.
+    std::vector<SqlDollar> dollars, written;
+    bool const endsAlike = readSql(text, SqlVersions::Each, dollars);
+    bool const versioned = sqlHasVersioned(text);
+    if (versioned)
         readSql(text, SqlVersions::SkipAll, written);
-        for (std::size_t k = 0; k < each.size(); ++k) {
-            char const* nameEnd = nullptr;
-            SqlParameter* it = named(text + each[k].at, nameEnd);
-            if (!it)
-                continue;
-            SqlDollar const& d = each[k];
-            bool const apart = (d.places & (d.places - 1)) != 0;
-            if (d.afterBackslash)
-                why = {SqlRefusal::AfterBackslash, it};
-            else if (written[k].versioned || (d.versioned && !apart))
-                why = {SqlRefusal::InVersionedComment, it};
-            else if (apart)
-                why = {SqlRefusal::PlacedApart, it};
-            if (why.reason != SqlRefusal::None)
-                return nullptr;
-        }
-        if (!endsAlike) {
-            why = {SqlRefusal::EndsApart, nullptr};
-            return nullptr;
-        }
-    }
     std::string out;
-    std::size_t next = 0;  // the next "$" the reading saw
+    std::size_t next = 0;  // the next "$" the readings saw
     for (char const* p = text; *p; ++p) {
         char const ch = *p;
         if (ch == '\\' || ch == '"') {
@@ -264,14 +239,24 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlR
             out += ch;
             continue;
         }
-        SqlDollar const& d = dollars[next++];
+        std::size_t const k = next++;
+        SqlDollar const& d = dollars[k];
         char const* nameEnd = nullptr;
         SqlParameter* it = named(p, nameEnd);
-        if (it && d.afterBackslash) {
-            // The backslash would take the first byte of the value, an
-            // escaping backslash.
-            why = {SqlRefusal::AfterBackslash, it};
-            return nullptr;
+        if (it) {
+            // Refused for the first reason that holds: a backslash would
+            // take the value's first byte, an escaping backslash; a
+            // versioned comment around it runs or not by the server's
+            // version; the ways place it apart.
+            bool const apart = (d.places & (d.places - 1)) != 0;
+            if (d.afterBackslash)
+                why = {SqlRefusal::AfterBackslash, it};
+            else if ((versioned && written[k].versioned) || (d.versioned && !apart))
+                why = {SqlRefusal::InVersionedComment, it};
+            else if (apart)
+                why = {SqlRefusal::PlacedApart, it};
+            if (why.reason != SqlRefusal::None)
+                return nullptr;
         }
         if (!it || d.place == SqlPlace::Comment) {
             // In a comment that the server skips "$name" is comment text,
@@ -293,6 +278,10 @@ char* phpDoubleSql(char const* text, std::vector<SqlParameter>& parameters, SqlR
             out += "{$" + it->variable + "}";
         }
         p = nameEnd - 1;
+    }
+    if (!endsAlike) {
+        why = {SqlRefusal::EndsApart, nullptr};
+        return nullptr;
     }
     return withNul(ZATStrdup(out.c_str()), PHP_NUL);
 }

@@ -10,6 +10,8 @@
 // at its opener; equal states are kept once, so the ways stay few.
 #include "codegen/sql_reader.h"
 
+#include "codegen/standard_utf8.h"
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -60,15 +62,15 @@ Step step(char const* s, std::size_t i, Way& w, SqlVersions versions, std::vecto
         return {true, false};
     switch (w.place) {
     case Outside: {
-        long number = -1;
+        bool versioned = false;
         if (ch == '\'' || ch == '"' || ch == '`') {
             w.place = Quoted;
             w.quote = ch;
         } else if (ch == '#' || sqlDashComment(s + i)) {
             w.place = LineComment;
-        } else if (std::size_t opener = sqlExecutableOpener(s + i, number)) {
+        } else if (std::size_t opener = sqlExecutableOpener(s + i, versioned)) {
             w.next = i + opener;
-            if (number < 0) {
+            if (!versioned) {
                 w.executable = true;
                 break;
             }
@@ -81,7 +83,7 @@ Step step(char const* s, std::size_t i, Way& w, SqlVersions versions, std::vecto
             w.versioned = true;
             if (versions == SqlVersions::SkipAll)
                 w = skipping;
-            else if (versions == SqlVersions::Each)
+            else
                 forks.push_back(skipping);
         } else if (ch == '/' && s[i + 1] == '*') {
             w.place = BlockComment;
@@ -134,9 +136,9 @@ Step step(char const* s, std::size_t i, Way& w, SqlVersions versions, std::vecto
 
 }  // namespace
 
-std::size_t sqlExecutableOpener(char const* p, long& number)
+std::size_t sqlExecutableOpener(char const* p, bool& versioned)
 {
-    number = -1;
+    versioned = false;
     if (p[0] != '/' || p[1] != '*')
         return 0;
     std::size_t n = p[2] == '!' ? 3 : p[2] == 'M' && p[3] == '!' ? 4 : 0;
@@ -147,9 +149,7 @@ std::size_t sqlExecutableOpener(char const* p, long& number)
         ++digits;
     if (digits < 5)
         return n;
-    number = 0;
-    for (std::size_t i = 0; i < digits; ++i)
-        number = number * 10 + (p[n + i] - '0');
+    versioned = true;
     return n + digits;
 }
 
@@ -158,14 +158,14 @@ bool sqlDashComment(char const* p)
     if (p[0] != '-' || p[1] != '-')
         return false;
     auto const c = static_cast<unsigned char>(p[2]);
-    return c <= 0x20 || c == 0x7F || (c == 0xC0 && static_cast<unsigned char>(p[3]) == 0x80);
+    return c <= 0x20 || c == 0x7F || isTclNul(p + 2);
 }
 
 bool sqlHasVersioned(char const* text)
 {
     for (char const* p = std::strstr(text, "/*"); p; p = std::strstr(p + 1, "/*")) {
-        long number = -1;
-        if (sqlExecutableOpener(p, number) && number >= 0)
+        bool versioned = false;
+        if (sqlExecutableOpener(p, versioned) && versioned)
             return true;
     }
     return false;
@@ -177,24 +177,24 @@ bool readSql(char const* s, SqlVersions versions, std::vector<SqlDollar>& dollar
     std::vector<Way> ways(1);
     std::vector<Way> forks;
     for (std::size_t i = 0; s[i]; ++i) {
-        SqlDollar seen{i, SqlPlace::Code, 0, false, false};
         for (Way& w : ways) {
             if (w.next != i)
                 continue;
             Step const st = step(s, i, w, versions, forks);
             if (!st.dollar)
                 continue;
-            // The "$" at i (read by the step at i, or taken by the backslash before it).
-            SqlDollar& d = st.afterBackslash ? (dollars.push_back({i + 1, placeOf(w), 0, false, false}), dollars.back())
-                                             : seen;
-            if (!d.places)
-                d.place = placeOf(w);
-            d.places |= 1u << static_cast<unsigned>(placeOf(w));
+            // The "$" at i, or the one at i + 1 that the backslash at i
+            // takes (so no way reads a "$" at i): the entries come in the
+            // text's order, and the ways that read one "$" share its entry.
+            std::size_t const at = st.afterBackslash ? i + 1 : i;
+            SqlPlace const place = placeOf(w);
+            if (dollars.empty() || dollars.back().at != at)
+                dollars.push_back({at, place, 0, false, false});
+            SqlDollar& d = dollars.back();
+            d.places |= 1u << static_cast<unsigned>(place);
             d.afterBackslash |= st.afterBackslash;
             d.versioned |= w.versioned;
         }
-        if (seen.places)
-            dollars.push_back(seen);
         if (!forks.empty()) {
             ways.insert(ways.end(), forks.begin(), forks.end());
             forks.clear();
@@ -203,24 +203,6 @@ bool readSql(char const* s, SqlVersions versions, std::vector<SqlDollar>& dollar
             std::sort(ways.begin(), ways.end());
             ways.erase(std::unique(ways.begin(), ways.end()), ways.end());
         }
-    }
-    // A "$" that a backslash takes in one way and another way reads at its
-    // own offset: one entry.
-    if (versions == SqlVersions::Each) {
-        std::stable_sort(dollars.begin(), dollars.end(),
-                         [](SqlDollar const& a, SqlDollar const& b) { return a.at < b.at; });
-        std::size_t out = 0;
-        for (std::size_t k = 0; k < dollars.size(); ++k) {
-            if (out && dollars[out - 1].at == dollars[k].at) {
-                SqlDollar& d = dollars[out - 1];
-                d.places |= dollars[k].places;
-                d.afterBackslash |= dollars[k].afterBackslash;
-                d.versioned |= dollars[k].versioned;
-            } else {
-                dollars[out++] = dollars[k];
-            }
-        }
-        dollars.resize(out);
     }
     for (Way const& w : ways)
         if (!w.endsAs(ways.front()))

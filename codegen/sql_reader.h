@@ -3,9 +3,8 @@
 // literal, or in a comment), and the state the text ends in. A versioned
 // comment (/*!NNNNN or /*M!NNNNNN) is SQL on some servers and skipped on
 // others, by their versions and products; the generator knows neither, so
-// a reading either runs them all, skips them all, or reads each both ways,
-// which covers every server. Texts come in Tcl's internal form (NUL as
-// C0 80).
+// a reading either skips them all or reads each both ways, which covers
+// every server. Texts come in Tcl's internal form (NUL as C0 80).
 #ifndef WEBVL_CODEGEN_SQL_READER_H
 #define WEBVL_CODEGEN_SQL_READER_H
 
@@ -15,7 +14,7 @@
 enum class SqlPlace : unsigned char { Code, SingleQuoted, DoubleQuoted, Backquoted, Comment };
 
 // How a reading takes the versioned comments.
-enum class SqlVersions { RunAll, SkipAll, Each };
+enum class SqlVersions { SkipAll, Each };
 
 // One "$" of the text as a reading sees it.
 struct SqlDollar {
@@ -37,9 +36,9 @@ bool readSql(char const* text, SqlVersions versions, std::vector<SqlDollar>& dol
 bool sqlHasVersioned(char const* text);
 
 // The opener of a comment at p whose content is SQL ("/*!", "/*M!"), with
-// its version's digits (six, else five, else none): its length, and its
-// number (-1 for none). Zero for any other text.
-std::size_t sqlExecutableOpener(char const* p, long& number);
+// its version's digits (six, else five, else none): its length, and
+// whether it has a version (digits). Zero for any other text.
+std::size_t sqlExecutableOpener(char const* p, bool& versioned);
 
 // True where "--" at p begins a comment: before the end, a NUL or a byte
 // that the server takes as a space or a control byte (01-20, 7F).

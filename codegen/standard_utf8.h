@@ -41,6 +41,9 @@ inline bool asciiOnly(char const* p, std::size_t n)
     return (any & 0x8080808080808080u) == 0;
 }
 
+// Whether p holds Tcl's NUL (C0 80).
+inline bool isTclNul(char const* p) { return p[0] == '\xC0' && p[1] == '\x80'; }
+
 // One character of a text in Tcl's internal form.
 struct TclChar {
     char32_t code;     // what a file holds for it: 0 for C0 80, U+FFFD for a lone surrogate or no UTF-8

@@ -5,6 +5,7 @@
 #include "codegen/indent.h"
 #include "codegen/name_folding.h"
 #include "codegen/object_pointer_list.h"
+#include "codegen/standard_utf8.h"
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
 
@@ -31,7 +32,7 @@ bool leavesDirectory(VLString const& name)
     // "/", "\" and Tcl's form of NUL, found by the C library's search for
     // any of a set of bytes.
     while ((s = std::strpbrk(s, "/\\\xC0"))) {
-        if (*s != '\xC0' || s[1] == '\x80')
+        if (*s != '\xC0' || isTclNul(s))
             return true;
         ++s;
     }

@@ -1,6 +1,6 @@
 // The SQL reader: the openers of comments whose content is SQL and their
-// version numbers, the bytes after "--" that begin a comment, and where a
-// server of each version places a "$".
+// versions, the bytes after "--" that begin a comment, and where a server
+// of each version places a "$".
 #include "codegen/sql_reader.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +10,23 @@
 
 namespace {
 
-// Six digits make the number, else five; fewer stay SQL.
+// Six digits make the version, else five; fewer stay SQL.
 TEST(SqlReaderTest, AnOpenerTakesSixDigitsElseFive)
 {
     struct Row {
         char const* in;
         std::size_t length;
-        long number;
+        bool versioned;
     } const rows[] = {
-        {"/*!50000 x", 8, 50000},   {"/*!500001x", 9, 500001}, {"/*!1234567", 9, 123456}, {"/*!9999 x", 3, -1},
-        {"/*! 99999", 3, -1},       {"/*!00000", 8, 0},        {"/*M!101119", 10, 101119}, {"/*M!99999+", 9, 99999},
-        {"/*M!9999", 4, -1},        {"/*M!", 4, -1},           {"/*!", 3, -1},             {"/*m!50000", 0, -1},
-        {"/* !50000", 0, -1},       {"/*M 50000", 0, -1},      {"-- x", 0, -1},
+        {"/*!50000 x", 8, true},  {"/*!500001x", 9, true}, {"/*!1234567", 9, true},  {"/*!9999 x", 3, false},
+        {"/*! 99999", 3, false},  {"/*!00000", 8, true},   {"/*M!101119", 10, true}, {"/*M!99999+", 9, true},
+        {"/*M!9999", 4, false},   {"/*M!", 4, false},      {"/*!", 3, false},        {"/*m!50000", 0, false},
+        {"/* !50000", 0, false},  {"/*M 50000", 0, false}, {"-- x", 0, false},
     };
     for (Row const& r : rows) {
-        long number = 7;
-        EXPECT_EQ(sqlExecutableOpener(r.in, number), r.length) << r.in;
-        EXPECT_EQ(number, r.number) << r.in;
+        bool versioned = !r.versioned;  // each row's answer is written
+        EXPECT_EQ(sqlExecutableOpener(r.in, versioned), r.length) << r.in;
+        EXPECT_EQ(versioned, r.versioned) << r.in;
     }
 }
 
@@ -58,52 +58,56 @@ TEST(SqlReaderTest, AVersionedCommentHasANumber)
         EXPECT_FALSE(sqlHasVersioned(in)) << in;
 }
 
-// Each "$" with its place as a reading that runs every versioned comment,
-// one that skips them all and one that reads each both ways see it, and
-// whether the ways end alike.
+// Each "$" with its place as a reading that skips every versioned comment
+// and one that reads each both ways see it, and whether the ways end alike.
 TEST(SqlReaderTest, EachReadingPlacesTheDollars)
 {
     using P = SqlPlace;
     auto bit = [](P p) { return 1u << static_cast<unsigned>(p); };
     char const text[] = "/*!50000 -- $b\n*/ '$c' /*!99999 /* */ $d */ `$e` /*!90000 ' */ /*!50000 ' */ $a";
     struct Row {
+        char const* text;
         SqlVersions versions;
         std::vector<unsigned> places;
         std::vector<bool> versioned;
         bool endsAlike;
     } const rows[] = {
-        {SqlVersions::RunAll,
-         {bit(P::Comment), bit(P::SingleQuoted), bit(P::Code), bit(P::Backquoted), bit(P::Code)},
-         {true, false, true, false, false},
-         true},
-        {SqlVersions::SkipAll,
+        {text,
+         SqlVersions::SkipAll,
          {bit(P::Comment), bit(P::SingleQuoted), bit(P::Comment), bit(P::Backquoted), bit(P::Code)},
          {true, false, true, false, false},
          true},
         // Skipping the first quote's comment and running the second's
         // leaves a literal open from there on.
-        {SqlVersions::Each,
+        {text,
+         SqlVersions::Each,
          {bit(P::Comment), bit(P::SingleQuoted), bit(P::Code) | bit(P::Comment), bit(P::Backquoted),
           bit(P::Code) | bit(P::SingleQuoted)},
          {true, false, true, false, true},
          false},
+        // Comments without a version are SQL, read one way.
+        {"/*! -- $b\n*/ '$c' /*M! /* */ $d */ `$e` /*!9999 ' */ $a",
+         SqlVersions::Each,
+         {bit(P::Comment), bit(P::SingleQuoted), bit(P::Code), bit(P::Backquoted), bit(P::SingleQuoted)},
+         {false, false, false, false, false},
+         true},
     };
     for (Row const& r : rows) {
         std::vector<SqlDollar> dollars;
-        EXPECT_EQ(readSql(text, r.versions, dollars), r.endsAlike);
+        EXPECT_EQ(readSql(r.text, r.versions, dollars), r.endsAlike) << r.text;
         std::vector<unsigned> places;
         std::vector<bool> versioned;
         for (SqlDollar const& d : dollars) {
             places.push_back(d.places);
             versioned.push_back(d.versioned);
-            EXPECT_EQ(text[d.at], '$');
+            EXPECT_EQ(r.text[d.at], '$');
         }
-        EXPECT_EQ(places, r.places) << static_cast<int>(r.versions);
-        EXPECT_EQ(versioned, r.versioned) << static_cast<int>(r.versions);
+        EXPECT_EQ(places, r.places) << r.text << ' ' << static_cast<int>(r.versions);
+        EXPECT_EQ(versioned, r.versioned) << r.text << ' ' << static_cast<int>(r.versions);
     }
     // A backslash that takes the "$" in one way and not in another.
     std::vector<SqlDollar> dollars;
-    EXPECT_TRUE(readSql("'a\\'$x", SqlVersions::RunAll, dollars));
+    EXPECT_TRUE(readSql("'a\\'$x", SqlVersions::Each, dollars));
     ASSERT_EQ(dollars.size(), 1u);
     EXPECT_EQ(dollars[0].places, bit(P::SingleQuoted));
     EXPECT_FALSE(dollars[0].afterBackslash);
@@ -111,7 +115,12 @@ TEST(SqlReaderTest, EachReadingPlacesTheDollars)
     ASSERT_EQ(dollars.size(), 1u);
     EXPECT_TRUE(dollars[0].afterBackslash);
     EXPECT_EQ(dollars[0].places, bit(P::SingleQuoted) | bit(P::Code));
-    readSql("\"\\$x\" `\\$y`", SqlVersions::RunAll, dollars);
+    // Two ways, apart in whether a comment holds SQL, that both take it.
+    EXPECT_FALSE(readSql("/*! /*!50000 */ '\\$x'", SqlVersions::Each, dollars));
+    ASSERT_EQ(dollars.size(), 1u);
+    EXPECT_TRUE(dollars[0].afterBackslash);
+    EXPECT_EQ(dollars[0].places, bit(P::SingleQuoted));
+    readSql("\"\\$x\" `\\$y`", SqlVersions::Each, dollars);
     ASSERT_EQ(dollars.size(), 2u);
     EXPECT_TRUE(dollars[0].afterBackslash);
     EXPECT_FALSE(dollars[1].afterBackslash);
