@@ -106,19 +106,38 @@ proc ::site::phpLog {} {
     return $log
 }
 
+# Starts PHP's web server on a port of the loopback interface that the
+# server picks, which it names when it listens ("Development Server
+# (http://127.0.0.1:PORT) started"). A server that ends first, or says it
+# failed to listen, is started again, at most three times; one that says
+# neither within 20 seconds is stopped. Either way the test fails with what
+# the servers printed.
 proc ::site::startWeb {site} {
     variable dir
-    variable sock
     variable port
     variable pids
-    variable here
-    # A free port of the loopback interface.
-    set probe [socket -server {apply {args {}}} -myaddr 127.0.0.1 0]
-    set port [lindex [fconfigure $probe -sockname] 2]
-    close $probe
-    lappend pids php [exec [program php] -S 127.0.0.1:$port -t $site {*}[phpOptions] \
-        -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
-    await 20 "the web server" { expr {![catch {close [socket 127.0.0.1 $::site::port]}]} }
+    set printed {}
+    for {set try 1} {$try <= 3} {incr try} {
+        set pid [exec [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] \
+            -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
+        set until [expr {[clock milliseconds] + 20000}]
+        while {1} {
+            set out [::cg::read $dir/php.out]
+            if {[regexp {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started} $out -> port]} {
+                lappend pids php $pid
+                return
+            }
+            if {[string match "*Failed to listen on*" $out] || ![running $pid php]} { break }
+            if {[clock milliseconds] > $until} {
+                catch {exec kill -KILL $pid}
+                error "the web server did not say it listens within 20 seconds; it printed:\n$out"
+            }
+            after 100
+        }
+        catch {exec kill -KILL $pid}
+        lappend printed $out
+    }
+    error "the web server ended before it listened, three times; it printed:\n[join $printed \n]"
 }
 
 # True while pid is a running process of the program (not yet another's).
