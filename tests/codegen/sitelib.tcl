@@ -1,15 +1,18 @@
-# The site run's helpers: a private MariaDB server on a socket in a fresh
-# directory, PHP's built-in web server on 127.0.0.1 serving generated files
-# with the mysql_* layer on mysqli (share/php/mysql_compat.php) and every
-# error reported into a log, and requests as a browser or an attacker makes
-# them. Every wait is bounded; ::site::stop stops both servers.
+# The site run's helpers: a private MariaDB server with its data in a fresh
+# directory below $TMPDIR and its socket in /tmp, PHP's built-in web server
+# on 127.0.0.1 serving generated files with the mysql_* layer on mysqli
+# (share/php/mysql_compat.php) and every error reported into a log, and
+# requests as a browser or an attacker makes them. Every wait is bounded; ::site::stop stops both servers.
 source [file join [file dirname [info script]] cglib.tcl]
 package require http
 
 namespace eval ::site {
     variable here [file normalize [file dirname [info script]]]
-    variable dir [file join /tmp webvl-site-[pid]-[clock milliseconds]]
-    variable sock [file join $dir mysql.sock]
+    variable stem webvl-site-[pid]-[clock milliseconds]
+    variable dir [file join [expr {[info exists ::env(TMPDIR)] && $::env(TMPDIR) ne "" ? $::env(TMPDIR) : "/tmp"}] $stem]
+    # The database server's socket stays in /tmp itself: a socket's path is
+    # at most 107 bytes, which a folder below a long $TMPDIR may exceed.
+    variable sock [file join /tmp $stem.sock]
     variable port 0
     variable pids {}   ;# program pid ... of the servers started
     variable locations {}  ;# every Location header the site sent
