@@ -50,6 +50,13 @@ proc ::site::serverOptions {} {
         --innodb-doublewrite=0 --skip-log-bin --tmpdir=$dir/tmp {*}[asRoot]
 }
 
+# The last lines of a server's log, or nothing when there is none.
+proc ::site::logTail {path} {
+    set log ""
+    catch { set log [join [lrange [split [::cg::read $path] \n] end-15 end] \n] }
+    return $log
+}
+
 proc ::site::startDatabase {} {
     variable dir
     variable sock
@@ -58,16 +65,18 @@ proc ::site::startDatabase {} {
     # goes with the test.
     if {[catch {exec timeout 120 [program mariadb-install-db] --no-defaults --datadir=$dir/data \
             --auth-root-authentication-method=normal --skip-test-db {*}[serverOptions] >& $dir/install.log} failure]} {
-        set log ""
-        catch { set log [join [lrange [split [::cg::read $dir/install.log] \n] end-15 end] \n] }
-        error "the database's set-up failed: $failure\n$log"
+        error "the database's set-up failed: $failure\n[logTail $dir/install.log]"
     }
     lappend pids mariadbd [exec [program mariadbd] --no-defaults --datadir=$dir/data --socket=$sock \
         --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions] \
         >& $dir/mariadb.out &]
-    await 60 "the database server" {
+    # A server that ends or never answers fails the test with the end of its log.
+    if {[catch {await 60 "the database server" {
+        if {![::site::running [lindex $::site::pids end] mariadbd]} { error "the database server ended" }
         expr {[file exists $::site::sock] && ![catch {exec timeout 10 [::site::program mariadb-admin] --no-defaults \
             --socket=$::site::sock -u root ping}]}
+    }} failure]} {
+        error "$failure\n[logTail $dir/mariadb.log]"
     }
     exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -e "CREATE DATABASE shop"
 }
