@@ -477,7 +477,9 @@ Seconds timed(F f)
 void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
-    Site& s = site(pages, state.range(1) != 0);
+    bool const data = state.range(1) != 0;
+    bench::lineNotToCross(state, data ? 2.33 : 2.05);
+    Site& s = site(pages, data);
     Seconds gen, floor;
     long genFaults = 0, floorFaults = 0;
     for (auto _ : state) {

@@ -10,8 +10,10 @@ namespace {
 
 using namespace bench::models;
 
+// Both with the line not to cross drawn for the dialogs, 2 % above 1.82.
 void BM_PairDialogAgainstItsCalls(benchmark::State& state)
 {
+    bench::lineAbove(state, {{1000, 1.82}, {10000, 1.82}});
     if (bench::eval(state, stylePair(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_sspDlg $::bench::pair",
                                static_cast<double>(state.range(0)), "value");
@@ -20,6 +22,7 @@ BENCHMARK(BM_PairDialogAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->U
 
 void BM_ConditionDialogAgainstItsCalls(benchmark::State& state)
 {
+    bench::lineAbove(state, {{1000, 1.82}, {10000, 1.82}});
     if (bench::eval(state, formCondition(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_fcDlg $::bench::condition",
                                static_cast<double>(state.range(0)), "parameter");
