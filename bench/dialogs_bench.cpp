@@ -6,26 +6,32 @@
 #include "replay.h"
 #include "view_models.h"
 
+#include <string>
+
 namespace {
 
 using namespace bench::models;
 
-// Both with the line not to cross drawn for the dialogs, 2 % above 1.82.
-void BM_PairDialogAgainstItsCalls(benchmark::State& state)
+// The dialog VIEW on the element ::bench::<subject> of MODEL, with the line
+// not to cross drawn for both dialogs, 2 % above 1.82.
+void dialogAgainstItsCalls(benchmark::State& state, std::string const& model, std::string const& view,
+                           std::string const& subject, char const* unit)
 {
     bench::lineAbove(state, {{1000, 1.82}, {10000, 1.82}});
-    if (bench::eval(state, stylePair(state.range(0))))
-        bench::runAgainstCalls(state, "::c::startProcessor_sspDlg $::bench::pair",
-                               static_cast<double>(state.range(0)), "value");
+    if (bench::eval(state, model))
+        bench::runAgainstCalls(state, "::c::startProcessor_" + view + " $::bench::" + subject,
+                               static_cast<double>(state.range(0)), unit);
+}
+
+void BM_PairDialogAgainstItsCalls(benchmark::State& state)
+{
+    dialogAgainstItsCalls(state, stylePair(state.range(0)), "sspDlg", "pair", "value");
 }
 BENCHMARK(BM_PairDialogAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_ConditionDialogAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{1000, 1.82}, {10000, 1.82}});
-    if (bench::eval(state, formCondition(state.range(0))))
-        bench::runAgainstCalls(state, "::c::startProcessor_fcDlg $::bench::condition",
-                               static_cast<double>(state.range(0)), "parameter");
+    dialogAgainstItsCalls(state, formCondition(state.range(0)), "fcDlg", "condition", "parameter");
 }
 BENCHMARK(BM_ConditionDialogAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
