@@ -8,10 +8,12 @@
 // to one of a hundred actions, which insert through a modification, and a
 // list output of a filter, every other one paged. The scripts are small
 // Tcl stand-ins. Times are the thread's CPU time, the wall clock's beside
-// them (wall_*).
+// them (wall_*); bench/instructions.sh counts the instructions of both.
 #include "bench_support.h"
 #include "instructions.h"
 #include "model/model.h"
+#include "runtime/vl_handle.h"
+#include "runtime/vl_value.h"
 #include "test_interp.h"
 #include "tests/viewcore/model_fixture.h"
 
@@ -168,9 +170,9 @@ set ::cgbench::standIns {
 }
 proc ::cgbench::define {logged} {
     foreach {name parameters answer} $::cgbench::standIns {
-        set words [list $name]
-        foreach p $parameters { lappend words "\$$p" }
-        proc $name $parameters [expr {$logged ? "lappend ::cgbench::log \[list $words\]\n$answer" : $answer}]
+        set log "lappend ::cgbench::log \[list [list $name]"
+        foreach p $parameters { append log " \$$p" }
+        proc $name $parameters [expr {$logged ? "$log\]\n$answer" : $answer}]
     }
     if {$logged && [info commands ::cgbench::file] eq {}} {
         rename ::file ::cgbench::file
@@ -203,11 +205,63 @@ std::map<std::string, std::string> filesOf(std::string const& dir)
     return files;
 }
 
-// A recorded script call: count words from first in its site's words.
+// How the generator takes a script's answer: held and dropped, read as a
+// text, as a truth value, or as a pointer (an element's key).
+enum class Take { held, text, truth, pointer };
+
+// The answers not read as a text, by the stand-in's name.
+struct TakenAs {
+    char const* command;
+    Take take;
+};
+TakenAs const TAKEN_AS[] = {
+    {"::vlProperty::get", Take::pointer},    // the element's key (viewcore/callbacks/vl_key.cpp)
+    {"::isLimitDataSource", Take::truth},    // codegen/list_outputs.cpp
+    {"::vlProperty::set", Take::held},
+    {"::copyFile", Take::held},
+};
+
+Take takeOf(Tcl_Obj* command)
+{
+    for (TakenAs const& t : TAKEN_AS)
+        if (std::strcmp(Tcl_GetString(command), t.command) == 0)
+            return t.take;
+    return Take::text;
+}
+
+// Reads the interpreter's result as the generator's call layer and its
+// caller do.
+void takeAnswer(Take take)
+{
+    VLValue const answer(Tcl_GetObjResult(TclInterp));
+    switch (take) {
+    case Take::held:
+        break;
+    case Take::text:
+        benchmark::DoNotOptimize(VLString(answer).getTempCharPtr());
+        break;
+    case Take::truth:
+        benchmark::DoNotOptimize(VLBoolean(answer).getBoolean());
+        break;
+    case Take::pointer:
+        benchmark::DoNotOptimize(VLVoidPointer(answer).getPtr());
+        break;
+    }
+}
+
+// A recorded script call: count words from first in its site's words, and
+// how the generator takes its answer.
 struct Call {
     std::size_t first;
     int count;
-    Tcl_Obj* const* words;  // set once all calls are recorded
+    Take take;
+};
+
+// A word the generator makes for its run or its call (not one kept from
+// run to run): its text, and the slots of the calls' words that hold it.
+struct FreshWord {
+    std::string text;
+    std::vector<std::size_t> slots;
 };
 
 // A written file: its path, the length of the path's directory with its
@@ -224,6 +278,7 @@ struct Site {
     std::vector<Tcl_Obj*> words;  // one warm run's script calls' words, a reference on each
     std::vector<Call> calls;      // those calls
     std::vector<File> files;      // and its files
+    std::vector<FreshWord> fresh;  // the words of those calls that the generator makes anew
 };
 
 std::size_t bytes(Site const& s)
@@ -235,6 +290,8 @@ std::size_t bytes(Site const& s)
 }
 
 void replay(Site const& s);
+void freshen(Site& s);
+void findFresh(Site& s);
 
 // One run of the generator into the site's directory.
 void generate(Site const& s)
@@ -271,11 +328,10 @@ Site& site(long pages, bool data)
         if (!mkdtemp(dir))
             std::abort();
     }
-    Site s{makeSite(pages, data), dir, {}, {}, {}};
+    Site s{makeSite(pages, data), dir, {}, {}, {}, {}};
     generate(s);  // the first run stores the elements' keys
     vltest::eval("set ::cgbench::log {}; ::cgbench::define 1");
     generate(s);
-    vltest::eval("::cgbench::define 0");
     Tcl_Obj* log = Tcl_GetVar2Ex(TclInterp, "::cgbench::log", nullptr, TCL_GLOBAL_ONLY);
     int n = 0;
     Tcl_Obj** items = nullptr;
@@ -284,14 +340,13 @@ Site& site(long pages, bool data)
         int count = 0;
         Tcl_Obj** words = nullptr;
         Tcl_ListObjGetElements(TclInterp, items[i], &count, &words);
-        s.calls.push_back(Call{s.words.size(), count, nullptr});
+        s.calls.push_back(Call{s.words.size(), count, takeOf(words[0])});
         for (int w = 0; w < count; ++w) {
             Tcl_IncrRefCount(words[w]);
             s.words.push_back(words[w]);
         }
     }
-    for (Call& call : s.calls)
-        call.words = s.words.data() + call.first;
+    vltest::eval("::cgbench::define 0");
     vltest::eval("set ::cgbench::log {}");
     for (auto& [name, text] : filesOf(dir))
         s.files.push_back(File{s.dir + "/" + name, s.dir.size() + 1, std::move(text)});
@@ -300,12 +355,57 @@ Site& site(long pages, bool data)
     // own where later runs reuse what the run before them freed; the
     // replay's words find their commands, defined anew after the recording.
     generate(s);
+    findFresh(s);
+    freshen(s);
     replay(s);
     return sites.emplace(std::make_pair(pages, data), std::move(s)).first->second;
 }
 
+// Finds the words the generator makes anew for its run or its call (texts
+// such as file names) among those it keeps from run to run (the objects of
+// commands, constants, handles, answers kept by the stand-ins): once the
+// run after the recording has released the recording run's own objects,
+// the recorded calls alone hold those it made. A command's word is taken
+// as kept: the generator's are kept for the process.
+void findFresh(Site& s)
+{
+    std::map<Tcl_Obj*, int> held;
+    for (Tcl_Obj* word : s.words)
+        ++held[word];
+    std::map<Tcl_Obj*, std::size_t> freshOf;
+    for (Call const& call : s.calls)
+        for (std::size_t slot = call.first + 1; slot < call.first + call.count; ++slot) {
+            Tcl_Obj* word = s.words[slot];
+            if (word->refCount > held[word])
+                continue;
+            auto [at, added] = freshOf.emplace(word, s.fresh.size());
+            if (added)
+                s.fresh.push_back(FreshWord{Tcl_GetString(word), {}});
+            s.fresh[at->second].slots.push_back(slot);
+        }
+}
+
+// Puts fresh plain-text objects in the slots of the words the generator
+// makes anew, each shared by the slots that shared it; the objects of the
+// replay before are dropped (their making and dropping is the generator's
+// own work, not its calls').
+void freshen(Site& s)
+{
+    for (FreshWord const& word : s.fresh) {
+        Tcl_Obj* obj = Tcl_NewStringObj(word.text.data(), static_cast<int>(word.text.size()));
+        for (std::size_t slot : word.slots) {
+            Tcl_IncrRefCount(obj);
+            Tcl_DecrRefCount(s.words[slot]);
+            s.words[slot] = obj;
+        }
+    }
+}
+
 // The floor: the same script calls through the path the generator's call
-// layer takes (Tcl_EvalObjv on the words, at global level), then the same
+// layer takes (Tcl_EvalObjv on the words, at global level: the words it
+// keeps from run to run as those objects, those it makes anew as fresh
+// plain texts, see freshen), each answer read as the generator reads it,
+// then the same
 // bytes into the same files by the generator's file rule: the file's
 // permissions read, a temporary file beside it named on the stack, one
 // write, closed and renamed over the file, then the permissions set
@@ -313,9 +413,11 @@ Site& site(long pages, bool data)
 // (the umask read at most once per run, only when a mode could equal it).
 void replay(Site const& s)
 {
-    for (Call const& call : s.calls)
-        if (Tcl_EvalObjv(TclInterp, call.count, call.words, TCL_EVAL_GLOBAL) != TCL_OK)
+    for (Call const& call : s.calls) {
+        if (Tcl_EvalObjv(TclInterp, call.count, s.words.data() + call.first, TCL_EVAL_GLOBAL) != TCL_OK)
             std::abort();
+        takeAnswer(call.take);
+    }
     bool maskKnown = false;
     mode_t maskValue = 0;
     auto mask = [&] {
@@ -375,12 +477,15 @@ Seconds timed(F f)
 void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
-    Site& s = site(pages, state.range(1) != 0);
+    bool const data = state.range(1) != 0;
+    bench::lineNotToCross(state, data ? 2.33 : 2.05);
+    Site& s = site(pages, data);
     Seconds gen, floor;
     long genFaults = 0, floorFaults = 0;
     for (auto _ : state) {
         long const f0 = bench::minorFaults();
         gen += timed([&] { bench::counted([&] { generate(s); }); });
+        freshen(s);
         long const f1 = bench::minorFaults();
         floor += timed([&] { bench::countedFloor([&] { replay(s); }); });
         genFaults += f1 - f0;
@@ -482,8 +587,8 @@ template <class Make>
 void timeGrowth(benchmark::State& state, Make make, long smallCount, long largeCount, char const* ratio)
 {
     std::string const dir = site(1, false).dir;  // the scripts' stand-ins defined, and a directory
-    Site small{make(smallCount), dir, {}, {}, {}};
-    Site large{make(largeCount), dir, {}, {}, {}};
+    Site small{make(smallCount), dir, {}, {}, {}, {}};
+    Site large{make(largeCount), dir, {}, {}, {}, {}};
     generate(small);
     generate(large);
     auto [a, b] = timeBoth(state, small, large);

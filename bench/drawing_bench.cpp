@@ -83,21 +83,22 @@ void BM_DrawingEngineAgainstItsCalls(benchmark::State& state)
         for (int i = 0; i < log.getLength(); ++i)
             recorded.push_back(log.getIndex(i));
     }
-    evalOrFail(state, "::rec::reset");
+    // Only the recording run logs: the stand-in's procedures are their
+    // answers alone in the engine's runs and the replays.
+    evalOrFail(state, "::rec::reset; ::rec::logging 0");
 
     double engine = 0, replay = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         drawBoxes(nodes);
         engine += bench::secondsSince(start);
-        evalOrFail(state, "::rec::reset");
 
         start = std::chrono::steady_clock::now();
         for (VLValue const& call : recorded)
             call.eval();
         replay += bench::secondsSince(start);
-        evalOrFail(state, "::rec::reset");
     }
+    evalOrFail(state, "::rec::logging 1");
     double boxes = static_cast<double>(state.iterations()) * static_cast<double>(nodes.size());
     state.counters["engine_ns_per_box"] = engine * 1e9 / boxes;
     state.counters["calls_ns_per_box"] = replay * 1e9 / boxes;

@@ -3,12 +3,17 @@
 # callgrind, which does not depend on the machine's load. Each benchmark the
 # filter selects runs alone in its own process under callgrind; the
 # inclusive counts of bench::countedRun (the work) and bench::countedFloorRun
-# (its floor) over all its iterations give the ratio.
+# (its floor) over all its iterations give the ratio. A benchmark with a
+# line not to cross (its counter instructions_line) gets the line and
+# "holds" or "CROSSED"; the script fails when a line is crossed.
 #   bench/instructions.sh [FILTER] [BUILD_DIR]
-# FILTER is a Google Benchmark filter (default: every benchmark that counts).
+# FILTER is a Google Benchmark filter; the default selects every case with
+# a documented figure (docs/performance.md): the views, the dialogs, the
+# generator and the ::c commands, without the 100 000-element cases, which
+# report their memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-filter=${1:-.}
+filter=${1:-'AgainstItsCalls/(100|200|1000|2000|10000)/|AgainstTheirCalls/|CodeGenSite/(1000|2000|10000)/|GetParent'}
 bin=${2:-build}/bench/webvl_bench
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 [ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 1; }
@@ -19,16 +24,28 @@ inclusive() {
     callgrind_annotate --inclusive=yes --threshold=100 "$out/cg" 2>/dev/null |
         awk -v f="$1" '!n && index($0, f "(") { gsub(",", "", $1); print $1; n = 1 }'
 }
-printf '%-48s %16s %16s %7s\n' benchmark instructions floor ratio
-"$bin" --benchmark_list_tests --benchmark_filter="$filter" | while read -r name; do
+status=0
+printf '%-48s %16s %16s %7s %7s\n' benchmark instructions floor ratio line
+while read -r name; do
     pattern="^$(printf '%s' "$name" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
     if ! valgrind --tool=callgrind --callgrind-out-file="$out/cg" \
-        "$bin" --benchmark_filter="$pattern" --benchmark_min_time=0.01 </dev/null >"$out/log" 2>&1; then
+        "$bin" --benchmark_filter="$pattern" --benchmark_min_time=0.01 \
+        --benchmark_out="$out/json" --benchmark_out_format=json </dev/null >"$out/log" 2>&1; then
         printf '%-48s failed\n' "$name"
+        status=1
         continue
     fi
     work=$(inclusive bench::countedRun)
     floor=$(inclusive bench::countedFloorRun)
     [ -n "$work" ] && [ -n "$floor" ] || continue  # counts nothing
-    printf '%-48s %16s %16s %7.3f\n' "$name" "$work" "$floor" "$(awk -v a="$work" -v b="$floor" 'BEGIN { print a / b }')"
-done
+    ratio=$(awk -v a="$work" -v b="$floor" 'BEGIN { printf "%.3f", a / b }')
+    line=$(sed -n 's/^ *"instructions_line": *\([0-9.eE+-]*\),*$/\1/p' "$out/json" | head -n 1)
+    verdict=
+    if [ -n "$line" ]; then
+        verdict=$(awk -v a="$work" -v b="$floor" -v l="$line" \
+            'BEGIN { printf "%7.3f %s", l, (a / b <= l ? "holds" : "CROSSED") }')
+        case $verdict in *CROSSED) status=1 ;; esac
+    fi
+    printf '%-48s %16s %16s %7s %s\n' "$name" "$work" "$floor" "$ratio" "$verdict"
+done < <("$bin" --benchmark_list_tests --benchmark_filter="$filter")
+exit "$status"

@@ -10,8 +10,11 @@ namespace {
 
 using namespace bench::models;
 
+// Each with its line not to cross, 2 % above the ratio measured when it
+// was drawn.
 void BM_PageViewAgainstItsCalls(benchmark::State& state)
 {
+    bench::lineAbove(state, {{1000, 1.382}, {10000, 1.388}});
     if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
                                static_cast<double>(state.range(0)), "component");
@@ -20,6 +23,7 @@ BENCHMARK(BM_PageViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Uni
 
 void BM_GlobalFrameViewAgainstItsCalls(benchmark::State& state)
 {
+    bench::lineAbove(state, {{1000, 1.383}, {10000, 1.388}});
     if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_globalFrameView $::bench::frame",
                                static_cast<double>(state.range(0)), "component");

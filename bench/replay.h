@@ -4,7 +4,9 @@
 // ratio says what the view adds to its scripts' work whatever the machine.
 // The replay evaluates each call as the view's call layer does, through
 // Tcl_EvalObjv on its words (split from the log once, beforehand), so that
-// the floor holds no work the view does not do.
+// the floor holds no work the view does not do; outside the recording run
+// the stand-in's procedures are their answers alone, so that it holds no
+// work the editor's scripts would not do either.
 // The first run is not counted: it may write positions back that later
 // runs keep. Times are the thread's CPU time, so that the machine's other
 // work does not count.
@@ -120,12 +122,13 @@ struct AgainstCalls {
 
 // Runs `run` twice untimed, counting the faults of the second, then once
 // to record its calls, once more with the replay untimed, then per
-// iteration the run and the replay of its calls. The first two go with the
-// stand-in not logging: its log is the stand-in's own (the editor's
-// scripts keep none), and growing it takes fresh pages, and heap memory
-// from under the view, that would count as the second run's; so the
-// second run's faults are the view's. False, the state skipped, when a run
-// fails.
+// iteration the run and the replay of its calls. Only the recording run
+// has the stand-in log: its log is the stand-in's own (the editor's
+// scripts keep none), so every other run and replay calls procedures that
+// are their answers alone, as the editor's are; and growing the log takes
+// fresh pages, and heap memory from under the view, that would count as
+// the second run's, so the second run's faults are the view's. False, the
+// state skipped, when a run fails.
 inline bool againstItsCalls(benchmark::State& state, std::string const& run, AgainstCalls& out)
 {
     bool ran = eval(state, "::rec::reset; ::rec::logging 0; " + run);
@@ -138,31 +141,28 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     RecordedCalls recorded;
     recorded.take();
     out.recorded = recorded.size();
+    eval(state, "::rec::reset; ::rec::logging 0");
     VLValue script(Tcl_NewStringObj(run.c_str(), -1));
     // One round uncounted: the recorded calls keep the objects of the
     // recording run alive, so the next run would take fresh memory for its
     // own where later runs reuse what the run before them freed, and the
     // replay never would.
-    eval(state, "::rec::reset");
     script.eval();
-    eval(state, "::rec::reset");
     if (!replay(state, recorded))
         return false;
     for (auto _ : state) {
-        eval(state, "::rec::reset");
         faults = minorFaults();
         double start = cpuNow();
         counted([&] { script.eval(); });
         out.view += cpuNow() - start;
         out.viewFaults += minorFaults() - faults;
-        eval(state, "::rec::reset");
         faults = minorFaults();
         start = cpuNow();
         countedFloor([&] { replay(state, recorded); });
         out.calls += cpuNow() - start;
         out.callsFaults += minorFaults() - faults;
     }
-    eval(state, "::rec::reset");
+    eval(state, "::rec::logging 1");
     return true;
 }
 

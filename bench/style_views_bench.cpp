@@ -18,14 +18,18 @@ void againstItsCalls(benchmark::State& state, std::string const& model, char con
                                static_cast<double>(state.range(0)), unit);
 }
 
+// Each with its line not to cross, 2 % above the ratio measured when it
+// was drawn.
 void BM_StyleSheetAgainstItsCalls(benchmark::State& state)
 {
+    bench::lineAbove(state, {{100, 1.445}, {1000, 1.469}});
     againstItsCalls(state, styleSheet(state.range(0)), "stylesheetView", "block");
 }
 BENCHMARK(BM_StyleSheetAgainstItsCalls)->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_NavigationBarAgainstItsCalls(benchmark::State& state)
 {
+    bench::lineAbove(state, {{1000, 1.291}, {10000, 1.303}});
     againstItsCalls(state, navigationBar(state.range(0)), "navigationBarView", "entry");
 }
 BENCHMARK(BM_NavigationBarAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -162,6 +162,30 @@ inline std::string navigationBar(long n)
                       "}\n";
 }
 
+// ::bench::pair: a style-sheet pair whose attribute is a choice asked of
+// getAttributeList, with n values, every value kind in turn.
+inline std::string stylePair(long n)
+{
+    return kStyleHelpers + "::rec::answer getAttributeList { return {color color background-color background-color} }\n"
+                      "set kinds {SizeValue ColorValue FamilyValue StyleValue HeadingValue AlignmentValue ListValue"
+                      " CustomValue}\n"
+                      "set ::bench::pair [::sv::new StyleSheetPair category Font attribute a valueCategory Size]\n"
+                      "for {set i 0} {$i < " + std::to_string(n) + "} {incr i} {\n"
+                      "  ::sv::add $::bench::pair value [::c::[lindex $kinds [expr {$i % 8}]]_new]\n"
+                      "}\n";
+}
+
+// ::bench::condition: a form condition with n actual parameters, each
+// labelled by its formal parameter's name.
+inline std::string formCondition(long n)
+{
+    return kStyleHelpers + "::rec::answer ::c::evalSimplePathExpression { return name }\n"
+                      "set ::bench::condition [::c::FormularCondition_new]\n"
+                      "for {set i 0} {$i < " + std::to_string(n) + "} {incr i} {\n"
+                      "  ::sv::add $::bench::condition params [::sv::new FormularConditionActualParam value x$i]\n"
+                      "}\n";
+}
+
 // ::bench::page: a page whose frame holds n forms.
 inline std::string formsModel(long n)
 {

@@ -4,11 +4,14 @@
 #
 #   ::rec::reset                   empties the log (answers stay)
 #   ::rec::logging BOOL            whether calls are logged (default 1; large
-#                                  models are answered without a log)
+#                                  models and measured runs are answered
+#                                  without a log)
 #   ::rec::calls ?PATTERN?         the logged calls {name arg...} whose name
 #                                  matches the glob PATTERN (default: all)
 #   ::rec::answer NAME BODY        from now on a call of NAME evaluates BODY
-#                                  (a proc body; the arguments are in $args)
+#                                  (a proc body; the arguments are in $args;
+#                                  it runs in NAME's namespace, so the global
+#                                  command of NAME's own name is ::set there)
 #   ::rec::fail NAME MESSAGE       from now on a call of NAME fails with MESSAGE
 #   ::rec::define NAME ?BODY?      defines NAME as a recorded procedure
 #   ::rec::spy NAME                logs the calls of the existing command NAME
@@ -24,6 +27,9 @@
 # procedures whose answer is a handle answer the null handle 0x0; images,
 # configuration, fonts and the error level have fixed answers; everything
 # else answers "".
+# Each recorded procedure is its answer's body, compiled once as any
+# procedure; only while logging does the body log the call first, so that
+# a run without the log costs what the editor's own answers would.
 namespace eval ::rec {
     variable log {}
     variable charWidth 7
@@ -36,14 +42,20 @@ namespace eval ::rec {
     # spied NAME -> the renamed original command ("" when there was none)
     variable spied
     array set spied {}
-    # NAME -> the lambda {args BODY} of its answer, one object from call to
-    # call, so that Tcl compiles each answer once
-    variable lambdas
-    array set lambdas {}
+    # NAME -> the body of its answer
+    variable bodies
+    array set bodies {}
 }
 
 proc ::rec::reset {} { set ::rec::log {} }
-proc ::rec::logging {on} { set ::rec::logging $on }
+
+# Turning the log on or off defines every recorded procedure anew.
+proc ::rec::logging {on} {
+    set on [expr {!!$on}]
+    if {$on == $::rec::logging} { return }
+    set ::rec::logging $on
+    foreach name [array names ::rec::bodies] { _make $name }
+}
 
 proc ::rec::calls {{pattern *}} {
     set out {}
@@ -54,32 +66,29 @@ proc ::rec::calls {{pattern *}} {
 }
 
 proc ::rec::define {name {body {return ""}}} {
-    # Names the system calls are resolved from the global namespace.
-    set full [expr {[string match ::* $name] ? $name : "::$name"}]
-    set ns [namespace qualifiers $full]
+    set ns [namespace qualifiers [_fullName $name]]
     if {$ns ne "" && ![namespace exists $ns]} { namespace eval $ns {} }
     set ::rec::bodies($name) $body
-    set ::rec::lambdas($name) [list args $body]
-    proc $full args [format {
-        if {$::rec::logging} { lappend ::rec::log [linsert $args 0 %s] }
-        ::rec::_answer %s $args
-    } [list $name] [list $name]]
+    _make $name
 }
 
-proc ::rec::_answer {name args_} {
-    apply $::rec::lambdas($name) {*}$args_
+# Defines the procedure NAME as its answer's body, logging first while the
+# log is on.
+proc ::rec::_make {name} {
+    set body $::rec::bodies($name)
+    if {$::rec::logging} {
+        set body "lappend ::rec::log \[linsert \$args 0 [list $name]\]\n$body"
+    }
+    proc [_fullName $name] args $body
 }
 
-proc ::rec::answer {name body} {
-    if {![info exists ::rec::bodies($name)]} { define $name $body }
-    set ::rec::bodies($name) $body
-    set ::rec::lambdas($name) [list args $body]
-}
+proc ::rec::answer {name body} { define $name $body }
 
 proc ::rec::fail {name message} {
-    answer $name [list error $message]
+    answer $name [list ::error $message]
 }
 
+# Names the system calls are resolved from the global namespace.
 proc ::rec::_fullName {name} {
     expr {[string match ::* $name] ? $name : "::$name"}
 }
@@ -103,7 +112,7 @@ proc ::rec::unspy {name} {
     if {![info exists ::rec::spied($name)]} { return }
     set full [_fullName $name]
     set saved $::rec::spied($name)
-    unset ::rec::spied($name) ::rec::bodies($name) ::rec::lambdas($name)
+    unset ::rec::spied($name) ::rec::bodies($name)
     rename $full {}
     if {$saved ne ""} { rename $saved $full }
 }
@@ -158,7 +167,7 @@ proc ::rec::flowPos {state} {
 }
 ::rec::define ::vlProperty::set {
     lassign $args obj name value
-    set ::rec::props($obj,$name) $value
+    ::set ::rec::props($obj,$name) $value
     return ""
 }
 
@@ -188,3 +197,7 @@ foreach name {
 } {
     ::rec::define $name
 }
+
+# Sourced again, the stand-in logs again: the procedures defined before
+# follow the flag.
+foreach name [array names ::rec::bodies] { ::rec::_make $name }

@@ -59,14 +59,15 @@ foreach run {1 2} {
 }
 set ::exitAt [expr {$at eq "last" ? [llength $::rec::log] : 1}]
 set ::calls 0
-rename ::rec::_answer ::rec::_answerOnly
-proc ::rec::_answer {name args_} {
+proc ::countCall {} {
     if {[incr ::calls] == $::exitAt} {
         if {$::at ne "event"} { exit $::status }
         after 0 [list exit $::status]
         update
     }
-    ::rec::_answerOnly $name $args_
+}
+foreach name [array names ::rec::bodies] {
+    ::rec::answer $name "::countCall\n$::rec::bodies($name)"
 }
 catch {::c::startProcessor_$view $elem} msg
 puts stderr "$view $at: still running after call-back $::calls of [llength $::rec::log]: $msg"
