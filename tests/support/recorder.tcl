@@ -10,8 +10,9 @@
 #                                  matches the glob PATTERN (default: all)
 #   ::rec::answer NAME BODY        from now on a call of NAME evaluates BODY
 #                                  (a proc body; the arguments are in $args;
-#                                  it runs in NAME's namespace, so the global
-#                                  command of NAME's own name is ::set there)
+#                                  it runs in NAME's namespace, or in the
+#                                  global one where NAME's own name is a
+#                                  global command, so that "set" is Tcl's)
 #   ::rec::fail NAME MESSAGE       from now on a call of NAME fails with MESSAGE
 #   ::rec::define NAME ?BODY?      defines NAME as a recorded procedure
 #   ::rec::spy NAME                logs the calls of the existing command NAME
@@ -82,7 +83,15 @@ proc ::rec::_make {name} {
     proc [_fullName $name] args $body
 }
 
-proc ::rec::answer {name body} { define $name $body }
+# Where NAME's own name is a global command (::vlProperty::set), a test's
+# answer runs as a lambda of the global namespace, so that its bare "set"
+# is Tcl's and not NAME itself; no measured run answers such a procedure.
+proc ::rec::answer {name body} {
+    if {[llength [info commands ::[namespace tail $name]]]} {
+        set body "apply [list [list args $body ::]] {*}\$args"
+    }
+    define $name $body
+}
 
 proc ::rec::fail {name message} {
     answer $name [list ::error $message]

@@ -510,7 +510,7 @@ set db [::db::database]
     {Error during function execution: Error while executing command: no store}
 ::rec::answer ::vlProperty::set {
     lassign $args obj name value
-    ::set ::rec::props($obj,$name) $value
+    set ::rec::props($obj,$name) $value
     return ""
 }
 ::db::add $db dataSources [::c::DataSource_new]
