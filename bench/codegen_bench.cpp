@@ -405,12 +405,13 @@ void freshen(Site& s)
 // layer takes (Tcl_EvalObjv on the words, at global level: the words it
 // keeps from run to run as those objects, those it makes anew as fresh
 // plain texts, see freshen), each answer read as the generator reads it,
-// then the same
-// bytes into the same files by the generator's file rule: the file's
-// permissions read, a temporary file beside it named on the stack, one
-// write, closed and renamed over the file, then the permissions set
-// through a second descriptor unless the temporary file has them already
-// (the umask read at most once per run, only when a mode could equal it).
+// then the same bytes into the same files by the generator's file rule: a
+// private folder made in the directory for the run (given 0700 where the
+// umask takes part of it), then for each file its permissions read, a
+// temporary file made in the folder with them, one write, the permissions
+// set where the umask took part of them (the umask read at most once per
+// run, only when needed), closed and renamed over the file; the folder
+// removed at the end.
 void replay(Site const& s)
 {
     for (Call const& call : s.calls) {
@@ -428,20 +429,32 @@ void replay(Site const& s)
         }
         return maskValue;
     };
+    if (s.files.empty())
+        return;
+    char folder[PATH_MAX];
+    std::size_t const dir = s.files.front().dir;
+    std::memcpy(folder, s.files.front().path.data(), dir);
+    std::memcpy(folder + dir, ".vltmp.XXXXXX", 14);
+    if (!mkdtemp(folder) || ((mask() & 0700) != 0 && chmod(folder, 0700) != 0))
+        std::abort();
+    int const folderFd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0)
+        std::abort();
     for (File const& file : s.files) {
         char const* const path = file.path.c_str();
         struct stat st {};
-        mode_t const mode = lstat(path, &st) == 0 ? st.st_mode & 07777 : 0666 & ~mask();
-        char temp[PATH_MAX];
-        std::memcpy(temp, path, file.dir);
-        std::memcpy(temp + file.dir, ".vltmp.XXXXXX", 14);
-        int const fd = mkstemp(temp);
+        bool const replacing = lstat(path, &st) == 0;
+        mode_t const mode = replacing ? st.st_mode & 07777 : 0666;
+        int const fd = openat(folderFd, "file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
         if (fd < 0 || write(fd, file.bytes.data(), file.bytes.size()) != static_cast<ssize_t>(file.bytes.size()))
             std::abort();
-        int const named = (mode & ~mode_t(0600)) != 0 || mode != (0600 & ~mask()) ? dup(fd) : -1;
-        if (close(fd) != 0 || rename(temp, path) != 0 || (named >= 0 && (fchmod(named, mode) != 0 || close(named) != 0)))
+        if (replacing && ((mode & ~mode_t(0777)) != 0 || (mode & mask()) != 0) && fchmod(fd, mode) != 0)
+            std::abort();
+        if (close(fd) != 0 || renameat(folderFd, "file", AT_FDCWD, path) != 0)
             std::abort();
     }
+    if (close(folderFd) != 0 || rmdir(folder) != 0)
+        std::abort();
 }
 
 // Seconds on both clocks: the thread's CPU time, which the machine's other

@@ -5,8 +5,9 @@
 // for Tcl's NUL, and U+FFFD for a lone surrogate and for every ill-formed
 // sequence. An ill-formed sequence is its maximal part that begins as a
 // character would (a lead byte and the continuation bytes it allows), or
-// else one byte: FF, C1, BF and 80 are one U+FFFD each, the truncated
-// E6 97 is one, F4 90 80 80 (beyond U+10FFFF) four.
+// else one byte, as Unicode's maximal-subpart rule says: FF, C1, BF and 80
+// are one U+FFFD each, the truncated E6 97 is one, F4 90 80 80 (beyond
+// U+10FFFF) four, ED A0 (a surrogate of Tcl's form cut short) two.
 #ifndef WEBVL_CODEGEN_STANDARD_UTF8_H
 #define WEBVL_CODEGEN_STANDARD_UTF8_H
 

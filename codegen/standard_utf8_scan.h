@@ -28,9 +28,9 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 inline bool continuation(Byte b) { return (b & 0xC0) == 0x80; }
 
 // The range the second byte of a sequence may take after its lead byte
-// (Unicode's table of well-formed sequences; ED also takes A0 to BF, the
-// surrogates of Tcl's form), and the sequence's length; 0 for a byte that
-// begins none.
+// (Unicode's table of well-formed sequences: after ED only 80 to 9F, as
+// ED A0 to ED BF would be a surrogate, which tclCharOf reads on its own in
+// Tcl's form), and the sequence's length; 0 for a byte that begins none.
 struct Lead {
     Byte low, high, length;
 };
@@ -40,6 +40,8 @@ inline Lead lead(Byte b)
         return {0x80, 0xBF, 2};
     if (b == 0xE0)
         return {0xA0, 0xBF, 3};
+    if (b == 0xED)
+        return {0x80, 0x9F, 3};
     if (b >= 0xE1 && b <= 0xEF)
         return {0x80, 0xBF, 3};
     if (b == 0xF0)
@@ -76,7 +78,7 @@ unsigned standardLength(R const& r, Byte b, Byte const* p, Byte const* end)
     if (l.length == 0 || end - p < l.length)
         return 0;
     Byte const second = r(p + 1);
-    if (second < l.low || second > (b == 0xED ? 0x9F : l.high))
+    if (second < l.low || second > l.high)
         return 0;
     for (unsigned i = 2; i < l.length; ++i)
         if (!continuation(r(p + i)))

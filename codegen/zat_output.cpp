@@ -1,8 +1,8 @@
 // The sink record with its default printers and those of the buffer a file
 // is printed into, the file entry ZATOutFile that writes every generated
-// file (one write into a temporary file renamed over the old one), the
-// removal of temporary files that killed runs left, and the escaping
-// printers.
+// file (one write into a temporary file in a private folder, given its
+// permissions there and renamed over the old one), the removal of what
+// killed runs left, and the escaping printers.
 #include "codegen/zat_output.h"
 
 #include "codegen/standard_utf8.h"
@@ -111,34 +111,104 @@ bool writeAll(int fd, char const* bytes, std::size_t n)
     return true;
 }
 
-// The umask, read once per run of files (two calls: reading it sets it),
-// else for every new file.
-struct UmaskState {
-    bool inRun = false;
-    bool known = false;
-    mode_t value = 0;
+// A temporary file is TEMP_FILE in a private folder of the file's
+// directory, TEMP_PREFIX and the six characters mkdtemp puts for its six X.
+constexpr char TEMP_PREFIX[] = ".vltmp.";
+constexpr std::size_t TEMP_PREFIX_LENGTH = sizeof TEMP_PREFIX - 1;
+constexpr char TEMP_FILE[] = "file";
+
+// The private folder of the temporary files: its directory (the part of
+// the names before their last component, "" for the working directory),
+// its path and a descriptor; none while fd is -1.
+struct TempFolder {
+    std::string directory;
+    char path[PATH_MAX];
+    int fd = -1;
 };
-UmaskState mask;
+
+// The run of files (ZATFileRun), or the one file outside a run: the umask,
+// read once per run (two calls: reading it sets it), else whenever needed,
+// and the folder, made for the run or the file.
+struct FileRunState {
+    bool inRun = false;
+    bool maskKnown = false;
+    mode_t maskValue = 0;
+    TempFolder folder;
+};
+FileRunState state;
 
 mode_t currentUmask()
 {
-    if (!mask.known) {
-        mask.value = umask(0);
-        umask(mask.value);
-        mask.known = mask.inRun;
+    if (!state.maskKnown) {
+        state.maskValue = umask(0);
+        umask(state.maskValue);
+        state.maskKnown = state.inRun;
     }
-    return mask.value;
+    return state.maskValue;
 }
 
-mode_t newFileMode() { return 0666 & ~currentUmask(); }
-
-// Whether a temporary file that mkstemp made (0600 less the umask) needs
-// its final permissions set. Only in a run, whose umask is read once, is
-// a mode that equals it left as it is; other modes never can.
+// Whether a temporary file made with the old file's permissions (mode,
+// less the umask and the bits above 0777) needs them set. Only in a run,
+// whose umask is read once, is a mode that the umask leaves whole left as
+// it is; outside a run it is always set.
 bool needsMode(mode_t mode)
 {
-    return !mask.inRun || (mode & ~mode_t(0600)) != 0 || mode != (0600 & ~currentUmask());
+    return !state.inRun || (mode & ~mode_t(0777)) != 0 || (mode & currentUmask()) != 0;
 }
+
+// Removes the folder, whose temporary file is renamed or removed already.
+void closeFolder()
+{
+    TempFolder& f = state.folder;
+    if (f.fd < 0)
+        return;
+    close(f.fd);
+    f.fd = -1;
+    rmdir(f.path);
+}
+
+// The descriptor of the private folder in the directory that the first
+// dir bytes of name make, made when there is none there; -1 when none
+// can be made. Its path is made on the stack: a longer one no system call
+// takes.
+int folderIn(char const* name, std::size_t dir)
+{
+    TempFolder& f = state.folder;
+    if (f.fd >= 0 && f.directory.size() == dir && f.directory.compare(0, dir, name, dir) == 0)
+        return f.fd;
+    closeFolder();
+    if (dir + TEMP_PREFIX_LENGTH + 6 >= sizeof f.path)
+        return -1;
+    std::memcpy(f.path, name, dir);
+    std::memcpy(f.path + dir, TEMP_PREFIX, TEMP_PREFIX_LENGTH);
+    std::memcpy(f.path + dir + TEMP_PREFIX_LENGTH, "XXXXXX", 7);
+    if (!mkdtemp(f.path))
+        return -1;
+    // mkdtemp's 0700 less the umask: the owner needs all of it.
+    if ((currentUmask() & 0700) != 0 && chmod(f.path, 0700) != 0) {
+        rmdir(f.path);
+        return -1;
+    }
+    f.fd = open(f.path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (f.fd < 0) {
+        rmdir(f.path);
+        return -1;
+    }
+    f.directory.assign(name, dir);
+    return f.fd;
+}
+
+// Outside a run, the folder goes with the file that made it.
+struct FileFolder {
+    FileFolder() = default;
+    FileFolder(FileFolder const&) = delete;
+    FileFolder& operator=(FileFolder const&) = delete;
+    ~FileFolder()
+    {
+        if (!state.inRun)
+            closeFolder();
+    }
+};
 
 // One byte of a C literal whose own quote character is quote.
 void cByte(ZatFilePtr sink, unsigned char b, char quote)
@@ -163,11 +233,6 @@ std::string fileError(char const* name, char const* what)
 {
     return std::string("output file '") + name + "' can't be " + what + ".";
 }
-
-// A temporary file is TEMP_PREFIX and the six characters mkstemp puts for
-// its six X.
-constexpr char TEMP_PREFIX[] = ".vltmp.";
-constexpr std::size_t TEMP_PREFIX_LENGTH = sizeof TEMP_PREFIX - 1;
 
 bool isTempName(char const* name)
 {
@@ -301,53 +366,85 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
         throw VLString(fileError(given, "opened").c_str());
     char const* const name = path.data() == given ? given : converted.c_str();
     // Never opened: a FIFO would block, a device or a directory is no file.
-    // A symbolic link is replaced, its target left alone.
+    // A symbolic link is replaced, its target left alone. A name that
+    // cannot be looked at is refused, as it could name a file whose
+    // permissions the new one would not keep (one too long names none).
     struct stat old;
     bool exists = lstat(name, &old) == 0;
-    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+    if (exists ? !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode) : errno != ENOENT && errno != ENAMETOOLONG)
         throw VLString(fileError(given, "opened").c_str());
-    // The new content goes to a file beside it, which replaces the old one
-    // only when it is whole.
-    // Its name is made on the stack: a longer one no system call takes.
-    char temp[PATH_MAX];
+    // The new content goes to a file in the private folder, which replaces
+    // the old one only when it is whole and has its final permissions: a
+    // run killed at any point leaves the old file, or the new one with them.
     char const* slash = std::strrchr(name, '/');
     std::size_t const dir = slash ? static_cast<std::size_t>(slash - name) + 1 : 0;
-    int fd = -1;
-    if (dir + TEMP_PREFIX_LENGTH + 6 < sizeof temp) {
-        std::memcpy(temp, name, dir);
-        std::memcpy(temp + dir, TEMP_PREFIX, TEMP_PREFIX_LENGTH);
-        std::memcpy(temp + dir + TEMP_PREFIX_LENGTH, "XXXXXX", 7);
-        // Readable by its owner only (mkstemp's mode 0600) while it is
-        // incomplete: a run killed now leaves nobody else a part of it.
-        fd = mkstemp(temp);
-    }
+    FileFolder folder;
+    int const folderFd = folderIn(name, dir);
+    // The old file's permissions, or those a new file gets (0666, less the
+    // umask as the file is made).
+    bool const replacing = exists && S_ISREG(old.st_mode);
+    mode_t const mode = replacing ? (old.st_mode & 07777) : 0666;
+    int const fd = folderFd < 0 ? -1 : openat(folderFd, TEMP_FILE, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
     if (fd < 0)
         throw VLString(fileError(given, "opened").c_str());
-    // The old file's permissions, or those a new file gets.
-    mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
     Text& t = printed(root);
     bool failed = !writeAll(fd, t.data, t.size);
-    // Its final permissions only once it has its final name, so that a run
-    // killed before leaves no copy readable by others: set through a second
-    // descriptor, as the first is closed (and its errors seen) before the
-    // rename, and a path could by then name another file.
-    bool const setMode = needsMode(mode);
-    int const named = !failed && setMode ? dup(fd) : -1;
-    if (close(fd) != 0 || failed || (setMode && named < 0) || rename(temp, name) != 0) {
-        if (named >= 0)
-            close(named);
-        unlink(temp);
+    if (!failed && replacing && needsMode(mode))
+        failed = fchmod(fd, mode) != 0;
+    if (close(fd) != 0 || failed || renameat(folderFd, TEMP_FILE, AT_FDCWD, name) != 0) {
+        unlinkat(folderFd, TEMP_FILE, 0);
         throw VLString(fileError(given, "written").c_str());
-    }
-    if (named >= 0) {
-        fchmod(named, mode);
-        close(named);
     }
     return root;
 }
 
-ZATFileRun::ZATFileRun() { mask = UmaskState{true, false, 0}; }
-ZATFileRun::~ZATFileRun() { mask = UmaskState{}; }
+ZATFileRun::ZATFileRun()
+{
+    closeFolder();
+    state.inRun = true;
+    state.maskKnown = false;
+}
+
+ZATFileRun::~ZATFileRun()
+{
+    closeFolder();
+    state.inRun = false;
+    state.maskKnown = false;
+}
+
+namespace {
+
+// A private folder that a killed run left: its temporary file removed,
+// then the folder, unless it holds anything else.
+void removeFolder(int dirFd, char const* name)
+{
+    int const fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        DIR* folder = fdopendir(fd);
+        if (!folder) {
+            close(fd);
+            return;
+        }
+        bool other = false;
+        bool temp = false;
+        while (dirent* entry = readdir(folder)) {
+            char const* n = entry->d_name;
+            struct stat st;
+            if (std::strcmp(n, TEMP_FILE) == 0 && fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                temp = true;
+            else if (std::strcmp(n, ".") != 0 && std::strcmp(n, "..") != 0)
+                other = true;
+        }
+        if (temp && !other)
+            unlinkat(fd, TEMP_FILE, 0);
+        closedir(folder);
+        if (other)
+            return;
+    }
+    unlinkat(dirFd, name, AT_REMOVEDIR);  // an unreadable folder only when it is empty
+}
+
+}  // namespace
 
 void ZATRemoveTempFiles(char const* directory)
 {
@@ -357,9 +454,12 @@ void ZATRemoveTempFiles(char const* directory)
     int fd = dirfd(dir);
     while (dirent* entry = readdir(dir)) {
         struct stat st;
-        if (isTempName(entry->d_name) && fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(st.st_mode))
+        if (!isTempName(entry->d_name) || fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(st.st_mode))
             unlinkat(fd, entry->d_name, 0);
+        else if (S_ISDIR(st.st_mode))
+            removeFolder(fd, entry->d_name);
     }
     closedir(dir);
 }

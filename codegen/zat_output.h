@@ -110,16 +110,18 @@ _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
 // Writes the tree as the whole content of the named file: printed into
-// one buffer in memory while a new file in the same directory (".vltmp."
-// and six letters or digits, readable by its owner only until it has the
-// final name) exists, written into it with one write, renamed over the old
-// one when complete, then given the old file's permissions or a new
-// file's, so a failed write leaves the old file whole. The text and the name are
+// one buffer in memory and written with one write into a new file in a
+// private folder of the file's directory (".vltmp." and six letters or
+// digits, its owner's only, 0700), given its final permissions there (the
+// old file's, or a new file's), then renamed over the old one, so that the
+// file has its final permissions from the moment it has its name and a
+// failed write leaves the old file whole. The text and the name are
 // standard UTF-8 (codegen/standard_utf8.h) in the file and the file
 // system; messages name the file as given. Throws VLString "output file
 // '<name>' can't be opened." when the name holds Tcl's NUL, is taken by
 // anything but a regular file or a symbolic link (which is replaced, not
-// followed) or no file can be made beside it, and "... can't be written." when writing,
+// followed) or no temporary file can be made (its folder, or the file in
+// it), and "... can't be written." when writing, setting the permissions,
 // closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // Refuses a name that ZATOutFile could not write for its length before
@@ -133,11 +135,12 @@ void ZATCheckOutFileName(char const* name);
 // the directory, taken as directory "/" name (a byte longer than a joined
 // path whose directory ends in "/"), without the joined path.
 bool ZATFileNameFits(char const* directory, char const* name);
-// While one lives, the files ZATOutFile writes are one run's: a new file's
-// permissions come from the umask read once, when first needed, not anew
-// for every file, and a file whose final permissions are those its
-// temporary file was made with (0600 less that umask) is not set again.
-// Outside a run each new file reads the umask.
+// While one lives, the files ZATOutFile writes are one run's: their
+// temporary files are made in one private folder, made for the first of
+// them and removed when the run ends (outside a run each file makes and
+// removes its own); the umask is read once, when first needed; and a file
+// that its temporary file has the permissions of already (made with them,
+// less a umask that takes none of them away) is not set again.
 class ZATFileRun {
 public:
     ZATFileRun();
@@ -145,10 +148,12 @@ public:
     ZATFileRun(ZATFileRun const&) = delete;
     ZATFileRun& operator=(ZATFileRun const&) = delete;
 };
-// Removes from the directory the regular files named as ZATOutFile names
-// its new files: what runs that were killed while writing left. Anything
-// else (other names, links, directories) stays; an unreadable directory
-// is left as it is.
+// Removes from the directory what runs that were killed while writing
+// left: the private folders of their temporary files (directories named
+// as ZATOutFile names them, empty or holding a temporary file only), and
+// the regular files of those names that runs left beside the files before
+// the folders. Anything else (other names, links, FIFOs, a folder holding
+// anything else) stays; an unreadable directory is left as it is.
 void ZATRemoveTempFiles(char const* directory);
 
 // The text as a double-quoted literal with backslash escapes of the bytes

@@ -41,7 +41,7 @@ std::vector<IllFormed> const ILL_FORMED = {
     {"truncated E6 97", "\xE6\x97", 1},
     {"lone continuation", "\x80", 1},
     {"overlong E0 80 80", "\xE0\x80\x80", 3},
-    {"truncated surrogate", "\xED\xA0", 1},
+    {"surrogate cut short", "\xED\xA0", 2},  // ED takes 80 to 9F only: two maximal subparts
 };
 
 // The ASCII check reads words, halves and ends that overlap: a byte above

@@ -1,9 +1,11 @@
 # The temporary files of killed runs: a run killed while it writes a file
 # (by SIGXFSZ, when the file outgrows the limit set for a child process)
-# leaves its temporary copy, readable by its owner only; the next complete
-# run removes it, and every other temporary file of the generator's names,
-# and keeps the permissions of the site's files. Names of another pattern,
-# and links, directories and FIFOs of the pattern, stay.
+# leaves its temporary copy in a folder that is its owner's only; the next
+# complete run removes it, every other such folder and every temporary file
+# of the generator's names that runs left beside the files, and keeps the
+# permissions of the site's files. Names of another pattern, links and
+# FIFOs of the pattern, and a folder of the pattern holding anything else,
+# stay as they are.
 source [file join [file dirname [info script]] cglib.tcl]
 set child [file join [file dirname [info script]] failed_write_child.tcl]
 set s [::cg::site]
@@ -23,10 +25,11 @@ catch {exec sh -c {trap - XFSZ; ulimit -c 0; ulimit -f 256; exec "$@"} sh [info 
 ::t::check "the child is killed while it writes the page" {lrange [dict get $opts -errorcode] 0 0} CHILDKILLED
 ::t::check "... the killing signal" {lindex [dict get $opts -errorcode] 2} SIGXFSZ
 set temps [lsearch -all -inline [::cg::files $dir] .vltmp.*]
-::t::check "... it leaves one temporary file, its owner's only, with the page's beginning" {
-    list [llength $temps] [regexp {^\.vltmp\.[A-Za-z0-9]{6}$} [lindex $temps 0]] \
-        [modes $dir $temps] [string range [::cg::read [file join $dir [lindex $temps 0]]] 0 4]
-} {1 1 00600 <?php}
+set folder [file join $dir [lindex $temps 0]]
+::t::check "... it leaves one folder, its owner's only, holding the temporary file with the page's beginning" {
+    list [llength $temps] [regexp {^\.vltmp\.[A-Za-z0-9]{6}$} [lindex $temps 0]] [file type $folder] \
+        [modes $dir $temps] [::cg::files $folder] [string range [::cg::read [file join $folder file]] 0 4]
+} {1 1 directory 040700 file <?php}
 ::t::check "a complete run after it" {::cg::run $root $dir} [list ok [file join $dir globals.php]]
 ::t::check "... removes the temporary file" {::cg::files $dir} $siteFiles
 ::t::check "... the site's files keep their permissions, new ones get the usual" {modes $dir $siteFiles} \
@@ -36,21 +39,25 @@ set temps [lsearch -all -inline [::cg::files $dir] .vltmp.*]
 set dir [::cg::freshDir]
 set outside [file join [::cg::freshDir] target.txt]
 plant $outside outside
-set gone {.vltmp.Ab12Cd .vltmp.zzzzzz .vltmp.000000}
+set gone {.vltmp.Ab12Cd .vltmp.zzzzzz .vltmp.000000 .vltmp.Fold12 .vltmp.Empty1}
 set kept {.vltmp.toolong7 .vltmp.abc x.vltmp.abcdef .vltmp.abc-de .vltmp.abcdef .vltmp.Lnk123 .vltmp.Fifo12}
-foreach name [concat $gone {.vltmp.toolong7 .vltmp.abc x.vltmp.abcdef .vltmp.abc-de}] {
+foreach name [concat [lrange $gone 0 2] {.vltmp.toolong7 .vltmp.abc x.vltmp.abcdef .vltmp.abc-de}] {
     plant [file join $dir $name] "the password"
 }
-file mkdir [file join $dir .vltmp.abcdef]
+foreach folder {.vltmp.Fold12 .vltmp.Empty1 .vltmp.abcdef} { file mkdir [file join $dir $folder] }
+plant [file join $dir .vltmp.Fold12 file] "the password"
+plant [file join $dir .vltmp.abcdef file] "the password"
+plant [file join $dir .vltmp.abcdef other.txt] "the password"
 file link -symbolic [file join $dir .vltmp.Lnk123] $outside
 exec mkfifo [file join $dir .vltmp.Fifo12]
 ::t::check "a run among planted names" {::cg::run $root $dir} [list ok [file join $dir globals.php]]
 ::t::check "... removes the regular files of the generator's names, keeps the rest" {::cg::files $dir} \
     [lsort [concat $siteFiles $kept]]
 ::t::check "... leaves the kept ones as they were" {
-    list [::cg::read [file join $dir .vltmp.toolong7]] [file type [file join $dir .vltmp.abcdef]] \
+    list [::cg::read [file join $dir .vltmp.toolong7]] [::cg::files [file join $dir .vltmp.abcdef]] \
+        [::cg::read [file join $dir .vltmp.abcdef file]] \
         [file type [file join $dir .vltmp.Lnk123]] [::cg::read $outside] [file type [file join $dir .vltmp.Fifo12]]
-} {{the password} directory link outside fifo}
+} {{the password} {file other.txt} {the password} link outside fifo}
 
 # Without an output directory nothing is written, nor removed from the
 # current directory.
