@@ -10,7 +10,9 @@ value is clicked in the select named select of the form whose form_name
 is form, and the form's submit button is clicked. One line is printed per
 visit: "found refused url options", found 1 when the option was there,
 refused 1 when the page answering the submission names an invalid value,
-url the address the browser ended on, options the values of the select's
+url the address the browser ended on (once the page answering the
+submission is loaded: a document other than the one submitted from, whose
+loading is complete), options the values of the select's
 options in hex (the browser's reading of them), separated by blanks.
 Every wait is bounded; ChromeDriver and Chromium are stopped at the end.
 """
@@ -42,6 +44,12 @@ return {option: options.find(o => o.value === value) || null,
         values: options.map(o => o.value)};
 """
 ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
+# The document a submission starts from is marked; the answer is a
+# document without the mark, fully loaded (a refusal answers on the same
+# address, so the address alone does not tell).
+MARK = "document.webvlSubmittedFrom = true;"
+ANSWERED = "return !document.webvlSubmittedFrom && document.readyState === 'complete';"
+ANSWER_SECONDS = 20
 
 
 def program(name, *paths):
@@ -76,6 +84,24 @@ class Driver:
         return self.call(method, f"/session/{self.session}{path}", body, timeout)
 
 
+def await_answer(d, what):
+    """Polls until the page answering a submission is loaded, at most
+    ANSWER_SECONDS; a script error while one document replaces the other is
+    asked again."""
+    until = time.monotonic() + ANSWER_SECONDS
+    last = ""
+    while True:
+        left = until - time.monotonic()
+        if left <= 0:
+            sys.exit(f"the submission of {what} was not answered within {ANSWER_SECONDS} s{last}")
+        try:
+            if d.s("POST", "/execute/sync", {"script": ANSWERED, "args": []}, timeout=max(left, 1)):
+                return
+        except (RuntimeError, TimeoutError) as e:
+            last = f" (last asked: {e})"
+        time.sleep(0.05)
+
+
 def visit(d, url, form, select, value):
     d.s("POST", "/url", {"url": url})
     found = d.s("POST", "/execute/sync", {"script": FIND, "args": [form, select, value]})
@@ -85,7 +111,9 @@ def visit(d, url, form, select, value):
     if not found["option"]:
         return f"0 0 {url} {values}".rstrip()
     d.s("POST", f"/element/{found['option'][ELEMENT]}/click", {})
+    d.s("POST", "/execute/sync", {"script": MARK, "args": []})
     d.s("POST", f"/element/{found['submit'][ELEMENT]}/click", {})
+    await_answer(d, f"the form {form} of {url}")
     source = d.s("GET", "/source")
     refused = int("ungültiger Wert" in source)
     return f"1 {refused} {d.s('GET', '/url')} {values}".rstrip()
