@@ -117,8 +117,6 @@ try {
     ::t::check "the site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
     ::site::startDatabase
     ::site::startWeb $site
-    # Tables of UTF-8 text, which take the U+FFFD that a control byte is printed as.
-    ::site::sql "ALTER DATABASE shop CHARACTER SET utf8mb4"
     ::site::dbinit $site create
     set fffd \ufffd
     # The fruits: blanks doubled and leading (a char column drops trailing

@@ -355,10 +355,10 @@ try {
         lrange $disagreements 0 4
     } {}
     ::t::true "... in at least 2 000 readings of at least 1 500 texts taken" {expr {$taken >= 1500 && $told >= 2000}}
-    # The site connects as a user of its own: init_connect runs for it. Its
-    # tables are utf8mb4, which a gbk or sjis text converts into.
-    ::site::sql "CREATE USER site@localhost IDENTIFIED BY 'pw'; GRANT ALL ON shop.* TO site@localhost;
-        ALTER DATABASE shop CHARACTER SET utf8mb4"
+    # The site connects as a user of its own: init_connect runs for it.
+    # dbinit.php makes its tables utf8mb4, which a gbk or sjis text converts
+    # into.
+    ::site::sql "CREATE USER site@localhost IDENTIFIED BY 'pw'; GRANT ALL ON shop.* TO site@localhost"
     ::t::check "dbinit.php sets the database up" {::site::dbinit $site create} "Datenbankschema erfolgreich erstellt."
     ::site::sql "INSERT INTO person VALUES ('Anna', 'Berlin'), ('Bert', 'Bonn'), ('Li', 'Berlin')"
     ::site::sql "INSERT INTO account VALUES ('admin', 'geheim42')"

@@ -39,12 +39,14 @@ proc ::site::asRoot {} { expr {[exec id -u] == 0 ? "--user=root" : ""} }
 # The server's options: small and without durability, the test keeps nothing.
 # Its temporary files in a folder of its own: a server starting removes
 # the temporary tables it finds in its folder, those of other tests' servers
-# among them when the folder is the system's.
+# among them when the folder is the system's. Its default character set is
+# latin1, the server's own default, which the site's tables do not take.
 proc ::site::serverOptions {} {
     variable dir
     file mkdir $dir/tmp
     list --innodb-log-file-size=4M --innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0 \
-        --innodb-doublewrite=0 --skip-log-bin --tmpdir=$dir/tmp {*}[asRoot]
+        --innodb-doublewrite=0 --skip-log-bin --tmpdir=$dir/tmp --character-set-server=latin1 \
+        --collation-server=latin1_swedish_ci {*}[asRoot]
 }
 
 proc ::site::startDatabase {} {
