@@ -275,6 +275,18 @@ try {
         lmap l $::site::locations { if {![string match *://* $l] && ![string match *evil* $l]} continue; set l }
     } {}
 
+    # Pages and actions allow frames of their own origin only; what else
+    # answers is dbinit.php's 403 and the included files' empty 404.
+    ::t::check "every answer of a page or an action allows frames of its own origin only" {
+        lmap answer $::site::unframed {
+            lassign $answer status path
+            set file [lindex [split $path ?] 0]
+            if {($status == 403 && $file eq "dbinit.php") || ($status == 404 && $file in {save.php remove.php login.php
+                    GlobalFrame_news.php GlobalFrame_adminbox.php connect.php globals.php navigationbar.php})} continue
+            set answer
+        }
+    } {}
+
     ::t::check "PHP reported no error that stopped a page" {
         regexp -all -inline {PHP (?:Fatal|Parse) error[^\n]*} [::site::phpLog]
     } {}

@@ -13,6 +13,7 @@ namespace eval ::site {
     variable port 0
     variable pids {}   ;# program pid ... of the servers started
     variable locations {}  ;# every Location header the site sent
+    variable unframed {}   ;# "status path" of each answer that other origins may frame
 }
 
 # The program's path, also from the administrator's directories.
@@ -146,11 +147,14 @@ proc ::site::stop {} {
 
 # A request as a dict: status, location, cookie (the session's name=value
 # of the last Set-Cookie, else the one sent), setcookie (that header
-# whole), body. Options: -post DICT (sent as the form's POST body),
+# whole), framed (1 when the answer allows frames of its own origin only:
+# Content-Security-Policy frame-ancestors 'self' and X-Frame-Options
+# SAMEORIGIN), body. Options: -post DICT (sent as the form's POST body),
 # -cookie NAME=VALUE. Every request claims the host evil.example.
 proc ::site::request {path args} {
     variable port
     variable locations
+    variable unframed
     set post [expr {[dict exists $args -post] ? [dict get $args -post] : {}}]
     set cookie [expr {[dict exists $args -cookie] ? [dict get $args -cookie] : ""}]
     set headers [list Host evil.example]
@@ -160,12 +164,20 @@ proc ::site::request {path args} {
     set token [::http::geturl http://127.0.0.1:$port/$path {*}$options]
     try {
         if {[::http::status $token] ne "ok"} { error "request $path: [::http::status $token]" }
-        set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" body [::http::data $token]]
+        set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" framed 0 \
+            body [::http::data $token]]
+        set framing {}
         foreach {key value} [::http::meta $token] {
             switch -- [string tolower $key] {
                 location { dict set r location $value; lappend locations $value }
                 set-cookie { dict set r setcookie $value; dict set r cookie [lindex [split $value ";"] 0] }
+                content-security-policy - x-frame-options { dict set framing [string tolower $key] $value }
             }
+        }
+        if {[lsort -stride 2 $framing] eq {content-security-policy {frame-ancestors 'self'} x-frame-options SAMEORIGIN}} {
+            dict set r framed 1
+        } else {
+            lappend unframed "[dict get $r status] $path"
         }
         return $r
     } finally {
