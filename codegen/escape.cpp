@@ -460,6 +460,25 @@ char* phpVariableName(char const* text)
 
 char* phpName(char const* text) { return ZATStrdup(sanitized(text).c_str()); }
 
+char* phpRequestKey(char const* name, bool* array)
+{
+    while (*name == ' ')
+        ++name;
+    std::string key(name);
+    std::size_t const open = key.find('[');
+    bool const isArray = open != std::string::npos && key.find(']', open) != std::string::npos;
+    if (array)
+        *array = isArray;
+    if (open == 0)
+        key.clear();
+    else if (isArray)
+        key.resize(open);
+    for (char& ch : key)
+        if (ch == ' ' || ch == '.' || ch == '[')
+            ch = '_';
+    return ZATStrdup(key.c_str());
+}
+
 char* phpFunctionName(char const* text)
 {
     std::string name = sanitized(text);

@@ -236,7 +236,7 @@ bool runOrObeyed(std::string const& key)
     return key.size() > 4 && key.back() >= '0' && key.back() <= '9' && endsWith(key.substr(0, key.size() - 1), ".php");
 }
 
-// Refuses an image's name (see checkImageNames).
+// Refuses an image's name (see checkContentNames).
 void checkImageName(Context& c, VLString const& name)
 {
     refuseLeaving(name);
@@ -264,7 +264,15 @@ std::string_view imageFileName(char const* name)
     return n;
 }
 
-void checkImageNames(Context& c, MEWebApplication* app)
+void refuseArrayName(VLString const& name, std::string const& owner)
+{
+    bool array = false;
+    phpRequestKey(name.getTempCharPtr(), &array);
+    if (array)
+        throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
+}
+
+void checkContentNames(Context& c, MEWebApplication* app)
 {
     // The next member of each list being walked, the innermost last; each
     // member's type told by its descriptor, one cast for the lists it holds.
@@ -284,6 +292,11 @@ void checkImageNames(Context& c, MEWebApplication* app)
         LanguageElementTypeDescriptor* const type = e->getTypeId();
         if (type == MEImageFragment::TYPE_ID)
             checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
+        else if (type == MEFormular::TYPE_ID)
+            eachElement<MEFormularElement>(memoDynamicCast<MEFormular>(e)->getAttr_elements(), [](MEFormularElement* field) {
+                VLString const name = textOf(field->getAttr_name());
+                refuseArrayName(name, std::string("the field '") + name.getTempCharPtr() + "'");
+            });
         else if (type == MEParagraph::TYPE_ID)
             enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
         else if (type == MEWebPage::TYPE_ID)

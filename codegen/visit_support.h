@@ -44,11 +44,12 @@ void eachElement(AggregateRelation* list, F f)
 }
 
 // A form field's label as the key of its messages, and the value of the
-// field name in the submission of the form being built (c.request).
+// field name in the submission of the form being built (c.request), read
+// by the key PHP files it under.
 inline _SZAT0* fieldLabel(FormField const& f) { return ZATFieldName(ZATPhpDouble(f.label.getTempCharPtr())); }
 inline _SZAT0* submitted(Context& c, char const* name)
 {
-    return ZATFieldValue(c.request, ZATPhpSingle(name));
+    return ZATFieldValue(c.request, ZATPhpSingle(phpRequestKey(name)));
 }
 
 // A copy of the text that lives as long as the pattern nodes.
@@ -124,11 +125,17 @@ _SZAT0* quotingModeLog();
 // which name the image folder itself, so that such an image is not copied.
 std::string_view imageFileName(char const* name);
 
-// Refuses the name of every image of the application's pages and global
-// frames, in the order of the model (no stack frame per level of nesting),
-// before any file is written or copied: an image is copied from the image
-// folder into the output directory under its name (also when no directory
-// was chosen). A name that leaves either folder throws what writeFile
+// Throws "<owner> has a name that PHP reads as an array, not as one value"
+// for a request name (a field's, a page parameter's) with a "]" after its
+// first "[" (phpRequestKey): its value would never arrive as one text.
+void refuseArrayName(VLString const& name, std::string const& owner);
+
+// Refuses the name of every image and form field of the application's
+// pages and global frames, in the order of the model (no stack frame per
+// level of nesting), before any file is written or copied: a field's name
+// as refuseArrayName does ("the field 'a[b]' ..."). An image is copied
+// from the image folder into the output directory under its name (also
+// when no directory was chosen): a name that leaves either folder throws what writeFile
 // throws for it; one with ':' (a stream or a drive) "the image 'x:y' has
 // ':' in its name, ..."; one of a file a web server runs or obeys (".php"
 // also with a digit, ".pht", ".phtml", ".phar", ".phps", ".htaccess",
@@ -138,7 +145,7 @@ std::string_view imageFileName(char const* name);
 // (a name taken or written by writeFile, compared alike) what
 // claimFileName throws for it, and one too long for the directory what
 // writeFile throws.
-void checkImageNames(Context& c, MEWebApplication* app);
+void checkContentNames(Context& c, MEWebApplication* app);
 
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.

@@ -1,8 +1,10 @@
 # Models the generator refuses before it writes any file: two elements
 # that would write one file, an element that would write a file the site
 # itself writes, a role whose name cannot stand in a blank-separated
-# role list, and an SQL text with a parameter right after a backslash in a
-# literal. Each refusal names what collides; the directory stays empty.
+# role list, an image's name a server reads otherwise, a field or page
+# parameter that PHP reads as an array, and an SQL text with a parameter
+# right after a backslash in a literal. Each refusal names what collides;
+# the directory stays empty.
 source [file join [file dirname [info script]] cglib.tcl]
 
 # A site with the targets {kind name ...} (page or action) and the roles.
@@ -249,6 +251,37 @@ set dir [::cg::freshDir]
 ::cg::run [imageSite . page] $dir
 ::t::check "... the page's image of \".\" as it would be" {regexp -inline {<img [^>]*>} [::cg::read $dir/start.php]} \
     {{<img src='./.' width='1' height='1' alt='Bild'>}}
+
+# A request name that PHP reads as an array (a "]" after its first "["):
+# a field of a page's or a global frame's form, a radio group, a page's
+# parameter; one PHP reads as one value is taken.
+proc requestName {where name} {
+    set s [::cg::site]
+    set page [::cg::page [dict get $s zone] start]
+    set frame [::cg::frameOf $page]
+    switch -- $where {
+        parameter { ::cg::webFormal $page $name }
+        frame { set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]] }
+    }
+    if {$where ne "parameter"} {
+        set form [::cg::add $frame components [::cg::new Formular action $page]]
+        set type [expr {$where eq "radio" ? "FormularRadioGroupElement" : "FormularTextElement"}]
+        ::cg::field $form $type name $name label L
+    }
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+set asArray {has a name that PHP reads as an array, not as one value}
+::t::cases "a field or a page's parameter named as an array: refused before any file" [list \
+    {requestName field {a[b]}} ok [list error "the field 'a\[b\]' $asArray" {}] \
+    {requestName frame {x y[]}} ok [list error "the field 'x y\[\]' $asArray" {}] \
+    {requestName radio {[c]}} ok [list error "the field '\[c\]' $asArray" {}] \
+    {requestName parameter {p[q]r}} ok [list error "the parameter 'p\[q\]r' of the page 'start' $asArray" {}] \
+    {lindex [requestName field {a[b}] 0} ok ok \
+    {lindex [requestName parameter {a]b}] 0} ok ok \
+    {lindex [requestName frame {a. b}] 0} ok ok \
+]
 
 # Without an output directory no file is written, so no two collide.
 ::t::check "two pages of one name, no output directory: the run succeeds" {
