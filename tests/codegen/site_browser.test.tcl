@@ -85,25 +85,15 @@ proc browse {visits} {
     set lines {}
     foreach v $visits {
         lassign $v url form select value
-        lappend lines [format {[%s, %s, %s, %s]} [json http://127.0.0.1:$::site::port/$url] [json $form] \
-            [json $select] [json $value]]
+        lappend lines [format {[%s, %s, %s, %s]} [::site::json http://127.0.0.1:$::site::port/$url] [::site::json $form] \
+            [::site::json $select] [::site::json $value]]
     }
-    set script [file join [file dirname [info script]] browser.py]
-    set out [exec timeout 180 python3 $script $::site::dir << [join $lines \n] 2>@1]
-    lmap line [split $out \n] {
+    lmap line [::site::browser $lines] {
         lassign $line found refused url
         list $found $refused $url [lmap hex [lrange $line 3 end] {
             expr {$hex eq "-" ? "" : [encoding convertfrom utf-8 [binary format H* $hex]]}
         }]
     }
-}
-# A JSON string of text: every character but letters and digits as \uXXXX.
-proc json {text} {
-    set out \"
-    foreach c [split $text ""] {
-        append out [expr {[string is alnum $c] && $c < "\x80" ? $c : [format {\u%04x} [scan $c %c]]}]
-    }
-    append out \"
 }
 proc hexRows {table column} { ::site::sql "SELECT LOWER(HEX($column)) FROM $table ORDER BY 1" }
 proc hexOf {text} { binary scan [encoding convertto utf-8 $text] H* hex; return $hex }

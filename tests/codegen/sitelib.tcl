@@ -209,4 +209,19 @@ proc ::site::pagedCells {query} {
     lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $rows] { set cell }
 }
 proc ::site::cells {page} { lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $page] { set cell } }
+# Visits in headless Chromium (browser.py), each a line of JSON as it
+# takes them; the lines it printed.
+proc ::site::browser {lines} {
+    variable here
+    variable dir
+    split [exec timeout 180 python3 [file join $here browser.py] $dir << [join $lines \n] 2>@1] \n
+}
+# A JSON string of text: every character but letters and digits as \uXXXX.
+proc ::site::json {text} {
+    set out \"
+    foreach c [split $text ""] {
+        append out [expr {[string is alnum $c] && $c < "\x80" ? $c : [format {\u%04x} [scan $c %c]]}]
+    }
+    append out \"
+}
 proc ::site::get {r key} { dict get $r $key }
