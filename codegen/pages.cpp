@@ -19,8 +19,9 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     // Each is read from the request, where it must arrive as one value.
     cg::eachElement<MEWebNodeFormalParam>(e->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
         VLString const name = cg::textOf(p->getAttr_name());
-        cg::refuseArrayName(name, std::string("the parameter '") + cg::text(name) + "' of the page '" +
-                                      cg::text(cg::textOf(e->getAttr_name())) + "'");
+        if (phpRequestArray(cg::text(name)))
+            cg::refuseArrayName(std::string("the parameter '") + cg::text(name) + "' of the page '" +
+                                cg::text(cg::textOf(e->getAttr_name())) + "'");
     });
     DefTableKey const key = c.key(n->_ATobjId);
     cg::setProperty(TargetMethod, key, ZATAsIs("GET"));

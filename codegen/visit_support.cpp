@@ -264,12 +264,9 @@ std::string_view imageFileName(char const* name)
     return n;
 }
 
-void refuseArrayName(VLString const& name, std::string const& owner)
+void refuseArrayName(std::string const& owner)
 {
-    bool array = false;
-    phpRequestKey(name.getTempCharPtr(), &array);
-    if (array)
-        throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
+    throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
 }
 
 void checkContentNames(Context& c, MEWebApplication* app)
@@ -295,7 +292,8 @@ void checkContentNames(Context& c, MEWebApplication* app)
         else if (type == MEFormular::TYPE_ID)
             eachElement<MEFormularElement>(memoDynamicCast<MEFormular>(e)->getAttr_elements(), [](MEFormularElement* field) {
                 VLString const name = textOf(field->getAttr_name());
-                refuseArrayName(name, std::string("the field '") + name.getTempCharPtr() + "'");
+                if (phpRequestArray(name.getTempCharPtr()))
+                    refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
             });
         else if (type == MEParagraph::TYPE_ID)
             enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());

@@ -125,10 +125,10 @@ _SZAT0* quotingModeLog();
 // which name the image folder itself, so that such an image is not copied.
 std::string_view imageFileName(char const* name);
 
-// Throws "<owner> has a name that PHP reads as an array, not as one value"
-// for a request name (a field's, a page parameter's) with a "]" after its
-// first "[" (phpRequestKey): its value would never arrive as one text.
-void refuseArrayName(VLString const& name, std::string const& owner);
+// Throws "<owner> has a name that PHP reads as an array, not as one value",
+// for a field or page parameter whose name phpRequestArray holds: its
+// value would never arrive as one text.
+[[noreturn]] void refuseArrayName(std::string const& owner);
 
 // Refuses the name of every image and form field of the application's
 // pages and global frames, in the order of the model (no stack frame per

@@ -234,9 +234,8 @@ TEST(EscapeTest, RequestNamesAsPhpFilesThem)
         {"e[f]g", "e", true},    {"a[]", "a", true},      {"a.b c[d]", "a_b_c", true}, {"[x]", "", true},
     };
     for (Row const& r : rows) {
-        bool array = !r.array;
-        EXPECT_STREQ(phpRequestKey(r.name, &array), r.key) << r.name;
-        EXPECT_EQ(array, r.array) << r.name;
+        EXPECT_STREQ(phpRequestKey(r.name), r.key) << r.name;
+        EXPECT_EQ(phpRequestArray(r.name), r.array) << r.name;
     }
 }
 
