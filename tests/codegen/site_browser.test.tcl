@@ -101,13 +101,7 @@ proc hexOf {text} { binary scan [encoding convertto utf-8 $text] H* hex; return 
 file mkdir $::site::dir
 try {
     ::cg::answers
-    set s [optSite]
-    set site [file join $::site::dir site]
-    file mkdir $site
-    ::t::check "the site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
-    ::site::startDatabase
-    ::site::startWeb $site
-    ::site::dbinit $site create
+    set site [::site::serve [optSite]]
     set fffd \ufffd
     # The fruits: blanks doubled and leading (a char column drops trailing
     # ones), a tab, a line break, markup and quotes, a control byte

@@ -108,13 +108,7 @@ proc paragraphs {page} { lmap {- p} [regexp -all -inline {<p class=''>([^<]*)\n}
 file mkdir $::site::dir
 try {
     ::cg::answers
-    set s [fieldSite]
-    set site [file join $::site::dir site]
-    file mkdir $site
-    ::t::check "the site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
-    ::site::startDatabase
-    ::site::startWeb $site
-    ::site::dbinit $site create
+    set site [::site::serve [fieldSite]]
     set port $::site::port
     # Pages of another origin (other.example is 127.0.0.1 to Chromium) and
     # of the site's own, each with one frame, and a page that sends nothing

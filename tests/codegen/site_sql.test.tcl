@@ -102,16 +102,21 @@ proc serverAnswers {queries} {
     close $fd
     split [string trimright [exec timeout 120 [::site::program php] {*}[::site::phpOptions] $script $input] \n] \n
 }
-# A run of a site whose one query byName has the SQL text: the status, the
-# message and the files of the output directory.
-proc runWith {sql} {
+# A site whose one query byName, over the table person, has the
+# parameter p: {site query parameter}.
+proc byNameSite {} {
     set s [::cg::site]
     set db [dict get $s db]
     set t [::cg::add $db dataSources [::cg::new DataSourceDB name person]]
     ::cg::typed [::cg::add $t columns [::cg::new DBColumn name name]]
     set f [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name byName sourceDataSource $t]]
     ::cg::constant $f condition
-    ::cg::dsFormal $f formalParameters p
+    list $s $f [::cg::dsFormal $f formalParameters p]
+}
+# A run of that site with the SQL text: the status, the message and the
+# files of the output directory.
+proc runWith {sql} {
+    set s [lindex [byNameSite] 0]
     set ::cg::sql [list byName $sql]
     set dir [::cg::freshDir]
     lassign [::cg::run [dict get $s root] $dir] status message
@@ -122,13 +127,7 @@ proc runWith {sql} {
 # lists the query byName, run again for each text; refused, or where the
 # page's SQL puts the parameter (code, literal, identifier or comment).
 proc verdictSite {} {
-    set s [::cg::site]
-    set db [dict get $s db]
-    set t [::cg::add $db dataSources [::cg::new DataSourceDB name person]]
-    ::cg::typed [::cg::add $t columns [::cg::new DBColumn name name]]
-    set f [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name byName sourceDataSource $t]]
-    ::cg::constant $f condition
-    set formal [::cg::dsFormal $f formalParameters p]
+    lassign [byNameSite] s f formal
     set l [::cg::add [::cg::frameOf [::cg::page [dict get $s zone] q]] components [::cg::new ListOutputElement dataSource $f]]
     ::cg::actual DataSourceActualParam $l dataSourceActualParams $formal Constant x
     list [dict get $s root] [::cg::freshDir]
