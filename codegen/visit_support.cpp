@@ -269,6 +269,20 @@ void refuseArrayName(std::string const& owner)
     throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
 }
 
+namespace {
+
+// Refuses the name of each field of the form that PHP reads as an array.
+void checkFieldNames(MEFormular* form)
+{
+    eachElement<MEFormularElement>(form->getAttr_elements(), [](MEFormularElement* field) {
+        VLString const name = textOf(field->getAttr_name());
+        if (phpRequestArray(name.getTempCharPtr()))
+            refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
+    });
+}
+
+}  // namespace
+
 void checkContentNames(Context& c, MEWebApplication* app)
 {
     // The next member of each list being walked, the innermost last; each
@@ -290,11 +304,7 @@ void checkContentNames(Context& c, MEWebApplication* app)
         if (type == MEImageFragment::TYPE_ID)
             checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
         else if (type == MEFormular::TYPE_ID)
-            eachElement<MEFormularElement>(memoDynamicCast<MEFormular>(e)->getAttr_elements(), [](MEFormularElement* field) {
-                VLString const name = textOf(field->getAttr_name());
-                if (phpRequestArray(name.getTempCharPtr()))
-                    refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
-            });
+            checkFieldNames(memoDynamicCast<MEFormular>(e));
         else if (type == MEParagraph::TYPE_ID)
             enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
         else if (type == MEWebPage::TYPE_ID)

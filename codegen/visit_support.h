@@ -135,14 +135,14 @@ std::string_view imageFileName(char const* name);
 // level of nesting), before any file is written or copied: a field's name
 // as refuseArrayName does ("the field 'a[b]' ..."). An image is copied
 // from the image folder into the output directory under its name (also
-// when no directory was chosen): a name that leaves either folder throws what writeFile
-// throws for it; one with ':' (a stream or a drive) "the image 'x:y' has
-// ':' in its name, ..."; one of a file a web server runs or obeys (".php"
-// also with a digit, ".pht", ".phtml", ".phar", ".phps", ".htaccess",
-// ".user.ini" at its end, compared as useFileName compares after
-// imageFileName) "the image 'x.php' would write the file 'x.php', which a
-// web server reads"; when files are written, one of a file the site writes
-// (a name taken or written by writeFile, compared alike) what
+// when no directory was chosen): a name that leaves either folder throws
+// what writeFile throws for it; one with ':' (a stream or a drive) "the
+// image 'x:y' has ':' in its name, ..."; one of a file a web server runs
+// or obeys (".php" also with a digit, ".pht", ".phtml", ".phar", ".phps",
+// ".htaccess", ".user.ini" at its end, compared as useFileName compares
+// after imageFileName) "the image 'x.php' would write the file 'x.php',
+// which a web server reads"; when files are written, one of a file the
+// site writes (a name taken or written by writeFile, compared alike) what
 // claimFileName throws for it, and one too long for the directory what
 // writeFile throws.
 void checkContentNames(Context& c, MEWebApplication* app);
