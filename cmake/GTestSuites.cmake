@@ -3,12 +3,13 @@
 # case still runs in both builds; what a process costs to start and end
 # (most of a sanitizer-built case's time) is paid once per suite.
 #
-#   gtest_suite_tests(<target> <prefix>)
+#   gtest_suite_tests(<target> <prefix> [<property> <value>]...)
 #
 # lists the target's suites after each build of it (--gtest_list_tests)
 # and gives ctest the test <prefix>.<suite> for each, which runs
-# --gtest_filter=<suite>.* in the target's build folder. The same file, run
-# as a script with EXE, PREFIX and OUT set, writes that list.
+# --gtest_filter=<suite>.* in the target's build folder, with the test
+# properties given (each value one word). The same file, run as a script
+# with EXE, PREFIX, OUT and PROPERTIES set, writes that list.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   execute_process(COMMAND ${EXE} --gtest_list_tests
@@ -22,6 +23,10 @@ if(CMAKE_SCRIPT_MODE_FILE)
   string(REPLACE ";" "\\;" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
   get_filename_component(dir ${EXE} DIRECTORY)
+  set(properties "")
+  foreach(word IN LISTS PROPERTIES)
+    string(APPEND properties " [=[${word}]=]")
+  endforeach()
   set(tests "")
   set(count 0)
   foreach(line IN LISTS lines)
@@ -29,7 +34,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
       set(suite ${CMAKE_MATCH_1})
       string(APPEND tests
         "add_test([=[${PREFIX}.${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-        "set_tests_properties([=[${PREFIX}.${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${dir}]=])\n")
+        "set_tests_properties([=[${PREFIX}.${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${dir}]=]${properties})\n")
       math(EXPR count "${count} + 1")
     endif()
   endforeach()
@@ -47,7 +52,7 @@ function(gtest_suite_tests target prefix)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${target}> -D PREFIX=${prefix}
-            -D OUT=${list_file} -P ${GTEST_SUITES_SCRIPT}
+            -D OUT=${list_file} "-DPROPERTIES=${ARGN}" -P ${GTEST_SUITES_SCRIPT}
     BYPRODUCTS ${list_file}
     VERBATIM)
   # Until the target is built, ctest shows that instead of no tests.

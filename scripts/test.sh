@@ -4,8 +4,10 @@
 # (build-asan/, allocating plainly so that the sanitizer sees every block's
 # end), warnings as errors in both. Prints a few lines per
 # configuration; ctest's full output goes to DIR/ctest.log, whose failures
-# and name are printed when a test fails. WEBVL_JOBS sets the number of
-# parallel jobs (default: the number of cores).
+# and name are printed when a test fails. Both configurations are built and
+# tested even when the first fails; the exit status is 1 when either
+# failed. WEBVL_JOBS sets the number of parallel jobs (default: the number
+# of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -24,7 +26,14 @@ tests() {
         return 1
     fi
 }
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
-tests build
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON -DWEBVL_PLAIN_ALLOC=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
-tests build-asan UBSAN_OPTIONS=print_stacktrace=1
+# configuration DIR CTEST-ENVIRONMENT CMAKE-OPTIONS...: builds DIR, then
+# tests it; a failure of either sets status to 1.
+status=0
+configuration() {
+    local dir=$1 environment=$2; shift 2
+    scripts/build.sh "$dir" "$@" && tests "$dir" ${environment:+"$environment"} || status=1
+}
+configuration build "" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON
+configuration build-asan UBSAN_OPTIONS=print_stacktrace=1 -DCMAKE_BUILD_TYPE=Debug -DWEBVL_SANITIZE=ON \
+    -DWEBVL_PLAIN_ALLOC=ON -DWEBVL_BENCH=OFF -DWEBVL_WERROR=ON
+exit $status

@@ -12,7 +12,8 @@ int main(int argc, char** argv)
     std::atexit(myExitProc);
     Model_Init();
     char** newArgv = buildToolkitArgv(argc, argv);
-    // Sets Tcl's executable name and with it the system encoding (UTF-8).
+    // Sets Tcl's executable name and with it the system encoding, which
+    // follows the locale as in any Tcl program (UTF-8 in a UTF-8 locale).
     Tcl_FindExecutable(argv[0]);
     Tcl_Interp* interp = Tcl_CreateInterp();
     Tk_MainEx(argc + 2, newArgv, InitApplication, interp);

@@ -31,15 +31,16 @@ A line may also be a JSON object:
   address and the text its document shows, in hex ("-" when empty or
   when the frame shows no document of its own).
 
-Every wait is bounded; ChromeDriver and Chromium are stopped at the end.
-The host other.example is 127.0.0.1 to Chromium: the site's pages
-requested through it come from another origin.
+ChromeDriver listens on a port it picks and names. Every wait is bounded;
+ChromeDriver and Chromium are stopped at the end. The host other.example
+is 127.0.0.1 to Chromium: the site's pages requested through it come from
+another origin.
 """
 import json
 import os
+import re
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -92,6 +93,8 @@ ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
 MARK = "document.webvlSubmittedFrom = true;"
 ANSWERED = "return !document.webvlSubmittedFrom && document.readyState === 'complete';"
 ANSWER_SECONDS = 20
+# What ChromeDriver prints once it listens.
+STARTED = re.compile(r"ChromeDriver was started successfully on port (\d+)\.")
 
 
 def program(name, *paths):
@@ -99,12 +102,6 @@ def program(name, *paths):
         if p and os.access(p, os.X_OK):
             return p
     sys.exit(f"{name} is not installed (scripts/install-deps.sh)")
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class Driver:
@@ -189,11 +186,11 @@ def visit_frame(d, url):
     d.s("POST", "/url", {"url": url})
     d.s("POST", "/frame", {"id": 0})
     try:
-        address, text = d.s("POST", "/execute/sync", {"script": FRAME_TEXT, "args": []})
+        address, shown = d.s("POST", "/execute/sync", {"script": FRAME_TEXT, "args": []})
     except RuntimeError:  # no document of its own to run a script in
-        address, text = "", ""
+        address, shown = "", ""
     d.s("POST", "/frame/parent", {})
-    return f"frame {hexed(address)} {hexed(text)}"
+    return f"frame {hexed(address)} {hexed(shown)}"
 
 
 def run(d, line):
@@ -205,26 +202,62 @@ def run(d, line):
     return visit_form(d, v["url"], v["form"], v.get("choose", ()), v.get("type", ()))
 
 
+def text(path):
+    with open(path, errors="replace") as f:
+        return f.read()
+
+
+def stop(server):
+    """Stops ChromeDriver and whatever Chromium left in its process group."""
+    server.terminate()
+    try:
+        server.wait(10)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait(10)
+    try:
+        os.killpg(server.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def start_driver(chromedriver, work):
+    """Starts ChromeDriver and waits for its word, the port it listens on,
+    then for it to answer ready there while its process still runs. One
+    that ends first is started again, at most three times; one that is not
+    ready within 20 s is stopped. Either way the run fails with what it
+    printed. Returns the server and the driver."""
+    path = os.path.join(work, "chromedriver.log")
+    printed = []
+    for _ in range(3):
+        with open(path, "w") as log:
+            server = subprocess.Popen([chromedriver, "--port=0", "--allowed-ips=127.0.0.1"],
+                                      stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        until = time.monotonic() + 20
+        d = None
+        while server.poll() is None and time.monotonic() < until:
+            if d is None and (started := STARTED.search(text(path))):
+                d = Driver(started[1])
+            try:
+                if d and d.call("GET", "/status", timeout=2).get("ready") and server.poll() is None:
+                    return server, d
+            except (OSError, RuntimeError):
+                pass
+            time.sleep(0.1)
+        ended = server.poll() is not None
+        stop(server)
+        if not ended:
+            sys.exit(f"chromedriver was not ready within 20 s; it printed:\n{text(path)}")
+        printed.append(text(path))
+    sys.exit("chromedriver ended before it was ready, three times; it printed:\n" + "\n".join(printed))
+
+
 def main():
     work = sys.argv[1]
     chromium = program("chromium", "/usr/lib/chromium/chromium")
     chromedriver = program("chromedriver", "/usr/bin/chromedriver")
-    port = free_port()
-    log = open(os.path.join(work, "chromedriver.log"), "w")
-    server = subprocess.Popen([chromedriver, f"--port={port}", "--allowed-ips=127.0.0.1"],
-                              stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
-    d = Driver(port)
+    server, d = start_driver(chromedriver, work)
     try:
-        until = time.monotonic() + 20
-        while True:
-            try:
-                if d.call("GET", "/status", timeout=2).get("ready"):
-                    break
-            except (OSError, RuntimeError):
-                pass
-            if time.monotonic() > until or server.poll() is not None:
-                sys.exit("chromedriver did not start (see chromedriver.log)")
-            time.sleep(0.2)
         profile = tempfile.mkdtemp(prefix="chromium-", dir=work)
         options = {"binary": chromium, "args": CHROMIUM_FLAGS + [f"--user-data-dir={profile}"]}
         answer = d.call("POST", "/session", {"capabilities": {"alwaysMatch": {
@@ -240,18 +273,7 @@ def main():
                 d.s("DELETE", "", timeout=20)
             except (OSError, RuntimeError):
                 pass
-        server.terminate()
-        try:
-            server.wait(10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            server.wait(10)
-        # Whatever Chromium left in the driver's process group.
-        try:
-            os.killpg(server.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        log.close()
+        stop(server)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 // rename below); the complete file gets the old file's permissions or
 // those of a new file.
 #include "codegen/zat_output.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,9 @@ TEST(OutputModesTest, TheTemporaryFileIsTheOwnersUntilTheFileIsWhole)
         {"over an owner's file", 0600, 0600},
     };
     for (Case const& c : cases) {
-        char dir[] = "/tmp/cg-modes-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        std::string path = std::string(dir) + "/a.php";
+        std::string const dir = vltest::makeTempDir("cg-modes");
+        ASSERT_NE(dir, "");
+        std::string path = dir + "/a.php";
         if (c.oldMode >= 0) {
             std::ofstream(path) << "old";
             chmod(path.c_str(), static_cast<mode_t>(c.oldMode));
@@ -102,7 +103,7 @@ TEST(OutputModesTest, TheTemporaryFileIsTheOwnersUntilTheFileIsWhole)
         probe(&p);
         EXPECT_EQ(p.seen.size(), 1u) << c.what << ": a temporary file stays";
         std::remove(path.c_str());
-        rmdir(dir);
+        rmdir(dir.c_str());
     }
     umask(mask);
 }
@@ -125,9 +126,9 @@ TEST(OutputModesTest, InARunEveryFileGetsItsPermissionsWhateverTheUmask)
     };
     mode_t const saved = umask(022);
     for (Case const& c : cases) {
-        char dir[] = "/tmp/cg-run-modes-XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        std::string path = std::string(dir) + "/a.php";
+        std::string const dir = vltest::makeTempDir("cg-run-modes");
+        ASSERT_NE(dir, "");
+        std::string path = dir + "/a.php";
         if (c.oldMode >= 0) {
             std::ofstream(path) << "old";
             chmod(path.c_str(), static_cast<mode_t>(c.oldMode));
@@ -157,7 +158,7 @@ TEST(OutputModesTest, InARunEveryFileGetsItsPermissionsWhateverTheUmask)
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "<?php?>");
         std::remove(path.c_str());
-        rmdir(dir);
+        rmdir(dir.c_str());
     }
     umask(saved);
 }

@@ -3,18 +3,19 @@
 // opened, and nothing is written; so does a name holding Tcl's NUL.
 #include "codegen/zat_output.h"
 #include "runtime/vl_value.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 TEST(OutputNamesTest, ANameLongerThanAnyPathCantBeOpened)
 {
+    // No such name is ever made, so they stay below /tmp, whence their lengths count.
     for (std::size_t length : {std::size_t(PATH_MAX - 14), std::size_t(PATH_MAX - 13), std::size_t(PATH_MAX + 100)}) {
         std::string const name = "/tmp/" + std::string(length, 'd') + "/a.php";
         std::string message;
@@ -31,8 +32,8 @@ TEST(OutputNamesTest, ANameLongerThanAnyPathCantBeOpened)
 // 00, so nothing is written, also not the file of the name before it.
 TEST(OutputNamesTest, ANameWithTclsNulCantBeOpened)
 {
-    std::string const dir = "/tmp/webvl-nul-name-" + std::to_string(getpid());
-    mkdir(dir.c_str(), 0700);
+    std::string const dir = vltest::makeTempDir("webvl-nul-name");
+    ASSERT_NE(dir, "");
     std::string const name = dir + "/a\xC0\x80" "b.php";
     std::string message;
     try {

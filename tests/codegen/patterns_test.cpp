@@ -4,6 +4,7 @@
 #include "codegen/templates.gen.h"
 #include "runtime/vl_value.h"
 #include "string_sink.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -389,16 +390,16 @@ std::string fileText(char const* path)
 
 TEST(OutputFileTest, WritesTheTreeAsTheWholeFile)
 {
-    char dir[] = "/tmp/cg-file-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string path = std::string(dir) + "/a.php";
+    std::string const dir = vltest::makeTempDir("cg-file");
+    ASSERT_NE(dir, "");
+    std::string path = dir + "/a.php";
     std::ofstream(path) << "older and longer content";
     ZATOutFile(path.c_str(), ZATNewLine(s("x"), s("y")));
     EXPECT_EQ(fileText(path.c_str()), "x\ny");
     ZATOutFile(path.c_str(), _ZATNULL);
     EXPECT_EQ(fileText(path.c_str()), "");
     std::remove(path.c_str());
-    rmdir(dir);
+    rmdir(dir.c_str());
 }
 
 TEST(OutputFileTest, AFileThatCannotBeOpenedIsAnError)

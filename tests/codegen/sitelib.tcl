@@ -1,15 +1,18 @@
-# The site run's helpers: a private MariaDB server on a socket in a fresh
-# directory, PHP's built-in web server on 127.0.0.1 serving generated files
-# with the mysql_* layer on mysqli (share/php/mysql_compat.php) and every
-# error reported into a log, and requests as a browser or an attacker makes
-# them. Every wait is bounded; ::site::stop stops both servers.
+# The site run's helpers: a private MariaDB server with its data in a fresh
+# directory below $TMPDIR and its socket in /tmp, PHP's built-in web server
+# on 127.0.0.1 serving generated files with the mysql_* layer on mysqli
+# (share/php/mysql_compat.php) and every error reported into a log, and
+# requests as a browser or an attacker makes them. Every wait is bounded; ::site::stop stops both servers.
 source [file join [file dirname [info script]] cglib.tcl]
 package require http
 
 namespace eval ::site {
     variable here [file normalize [file dirname [info script]]]
-    variable dir [file join /tmp webvl-site-[pid]-[clock milliseconds]]
-    variable sock [file join $dir mysql.sock]
+    variable stem webvl-site-[pid]-[clock milliseconds]
+    variable dir [file join [expr {[info exists ::env(TMPDIR)] && $::env(TMPDIR) ne "" ? $::env(TMPDIR) : "/tmp"}] $stem]
+    # The database server's socket stays in /tmp itself: a socket's path is
+    # at most 107 bytes, which a folder below a long $TMPDIR may exceed.
+    variable sock [file join /tmp $stem.sock]
     variable port 0
     variable pids {}   ;# program pid ... of the servers started
     variable locations {}  ;# every Location header the site sent
@@ -50,6 +53,13 @@ proc ::site::serverOptions {} {
         --collation-server=latin1_swedish_ci {*}[asRoot]
 }
 
+# The last lines of a server's log, or nothing when there is none.
+proc ::site::logTail {path} {
+    set log ""
+    catch { set log [join [lrange [split [::cg::read $path] \n] end-15 end] \n] }
+    return $log
+}
+
 proc ::site::startDatabase {} {
     variable dir
     variable sock
@@ -58,16 +68,18 @@ proc ::site::startDatabase {} {
     # goes with the test.
     if {[catch {exec timeout 120 [program mariadb-install-db] --no-defaults --datadir=$dir/data \
             --auth-root-authentication-method=normal --skip-test-db {*}[serverOptions] >& $dir/install.log} failure]} {
-        set log ""
-        catch { set log [join [lrange [split [::cg::read $dir/install.log] \n] end-15 end] \n] }
-        error "the database's set-up failed: $failure\n$log"
+        error "the database's set-up failed: $failure\n[logTail $dir/install.log]"
     }
     lappend pids mariadbd [exec [program mariadbd] --no-defaults --datadir=$dir/data --socket=$sock \
         --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions] \
         >& $dir/mariadb.out &]
-    await 60 "the database server" {
+    # A server that ends or never answers fails the test with the end of its log.
+    if {[catch {await 60 "the database server" {
+        if {![::site::running [lindex $::site::pids end] mariadbd]} { error "the database server ended" }
         expr {[file exists $::site::sock] && ![catch {exec timeout 10 [::site::program mariadb-admin] --no-defaults \
             --socket=$::site::sock -u root ping}]}
+    }} failure]} {
+        error "$failure\n[logTail $dir/mariadb.log]"
     }
     exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -e "CREATE DATABASE shop"
 }
@@ -123,19 +135,38 @@ proc ::site::phpLog {} {
     return $log
 }
 
+# Starts PHP's web server on a port of the loopback interface that the
+# server picks, which it names when it listens ("Development Server
+# (http://127.0.0.1:PORT) started"). A server that ends first, or says it
+# failed to listen, is started again, at most three times; one that says
+# neither within 20 seconds is stopped. Either way the test fails with what
+# the servers printed.
 proc ::site::startWeb {site} {
     variable dir
-    variable sock
     variable port
     variable pids
-    variable here
-    # A free port of the loopback interface.
-    set probe [socket -server {apply {args {}}} -myaddr 127.0.0.1 0]
-    set port [lindex [fconfigure $probe -sockname] 2]
-    close $probe
-    lappend pids php [exec [program php] -S 127.0.0.1:$port -t $site {*}[phpOptions] \
-        -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
-    await 20 "the web server" { expr {![catch {close [socket 127.0.0.1 $::site::port]}]} }
+    set printed {}
+    for {set try 1} {$try <= 3} {incr try} {
+        set pid [exec [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] \
+            -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
+        set until [expr {[clock milliseconds] + 20000}]
+        while {1} {
+            set out [::cg::read $dir/php.out]
+            if {[regexp {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started} $out -> port]} {
+                lappend pids php $pid
+                return
+            }
+            if {[string match "*Failed to listen on*" $out] || ![running $pid php]} { break }
+            if {[clock milliseconds] > $until} {
+                catch {exec kill -KILL $pid}
+                error "the web server did not say it listens within 20 seconds; it printed:\n$out"
+            }
+            after 100
+        }
+        catch {exec kill -KILL $pid}
+        lappend printed $out
+    }
+    error "the web server ended before it listened, three times; it printed:\n[join $printed \n]"
 }
 
 # True while pid is a running process of the program (not yet another's).

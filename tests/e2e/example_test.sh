@@ -68,14 +68,40 @@ done
 check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
 # The members' zone is for customers: an anonymous visitor of the account
 # page is sent to the zone's error page before the page connects.
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-php -S 127.0.0.1:$port -t "$work/site" -d error_log="$work/php.log" >"$work/php.out" 2>&1 &
-web=$!
-for _ in $(seq 50); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done
-status=$(curl -s -o /dev/null -D "$work/headers" -w '%{http_code}' --max-time 10 "http://127.0.0.1:$port/account.php")
-check "the members' zone refuses an anonymous visitor" "302 ./error.php" \
-    "$status $(tr -d '\r' <"$work/headers" | sed -n 's/^Location: //ip')"
-kill $web 2>/dev/null; wait $web 2>/dev/null
+# PHP's web server on a port it picks, which it names once it listens
+# ("Development Server (http://127.0.0.1:PORT) started"): started again
+# when it ends first or says it failed to listen, at most three times; one
+# that says neither within 20 seconds is stopped. Sets web and port; a
+# failure is counted with what the servers printed.
+start_web() {
+    local printed="" until
+    for _ in 1 2 3; do
+        php -S 127.0.0.1:0 -t "$work/site" -d error_log="$work/php.log" >"$work/php.out" 2>&1 &
+        web=$!
+        until=$((SECONDS + 20))
+        while :; do
+            port=$(sed -n 's|.*Development Server (http://127\.0\.0\.1:\([0-9]*\)) started.*|\1|p' "$work/php.out")
+            [ -n "$port" ] && return 0
+            if grep -q "Failed to listen on" "$work/php.out" || ! kill -0 "$web" 2>/dev/null; then break; fi
+            if [ "$SECONDS" -ge "$until" ]; then
+                kill -KILL "$web" 2>/dev/null; wait "$web" 2>/dev/null
+                failed=$((failed+1)); echo "FAIL the web server did not say it listens within 20 seconds: <$(cat "$work/php.out")>"
+                return 1
+            fi
+            sleep 0.1
+        done
+        kill -KILL "$web" 2>/dev/null; wait "$web" 2>/dev/null
+        printed+=$(cat "$work/php.out")$'\n'
+    done
+    failed=$((failed+1)); echo "FAIL the web server ended before it listened, three times: <$printed>"
+    return 1
+}
+if start_web; then
+    status=$(curl -s -o /dev/null -D "$work/headers" -w '%{http_code}' --max-time 10 "http://127.0.0.1:$port/account.php")
+    check "the members' zone refuses an anonymous visitor" "302 ./error.php" \
+        "$status $(tr -d '\r' <"$work/headers" | sed -n 's/^Location: //ip')"
+    kill $web 2>/dev/null; wait $web 2>/dev/null
+fi
 
 # The flow-text and dialog procedures: a measured flow is as wide and high as the same flow drawn; each dialog
 # field but a "None" one is a row of a label and its widget.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# scripts/install-deps.sh against stand-ins for dpkg-query, apt-get and sudo
-# (first on PATH), so no package is installed: it installs only what is
-# missing, one line per step, and names its log when a step fails.
+# scripts/install-deps.sh against stand-ins for dpkg-query, apt-get, sudo
+# and flock (first on PATH), so no package is installed and the machine's
+# package lock is never taken: it installs only what is missing, one line
+# per step, each step under the lock, and names its log when a step fails.
 set -u
 script=$(cd "$(dirname "$0")/../../scripts" && pwd)/install-deps.sh
 work=$(mktemp -d)
@@ -14,20 +15,38 @@ for p; do :; done
 grep -qx "\$p" "$work/missing" 2>/dev/null && exit 1
 printf 'install ok installed'
 EOF
-# apt-get: logs its arguments, prints as apt does, fails when asked to.
+# apt-get: logs its arguments and the lock it runs under, prints as apt
+# does, fails when asked to.
 cat > "$work/bin/apt-get" <<EOF
 #!/bin/sh
 echo "apt-get \$*" >> "$work/calls"
+echo "\$1: \${LOCKED:-no lock}" >> "$work/locks"
 echo "Reading package lists... (\$1)"
 [ ! -e "$work/fail-\$1" ]
 EOF
 printf '#!/bin/sh\necho "sudo $*" >> "%s/calls"\nexec "$@"\n' "$work" > "$work/bin/sudo"
+# flock: logs the lock asked for (its options and file) and runs the
+# command with it in LOCKED, taking no lock.
+cat > "$work/bin/flock" <<EOF
+#!/bin/sh
+lock=
+while :; do
+    case \$1 in
+        -w|-E) lock="\$lock\$1 \$2 "; shift 2 ;;
+        -*) lock="\$lock\$1 "; shift ;;
+        *) break ;;
+    esac
+done
+lock="flock \$lock\$1"; shift
+echo "\$lock" >> "$work/calls"
+LOCKED=\$lock exec "\$@"
+EOF
 chmod +x "$work/bin/"*
 passed=0 failed=0
 check() { # name expected actual
     if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
 }
-run() { rm -f "$work/calls"; PATH="$work/bin:$PATH" TMPDIR=$work "$script" >"$work/out" 2>"$work/err"; echo $?; }
+run() { rm -f "$work/calls" "$work/locks"; PATH="$work/bin:$PATH" TMPDIR=$work "$script" >"$work/out" 2>"$work/err"; echo $?; }
 
 : > "$work/missing"
 check "all installed: exit status" 0 "$(run)"
@@ -39,6 +58,8 @@ check "two missing: exit status" 0 "$(run)"
 check "two missing: one line per step" "updating the package lists ... done
 installing xvfb ghostscript ... done" "$(cat "$work/out")"
 check "two missing: nothing on the error stream" "" "$(cat "$work/err")"
+check "two missing: each step waits a bounded time for the package lock" "update: flock -w 1200 /tmp/apt.lock
+install: flock -w 1200 /tmp/apt.lock" "$(cat "$work/locks")"
 check "two missing: only they are installed" "install -y xvfb ghostscript" \
     "$(grep -o 'apt-get install.*' "$work/calls" | sed 's/^apt-get //')"
 check "two missing: the package manager's output is in the log" 2 "$(grep -c 'Reading package lists' "$work/webvl-install-deps.log")"

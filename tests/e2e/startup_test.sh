@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real executable under xvfb-run with a test main.tcl beside a copy
-# of it, and checks what the script sees of its command line.
+# of it, from another folder, and checks what the script sees of its
+# command line and, in the UTF-8 locale the suite runs it in, its system
+# encoding. Each run is bounded: a hung one fails its checks.
 set -u
 exe=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/elsewhere"
 cp "$exe" "$work/webvl"
 cat > "$work/main.tcl" <<'TCL'
 set out [open [file join [file dirname [info script]] seen.txt] w]
@@ -20,13 +23,13 @@ passed=0 failed=0
 check() { # name expected-file-line actual-file-line
     if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
 }
-run() { rm -f "$work/seen.txt"; (cd /tmp && xvfb-run -a "$work/webvl" "$@" >/dev/null 2>"$work/err.txt"); echo $?; }
+run() { rm -f "$work/seen.txt"; (cd "$work/elsewhere" && timeout 120 xvfb-run -a "$work/webvl" "$@" >/dev/null 2>"$work/err.txt"); echo $?; }
 
 rc=$(run)
 check "exit status without arguments" 0 "$rc"
 check "script sees no arguments" "argc 0 argv {} argv0 main.tcl" "$(sed -n 1p "$work/seen.txt" 2>/dev/null)"
 check "namespace ::c exists" "ns 1" "$(sed -n 2p "$work/seen.txt" 2>/dev/null | cut -d' ' -f1-2)"
-check "system encoding is UTF-8" "umlaut 3 utf-8" "$(sed -n 3p "$work/seen.txt" 2>/dev/null)"
+check "in a UTF-8 locale the system encoding is UTF-8" "umlaut 3 utf-8" "$(sed -n 3p "$work/seen.txt" 2>/dev/null)"
 
 rc=$(run -geometry 100x100 model.xml)
 check "exit status with arguments" 0 "$rc"
@@ -36,7 +39,7 @@ if [ "${geom%%+*}" != "100x100" ]; then passed=$((passed+1)); else failed=$((fai
 
 # Without a display Tk_Init fails: the script still runs, without ::c.
 rm -f "$work/seen.txt"
-(cd /tmp && env -u DISPLAY "$work/webvl" >/dev/null 2>"$work/err.txt")
+(cd "$work/elsewhere" && timeout 120 env -u DISPLAY "$work/webvl" >/dev/null 2>"$work/err.txt")
 check "no display: the script runs without the ::c namespace" "ns 0 geometry none" "$(sed -n 2p "$work/seen.txt" 2>/dev/null)"
 check "no display: the toolkit reports the failed initialisation" 1 "$(grep -c 'application-specific initialization failed' "$work/err.txt")"
 

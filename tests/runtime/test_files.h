@@ -3,6 +3,8 @@
 #ifndef WEBVL_TESTS_RUNTIME_TEST_FILES_H
 #define WEBVL_TESTS_RUNTIME_TEST_FILES_H
 
+#include "temp_dir.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,9 +17,8 @@ class TempFile {
 public:
     explicit TempFile(std::string const& content)
     {
-        char pattern[] = "/tmp/webvl_rt_XXXXXX";
-        int fd = mkstemp(pattern);
-        path_ = pattern;
+        path_ = vltest::tempDir() + "/webvl_rt_XXXXXX";
+        int fd = mkstemp(path_.data());
         if (fd >= 0) {
             ssize_t written = write(fd, content.data(), content.size());
             (void)written;

@@ -1,10 +1,24 @@
 // Headless test driver: runs a Tcl test script in the system's interpreter
 // without Tk. The script reports through testlib.tcl, whose ::t::finish
-// prints "N passed, N failed" and sets the exit status.
+// prints "N passed, N failed" and sets the exit status. Both are read as
+// UTF-8, as they are written, whatever the locale's encoding.
 #include "test_interp.h"
 
 #include <cstdio>
 #include <string>
+
+namespace {
+
+int evalUtf8File(Tcl_Interp* interp, std::string const& path)
+{
+    Tcl_Obj* name = Tcl_NewStringObj(path.c_str(), -1);
+    Tcl_IncrRefCount(name);
+    int const code = Tcl_FSEvalFileEx(interp, name, "utf-8");
+    Tcl_DecrRefCount(name);
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,7 +33,7 @@ int main(int argc, char** argv)
     Tcl_SetVar2Ex(interp, "argv", nullptr, args, TCL_GLOBAL_ONLY);
     Tcl_SetVar(interp, "argv0", argv[1], TCL_GLOBAL_ONLY);
     std::string lib = std::string(WEBVL_TEST_SUPPORT_DIR) + "/testlib.tcl";
-    if (Tcl_EvalFile(interp, lib.c_str()) != TCL_OK || Tcl_EvalFile(interp, argv[1]) != TCL_OK) {
+    if (evalUtf8File(interp, lib) != TCL_OK || evalUtf8File(interp, argv[1]) != TCL_OK) {
         std::fprintf(stderr, "%s\n", Tcl_GetVar(interp, "errorInfo", TCL_GLOBAL_ONLY));
         std::printf("0 passed, 1 failed\n");
         return 1;
