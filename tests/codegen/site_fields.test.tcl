@@ -185,8 +185,5 @@ try {
 
     ::t::check "PHP reported nothing over these requests" {::site::phpLog} {}
 } finally {
-    ::site::stop
-    file delete -force $::site::dir
-    ::cg::answers
-    ::cg::cleanup
+    ::site::finish
 }

@@ -105,6 +105,16 @@ proc ::site::serve {s} {
     dbinit $site create
     return $site
 }
+# What a site test does last, whatever happened: the servers stopped, the
+# run's directory removed, the scripts' answers and the generator's output
+# folders as before the test.
+proc ::site::finish {} {
+    variable dir
+    stop
+    file delete -force $dir
+    ::cg::answers
+    ::cg::cleanup
+}
 # Runs the site's dbinit.php from the command line with the arguments;
 # its output.
 proc ::site::dbinit {site args} {
