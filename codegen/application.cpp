@@ -49,7 +49,7 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     cg::visit(1, n->slot_frames(), c);  // the global frames' file name
     cg::visit(1, n->slot_meta(), c);  // the meta information's file
     char const* metaFile = c.out.fileName;
-    cg::checkImageNames(c, n->_ATobjPtr);  // before any file is written or image copied
+    cg::checkContentNames(c, n->_ATobjPtr);  // before any file is written or image copied
     cg::writeHeldFiles(c);  // every name of the site checked: no refusal of a name follows
     cg::visit(1, n->slot_roles(), c);
     rolesSlot(n)->_ATrolesCode = c.list.code;

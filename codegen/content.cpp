@@ -58,8 +58,10 @@ void _VS1pcodeGen_ImageFragment(NODEPTR node, void* ctx)
     _SZAT0* image = ZATImageFragment(ZATHtmlAttr(source),
                                      ZATHtmlAttr(alt.getTempCharPtr()),
                                      ZATNumb(cg::intOf(e->getAttr_width())), ZATNumb(cg::intOf(e->getAttr_height())));
-    // The image goes next to the pages, also when no directory was chosen.
-    vlCopyFile(joinPath(c.app->_ATimagePath, imageName), c.outputDirectory());
+    // The image goes next to the pages, also when no directory was chosen;
+    // a name that names the image folder itself copies nothing.
+    if (!cg::imageFileName(cg::text(imageName)).empty())
+        vlCopyFile(joinPath(c.app->_ATimagePath, imageName), c.outputDirectory());
     c.out.code = linked(c, link, image);
 }
 

@@ -460,6 +460,30 @@ char* phpVariableName(char const* text)
 
 char* phpName(char const* text) { return ZATStrdup(sanitized(text).c_str()); }
 
+char const* phpRequestKey(char const* name)
+{
+    while (*name == ' ')
+        ++name;
+    if (!std::strpbrk(name, " .["))
+        return name;
+    std::string key(name);
+    std::size_t const open = key.find('[');
+    if (open == 0)
+        key.clear();
+    else if (phpRequestArray(name))
+        key.resize(open);
+    for (char& ch : key)
+        if (ch == ' ' || ch == '.' || ch == '[')
+            ch = '_';
+    return ZATStrdup(key.c_str());
+}
+
+bool phpRequestArray(char const* name)
+{
+    char const* open = std::strchr(name, '[');
+    return open && std::strchr(open, ']');
+}
+
 char* phpFunctionName(char const* text)
 {
     std::string name = sanitized(text);

@@ -88,6 +88,17 @@ char* urlPath(char const* file);
 // knows no \b).
 char* phpStringLiteral(char const* text);
 
+// The key under which PHP files a request's value sent under the name (in
+// $_GET, $_POST and $_REQUEST): the name without its leading blanks, each
+// blank and "." (and, but for a "]" after the first "[", each "[") as "_";
+// empty for a name PHP drops (empty, blanks only, "[" first). A name that
+// phpRequestArray holds PHP files as an array under the part before the
+// "[". The name itself where PHP keeps it, else a copy in the pattern store.
+char const* phpRequestKey(char const* name);
+// True for a request name with a "]" after its first "[", whose value PHP
+// files as an array.
+bool phpRequestArray(char const* name);
+
 // True for a PHP name: a letter, "_" or a byte above 127, then also digits.
 bool isPhpName(char const* text);
 // What follows "$" to name the PHP variable text: the name itself, or

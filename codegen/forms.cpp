@@ -34,14 +34,13 @@ public:
     }
 
     // Adds the check that the submitted value is one of options (PHP
-    // values, each made a text by convert: strval for the values the
-    // generator prints, xhtml_value for a select's options as the page
-    // prints them), or the empty text when empty, so no value the form
+    // values, each as a browser sends back what xhtml_attr printed of it:
+    // xhtml_value), or the empty text when empty, so no value the form
     // does not offer passes.
-    void onlyOptions(_SZAT0* options, bool empty, char const* convert = "strval")
+    void onlyOptions(_SZAT0* options, bool empty)
     {
         check = ZATSeq(check, ZATOptionCheck(cg::fieldLabel(field), cg::submitted(c, cg::text(field.name)), options,
-                                             emptyOption(empty), convert));
+                                             emptyOption(empty)));
     }
 
     // The same against the first column of the rows that query (code
@@ -134,7 +133,8 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     // It keeps the GET parameters the page was requested with, so that the
     // page reads the same parameters again and its checks list what it
     // listed: a POST form in its action's query, a GET form (whose query
-    // the browser replaces) as hidden fields, but for its own fields.
+    // the browser replaces) as hidden fields, but for its own fields (by
+    // the keys PHP files them under).
     VLString const& file = c.page ? c.page->_ATfileName : c.root->_ATdummy;
     std::string name = c.page ? "form" + std::to_string(++c.pageForms) : "frameform" + std::to_string(++c.frameForms);
     char const* target = isEmptyString(cg::text(file)) ? "" : urlPath(cg::text(file));
@@ -143,7 +143,7 @@ void _VS1pcodeGen_Formular(NODEPTR node, void* ctx)
     if (!toAction) {
         _SZAT0* fields = _ZATNULL;
         cg::eachElement<MEFormularElement>(e->getAttr_elements(), [&](MEFormularElement* field) {
-            _SZAT0* quoted = ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(field->getAttr_name()))));
+            _SZAT0* quoted = ZATApostroph(ZATPhpSingle(phpRequestKey(cg::text(cg::textOf(field->getAttr_name())))));
             fields = ZATSeq(fields, ZATSeq(ZATAsIs(", "), quoted));
         });
         carry = ZATFormParameters(fields);
@@ -169,15 +169,16 @@ void _VS1pcodeGen_FormularPasswordElement(NODEPTR n, void* c)
     textField<MEFormularPasswordElement, _TPpcodeGen_FormularPasswordElement, ZATFormularPasswordElement>(n, c);
 }
 
-// A checkbox: its name, value and label; its value the only one that
-// passes, or none (a box left unticked sends nothing).
+// A checkbox: its name, value (a PHP literal, printed through xhtml_attr)
+// and label; its value the only one that passes, or none (a box left
+// unticked sends nothing).
 void _VS1pcodeGen_FormularCheckboxElement(NODEPTR node, void* ctx)
 {
     FormElement<MEFormularCheckboxElement, _TPpcodeGen_FormularCheckboxElement> el(node, ctx);
     el.condition(el.n->slot_condition());
-    VLString value = cg::textOf(el.e->getAttr_value());
-    el.onlyOptions(ZATApostroph(ZATPhpSingle(cg::text(value))), true);
-    el.finish(ZATFormularCheckboxElement(el.n->_ATname, ZATHtmlAttr(cg::text(value)), el.n->_ATlabel));
+    _SZAT0* value = ZATApostroph(ZATPhpSingle(cg::text(cg::textOf(el.e->getAttr_value()))));
+    el.onlyOptions(value, true);
+    el.finish(ZATFormularCheckboxElement(el.n->_ATname, value, el.n->_ATlabel));
 }
 
 // The group's buttons, each carrying the group's name; their values pass, or
@@ -199,7 +200,8 @@ void _VS1pcodeGen_FormularRadioGroupElement(NODEPTR node, void* ctx)
     el.finish(ZATFormularCheckboxGroupElement(buttons));
 }
 
-// A radio button: the group's name, its value and its label.
+// A radio button: the group's name, its value (a PHP literal, printed
+// through xhtml_attr) and its label.
 void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -210,7 +212,7 @@ void _VS1pcodeGen_FormularRadioElement(NODEPTR node, void* ctx)
     VLString label = cg::textOf(e->getAttr_label());
     c.out = cg::ElementResult{};
     c.out.code = ZATFormularRadioElement(ZATHtmlAttr(cg::text(c.radioGroup->_ATpers_name)),
-                                         ZATHtmlAttr(cg::text(value)), ZATHtmlString(cg::text(label)));
+                                         ZATApostroph(ZATPhpSingle(cg::text(value))), ZATHtmlString(cg::text(label)));
 }
 
 // A select list: its options from their source. Only the options of
@@ -225,7 +227,7 @@ void _VS1pcodeGen_FormularSelectElement(NODEPTR node, void* ctx)
     _SZAT0* options = el.c.out.code;
     bool const rows = cg::intOf(el.e->getAttr_size()) > 1;
     if (el.c.out.code2 != _ZATNULL)  // constant options
-        el.onlyOptions(el.c.out.code2, rows, "xhtml_value");
+        el.onlyOptions(el.c.out.code2, rows);
     else if (el.c.out.check != _ZATNULL)  // a data source's rows
         el.onlyListed(el.c.out.check, rows);
     _SZAT0* multiple = ZATAsIs(VLBoolean(el.e->getAttr_multiple()->getValue()) ? "multiple='true'" : "");

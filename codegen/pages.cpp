@@ -16,6 +16,13 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     MEWebPage* e = cg::bindElement<MEWebPage>(n);
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
     cg::visit(1, n->slot_formalParameter(), c);  // formal parameters
+    // Each is read from the request, where it must arrive as one value.
+    cg::eachElement<MEWebNodeFormalParam>(e->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
+        VLString const name = cg::textOf(p->getAttr_name());
+        if (phpRequestArray(cg::text(name)))
+            cg::refuseArrayName(std::string("the parameter '") + cg::text(name) + "' of the page '" +
+                                cg::text(cg::textOf(e->getAttr_name())) + "'");
+    });
     DefTableKey const key = c.key(n->_ATobjId);
     cg::setProperty(TargetMethod, key, ZATAsIs("GET"));
     n->_ATfileName = VLString(cg::textOf(e->getAttr_name()), VL_WORD(".php"));
@@ -48,7 +55,8 @@ void _VS1chain_codeGen_WebPage_frame(NODEPTR node, void* ctx)
 namespace {
 
 // The page's formal parameters that no mapping assigns, each read from the
-// request by its name as a mapped one is, so that every one has a value.
+// request by its name (the key PHP files it under) as a mapped one is, so
+// that every one has a value.
 _SZAT0* unmappedParameters(cg::Context& c, _TPpcodeGen_WebPage* n)
 {
     auto found = c.mappedVariables.find(n->_ATobjId.getValue());
@@ -59,7 +67,7 @@ _SZAT0* unmappedParameters(cg::Context& c, _TPpcodeGen_WebPage* n)
         char const* variable = phpVariableName(cg::text(name));
         if (mapped && std::find(mapped->begin(), mapped->end(), variable) != mapped->end())
             return;
-        _SZAT0* value = ZATFieldValue(cg::submissionText(false), ZATPhpSingle(cg::text(name)));
+        _SZAT0* value = ZATFieldValue(cg::submissionText(false), ZATPhpSingle(phpRequestKey(cg::text(name))));
         reads = ZATSeq(reads, ZATWebNodeActualParam(ZATAsIs(variable), value));
     });
     return reads;

@@ -8,7 +8,8 @@
 // "$name = expression;": the target's parameter as a PHP variable; null
 // stands for an expression without a value. A success page's parameter
 // also goes into the redirect by its name ('name' => value, the variable's
-// value or the constant) and the page assigns it from its request.
+// value or the constant) and the page assigns it from its request, by the
+// key PHP files the name under.
 void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -28,7 +29,8 @@ void _VS1pcodeGen_WebNodeActualParam(NODEPTR node, void* ctx)
                     : expression.code2IsValue  ? expression.code2
                                                : ZATSeq(ZATDataSourceActualParam(expression.code2), ZATAsIs(" ?? null"));
     c.out.redirect = ZATRedirectParam(key, value);
-    c.out.received = ZATWebNodeActualParam(variable, ZATFieldValue(ZATAsIs("$_REQUEST"), key));
+    c.out.received = ZATWebNodeActualParam(
+        variable, ZATFieldValue(ZATAsIs("$_REQUEST"), ZATPhpSingle(phpRequestKey(name.getTempCharPtr()))));
 }
 
 // A constant: a PHP string literal in both texts.

@@ -5,8 +5,9 @@
 // SQL ("/*!", "/*M!", a versioned one that runs) the first "*/" outside a
 // literal and a comment ends it, and a further opener there changes
 // nothing. A versioned comment that is skipped ends at "*/" with its
-// quotes quoting nothing; one "/*" inside it holds it open for one more
-// "*/". Reading each versioned comment both ways forks the reader's state
+// quotes quoting nothing; a "/*" inside it opens one nested comment, which
+// only its first "*/" ends (also the one of "/*/"), and the next "*/" ends
+// the skipped comment. Reading each versioned comment both ways forks the reader's state
 // at its opener; equal states are kept once, so the ways stay few.
 #include "codegen/sql_reader.h"
 
@@ -26,7 +27,7 @@ struct Way {
     Place place = Outside;
     char quote = 0;
     bool executable = false;
-    bool nested = false;            // a skipped comment's one inner "/*"
+    bool nested = false;            // inside a skipped comment's nested comment
     bool versioned = false;         // inside a versioned comment
     bool outerVersioned = false;    // versioned as the skipped comment began
     auto key() const { return std::tie(next, place, quote, executable, nested, versioned, outerVersioned); }
@@ -117,7 +118,7 @@ Step step(char const* s, std::size_t i, Way& w, SqlVersions versions, std::vecto
         }
         break;
     case Skipped:
-        if (ch == '/' && s[i + 1] == '*') {
+        if (ch == '/' && s[i + 1] == '*' && !w.nested) {
             w.nested = true;
             w.next = i + 2;
         } else if (ch == '*' && s[i + 1] == '/') {

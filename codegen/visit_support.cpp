@@ -220,27 +220,70 @@ void claimFileName(Context& c, VLString const& name, FileOwner const& owner)
 
 namespace {
 
-// Refuses an image's name (see checkImageNames).
+bool endsWith(std::string const& s, std::string_view end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Whether a folded name ends as a file that common web server set-ups run
+// as PHP (".php", also with one digit, ".pht", ".phtml", ".phar", ".phps")
+// or that the server or PHP obeys (".htaccess", ".user.ini").
+bool runOrObeyed(std::string const& key)
+{
+    for (std::string_view end : {".php", ".pht", ".phtml", ".phar", ".phps", ".htaccess", ".user.ini"})
+        if (endsWith(key, end))
+            return true;
+    return key.size() > 4 && key.back() >= '0' && key.back() <= '9' && endsWith(key.substr(0, key.size() - 1), ".php");
+}
+
+// Refuses an image's name (see checkContentNames).
 void checkImageName(Context& c, VLString const& name)
 {
     refuseLeaving(name);
-    std::string const key = folded(name);
     std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
+    if (std::strchr(name.getTempCharPtr(), ':'))
+        throw VLString((owner + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
+    std::string const key = foldedFileName(std::string(imageFileName(name.getTempCharPtr())).c_str());
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
         auto it = c.files.find(key);
         if (it != c.files.end())
             refuseTaken(it->second, owner, name);
         checkFileName(c, name);
     }
-    std::string const php = foldedFileName(".php");
-    if (key == foldedFileName(".htaccess") ||
-        (key.size() >= php.size() && key.compare(key.size() - php.size(), php.size(), php) == 0))
+    if (runOrObeyed(key))
         throw VLString((owner + " would write the file '" + name.getTempCharPtr() + "', which a web server reads").c_str());
 }
 
 }  // namespace
 
-void checkImageNames(Context& c, MEWebApplication* app)
+std::string_view imageFileName(char const* name)
+{
+    std::string_view n(name);
+    while (!n.empty() && (n.back() == '.' || n.back() == ' '))
+        n.remove_suffix(1);
+    return n;
+}
+
+void refuseArrayName(std::string const& owner)
+{
+    throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
+}
+
+namespace {
+
+// Refuses the name of each field of the form that PHP reads as an array.
+void checkFieldNames(MEFormular* form)
+{
+    eachElement<MEFormularElement>(form->getAttr_elements(), [](MEFormularElement* field) {
+        VLString const name = textOf(field->getAttr_name());
+        if (phpRequestArray(name.getTempCharPtr()))
+            refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
+    });
+}
+
+}  // namespace
+
+void checkContentNames(Context& c, MEWebApplication* app)
 {
     // The next member of each list being walked, the innermost last; each
     // member's type told by its descriptor, one cast for the lists it holds.
@@ -260,6 +303,8 @@ void checkImageNames(Context& c, MEWebApplication* app)
         LanguageElementTypeDescriptor* const type = e->getTypeId();
         if (type == MEImageFragment::TYPE_ID)
             checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
+        else if (type == MEFormular::TYPE_ID)
+            checkFieldNames(memoDynamicCast<MEFormular>(e));
         else if (type == MEParagraph::TYPE_ID)
             enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
         else if (type == MEWebPage::TYPE_ID)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace cg {
 
@@ -43,11 +44,12 @@ void eachElement(AggregateRelation* list, F f)
 }
 
 // A form field's label as the key of its messages, and the value of the
-// field name in the submission of the form being built (c.request).
+// field name in the submission of the form being built (c.request), read
+// by the key PHP files it under.
 inline _SZAT0* fieldLabel(FormField const& f) { return ZATFieldName(ZATPhpDouble(f.label.getTempCharPtr())); }
 inline _SZAT0* submitted(Context& c, char const* name)
 {
-    return ZATFieldValue(c.request, ZATPhpSingle(name));
+    return ZATFieldValue(c.request, ZATPhpSingle(phpRequestKey(name)));
 }
 
 // A copy of the text that lives as long as the pattern nodes.
@@ -118,18 +120,32 @@ _SZAT0* dbErrorLog();
 _SZAT0* dbRefusedLog();
 _SZAT0* quotingModeLog();
 
-// Refuses the name of every image of the application's pages and global
-// frames, in the order of the model (no stack frame per level of nesting),
-// before any file is written or copied: an image is copied from the image
-// folder into the output directory under its name (also when no directory
-// was chosen). A name that leaves either folder throws what writeFile
-// throws for it; one of a file a web server runs or obeys (".php",
-// ".htaccess", compared as useFileName compares) "the image 'x.php' would
-// write the file 'x.php', which a web server reads"; when files are
-// written, one of a file the site writes (a name taken or written by
-// writeFile) what claimFileName throws for it, and one too long for the
-// directory what writeFile throws.
-void checkImageNames(Context& c, MEWebApplication* app);
+// An image's name as a file system that drops trailing dots and blanks
+// reads it ("start.php." as "start.php"); empty for the empty name and ".",
+// which name the image folder itself, so that such an image is not copied.
+std::string_view imageFileName(char const* name);
+
+// Throws "<owner> has a name that PHP reads as an array, not as one value",
+// for a field or page parameter whose name phpRequestArray holds: its
+// value would never arrive as one text.
+[[noreturn]] void refuseArrayName(std::string const& owner);
+
+// Refuses the name of every image and form field of the application's
+// pages and global frames, in the order of the model (no stack frame per
+// level of nesting), before any file is written or copied: a field's name
+// as refuseArrayName does ("the field 'a[b]' ..."). An image is copied
+// from the image folder into the output directory under its name (also
+// when no directory was chosen): a name that leaves either folder throws
+// what writeFile throws for it; one with ':' (a stream or a drive) "the
+// image 'x:y' has ':' in its name, ..."; one of a file a web server runs
+// or obeys (".php" also with a digit, ".pht", ".phtml", ".phar", ".phps",
+// ".htaccess", ".user.ini" at its end, compared as useFileName compares
+// after imageFileName) "the image 'x.php' would write the file 'x.php',
+// which a web server reads"; when files are written, one of a file the
+// site writes (a name taken or written by writeFile, compared alike) what
+// claimFileName throws for it, and one too long for the directory what
+// writeFile throws.
+void checkContentNames(Context& c, MEWebApplication* app);
 
 // Starts a run from the same state as every other: indentation 0, none of
 // the properties that earlier runs stored, the earlier runs' patterns freed.

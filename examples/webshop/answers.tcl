@@ -52,7 +52,10 @@ proc isLimitDataSource {listOutput} {
     expr {$source ne "0x0" && [::c::getClassName $source] eq "LimitDataSource"}
 }
 # The image files live beside main.tcl as Tk images; an image is written
-# as a PNG file of its name into the site.
+# as a PNG file of its name into the site. Any other is copied only when it
+# is a regular file, not a symbolic link (which the site would serve as a
+# link to what lies outside it), a folder or anything else, which are
+# refused.
 proc copyFile {from to} {
     set img img::[file rootname [file tail $from]]
     if {$img in [image names]} {
@@ -60,7 +63,13 @@ proc copyFile {from to} {
         $big copy $img -zoom 3
         $big write [file join $to [file tail $from]] -format png
         image delete $big
-    } elseif {[file exists $from]} {
-        file copy -force $from $to
+        return
     }
+    if {[catch {file type $from} type]} {
+        error "the image '$from' does not exist: only a regular file is copied"
+    }
+    if {$type ne "file"} {
+        error "the image '$from' is a $type, not a regular file: only a regular file is copied"
+    }
+    file copy -force $from $to
 }

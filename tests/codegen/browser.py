@@ -14,8 +14,27 @@ url the address the browser ended on (once the page answering the
 submission is loaded: a document other than the one submitted from, whose
 loading is complete), options the values of the select's
 options in hex (the browser's reading of them), separated by blanks.
+
+A line may also be a JSON object:
+
+- {"url": url, "form": form, "choose": [[name, value], ...], "type":
+  [[name, text], ...]}: the page at url is opened; in the form whose
+  form_name is form the radio button or checkbox named name whose value
+  is value, or that option of the select named name, is clicked, and text
+  is typed into the field named name; then the form's submit button is
+  clicked. The line printed is "found refused url fields": found 0 when a
+  form, choice or field was not there, refused and url as above, fields
+  each field the form sent as name:value, both in hex ("-" when empty),
+  as the browser read them when it submitted (its form data).
+- {"frame": url}: the page at url, which shows one frame, is opened with
+  its frame; the line printed is "frame address text": the frame's
+  address and the text its document shows, in hex ("-" when empty or
+  when the frame shows no document of its own).
+
 ChromeDriver listens on a port it picks and names. Every wait is bounded;
-ChromeDriver and Chromium are stopped at the end.
+ChromeDriver and Chromium are stopped at the end. The host other.example
+is 127.0.0.1 to Chromium: the site's pages requested through it come from
+another origin.
 """
 import json
 import os
@@ -29,7 +48,8 @@ import time
 import urllib.request
 
 CHROMIUM_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                  "--disable-background-networking", "--disable-component-update", "--disable-sync"]
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                  "--host-resolver-rules=MAP other.example 127.0.0.1"]
 
 # Finds the option and the submit button of a form by the form's name, in
 # the page as the browser parsed it.
@@ -44,6 +64,28 @@ return {option: options.find(o => o.value === value) || null,
         submit: form.querySelector('input[type=submit]'),
         values: options.map(o => o.value)};
 """
+# Finds the form by its name, the element to click for each choice (a
+# radio button or checkbox of that name and value, or that option of the
+# select of that name), the field to type into for each text, and the
+# submit button.
+FIND_FIELDS = """
+const [formName, choices, typed] = arguments;
+const form = [...document.querySelectorAll('form')].find(
+    f => [...f.querySelectorAll('input')].some(i => i.name === 'form_name' && i.value === formName));
+if (!form) return null;
+const fields = [...form.elements];
+const select = f => f instanceof HTMLSelectElement;
+const choice = ([name, value]) => fields.flatMap(f =>
+    select(f) ? (f.name === name ? [...f.options] : [])
+        : ['radio', 'checkbox'].includes(f.type) && f.name === name ? [f] : []).find(o => o.value === value) || null;
+return {form: form, clicks: choices.map(choice),
+        fields: typed.map(([name]) => fields.find(f => f.name === name && !select(f)) || null),
+        submit: form.querySelector('input[type=submit]')};
+"""
+# What the form sends: its form data, each entry name and value.
+FORM_DATA = "return [...new FormData(arguments[0])].map(([name, value]) => [name, String(value)]);"
+# The frame's address and the text it shows.
+FRAME_TEXT = "return [location.href, document.body ? document.body.innerText : ''];"
 ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
 # The document a submission starts from is marked; the answer is a
 # document without the mark, fully loaded (a refusal answers on the same
@@ -116,6 +158,50 @@ def visit(d, url, form, select, value):
     return f"1 {refused} {d.s('GET', '/url')} {values}".rstrip()
 
 
+def hexed(text):
+    return text.encode().hex() or "-"
+
+
+def visit_form(d, url, form, choose=(), type=()):
+    d.s("POST", "/url", {"url": url})
+    found = d.s("POST", "/execute/sync", {"script": FIND_FIELDS, "args": [form, choose, type]})
+    if not found or not found["submit"] or None in found["clicks"] or None in found["fields"]:
+        return f"0 0 {url}"
+    for element in found["clicks"]:
+        d.s("POST", f"/element/{element[ELEMENT]}/click", {})
+    for element, (name, text) in zip(found["fields"], type):
+        d.s("POST", f"/element/{element[ELEMENT]}/clear", {})
+        d.s("POST", f"/element/{element[ELEMENT]}/value", {"text": text})
+    sent = d.s("POST", "/execute/sync", {"script": FORM_DATA, "args": [found["form"]]})
+    d.s("POST", "/execute/sync", {"script": MARK, "args": []})
+    d.s("POST", f"/element/{found['submit'][ELEMENT]}/click", {})
+    await_answer(d, f"the form {form} of {url}")
+    refused = int("ungültiger Wert" in d.s("GET", "/source"))
+    fields = " ".join(f"{hexed(name)}:{hexed(value)}" for name, value in sent)
+    return f"1 {refused} {d.s('GET', '/url')} {fields}".rstrip()
+
+
+def visit_frame(d, url):
+    # The page is loaded once its frame is.
+    d.s("POST", "/url", {"url": url})
+    d.s("POST", "/frame", {"id": 0})
+    try:
+        address, shown = d.s("POST", "/execute/sync", {"script": FRAME_TEXT, "args": []})
+    except RuntimeError:  # no document of its own to run a script in
+        address, shown = "", ""
+    d.s("POST", "/frame/parent", {})
+    return f"frame {hexed(address)} {hexed(shown)}"
+
+
+def run(d, line):
+    v = json.loads(line)
+    if isinstance(v, list):
+        return visit(d, *v)
+    if "frame" in v:
+        return visit_frame(d, v["frame"])
+    return visit_form(d, v["url"], v["form"], v.get("choose", ()), v.get("type", ()))
+
+
 def text(path):
     with open(path, errors="replace") as f:
         return f.read()
@@ -180,7 +266,7 @@ def main():
         d.session = answer["sessionId"]
         for line in sys.stdin:
             if line.strip():
-                print(visit(d, *json.loads(line)), flush=True)
+                print(run(d, line), flush=True)
     finally:
         if d.session:
             try:

@@ -218,6 +218,28 @@ TEST(EscapeTest, ParametersAreNamesOfTheirOwn)
                                              "$_SESSION_", "$offset"}));
 }
 
+// The keys PHP 8 files request names under, as it answers them: leading
+// blanks dropped; blanks, dots and an unmatched "[" as "_"; a name "["
+// opens, or that is blank, dropped (the empty key); a "]" after the first
+// "[" makes an array of the part before it.
+TEST(EscapeTest, RequestNamesAsPhpFilesThem)
+{
+    struct Row {
+        char const* name;
+        char const* key;
+        bool array;
+    } const rows[] = {
+        {"a b", "a_b", false},   {"  a b", "a_b", false}, {"c.d", "c_d", false},      {"e[f", "e_f", false},
+        {"a[b.c d", "a_b_c_d", false}, {"a[b[c", "a_b_c", false}, {"x]", "x]", false}, {"a\tb", "a\tb", false},
+        {"[x", "", false},       {" ", "", false},        {"", "", false},            {"e[f]", "e", true},
+        {"e[f]g", "e", true},    {"a[]", "a", true},      {"a.b c[d]", "a_b_c", true}, {"[x]", "", true},
+    };
+    for (Row const& r : rows) {
+        EXPECT_STREQ(phpRequestKey(r.name), r.key) << r.name;
+        EXPECT_EQ(phpRequestArray(r.name), r.array) << r.name;
+    }
+}
+
 // In SQL text a "$" names a parameter only where a parameter has that
 // name (then as the variable it became); every other "$" stays a "$". A
 // text parameter outside the text's literals becomes a literal itself,

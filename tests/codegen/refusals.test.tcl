@@ -1,8 +1,10 @@
 # Models the generator refuses before it writes any file: two elements
 # that would write one file, an element that would write a file the site
 # itself writes, a role whose name cannot stand in a blank-separated
-# role list, and an SQL text with a parameter right after a backslash in a
-# literal. Each refusal names what collides; the directory stays empty.
+# role list, an image's name a server reads otherwise, a field or page
+# parameter that PHP reads as an array, and an SQL text with a parameter
+# right after a backslash in a literal. Each refusal names what collides;
+# the directory stays empty.
 source [file join [file dirname [info script]] cglib.tcl]
 
 # A site with the targets {kind name ...} (page or action) and the roles.
@@ -204,6 +206,20 @@ set long [string repeat i 252]
     {image .HTAccess} ok {error {the image '.HTAccess' would write the file '.HTAccess', which a web server reads} {} 0} \
     [list image $long.png] match [list error "output file '*/$long.png' can't be written." {} 0] \
 ]
+# Names as a file system that drops trailing dots and blanks reads them,
+# the endings that common server set-ups run as PHP or obey, and streams.
+set serverReads {the image '@' would write the file '@', which a web server reads}
+::t::cases "... compared without trailing dots and blanks, every ending a server runs or obeys, no ':'" [list \
+    {image connect.php.} ok {error {the image 'connect.php.' would write the file 'connect.php.', which the site itself writes} {} 0} \
+    {image {start.php .}} ok {error {the page 'start' and the image 'start.php .' would both write the file 'start.php .'} {} 0} \
+    {image {site.css. . }} ok {error {the image 'site.css. . ' would write the file 'site.css. . ', which the site itself writes} {} 0} \
+    {image {x.php::$DATA}} ok {error {the image 'x.php::$DATA' has ':' in its name, which a file system may read as a stream or a drive} {} 0} \
+    {image c:logo.png} ok {error {the image 'c:logo.png' has ':' in its name, which a file system may read as a stream or a drive} {} 0} \
+    {*}[concat {*}[lmap name {x.php. {x.php } x.php5 x.PHP7 x.php0 x.pht x.phtml x.PHAR x.phps .htaccess. a.htaccess .user.ini
+            .USER.INI. x.user.ini} {
+        list [list image $name] ok [list error [string map [list @ $name] $serverReads] {} 0]
+    }]] \
+]
 ::t::cases "... wherever the image stands, also without an output directory" {
     {image ../x.png subzone} ok {error {file name '../x.png' leaves the output directory} {} 0}
     {image ../x.png cell} ok {error {file name '../x.png' leaves the output directory} {} 0}
@@ -217,7 +233,55 @@ set long [string repeat i 252]
     {lindex [image {lo'go.php.png} cell] 3} ok 1
     {lindex [image .htaccess.png frame] 3} ok 1
     {lindex [image start.png page none] 3} ok 1
+    {lreplace [image x.php10] 1 2} ok {ok 1}
+    {lreplace [image x.phpx] 1 2} ok {ok 1}
+    {lreplace [image user.ini] 1 2} ok {ok 1}
+    {lreplace [image {logo.png.}] 1 2} ok {ok 1}
 }
+# The empty name and "." (also with blanks and dots after it) name the
+# image folder itself: nothing is copied, the page shows the image as it
+# would.
+::t::cases "an image named as the image folder: not copied, its page as written" {
+    {lreplace [image {}] 1 2} ok {ok 0}
+    {lreplace [image .] 1 2} ok {ok 0}
+    {lreplace [image {. .}] 1 2} ok {ok 0}
+    {lreplace [image {} frame none] 1 2} ok {ok 0}
+}
+set dir [::cg::freshDir]
+::cg::run [imageSite . page] $dir
+::t::check "... the page's image of \".\" as it would be" {regexp -inline {<img [^>]*>} [::cg::read $dir/start.php]} \
+    {{<img src='./.' width='1' height='1' alt='Bild'>}}
+
+# A request name that PHP reads as an array (a "]" after its first "["):
+# a field of a page's or a global frame's form, a radio group, a page's
+# parameter; one PHP reads as one value is taken.
+proc requestName {where name} {
+    set s [::cg::site]
+    set page [::cg::page [dict get $s zone] start]
+    set frame [::cg::frameOf $page]
+    switch -- $where {
+        parameter { ::cg::webFormal $page $name }
+        frame { set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]] }
+    }
+    if {$where ne "parameter"} {
+        set form [::cg::add $frame components [::cg::new Formular action $page]]
+        set type [expr {$where eq "radio" ? "FormularRadioGroupElement" : "FormularTextElement"}]
+        ::cg::field $form $type name $name label L
+    }
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+set asArray {has a name that PHP reads as an array, not as one value}
+::t::cases "a field or a page's parameter named as an array: refused before any file" [list \
+    {requestName field {a[b]}} ok [list error "the field 'a\[b\]' $asArray" {}] \
+    {requestName frame {x y[]}} ok [list error "the field 'x y\[\]' $asArray" {}] \
+    {requestName radio {[c]}} ok [list error "the field '\[c\]' $asArray" {}] \
+    {requestName parameter {p[q]r}} ok [list error "the parameter 'p\[q\]r' of the page 'start' $asArray" {}] \
+    {lindex [requestName field {a[b}] 0} ok ok \
+    {lindex [requestName parameter {a]b}] 0} ok ok \
+    {lindex [requestName frame {a. b}] 0} ok ok \
+]
 
 # Without an output directory no file is written, so no two collide.
 ::t::check "two pages of one name, no output directory: the run succeeds" {

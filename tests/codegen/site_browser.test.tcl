@@ -85,25 +85,15 @@ proc browse {visits} {
     set lines {}
     foreach v $visits {
         lassign $v url form select value
-        lappend lines [format {[%s, %s, %s, %s]} [json http://127.0.0.1:$::site::port/$url] [json $form] \
-            [json $select] [json $value]]
+        lappend lines [format {[%s, %s, %s, %s]} [::site::json http://127.0.0.1:$::site::port/$url] [::site::json $form] \
+            [::site::json $select] [::site::json $value]]
     }
-    set script [file join [file dirname [info script]] browser.py]
-    set out [exec timeout 180 python3 $script $::site::dir << [join $lines \n] 2>@1]
-    lmap line [split $out \n] {
+    lmap line [::site::browser $lines] {
         lassign $line found refused url
         list $found $refused $url [lmap hex [lrange $line 3 end] {
             expr {$hex eq "-" ? "" : [encoding convertfrom utf-8 [binary format H* $hex]]}
         }]
     }
-}
-# A JSON string of text: every character but letters and digits as \uXXXX.
-proc json {text} {
-    set out \"
-    foreach c [split $text ""] {
-        append out [expr {[string is alnum $c] && $c < "\x80" ? $c : [format {\u%04x} [scan $c %c]]}]
-    }
-    append out \"
 }
 proc hexRows {table column} { ::site::sql "SELECT LOWER(HEX($column)) FROM $table ORDER BY 1" }
 proc hexOf {text} { binary scan [encoding convertto utf-8 $text] H* hex; return $hex }
@@ -111,15 +101,7 @@ proc hexOf {text} { binary scan [encoding convertto utf-8 $text] H* hex; return 
 file mkdir $::site::dir
 try {
     ::cg::answers
-    set s [optSite]
-    set site [file join $::site::dir site]
-    file mkdir $site
-    ::t::check "the site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
-    ::site::startDatabase
-    ::site::startWeb $site
-    # Tables of UTF-8 text, which take the U+FFFD that a control byte is printed as.
-    ::site::sql "ALTER DATABASE shop CHARACTER SET utf8mb4"
-    ::site::dbinit $site create
+    set site [::site::serve [optSite]]
     set fffd \ufffd
     # The fruits: blanks doubled and leading (a char column drops trailing
     # ones), a tab, a line break, markup and quotes, a control byte
@@ -213,8 +195,5 @@ try {
 
     ::t::check "PHP reported nothing over these requests" {::site::phpLog} {}
 } finally {
-    ::site::stop
-    file delete -force $::site::dir
-    ::cg::answers
-    ::cg::cleanup
+    ::site::finish
 }

@@ -34,6 +34,13 @@ try {
         "Aufruf: php dbinit.php create"
     ::t::check "... with create: sets the database up" {::site::dbinit $site create} "Datenbankschema erfolgreich erstellt."
     ::t::check "... with the model's tables" {::site::sql "SHOW TABLES"} "account\ncity\nperson"
+    ::t::check "... each with its columns in utf8mb4, the connection's, on a server and a database whose default is latin1" {
+        list [::site::sql "SELECT @@character_set_server, @@character_set_database"] \
+            [::site::sql "SELECT DISTINCT a.CHARACTER_SET_NAME FROM information_schema.TABLES t
+                JOIN information_schema.COLLATION_CHARACTER_SET_APPLICABILITY a ON a.COLLATION_NAME = t.TABLE_COLLATION
+                WHERE t.TABLE_SCHEMA = 'shop'"] \
+            [::site::sql "SELECT DISTINCT CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'shop'"]
+    } [list "latin1\tlatin1" utf8mb4 utf8mb4]
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
     ::site::sql "INSERT INTO account VALUES ('admin', 'geheim42')"
     ::t::match "the select shows the rows of its data source" {::site::body form.php} \
@@ -141,6 +148,17 @@ try {
     ::t::check "... and without it, no SQL error: every row" {
         expr {[llength [::site::cells [::site::body min.php]]] / 2}
     } [::site::count]
+
+    # Values outside Latin-1, a line separator and the U+FFFD that the site
+    # prints for a control byte, are stored as they are.
+    foreach name [list "u\u2028v" "Ctl\ufffdX"] {
+        set r [::site::add $name Bonn]
+        set hex [string toupper [binary encode hex [encoding convertto utf-8 $name]]]
+        ::t::check "a name [list $name]: on to the list, the row stored as sent" {
+            list [::site::get $r status] [::site::get $r location] [::site::sql "SELECT COUNT(*) FROM person WHERE HEX(name) = '$hex'"]
+        } [list 303 ./list.php?[::http::formatQuery added $name] 1]
+        ::site::sql "DELETE FROM person WHERE HEX(name) = '$hex'"
+    }
 
     # Missing and array-valued parameters are empty values: no warning.
     foreach path {form.php list.php paged.php secret.php search.php signin.php denied.php min.php
@@ -255,6 +273,18 @@ try {
     } {./denied.php {Anna Berlin Bert Berlin Carl Berlin}}
     ::t::check "no Location names a host" {
         lmap l $::site::locations { if {![string match *://* $l] && ![string match *evil* $l]} continue; set l }
+    } {}
+
+    # Pages and actions allow frames of their own origin only; what else
+    # answers is dbinit.php's 403 and the included files' empty 404.
+    ::t::check "every answer of a page or an action allows frames of its own origin only" {
+        lmap answer $::site::unframed {
+            lassign $answer status path
+            set file [lindex [split $path ?] 0]
+            if {($status == 403 && $file eq "dbinit.php") || ($status == 404 && $file in {save.php remove.php login.php
+                    GlobalFrame_news.php GlobalFrame_adminbox.php connect.php globals.php navigationbar.php})} continue
+            set answer
+        }
     } {}
 
     ::t::check "PHP reported no error that stopped a page" {

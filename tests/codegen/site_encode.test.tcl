@@ -14,7 +14,8 @@ set hostile {q' onmouseover='alert(3)' x='}
 # a value ending in "\" and one with quotes; the page named $hostile lists
 # the items two at a time with the library's navigation; the page show
 # prints its parameter v (an output element and a form's preset) beside the
-# image "i#1.png", the items in a list and in a select.
+# image "i#1.png" and images named "" and "." (the image folder's name),
+# the items in a list and in a select.
 proc encodeSite {} {
     set s [::cg::site enc]
     set root [dict get $s root]
@@ -58,6 +59,7 @@ proc encodeSite {} {
     set para [::cg::add [::cg::frameOf $show] components [::c::Paragraph_new]]
     ::cg::add $para fragments [::cg::new OutputElement content $v]
     ::cg::add $para fragments [::cg::new ImageFragment imageName {i#1.png} text Bild width 10 height 10]
+    foreach folder {{} .} { ::cg::add $para fragments [::cg::new ImageFragment imageName $folder text Ordner width 10 height 10] }
     ::cg::add [::cg::frameOf $show] components [::cg::new ListOutputElement dataSource $item]
     set f [::cg::add [::cg::frameOf $show] components [::cg::new Formular action $show]]
     set field [::cg::field $f FormularTextElement name v label v pvalue $v]
@@ -171,6 +173,9 @@ try {
     set site [file join $::site::dir site]
     file mkdir $site
     ::t::check "the site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
+    ::t::check "the images named \"\" and \".\" copy nothing of the image folder" {
+        list [glob -nocomplain -types d -directory $site *] [lsearch -all -inline [::cg::files $site] *.png]
+    } {{} i#1.png}
     ::t::check "php -l passes over every generated file" {
         lmap f [lsort [glob -directory $site *.php *.dat]] {
             if {![catch {exec timeout 30 [::site::program php] -l $f}]} continue

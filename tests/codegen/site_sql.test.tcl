@@ -79,40 +79,131 @@ proc ask {page name value} {
 proc cellsOf {page name value} { ::site::cells [::site::get [ask $page $name $value] body] }
 # What the server answers to each query (its characters 00-FF its bytes),
 # sent as the site sends its queries (mysqli, utf8mb4): the columns of the
-# first row, or ERROR.
+# first row separated by tabs (a line break or backslash in them escaped),
+# or ERROR. The queries reach the probe in a file, one in hex a line.
 proc serverAnswers {queries} {
     set script [file join $::site::dir probe.php]
     set fd [open $script w]
     puts $fd {<?php
         $link = mysqli_connect('localhost', 'root', '', 'shop');
         mysqli_set_charset($link, 'utf8mb4');
-        foreach (array_slice($argv, 1) as $hex) {
+        foreach (file($argv[1], FILE_IGNORE_NEW_LINES) as $hex) {
             try {
                 $row = mysqli_fetch_row(mysqli_query($link, hex2bin($hex)));
-                echo implode("\t", $row), "\n";
+                echo addcslashes(implode("\t", $row), "\n\\"), "\n";
             } catch (Throwable $e) {
                 echo "ERROR\n";
             }
         }}
     close $fd
-    set hex [lmap q $queries { binary encode hex [encoding convertto iso8859-1 $q] }]
-    split [string trimright [exec timeout 60 [::site::program php] {*}[::site::phpOptions] $script {*}$hex] \n] \n
+    set input [file join $::site::dir probe.txt]
+    set fd [open $input w]
+    foreach q $queries { puts $fd [binary encode hex [encoding convertto iso8859-1 $q]] }
+    close $fd
+    split [string trimright [exec timeout 120 [::site::program php] {*}[::site::phpOptions] $script $input] \n] \n
 }
-# A run of a site whose one query byName has the SQL text: the status, the
-# message and the files of the output directory.
-proc runWith {sql} {
+# A site whose one query byName, over the table person, has the
+# parameter p: {site query parameter}.
+proc byNameSite {} {
     set s [::cg::site]
     set db [dict get $s db]
     set t [::cg::add $db dataSources [::cg::new DataSourceDB name person]]
     ::cg::typed [::cg::add $t columns [::cg::new DBColumn name name]]
     set f [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name byName sourceDataSource $t]]
     ::cg::constant $f condition
-    ::cg::dsFormal $f formalParameters p
+    list $s $f [::cg::dsFormal $f formalParameters p]
+}
+# A run of that site with the SQL text: the status, the message and the
+# files of the output directory.
+proc runWith {sql} {
+    set s [lindex [byNameSite] 0]
     set ::cg::sql [list byName $sql]
     set dir [::cg::freshDir]
     lassign [::cg::run [dict get $s root] $dir] status message
     set ::cg::sql {}
     list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+# The generator's verdict on texts that end in " $p": a site whose page
+# lists the query byName, run again for each text; refused, or where the
+# page's SQL puts the parameter (code, literal, identifier or comment).
+proc verdictSite {} {
+    lassign [byNameSite] s f formal
+    set l [::cg::add [::cg::frameOf [::cg::page [dict get $s zone] q]] components [::cg::new ListOutputElement dataSource $f]]
+    ::cg::actual DataSourceActualParam $l dataSourceActualParams $formal Constant x
+    list [dict get $s root] [::cg::freshDir]
+}
+proc verdict {site sql} {
+    lassign $site root dir
+    set ::cg::sql [list byName $sql]
+    lassign [::cg::run $root $dir] status
+    set ::cg::sql {}
+    if {$status ne "ok"} { return refused }
+    regexp {mysql_query\("(.*)",\$link\);} [::cg::read [file join $dir q.php]] -> query
+    foreach {end place} {{ '{$p}'} code { {$p}} literal { {$p_name}} identifier { \$p} comment} {
+        if {[string range $query end-[expr {[string length $end] - 1}] end] eq $end} { return $place }
+    }
+    return "unknown: $query"
+}
+# The openers of versioned comments: one the server (MariaDB 10.11) skips
+# and one it runs, each pair.
+set versionPairs {
+    {{/*!99999 } {/*!50000 }} {{/*M!999999 } {/*M!100000 }} {{/*!50700 } {/*!50699 }} {{/*!110000 } {/*!100000 }}
+}
+# A random opener of a versioned comment: {as written, flipped} (the one
+# the server runs where it skips the other and the other way round).
+proc randomOpener {} {
+    set pair [lindex $::versionPairs [expr {int(rand() * [llength $::versionPairs])}]]
+    expr {rand() < 0.5 ? [lreverse $pair] : $pair}
+}
+proc pick {list} { lindex $list [expr {int(rand() * [llength $list])}] }
+# Random SQL texts, each {as written, flipped}: of comment, quote and
+# versioned-comment fragments, a comment's closer also behind "--" or "#",
+# where SQL reads it as a line comment's text.
+proc randomTexts {count} {
+    set fragments {
+        ' ' \" \" ` /* /* */ /*/ /*/ "-- */\n" "# */\n" "-- " # "\n" " " " " \\' "/*! " "/*M! "
+    }
+    set texts {}
+    for {set i 0} {$i < $count} {incr i} {
+        set written ""
+        set flipped ""
+        for {set k [expr {2 + int(rand() * 11)}]} {$k > 0} {incr k -1} {
+            lassign [expr {rand() < 0.3 ? [randomOpener] : [lrepeat 2 [pick $fragments]]}] a b
+            append written $a
+            append flipped $b
+        }
+        lappend texts [list $written $flipped]
+    }
+    return $texts
+}
+# Random texts as randomTexts makes them of a versioned comment opening
+# with nested comments, then quotes and closers.
+proc nestedTexts {count} {
+    set nested {{/* /*/} {/* */} {/*/ */} {/* /* */} /*/ {/* */ /* */} {/* /*/ /* */}}
+    set texts {}
+    for {set i 0} {$i < $count} {incr i} {
+        set rest [pick $nested]
+        for {set k [expr {2 + int(rand() * 7)}]} {$k > 0} {incr k -1} { append rest [pick {{' } {*/ }}] }
+        lappend texts [lmap opener [randomOpener] { string cat $opener $rest }]
+    }
+    return $texts
+}
+# Where the server reads the end of text, followed by a blank: the first
+# closer after which a further column 'S' is read (on its own or before the
+# "*/" that closes a comment whose content is SQL) tells; none, where what
+# the text leaves as SQL is no valid query.
+proc serverPlacesProbes {text} {
+    set probes {}
+    foreach closer {"" ' \" ` "\n" */ */*/} {
+        foreach after {"" " */"} { lappend probes "SELECT 'A' $text $closer, 'S'$after" }
+    }
+    return $probes
+}
+proc serverPlace {answers} {
+    foreach place {code literal literal identifier comment comment comment} {a b} $answers {
+        if {[string match "*\tS" $a] || [string match "*\tS" $b]} { return $place }
+    }
+    return none
 }
 proc rows {} { ::site::sql "SELECT CONCAT(name, '/', city) FROM person ORDER BY name" }
 proc logLines {} { split [string trimright [::site::phpLog] \n] \n }
@@ -218,10 +309,55 @@ try {
     ::t::check "a number after /*! or /*M! where the server reads one" {
         lmap o $openers { expr {[lindex [runWith "select name from person where name = 'x' $o or name = \$p */"] 0] eq "error"} }
     } $numbered
-    # The site connects as a user of its own: init_connect runs for it. Its
-    # tables are utf8mb4, which a gbk or sjis text converts into.
-    ::site::sql "CREATE USER site@localhost IDENTIFIED BY 'pw'; GRANT ALL ON shop.* TO site@localhost;
-        ALTER DATABASE shop CHARACTER SET utf8mb4"
+    # A comment nested in a versioned comment that the server skips ends at
+    # its first "*/", also that of "/*/"; the text that reads it otherwise
+    # is refused, with each version the server skips.
+    ::t::check "the server skips a versioned comment with one nested comment, ended at the \"*/\" of \"/*/\"" {
+        serverAnswers [list {select 'A' /*!99999 /* /*/ 'B' */ , 'C'} {select 'A' /*M!999999 /* /*/ /* */ 'B' */ , 'C'}]
+    } [list A\tC A\tC]
+    foreach opener {/*!99999 /*M!999999 /*!50700 /*!110000} {
+        ::t::check "$opener with a nested comment ended by \"/*/\": refused" {
+            runWith "select name from person where name = 'none' $opener /* /*/ ' */ or name = ' */ or name = '\$p' -- '"
+        } [list error $apart {}]
+    }
+    # Random texts ending in " $p": where the generator takes one, the server
+    # reads the parameter's place as the generator writes it, in the text as
+    # written and with every version flipped (fixed seed; a text that leaves
+    # no valid query tells nothing).
+    expr {srand(6060)}
+    set generator [verdictSite]
+    set disagreements {}
+    set told 0
+    set taken 0
+    set texts {}
+    set places {}
+    foreach pair [concat [randomTexts 3000] [nestedTexts 1000]] {
+        set place [verdict $generator "[lindex $pair 0] \$p"]
+        if {$place eq "refused"} continue
+        incr taken
+        lappend texts $pair
+        lappend places $place
+    }
+    set answers [serverAnswers [concat {*}[lmap pair $texts {
+        concat [serverPlacesProbes [lindex $pair 0]] [serverPlacesProbes [lindex $pair 1]]
+    }]]]
+    set at 0
+    foreach pair $texts place $places {
+        foreach text $pair {
+            set server [serverPlace [lrange $answers $at [incr at 14]-1]]
+            if {$server eq "none"} continue
+            incr told
+            if {$server ne $place} { lappend disagreements [list $text $place $server] }
+        }
+    }
+    ::t::check "random texts: where the generator takes the text, the server places the parameter as it writes it" {
+        lrange $disagreements 0 4
+    } {}
+    ::t::true "... in at least 2 000 readings of at least 1 500 texts taken" {expr {$taken >= 1500 && $told >= 2000}}
+    # The site connects as a user of its own: init_connect runs for it.
+    # dbinit.php makes its tables utf8mb4, which a gbk or sjis text converts
+    # into.
+    ::site::sql "CREATE USER site@localhost IDENTIFIED BY 'pw'; GRANT ALL ON shop.* TO site@localhost"
     ::t::check "dbinit.php sets the database up" {::site::dbinit $site create} "Datenbankschema erfolgreich erstellt."
     ::site::sql "INSERT INTO person VALUES ('Anna', 'Berlin'), ('Bert', 'Bonn'), ('Li', 'Berlin')"
     ::site::sql "INSERT INTO account VALUES ('admin', 'geheim42')"

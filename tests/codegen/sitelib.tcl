@@ -16,6 +16,7 @@ namespace eval ::site {
     variable port 0
     variable pids {}   ;# program pid ... of the servers started
     variable locations {}  ;# every Location header the site sent
+    variable unframed {}   ;# "status path" of each answer that other origins may frame
 }
 
 # The program's path, also from the administrator's directories.
@@ -42,12 +43,14 @@ proc ::site::asRoot {} { expr {[exec id -u] == 0 ? "--user=root" : ""} }
 # The server's options: small and without durability, the test keeps nothing.
 # Its temporary files in a folder of its own: a server starting removes
 # the temporary tables it finds in its folder, those of other tests' servers
-# among them when the folder is the system's.
+# among them when the folder is the system's. Its default character set is
+# latin1, the server's own default, which the site's tables do not take.
 proc ::site::serverOptions {} {
     variable dir
     file mkdir $dir/tmp
     list --innodb-log-file-size=4M --innodb-buffer-pool-size=16M --innodb-flush-log-at-trx-commit=0 \
-        --innodb-doublewrite=0 --skip-log-bin --tmpdir=$dir/tmp {*}[asRoot]
+        --innodb-doublewrite=0 --skip-log-bin --tmpdir=$dir/tmp --character-set-server=latin1 \
+        --collation-server=latin1_swedish_ci {*}[asRoot]
 }
 
 # The last lines of a server's log, or nothing when there is none.
@@ -87,6 +90,30 @@ proc ::site::phpOptions {} {
     variable sock
     list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
         -d error_reporting=E_ALL
+}
+# Generates the site of the model s (::cg::site) into the folder site of the
+# run's directory, starts both servers and sets the database up: the
+# site's folder.
+proc ::site::serve {s} {
+    variable dir
+    set site [file join $dir site]
+    file mkdir $site
+    lassign [::cg::run [dict get $s root] $site] status message
+    ::t::check "the site is generated" [list list $status $message] [list ok [file join $site globals.php]]
+    startDatabase
+    startWeb $site
+    dbinit $site create
+    return $site
+}
+# What a site test does last, whatever happened: the servers stopped, the
+# run's directory removed, the scripts' answers and the generator's output
+# folders as before the test.
+proc ::site::finish {} {
+    variable dir
+    stop
+    file delete -force $dir
+    ::cg::answers
+    ::cg::cleanup
 }
 # Runs the site's dbinit.php from the command line with the arguments;
 # its output.
@@ -175,11 +202,14 @@ proc ::site::stop {} {
 
 # A request as a dict: status, location, cookie (the session's name=value
 # of the last Set-Cookie, else the one sent), setcookie (that header
-# whole), body. Options: -post DICT (sent as the form's POST body),
+# whole), framed (1 when the answer allows frames of its own origin only:
+# Content-Security-Policy frame-ancestors 'self' and X-Frame-Options
+# SAMEORIGIN), body. Options: -post DICT (sent as the form's POST body),
 # -cookie NAME=VALUE. Every request claims the host evil.example.
 proc ::site::request {path args} {
     variable port
     variable locations
+    variable unframed
     set post [expr {[dict exists $args -post] ? [dict get $args -post] : {}}]
     set cookie [expr {[dict exists $args -cookie] ? [dict get $args -cookie] : ""}]
     set headers [list Host evil.example]
@@ -189,12 +219,20 @@ proc ::site::request {path args} {
     set token [::http::geturl http://127.0.0.1:$port/$path {*}$options]
     try {
         if {[::http::status $token] ne "ok"} { error "request $path: [::http::status $token]" }
-        set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" body [::http::data $token]]
+        set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" framed 0 \
+            body [::http::data $token]]
+        set framing {}
         foreach {key value} [::http::meta $token] {
             switch -- [string tolower $key] {
                 location { dict set r location $value; lappend locations $value }
                 set-cookie { dict set r setcookie $value; dict set r cookie [lindex [split $value ";"] 0] }
+                content-security-policy - x-frame-options { dict set framing [string tolower $key] $value }
             }
+        }
+        if {[lsort -stride 2 $framing] eq {content-security-policy {frame-ancestors 'self'} x-frame-options SAMEORIGIN}} {
+            dict set r framed 1
+        } else {
+            lappend unframed "[dict get $r status] $path"
         }
         return $r
     } finally {
@@ -226,4 +264,19 @@ proc ::site::pagedCells {query} {
     lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $rows] { set cell }
 }
 proc ::site::cells {page} { lmap {- cell} [regexp -all -inline {<td>([^<]*)</td>} $page] { set cell } }
+# Visits in headless Chromium (browser.py), each a line of JSON as it
+# takes them; the lines it printed.
+proc ::site::browser {lines} {
+    variable here
+    variable dir
+    split [exec timeout 180 python3 [file join $here browser.py] $dir << [join $lines \n] 2>@1] \n
+}
+# A JSON string of text: every character but letters and digits as \uXXXX.
+proc ::site::json {text} {
+    set out \"
+    foreach c [split $text ""] {
+        append out [expr {[string is alnum $c] && $c < "\x80" ? $c : [format {\u%04x} [scan $c %c]]}]
+    }
+    append out \"
+}
 proc ::site::get {r key} { dict get $r $key }

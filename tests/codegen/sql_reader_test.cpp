@@ -128,4 +128,30 @@ TEST(SqlReaderTest, EachReadingPlacesTheDollars)
     EXPECT_TRUE(readSql("/*!50000 a */ /*!99999 /* */ b */", SqlVersions::Each, dollars));
 }
 
+// A skipped versioned comment holds nested comments one after the other,
+// each ended by its first "*/" (also the one of "/*/", where no further
+// "/*" opens), as the server reads them.
+TEST(SqlReaderTest, ANestedCommentEndsAtItsFirstCloser)
+{
+    using P = SqlPlace;
+    struct Row {
+        char const* text;
+        std::vector<P> places;
+    } const rows[] = {
+        {"/*!99999 /* /*/ $a */ $b", {P::Comment, P::Code}},
+        {"/*!99999 /* /* */ $a */ $b", {P::Comment, P::Code}},
+        {"/*!99999 /*/ $a */ $b */ $c", {P::Comment, P::Comment, P::Code}},
+        {"/*M!999999 /* */ /* */ $a */ '$b'", {P::Comment, P::SingleQuoted}},
+        {"/*!99999 /*/*/ $a */ $b", {P::Comment, P::Code}},
+    };
+    for (Row const& r : rows) {
+        std::vector<SqlDollar> dollars;
+        EXPECT_TRUE(readSql(r.text, SqlVersions::SkipAll, dollars)) << r.text;
+        std::vector<P> places;
+        for (SqlDollar const& d : dollars)
+            places.push_back(d.place);
+        EXPECT_EQ(places, r.places) << r.text;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 <?php
 /* Starten des OutputBuffering */
 ob_start();
+/* Die Seite nur in Rahmen von Seiten der eigenen Herkunft */
+header("Content-Security-Policy: frame-ancestors 'self'");
+header('X-Frame-Options: SAMEORIGIN');
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
@@ -113,11 +116,11 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       /* Aufruf des Konsistenzchecks */
       $condresult = $condresult + notEmpty("Passwort", (isset($_REQUEST['pw']) && is_string($_REQUEST['pw']) ? $_REQUEST['pw'] : ''));
       
-      if (!in_array((isset($_REQUEST['news']) && is_string($_REQUEST['news']) ? $_REQUEST['news'] : ''), array_map('strval', array('', 'yes')), true)) { $condresult = $condresult + array("News" => 'ungültiger Wert'); }
+      if (!in_array((isset($_REQUEST['news']) && is_string($_REQUEST['news']) ? $_REQUEST['news'] : ''), array_map('xhtml_value', array('', 'yes')), true)) { $condresult = $condresult + array("News" => 'ungültiger Wert'); }
       
-      if (!in_array((isset($_REQUEST['terms']) && is_string($_REQUEST['terms']) ? $_REQUEST['terms'] : ''), array_map('strval', array('', 'ok')), true)) { $condresult = $condresult + array("AGB's" => 'ungültiger Wert'); }
+      if (!in_array((isset($_REQUEST['terms']) && is_string($_REQUEST['terms']) ? $_REQUEST['terms'] : ''), array_map('xhtml_value', array('', 'ok')), true)) { $condresult = $condresult + array("AGB's" => 'ungültiger Wert'); }
       
-      if (!in_array((isset($_REQUEST['pay']) && is_string($_REQUEST['pay']) ? $_REQUEST['pay'] : ''), array_map('strval', array('', 'card', 'bill', 'cash', )), true)) { $condresult = $condresult + array("Zahlung" => 'ungültiger Wert'); }
+      if (!in_array((isset($_REQUEST['pay']) && is_string($_REQUEST['pay']) ? $_REQUEST['pay'] : ''), array_map('xhtml_value', array('', 'card', 'bill', 'cash', )), true)) { $condresult = $condresult + array("Zahlung" => 'ungültiger Wert'); }
       
       if (!in_array((isset($_REQUEST['colour']) && is_string($_REQUEST['colour']) ? $_REQUEST['colour'] : ''), array_map('xhtml_value', array('rot', 'blau')), true)) { $condresult = $condresult + array("Farbe" => 'ungültiger Wert'); }
       
@@ -177,19 +180,19 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    <td></td></tr>
    
    <tr><td><label for='news'>News</label></td>
-   <td><input id='news' type='checkbox' name='news' value='yes'> </input></td></tr>
+   <td><input id='news' type='checkbox' name='news' value='<?php echo xhtml_attr('yes'); ?>'> </input></td></tr>
    
    <tr><td><label for='terms'>AGB's</label></td>
-   <td><input id='terms' type='checkbox' name='terms' value='ok'> </input></td></tr>
+   <td><input id='terms' type='checkbox' name='terms' value='<?php echo xhtml_attr('ok'); ?>'> </input></td></tr>
    
    <tr><td><label for='pay'>Karte</label></td>
-   <td><input id='pay' type='radio' name='pay' value='card'> </input></td></tr>
+   <td><input id='pay' type='radio' name='pay' value='<?php echo xhtml_attr('card'); ?>'> </input></td></tr>
    
    <tr><td><label for='pay'>Rechnung</label></td>
-   <td><input id='pay' type='radio' name='pay' value='bill'> </input></td></tr>
+   <td><input id='pay' type='radio' name='pay' value='<?php echo xhtml_attr('bill'); ?>'> </input></td></tr>
    
    <tr><td><label for='pay'>Bar</label></td>
-   <td><input id='pay' type='radio' name='pay' value='cash'> </input></td></tr>
+   <td><input id='pay' type='radio' name='pay' value='<?php echo xhtml_attr('cash'); ?>'> </input></td></tr>
    
    
    

@@ -26,7 +26,7 @@ function createDBScheme(){
       $databaseName="";
       $link = connect();
        $query ="DROP TABLE IF EXISTS person;CREATE TABLE person(name char(255)
-)";
+) CHARACTER SET utf8mb4";
        $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
        if (!$result){
        	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.";

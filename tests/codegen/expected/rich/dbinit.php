@@ -27,7 +27,7 @@ function createDBScheme(){
       $link = connect();
        $query ="DROP TABLE IF EXISTS person_list;CREATE TABLE person_list(id Int
 , na_me char(255)
-)";
+) CHARACTER SET utf8mb4";
        $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
        if (!$result){
        	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.";

@@ -1,6 +1,9 @@
 <?php
 /* Starten des OutputBuffering */
 ob_start();
+/* Die Seite nur in Rahmen von Seiten der eigenen Herkunft */
+header("Content-Security-Policy: frame-ancestors 'self'");
+header('X-Frame-Options: SAMEORIGIN');
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));

@@ -28,13 +28,13 @@ function createDBScheme(){
        $query ="DROP TABLE IF EXISTS person;CREATE TABLE person(id Int
 , name char(255)
 , born Date
-);DROP TABLE IF EXISTS count;CREATE TABLE count(big BigInt
+) CHARACTER SET utf8mb4;DROP TABLE IF EXISTS count;CREATE TABLE count(big BigInt
 , f Float
 , d Double
 , stamp Timestamp
 , flag Bit
 , data MEDIUMBLOB
-)";
+) CHARACTER SET utf8mb4";
        $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
        if (!$result){
        	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.";
