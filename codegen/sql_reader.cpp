@@ -7,8 +7,9 @@
 // nothing. A versioned comment that is skipped ends at "*/" with its
 // quotes quoting nothing; a "/*" inside it opens one nested comment, which
 // only its first "*/" ends (also the one of "/*/"), and the next "*/" ends
-// the skipped comment. Reading each versioned comment both ways forks the reader's state
-// at its opener; equal states are kept once, so the ways stay few.
+// the skipped comment. Reading each versioned comment both ways forks the
+// reader's state at its opener; equal states are kept once, so the ways
+// stay few.
 #include "codegen/sql_reader.h"
 
 #include "codegen/standard_utf8.h"
