@@ -25,6 +25,9 @@ void IndentNewLineThrough(ZatFilePtr sink)
 
 namespace {
 
+// The text of a stretch at an indentation that no template reaches.
+std::string otherDepth;
+
 // The stretch's text at indentation depth.
 void makeAtDepth(ZatRun const& run, int depth, std::string& out)
 {
@@ -38,6 +41,13 @@ void makeAtDepth(ZatRun const& run, int depth, std::string& out)
         at = b.at + 1 + static_cast<std::size_t>(b.steps > 0 ? b.steps * indstep : 0);
     }
     out.append(run.text + at, run.size - at);
+}
+
+// The stretches that hold texts made for an indentation.
+std::vector<ZatRun*>& indented()
+{
+    static std::vector<ZatRun*> runs;
+    return runs;
 }
 
 }  // namespace
@@ -54,12 +64,13 @@ void ZATRunToDepth(ZatRun& run)
     std::string* text;
     if (depth < 0 || depth % indstep != 0) {
         // Indentations that no template reaches: made anew each time.
-        static std::string other;
-        text = &other;
-        makeAtDepth(run, depth, other);
+        text = &otherDepth;
+        makeAtDepth(run, depth, otherDepth);
         run.depth = std::numeric_limits<int>::min();  // an indentation never reached: made again next time
     } else {
         std::size_t const d = static_cast<std::size_t>(depth / indstep);
+        if (run.atDepth.empty())
+            indented().push_back(&run);
         if (run.atDepth.size() < d)
             run.atDepth.resize(d);
         text = &run.atDepth[d - 1];
@@ -77,4 +88,16 @@ bool ZATRunNonstandard(ZatRun& run)
         run.nonstandard = standardUtf8(run.text, run.size, converted) ? 1 : 0;
     }
     return run.nonstandard != 0;
+}
+
+void ZATForgetIndentedTexts()
+{
+    for (ZatRun* run : indented()) {
+        std::vector<std::string>().swap(run->atDepth);
+        run->depth = 0;
+        run->at = run->text;
+        run->atSize = run->size;
+    }
+    std::vector<ZatRun*>().swap(indented());
+    std::string().swap(otherDepth);
 }

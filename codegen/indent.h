@@ -48,8 +48,9 @@ inline void IndentNewLine(ZatFilePtr sink)
 // from the stretch's start, and the steps the stretch leaves behind. A
 // stretch keeps its text for each indentation it printed at (a template
 // prints at a few depths over and over, often in turn), made at its first
-// print there: at 1 000 pages with data the texts of one depth only were
-// made 13 000 times a run, 18.6M of 668M instructions. The text of the
+// print there and dropped when the run ends (ZATForgetIndentedTexts): at
+// 1 000 pages with data the texts of one depth only were made 13 000
+// times a run, 18.6M of 668M instructions. The text of the
 // depth it printed at last is at hand without a look-up, and the print is
 // inlined (83 a page with data: 647.0M -> 635.2M at 1 000 pages).
 struct ZatBreak {
@@ -71,6 +72,9 @@ struct ZatRun {
 
 // Makes run.at the stretch's text at the current indentation.
 void ZATRunToDepth(ZatRun& run);
+// Drops every stretch's texts made for an indentation, so that none is
+// kept after a run (they are made again at their first print in the next).
+void ZATForgetIndentedTexts();
 // Whether the stretch's text is no standard UTF-8 (looked at once).
 bool ZATRunNonstandard(ZatRun& run);
 

@@ -5,10 +5,12 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
-// The whole run: the site's own file names reserved, killed runs' files removed, two passes around the library.
+// The whole run: the site's own file names reserved, killed runs' files
+// removed, two passes around the library; its patterns released at its end.
 void _VS1pcodeGen_Root(NODEPTR node, void*)
 {
     auto* n = static_cast<_TPpcodeGen_Root*>(node);
+    cg::RunEnd end;  // after the context, which points into the patterns
     cg::Context c;
     ZATFileRun files;
     cg::beginRun();

@@ -1,5 +1,6 @@
 // The run's keys and the generator's properties (cleared at each run's
-// start), and the one place where a file of the generated site is written.
+// start and end), and the one place where a file of the generated site is
+// written.
 #include "codegen/visit_support.h"
 
 #include "codegen/indent.h"
@@ -326,14 +327,32 @@ void checkContentNames(Context& c, MEWebApplication* app)
     }
 }
 
+namespace {
+
+// The pattern store and the lists freed, with the templates' texts made for
+// an indentation; the heap trimmed after a large file.
+void freePatterns()
+{
+    ZATFree();
+    FinlVLObjectPointerPtrList();
+    ZATForgetIndentedTexts();
+    ZATTrimAfterLargeTexts();
+}
+
+}  // namespace
+
 void beginRun()
 {
     curind = 0;
+    freePatterns();  // what a printing outside a run left; a run's own go at its end
+}
+
+RunEnd::~RunEnd()
+{
+    // Nothing reaches the run's patterns and lists any more.
     for (auto const& [k, id] : stored())
         ResetZATNode(id, k, nullptr);
-    // Nothing reaches the previous run's patterns and lists any more.
-    ZATFree();
-    FinlVLObjectPointerPtrList();
+    freePatterns();
 }
 
 void writeFile(Context& c, VLString const& name, _SZAT0* code)

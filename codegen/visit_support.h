@@ -148,8 +148,19 @@ std::string_view imageFileName(char const* name);
 void checkContentNames(Context& c, MEWebApplication* app);
 
 // Starts a run from the same state as every other: indentation 0, none of
-// the properties that earlier runs stored, the earlier runs' patterns freed.
+// the properties that earlier runs stored (each run's end cleared them),
+// the patterns printed outside a run freed.
 void beginRun();
+// Ends the run it lives in, however it ends: its patterns, the properties
+// that hold them, its lists and the templates' texts made for an
+// indentation go, so that nothing of its printing stays after it (the
+// pattern store keeps its first chunk, ZATFree).
+struct RunEnd {
+    RunEnd() = default;
+    RunEnd(RunEnd const&) = delete;
+    RunEnd& operator=(RunEnd const&) = delete;
+    ~RunEnd();
+};
 
 // Writes code as the file name in the output directory; nothing when the
 // directory is the empty text. Throws "file name '<name>' leaves the output

@@ -32,8 +32,8 @@ using OnceKeys = std::unordered_set<std::string_view>;
 
 OnceKeys& onceKeys()
 {
-    static auto* keys = new OnceKeys;
-    return *keys;
+    static OnceKeys keys;  // emptied, its buckets freed, with the store
+    return keys;
 }
 
 struct _SZATString : _SZAT0 {
@@ -187,10 +187,16 @@ void* _ZATAllocBlock(std::size_t size)
 
 void ZATFree()
 {
+    onceKeys() = OnceKeys();  // their texts go with the store
     if (!_ZATFirstObj)
         return;
+#if WEBVL_PLAIN_ALLOC
+    obstack_free(&_ZATObstack, nullptr);
+    _ZATFirstObj = nullptr;
+#else
     obstack_free(&_ZATObstack, _ZATFirstObj);
     _ZATFirstObj = obstack_alloc(&_ZATObstack, 0);
+#endif
     _zatBlocks.reset();
 }
 

@@ -52,7 +52,9 @@ extern ZatFilePtr f;
 
 // The store: one obstack for every node of the process, begun on first use;
 // ZATFree releases every node and text in it (a code-generator run does so
-// when it begins, after the properties that could reach them are cleared).
+// when it begins and when it ends, after the properties that could reach
+// them are cleared) but its first chunk, 64 KiB, kept for the next run
+// (with WEBVL_PLAIN_ALLOC that goes too).
 void _ZATInit();
 // The store's current block, which MALLOC cuts from; the next block is
 // taken when it is too small.

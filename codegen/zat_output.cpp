@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,9 +27,18 @@ namespace {
 
 char buffer[40];
 
-// The text of the file being printed. One buffer serves every file and
-// keeps the size of the largest, so a run's files need no new memory.
+// The text of the file being printed. One buffer serves every file; after
+// a file it keeps at most KEPT_TEXT_BYTES, 1 MiB (the files of ordinary
+// sites then need no new memory), none with WEBVL_PLAIN_ALLOC: kept whole,
+// with the conversion's, one file of 33.5 MB left the process 66 MB larger
+// for the rest of the session.
 using Text = ZatText;
+constexpr std::size_t LARGE_TEXT_BYTES = std::size_t(1) << 20;
+#if WEBVL_PLAIN_ALLOC
+constexpr std::size_t KEPT_TEXT_BYTES = 0;
+#else
+constexpr std::size_t KEPT_TEXT_BYTES = LARGE_TEXT_BYTES;
+#endif
 
 Text& text()
 {
@@ -37,6 +47,26 @@ Text& text()
 }
 
 inline void put(Text& t, char const* bytes, std::size_t n) { ZATAppendText(t, bytes, n); }
+
+// Whether a buffer of more than LARGE_TEXT_BYTES was freed since the heap
+// was last trimmed (ZATTrimAfterLargeTexts).
+bool largeTextFreed = false;
+
+void noteFreed(std::size_t capacity)
+{
+    if (capacity > LARGE_TEXT_BYTES)
+        largeTextFreed = true;
+}
+
+// Once the text is written: the buffer freed when it is larger than kept.
+void written(Text& t)
+{
+    if (t.capacity <= KEPT_TEXT_BYTES)
+        return;
+    noteFreed(t.capacity);
+    std::free(t.data);
+    t = Text{};
+}
 
 void TextPrintString(ZatFilePtr s, char const* bytes) { put(*static_cast<Text*>(s->destinfo), bytes, std::strlen(bytes)); }
 void TextPrintChar(ZatFilePtr s, char c)
@@ -69,10 +99,10 @@ void TextPrintFloat(ZatFilePtr s, float v) { printNumber(s, "%g", static_cast<do
 void TextPrintDouble(ZatFilePtr s, double v) { printNumber(s, "%g", v); }
 
 // The text as a file holds it: standard UTF-8 (codegen/standard_utf8.h),
-// converted in one pass into a second buffer, kept for the next file,
-// and copied back; a text of known pieces only is that already (at 1 000
-// pages, against converting every text, plain 267.0M -> 251.6M
-// instructions, with data 593.1M -> 558.1M).
+// converted in one pass into a second buffer, kept for the next file as
+// the text's is (at most KEPT_TEXT_BYTES), and copied back; a text of known
+// pieces only is that already (at 1 000 pages, against converting every
+// text, plain 267.0M -> 251.6M instructions, with data 593.1M -> 558.1M).
 void toStandardUtf8(Text& t)
 {
     static std::string converted;
@@ -80,6 +110,10 @@ void toStandardUtf8(Text& t)
         return;
     t.size = 0;
     put(t, converted.data(), converted.size());
+    if (converted.capacity() > KEPT_TEXT_BYTES) {
+        noteFreed(converted.capacity());
+        std::string().swap(converted);
+    }
 }
 
 // The tree's text in the buffer, as a file holds it.
@@ -165,6 +199,7 @@ void closeFolder()
     close(f.fd);
     f.fd = -1;
     rmdir(f.path);
+    std::string().swap(f.directory);
 }
 
 // The descriptor of the private folder in the directory that the first
@@ -312,10 +347,19 @@ _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root)
 {
     Text& t = printed(root);
     fwrite_unlocked(t.data, 1, t.size, stream);
+    written(t);
     return root;
 }
 
 _SZAT0* ZATOut(_SZAT0* root) { return ZATOutFPtr(stdout, root); }
+
+void ZATTrimAfterLargeTexts()
+{
+    if (!largeTextFreed)
+        return;
+    largeTextFreed = false;
+    malloc_trim(0);
+}
 
 namespace {
 
@@ -323,11 +367,16 @@ namespace {
 // asked once while the directory stays the same.
 long nameMax(std::string_view dir)
 {
-    static std::string directory;
+    static char directory[PATH_MAX];  // no heap block kept from run to run
+    static std::size_t size = 0;
     static long max = -1;
-    if (max < 0 || dir != directory) {
-        directory.assign(dir);
-        max = pathconf(dir.empty() ? "." : directory.c_str(), _PC_NAME_MAX);
+    if (dir.size() >= sizeof directory)
+        return NAME_MAX;  // no such path is written
+    if (max < 0 || dir != std::string_view(directory, size)) {
+        std::memcpy(directory, dir.data(), dir.size());
+        directory[dir.size()] = '\0';
+        size = dir.size();
+        max = pathconf(size == 0 ? "." : directory, _PC_NAME_MAX);
         if (max < 0)
             max = NAME_MAX;
     }
@@ -389,6 +438,7 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
         throw VLString(fileError(given, "opened").c_str());
     Text& t = printed(root);
     bool failed = !writeAll(fd, t.data, t.size);
+    written(t);
     if (!failed && replacing && needsMode(mode))
         failed = fchmod(fd, mode) != 0;
     if (close(fd) != 0 || failed || renameat(folderFd, TEMP_FILE, AT_FDCWD, name) != 0) {

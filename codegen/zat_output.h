@@ -109,6 +109,13 @@ void _ZATPrintdouble(ZatFilePtr sink, double v);
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
 _SZAT0* ZATOut(_SZAT0* root);
+// Gives the heap's free memory back to the system when a text buffer of
+// more than 1 MiB was freed since the last call: the heap keeps freed
+// memory up to twice the largest block it gave back to the system
+// before, so a run that printed one file of 33.5 MB left 33 MB resident
+// for the rest of the session. The end of each generator run calls it,
+// once its patterns are freed.
+void ZATTrimAfterLargeTexts();
 // Writes the tree as the whole content of the named file: printed into
 // one buffer in memory and written with one write into a new file in a
 // private folder of the file's directory (".vltmp." and six letters or

@@ -23,7 +23,9 @@ using vlcoords::unpackY;
 // The lists of held points given out, one per slot of a small table: a
 // point's object is shared by the values that need the object of an equal
 // point while it stays in the table. The table keeps a reference to each
-// (it is never destroyed, so no exit-time order matters).
+// (it is never destroyed, so no exit-time order matters): 1 024 slots,
+// at most 16 KiB and 1 024 lists of two shared coordinates (about 100 KiB)
+// for the process; with WEBVL_PLAIN_ALLOC there is no table.
 struct SharedPoint {
     int x, y;
     Tcl_Obj* obj;
@@ -32,6 +34,11 @@ constexpr unsigned kSharedPoints = 1024;
 
 Tcl_Obj* sharedPointObj(int x, int y)
 {
+#if WEBVL_PLAIN_ALLOC
+    // No table: every point's object its own.
+    Tcl_Obj* own[2] = {VLPointArray::coordObj(x), VLPointArray::coordObj(y)};
+    return Tcl_NewListObj(2, own);
+#else
     static SharedPoint* const table = new SharedPoint[kSharedPoints]();
     unsigned const h = (static_cast<unsigned>(x) * 0x9e3779b1u ^ static_cast<unsigned>(y)) * 0x85ebca6bu;
     SharedPoint& slot = table[h >> 22];
@@ -44,6 +51,7 @@ Tcl_Obj* sharedPointObj(int x, int y)
         Tcl_DecrRefCount(slot.obj);
     slot = {x, y, obj};
     return obj;
+#endif
 }
 
 // Four coordinates in one object: the internal representation is the
@@ -149,13 +157,18 @@ namespace {
 // Coordinates of the common range share one integer object each: a point
 // is then one new list, not three new objects. Shared objects are never
 // changed in place, and the cache keeps a reference to each for the
-// process (it is never destroyed, so no exit-time order matters).
+// process (it is never destroyed, so no exit-time order matters): at most
+// 16 384 objects and their table, 896 KiB; with WEBVL_PLAIN_ALLOC there is
+// no cache.
 constexpr int kFirstShared = -1024, kSharedCount = 16384;
 
 }  // namespace
 
 Tcl_Obj* VLPointArray::coordObj(int v)
 {
+#if WEBVL_PLAIN_ALLOC
+    return Tcl_NewIntObj(v);  // no cache
+#else
     if (v < kFirstShared || v >= kFirstShared + kSharedCount)
         return Tcl_NewIntObj(v);
     static Tcl_Obj** const shared = new Tcl_Obj*[kSharedCount]();
@@ -165,6 +178,7 @@ Tcl_Obj* VLPointArray::coordObj(int v)
         Tcl_IncrRefCount(o);
     }
     return o;
+#endif
 }
 
 Tcl_Obj* VLPointArray::newCoords(int const* c, int n)

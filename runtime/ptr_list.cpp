@@ -48,8 +48,16 @@ void ptrListRelease(PtrListSpace& space)
 {
     if (!space.obs)
         return;
+#if WEBVL_PLAIN_ALLOC
+    // Every chunk goes back, the first and the record too: the next cell begins anew.
+    obstack_free(space.obs, nullptr);
+    std::free(reinterpret_cast<SpaceRecord*>(space.obs));
+    space.obs = nullptr;
+    space.base = nullptr;
+#else
     obstack_free(space.obs, space.base);
     space.base = obstack_alloc(space.obs, 0);
+#endif
 }
 
 void ptrListFail(char const* prefix, char const* name, char const* suffix)

@@ -40,6 +40,8 @@ public:
 
     // Empty, with cells of the new size; keeps the room of its hash table.
     void reset(long long cellWidth, long long cellHeight);
+    // The bytes of that room (its buckets).
+    std::size_t roomBytes() const { return cells.bucket_count() * sizeof(void*); }
 
     // Indexes a proper box under its current rectangle and order.
     void insert(GridBox* b);

@@ -93,17 +93,26 @@ void sizeGrid(BoxGrid& grid, std::vector<NonOverlappingRegion*> const& entries, 
 }
 
 // What solve() works in, kept from one solve to the next: its arrays and
-// the grids' hash tables keep the room that the largest solve needed, so
+// the grids' hash tables keep the room that the solves before needed, so
 // that the solves of a run reuse the memory of the run before instead of
-// taking fresh memory where the heap has none left in one piece. Only the
-// push loop uses it, which calls no scripts, so one solve at a time does.
-// With WEBVL_PLAIN_ALLOC it goes when its solve ends.
+// taking fresh memory where the heap has none left in one piece; a solve
+// that leaves it larger than KEPT_WORKSPACE_BYTES, 1 MiB (about 68 bytes a
+// box: the root view keeps 65 KB at 1 000 pages, 0.68 MB at 10 000), drops
+// it. Only the push loop uses it, which calls no scripts, so one solve at
+// a time does. With WEBVL_PLAIN_ALLOC it goes when its solve ends.
 struct Workspace {
     std::vector<NonOverlappingRegion*> entries;
     std::vector<long long> widths, heights;
     std::vector<NonOverlappingRegion*> landedOn;
     BoxGrid all{1, 1}, clear{1, 1};
+
+    std::size_t roomBytes() const
+    {
+        return (entries.capacity() + landedOn.capacity()) * sizeof(NonOverlappingRegion*) +
+               (widths.capacity() + heights.capacity()) * sizeof(long long) + all.roomBytes() + clear.roomBytes();
+    }
 };
+constexpr std::size_t KEPT_WORKSPACE_BYTES = std::size_t(1) << 20;
 
 Workspace* keptWorkspace = nullptr;
 
@@ -116,10 +125,12 @@ Workspace& workspace()
 
 void endSolve()
 {
-#if WEBVL_PLAIN_ALLOC
+#if !WEBVL_PLAIN_ALLOC
+    if (!keptWorkspace || keptWorkspace->roomBytes() <= KEPT_WORKSPACE_BYTES)
+        return;
+#endif
     delete keptWorkspace;
     keptWorkspace = nullptr;
-#endif
 }
 
 }  // namespace

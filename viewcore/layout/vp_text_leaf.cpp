@@ -10,13 +10,18 @@ namespace {
 
 // The last font the scripts answered: an equal answer is held as its
 // object, so that the text leaves of a tree share one object per font
-// instead of each keeping an answer of its own.
+// instead of each keeping an answer of its own (one object kept for the
+// process; with WEBVL_PLAIN_ALLOC each leaf keeps its answer).
 VLString const& sharedFont(VLString const& answer)
 {
+#if WEBVL_PLAIN_ALLOC
+    return answer;
+#else
     static VLString* const last = new VLString;
     if (!answer.equals(*last))
         *last = answer;
     return *last;
+#endif
 }
 
 }  // namespace

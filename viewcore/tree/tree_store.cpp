@@ -17,12 +17,19 @@ namespace {
 bool storeBegun = false;
 RunChunks treeChunks;
 
+// The list of destructors keeps its room for the next tree, as the store
+// keeps its chunks (bounded to 1 MiB, it cost the page view at 10 000
+// components 9 to 176 fresh pages when it ran after another view,
+// BM_ViewsInTurn/10000); with WEBVL_PLAIN_ALLOC it goes with the tree.
 void destroyNodes()
 {
     auto& list = vt::nodeDestructors;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         it->destroy(it->node);
     list.clear();
+#if WEBVL_PLAIN_ALLOC
+    std::vector<vt::NodeDestructor>().swap(list);
+#endif
     vt::nodeBytes = 0;
     vt::nodeBlocks.reset();
 }
@@ -65,8 +72,15 @@ void FreeTree()
         return;
     }
     destroyNodes();
+#if WEBVL_PLAIN_ALLOC
+    // Every chunk goes back, the first too; the store begins anew with the next tree.
+    obstack_free(&TreeSpace, nullptr);
+    storeBegun = false;
+    _TreeBase = nullptr;
+#else
     obstack_free(&TreeSpace, _TreeBase);
     _TreeBase = obstack_alloc(&TreeSpace, 0);
+#endif
 }
 
 namespace vt {

@@ -1,0 +1,31 @@
+# One file of 33.5 MB (a paragraph with a character above U+FFFF, so that
+# it is converted too): once its text is made small again, the next run
+# leaves the process within 4 MB of its size before the model, holding
+# none of the file's memory. Resident memory: skipped in the sanitizer
+# build, whose allocator holds freed memory back.
+source [file join [file dirname [info script]] cglib.tcl]
+::rec::logging 0
+set fd [open /proc/self/maps]
+set sanitized [string match *libasan* [read $fd]]
+close $fd
+if {$sanitized} {
+    puts "skipped: resident memory is the sanitizer's"
+    ::t::true "skipped" {expr 1}
+    return
+}
+set before [::t::memory]
+set s [::cg::site]
+set f [::cg::frameOf [::cg::page [dict get $s zone] large]]
+set fragment [::cg::new TextFragment value "[string repeat x 33500000]\U1F600"]
+::cg::add [::cg::add $f components [::c::Paragraph_new]] fragments $fragment
+set dir [::cg::freshDir]
+::t::check "a file of 33.5 MB is written" {
+    list [::cg::run [dict get $s root] $dir] [file size [file join $dir large.php]]
+} [list [list ok [file join $dir globals.php]] 33503719]
+::cg::setv $fragment value small
+::cg::run [dict get $s root] $dir
+set after [::t::memory]
+::t::true "... then with its text small: $before KiB before the model, $after KiB after a run" {
+    expr {$after <= $before + 4096}
+}
+::cg::cleanup
