@@ -75,12 +75,13 @@ proc faults {dir} {
 }
 
 # The child under strace with umask as here (or ::childMask): its
-# result, or its signal.
+# result, or its signal (SIGTERM when it has not ended within 300 s).
 proc child {dir args} {
     global strace mask child
     set m [if {[info exists ::childMask]} { set ::childMask } else { set mask }]
     set code [catch {
-        exec sh -c {umask "$1" && shift && exec "$@"} sh $m {*}$strace {*}$args [info nameofexecutable] $child $dir
+        exec sh -c {umask "$1" && shift && exec timeout 300 "$@"} sh $m {*}$strace {*}$args \
+            [info nameofexecutable] $child $dir
     } out opts]
     if {$code && [lindex [dict get $opts -errorcode] 0] eq "CHILDKILLED"} {
         return [lindex [dict get $opts -errorcode] 2]

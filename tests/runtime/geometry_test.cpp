@@ -114,7 +114,11 @@ TEST(Geometry, ChangesArePrivate)
 {
     VLPoint a(1, 2);
     VLPoint b = a;
-    EXPECT_TRUE(b.holds(a.getObj()));
+#if WEBVL_PLAIN_ALLOC
+    EXPECT_FALSE(b.holds(a.getObj()));  // no table of shared points: each copy its own object
+#else
+    EXPECT_TRUE(b.holds(a.getObj()));  // the copy shares the point's object
+#endif
     b.setXY(0, 3, 4);
     EXPECT_EQ(pt(a), "1 2");
     EXPECT_EQ(pt(b), "3 4");
