@@ -31,12 +31,11 @@ foreach p {p1 p2} name {id name} {
 set subjects [dict create custom [list sspDlg $custom] color [list sspDlg $color] condition [list fcDlg $condition]]
 
 # The scripts' normal answers. The roles are the model's, read before the
-# stand-in answers ::c::getRole in its place.
+# stand-in answers ::c::getRole in the system's place.
 set ::roles [dict create]
 dict for {name part} $parts {
     if {$name ni {p1 p2}} { dict set ::roles $part [::c::getRole $part] }
 }
-::rec::spy ::c::getRole
 set answers {
     ::c::getRole                      { ::dict get $::roles [::lindex $args 0] }
     ::c::evalSimplePathExpression     { ::dict get $::labels [::lindex $args 0] }
