@@ -221,20 +221,17 @@ void closeFolder()
 // killed runs left took the one it made before it was locked.
 constexpr int FOLDER_TRIES = 8;
 
-// The descriptor of the private folder in the directory that the first
-// dir bytes of name make, made when there is none there; -1 when none
-// can be made. Its path is made on the stack: a longer one no system call
-// takes. The folder is locked (flock) for its life, the kernel releasing
-// the lock however the process ends: the removal of what killed runs left
-// passes over a locked folder, and a folder it took before it was locked
-// is made anew. A file system that refuses the lock leaves it unlocked, as
-// folders were before.
-int folderIn(char const* name, std::size_t dir)
+// Makes the private folder in the directory that the first dir bytes of
+// name make: its descriptor, -1 when none can be made. Its path is made on
+// the stack: a longer one no system call takes. The folder is locked
+// (flock) for its life, the kernel releasing the lock however the process
+// ends: the removal of what killed runs left passes over a locked folder,
+// and a folder it took before it was locked is made anew. A file system
+// that refuses the lock leaves it unlocked, as folders were before. Out of
+// line: once a run, its path buffer not in the frame of every file.
+[[gnu::noinline]] int makeFolder(char const* name, std::size_t dir)
 {
     TempFolder& f = state.folder;
-    if (f.fd >= 0 && f.directory.size() == dir && f.directory.compare(0, dir, name, dir) == 0)
-        return f.fd;
-    closeFolder();
     char path[PATH_MAX];
     if (dir + TEMP_PREFIX_LENGTH + 6 >= sizeof path)
         return -1;
@@ -263,7 +260,7 @@ int folderIn(char const* name, std::size_t dir)
         int const fd = openat(dirFd, folderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT)
-                continue;  // taken already
+                continue;  // removed already, or its directory moved: another
             unlinkat(dirFd, folderName, AT_REMOVEDIR);
             break;
         }
@@ -279,6 +276,18 @@ int folderIn(char const* name, std::size_t dir)
     }
     close(dirFd);
     return -1;
+}
+
+// The descriptor of the private folder in the directory that the first
+// dir bytes of name make, made when there is none there; -1 when none
+// can be made.
+int folderIn(char const* name, std::size_t dir)
+{
+    TempFolder const& f = state.folder;
+    if (f.fd >= 0 && f.directory.size() == dir && f.directory.compare(0, dir, name, dir) == 0)
+        return f.fd;
+    closeFolder();
+    return makeFolder(name, dir);
 }
 
 // Outside a run, the folder goes with the file that made it.
