@@ -18,7 +18,7 @@ set other ""
 ::rec::answer getErrorLink {
     if {$::other eq "" && [llength [glob -nocomplain -directory $::dir .vltmp.*]]} {
         set ::otherSaw [::cg::files $::dir]
-        set ::other [exec [info nameofexecutable] $::kr::script $::dir]
+        set ::other [exec [info nameofexecutable] $::kr::script $::dir 2>@stderr]
     }
     return login
 }
