@@ -20,8 +20,13 @@ set group [lindex [lmap line [split [exec getent group] \n] {
     if {$gid == [exec id -g]} continue
     set name
 }] 0]
-set dir [::cg::freshDir]
-file attributes $dir -group $group -permissions 02775
+# A fresh set-group-ID folder of that group.
+proc setgidDir {} {
+    set dir [::cg::freshDir]
+    file attributes $dir -group $::group -permissions 02775
+    return $dir
+}
+set dir [setgidDir]
 exec sh -c {umask 0277 && echo plain > "$1"} sh [file join $dir plain.txt]
 set plain [file attributes [file join $dir plain.txt] -group]
 file delete [file join $dir plain.txt]
@@ -48,6 +53,12 @@ if {$strace ne ""} {
     ::t::check "... the same" {
         list [::cg::files $dir] [lsort -unique [groups $dir $siteFiles]] [lsort -unique [modes $dir $siteFiles]]
     } [list $siteFiles $plain 00400]
+    foreach mask {022 077 0177 0377 0777} {
+        set dir [setgidDir]
+        ::t::check "under umask $mask a run's files in the set-group-ID folder get its group" {
+            list [::kr::child $mask $dir -o /dev/null] [lsort -unique [groups $dir $siteFiles]]
+        } [list [list ok [file join $dir globals.php]] $plain]
+    }
 }
 
 # The output folder moved at a call-back of the scripts once the run's
