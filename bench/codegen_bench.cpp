@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <fstream>
 #include <map>
@@ -406,12 +407,13 @@ void freshen(Site& s)
 // keeps from run to run as those objects, those it makes anew as fresh
 // plain texts, see freshen), each answer read as the generator reads it,
 // then the same bytes into the same files by the generator's file rule: a
-// private folder made in the directory for the run (given 0700 where the
-// umask takes part of it), then for each file its permissions read, a
+// private folder made in the directory for the run (under a umask that
+// leaves the owner's bits), opened through the directory's descriptor,
+// locked and found still there, then for each file its permissions read, a
 // temporary file made in the folder with them, one write, the permissions
 // set where the umask took part of them (the umask read at most once per
 // run, only when needed), closed and renamed over the file; the folder
-// removed at the end.
+// removed through the directory's descriptor at the end.
 void replay(Site const& s)
 {
     for (Call const& call : s.calls) {
@@ -434,11 +436,22 @@ void replay(Site const& s)
     char folder[PATH_MAX];
     std::size_t const dir = s.files.front().dir;
     std::memcpy(folder, s.files.front().path.data(), dir);
+    folder[dir] = '\0';
+    int const dirFd = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
     std::memcpy(folder + dir, ".vltmp.XXXXXX", 14);
-    if (!mkdtemp(folder) || ((mask() & 0700) != 0 && chmod(folder, 0700) != 0))
+    mode_t const m = mask();
+    if ((m & 0700) != 0)
+        umask(m & 077);
+    bool const made = dirFd >= 0 && mkdtemp(folder);
+    if ((m & 0700) != 0)
+        umask(m);
+    if (!made)
         std::abort();
-    int const folderFd = open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folderFd < 0)
+    int const folderFd = openat(dirFd, folder + dir, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat there {}, opened {};
+    if (folderFd < 0 || flock(folderFd, LOCK_EX | LOCK_NB) != 0 ||
+        fstatat(dirFd, folder + dir, &there, AT_SYMLINK_NOFOLLOW) != 0 || fstat(folderFd, &opened) != 0 ||
+        there.st_ino != opened.st_ino)
         std::abort();
     for (File const& file : s.files) {
         char const* const path = file.path.c_str();
@@ -453,7 +466,7 @@ void replay(Site const& s)
         if (close(fd) != 0 || renameat(folderFd, "file", AT_FDCWD, path) != 0)
             std::abort();
     }
-    if (close(folderFd) != 0 || rmdir(folder) != 0)
+    if (unlinkat(dirFd, folder + dir, AT_REMOVEDIR) != 0 || close(folderFd) != 0 || close(dirFd) != 0)
         std::abort();
 }
 

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,11 +153,13 @@ constexpr std::size_t TEMP_PREFIX_LENGTH = sizeof TEMP_PREFIX - 1;
 constexpr char TEMP_FILE[] = "file";
 
 // The private folder of the temporary files: its directory (the part of
-// the names before their last component, "" for the working directory),
-// its path and a descriptor; none while fd is -1.
+// the names before their last component, "" for the working directory), a
+// descriptor of that directory, the folder's name in it and a descriptor
+// of the folder, locked for the folder's life; none while fd is -1.
 struct TempFolder {
     std::string directory;
-    char path[PATH_MAX];
+    int dirFd = -1;
+    char name[TEMP_PREFIX_LENGTH + 7];
     int fd = -1;
 };
 
@@ -190,47 +193,101 @@ bool needsMode(mode_t mode)
     return !state.inRun || (mode & ~mode_t(0777)) != 0 || (mode & currentUmask()) != 0;
 }
 
-// Removes the folder, whose temporary file is renamed or removed already.
+// Whether the entry name of the directory dirFd is the directory open as
+// fd, neither removed nor replaced since it was opened.
+bool linkedAs(int dirFd, char const* name, int fd)
+{
+    struct stat there, opened;
+    return fstatat(dirFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
+           there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
+}
+
+// Removes the folder, whose temporary file is renamed or removed already,
+// from the directory it was made in, wherever that went, while its lock
+// is held.
 void closeFolder()
 {
     TempFolder& f = state.folder;
     if (f.fd < 0)
         return;
+    unlinkat(f.dirFd, f.name, AT_REMOVEDIR);
     close(f.fd);
-    f.fd = -1;
-    rmdir(f.path);
+    close(f.dirFd);
+    f.fd = f.dirFd = -1;
     std::string().swap(f.directory);
+}
+
+// How often a run makes a new folder when another run's removal of what
+// killed runs left took the one it made before it was locked.
+constexpr int FOLDER_TRIES = 8;
+
+// Makes the private folder in the directory that the first dir bytes of
+// name make: its descriptor, -1 when none can be made. Its path is made on
+// the stack: a longer one no system call takes. The folder is locked
+// (flock) for its life, the kernel releasing the lock however the process
+// ends: the removal of what killed runs left passes over a locked folder,
+// and a folder it took before it was locked is made anew. A file system
+// that refuses the lock leaves it unlocked, as folders were before. Out of
+// line: once a run, its path buffer not in the frame of every file.
+[[gnu::noinline]] int makeFolder(char const* name, std::size_t dir)
+{
+    TempFolder& f = state.folder;
+    char path[PATH_MAX];
+    if (dir + TEMP_PREFIX_LENGTH + 6 >= sizeof path)
+        return -1;
+    std::memcpy(path, name, dir);
+    path[dir] = '\0';
+    int const dirFd = open(dir ? path : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return -1;
+    // mkdtemp's 0700 less the umask, narrowed to leave the owner's bits
+    // while it works: the folder is its owner's as made, so it keeps the
+    // set-group-ID bit and default ACL it inherits (a chmod would clear the
+    // first, and fails on file systems without permissions).
+    mode_t const mask = currentUmask();
+    bool const narrowed = (mask & 0700) != 0;
+    char* const folderName = path + dir;
+    for (int tries = 0; tries < FOLDER_TRIES; ++tries) {
+        std::memcpy(folderName, TEMP_PREFIX, TEMP_PREFIX_LENGTH);
+        std::memcpy(folderName + TEMP_PREFIX_LENGTH, "XXXXXX", 7);
+        if (narrowed)
+            umask(mask & 077);
+        bool const made = mkdtemp(path) != nullptr;
+        if (narrowed)
+            umask(mask);
+        if (!made)
+            break;
+        int const fd = openat(dirFd, folderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;  // removed already, or its directory moved: another
+            unlinkat(dirFd, folderName, AT_REMOVEDIR);
+            break;
+        }
+        bool const taken = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!taken && linkedAs(dirFd, folderName, fd)) {
+            f.dirFd = dirFd;
+            std::memcpy(f.name, folderName, sizeof f.name);
+            f.fd = fd;
+            f.directory.assign(name, dir);
+            return fd;
+        }
+        close(fd);
+    }
+    close(dirFd);
+    return -1;
 }
 
 // The descriptor of the private folder in the directory that the first
 // dir bytes of name make, made when there is none there; -1 when none
-// can be made. Its path is made on the stack: a longer one no system call
-// takes.
+// can be made.
 int folderIn(char const* name, std::size_t dir)
 {
-    TempFolder& f = state.folder;
+    TempFolder const& f = state.folder;
     if (f.fd >= 0 && f.directory.size() == dir && f.directory.compare(0, dir, name, dir) == 0)
         return f.fd;
     closeFolder();
-    if (dir + TEMP_PREFIX_LENGTH + 6 >= sizeof f.path)
-        return -1;
-    std::memcpy(f.path, name, dir);
-    std::memcpy(f.path + dir, TEMP_PREFIX, TEMP_PREFIX_LENGTH);
-    std::memcpy(f.path + dir + TEMP_PREFIX_LENGTH, "XXXXXX", 7);
-    if (!mkdtemp(f.path))
-        return -1;
-    // mkdtemp's 0700 less the umask: the owner needs all of it.
-    if ((currentUmask() & 0700) != 0 && chmod(f.path, 0700) != 0) {
-        rmdir(f.path);
-        return -1;
-    }
-    f.fd = open(f.path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (f.fd < 0) {
-        rmdir(f.path);
-        return -1;
-    }
-    f.directory.assign(name, dir);
-    return f.fd;
+    return makeFolder(name, dir);
 }
 
 // Outside a run, the folder goes with the file that made it.
@@ -465,33 +522,35 @@ ZATFileRun::~ZATFileRun()
 namespace {
 
 // A private folder that a killed run left: its temporary file removed,
-// then the folder, unless it holds anything else.
+// then the folder, unless it holds anything else, both while its lock is
+// held (a live run holds its own; one that cannot be opened to be locked
+// stays).
 void removeFolder(int dirFd, char const* name)
 {
     int const fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        DIR* folder = fdopendir(fd);
-        if (!folder) {
-            close(fd);
-            return;
-        }
-        bool other = false;
-        bool temp = false;
-        while (dirent* entry = readdir(folder)) {
-            char const* n = entry->d_name;
-            struct stat st;
-            if (std::strcmp(n, TEMP_FILE) == 0 && fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-                temp = true;
-            else if (std::strcmp(n, ".") != 0 && std::strcmp(n, "..") != 0)
-                other = true;
-        }
-        if (temp && !other)
-            unlinkat(fd, TEMP_FILE, 0);
-        closedir(folder);
-        if (other)
-            return;
+    if (fd < 0)
+        return;
+    DIR* folder = flock(fd, LOCK_EX | LOCK_NB) == 0 && linkedAs(dirFd, name, fd) ? fdopendir(fd) : nullptr;
+    if (!folder) {
+        close(fd);
+        return;
     }
-    unlinkat(dirFd, name, AT_REMOVEDIR);  // an unreadable folder only when it is empty
+    bool other = false;
+    bool temp = false;
+    while (dirent* entry = readdir(folder)) {
+        char const* n = entry->d_name;
+        struct stat st;
+        if (std::strcmp(n, TEMP_FILE) == 0 && fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            temp = true;
+        else if (std::strcmp(n, ".") != 0 && std::strcmp(n, "..") != 0)
+            other = true;
+    }
+    if (!other) {
+        if (temp)
+            unlinkat(fd, TEMP_FILE, 0);
+        unlinkat(dirFd, name, AT_REMOVEDIR);
+    }
+    closedir(folder);
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ void ZATTrimAfterLargeTexts();
 // Writes the tree as the whole content of the named file: printed into
 // one buffer in memory and written with one write into a new file in a
 // private folder of the file's directory (".vltmp." and six letters or
-// digits, its owner's only, 0700), given its final permissions there (the
+// digits, its owner's only, 0700, by the umask it is made under, and
+// locked while it lives), given its final permissions there (the
 // old file's, or a new file's), then renamed over the old one, so that the
 // file has its final permissions from the moment it has its name and a
 // failed write leaves the old file whole. The text and the name are
@@ -144,8 +145,9 @@ void ZATCheckOutFileName(char const* name);
 bool ZATFileNameFits(char const* directory, char const* name);
 // While one lives, the files ZATOutFile writes are one run's: their
 // temporary files are made in one private folder, made for the first of
-// them and removed when the run ends (outside a run each file makes and
-// removes its own); the umask is read once, when first needed; and a file
+// them and removed when the run ends, from the directory it was made in
+// wherever that went (outside a run each file makes and removes its own);
+// the umask is read once, when first needed; and a file
 // that its temporary file has the permissions of already (made with them,
 // less a umask that takes none of them away) is not set again.
 class ZATFileRun {
@@ -159,8 +161,10 @@ public:
 // left: the private folders of their temporary files (directories named
 // as ZATOutFile names them, empty or holding a temporary file only), and
 // the regular files of those names that runs left beside the files before
-// the folders. Anything else (other names, links, FIFOs, a folder holding
-// anything else) stays; an unreadable directory is left as it is.
+// the folders. A folder goes only while the removal holds its lock, which
+// a live run holds on its own. Anything else (other names, links, FIFOs, a
+// folder holding anything else, one that is locked or cannot be opened)
+// stays; an unreadable directory is left as it is.
 void ZATRemoveTempFiles(char const* directory);
 
 // The text as a double-quoted literal with backslash escapes of the bytes

@@ -1,15 +1,46 @@
-# The site of killed_runs.test.tcl (::kr::site), and, run with a directory
-# (under strace, which kills it or fails a system call at the N-th call of
-# one), the child that writes it there and prints the run's result.
+# The site of the tests of killed and concurrent runs (::kr::site), the
+# texts and permissions of a folder's files (::kr::state), the child under
+# strace (::kr::child), and, run with a directory and a number of runs
+# (default 1), the child that writes the site there that many times and
+# prints each run's result.
 source [file join [file dirname [info script]] cglib.tcl]
-namespace eval ::kr {}
+namespace eval ::kr {
+    variable script [info script]
+}
 proc ::kr::site {} {
     set s [::cg::site]
     foreach name {P Q} { ::cg::page [dict get $s zone] $name }
     dict get $s root
 }
+# The texts and permissions of the files of dir.
+proc ::kr::state {dir} {
+    set files {}
+    foreach name [::cg::files $dir] {
+        set path [file join $dir $name]
+        dict set files $name [list [file attributes $path -permissions] \
+            [expr {[file isfile $path] ? [::cg::read $path] : [file type $path]}]]
+    }
+    return $files
+}
+# The child writing into dir under strace with the options, under the
+# umask mask: its first line (the run's result), or its signal (SIGTERM
+# when it has not ended within 300 s).
+proc ::kr::child {mask dir args} {
+    variable script
+    set code [catch {
+        exec sh -c {umask "$1" && shift && exec timeout 300 "$@"} sh $mask [auto_execok strace] {*}$args \
+            [info nameofexecutable] $script $dir
+    } out opts]
+    if {$code && [lindex [dict get $opts -errorcode] 0] eq "CHILDKILLED"} {
+        return [lindex [dict get $opts -errorcode] 2]
+    }
+    return [lindex [split $out \n] 0]
+}
 if {[llength $argv]} {
-    lassign $argv dir
-    puts [::cg::run [::kr::site] $dir]
+    lassign $argv dir runs
+    set site [::kr::site]
+    for {set i 0} {$i < ($runs eq "" ? 1 : $runs)} {incr i} {
+        puts [::cg::run $site $dir]
+    }
     ::t::true "the child ran" {expr 1}
 }

@@ -8,7 +8,6 @@
 # and no temporary entry. A failing fchmod fails the command with the
 # file's name and leaves the old file whole.
 source [file join [file dirname [info script]] killed_run_child.tcl]
-set child [file join [file dirname [info script]] killed_run_child.tcl]
 set strace [auto_execok strace]
 ::t::true "strace is installed (scripts/install-deps.sh)" {expr {$strace ne ""}}
 if {$strace eq ""} {
@@ -23,6 +22,7 @@ set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php si
 set oldModes [dict create P.php 00640 connect.php 00600 globals.php 00646 site.css 00604]
 proc modeOf {path} { file attributes $path -permissions }
 proc plant {path text} { set fd [open $path w]; puts -nonewline $fd $text; close $fd }
+proc state {dir} { ::kr::state $dir }
 
 # A directory as an earlier run left it, its files' permissions changed,
 # P.php's text another and Q.php gone (written anew).
@@ -34,15 +34,6 @@ proc prepared {} {
     plant [file join $dir P.php] "old page"
     file delete [file join $dir Q.php]
     return $dir
-}
-# The texts and permissions of the files of dir.
-proc state {dir} {
-    set files {}
-    foreach name [::cg::files $dir] {
-        set path [file join $dir $name]
-        dict set files $name [list [modeOf $path] [expr {[file isfile $path] ? [::cg::read $path] : [file type $path]}]]
-    }
-    return $files
 }
 set before [state [prepared]]
 set dir [prepared]
@@ -74,28 +65,17 @@ proc faults {dir} {
     return $faults
 }
 
-# The child under strace with umask as here (or ::childMask): its
-# result, or its signal (SIGTERM when it has not ended within 300 s).
-proc child {dir args} {
-    global strace mask child
-    set m [if {[info exists ::childMask]} { set ::childMask } else { set mask }]
-    set code [catch {
-        exec sh -c {umask "$1" && shift && exec timeout 300 "$@"} sh $m {*}$strace {*}$args \
-            [info nameofexecutable] $child $dir
-    } out opts]
-    if {$code && [lindex [dict get $opts -errorcode] 0] eq "CHILDKILLED"} {
-        return [lindex [dict get $opts -errorcode] 2]
-    }
-    return [lindex [split $out \n] 0]
-}
+# The child under strace with umask as here.
+proc child {dir args} { ::kr::child $::mask $dir {*}$args }
 
 # The calls of the file rule, counted in a complete run of the child: for
 # each system call, the numbers of its calls (from the interpreter's
 # start) that the run makes on the directory, its entries and the files
 # it opens there, from the removal of what killed runs left (the first
-# call that names the directory) to the printed result. (The sanitizer
-# build's own calls in between, its writes into a pipe, are not the
-# rule's.)
+# call that names the directory) to the printed result. A descriptor is
+# the rule's from the call that opened it to the call that closed it: the
+# sanitizer build's own pipe takes the numbers the rule closed, and its
+# writes into it are not the rule's.
 set dir [prepared]
 set trace [file join $dir .. trace-[pid].txt]
 child $dir -o $trace
@@ -103,7 +83,7 @@ set fd [open $trace]
 set lines [split [read $fd] \n]
 close $fd
 file delete $trace
-set calls {openat newfstatat getdents64 close statfs mkdir chmod umask write fchmod renameat unlinkat rmdir}
+set calls {openat newfstatat getdents64 close statfs mkdir chmod umask write fchmod renameat unlinkat rmdir flock}
 set counted {}
 set seen {}
 set inRun 0
@@ -123,12 +103,14 @@ foreach line $lines {
         dict lappend counted $call [dict get $seen $call]
         if {$call eq "openat" && [regexp {= (\d+)$} $line -> opened]} {
             lappend fds $opened
+        } elseif {$call eq "close"} {
+            set fds [lsearch -all -inline -exact -not $fds $arg]
         }
     }
 }
 ::t::check "the counted run makes each call of the file rule" {
     lsort [dict keys $counted]
-} {close fchmod getdents64 mkdir newfstatat openat renameat rmdir statfs umask write}
+} {close fchmod flock getdents64 mkdir newfstatat openat renameat statfs umask unlinkat write}
 
 # inject KIND: for each call and each N, a run killed or failed there,
 # then a complete run; the faults of each, by call and N.
@@ -169,18 +151,4 @@ set dir [prepared]
     list [modeOf [file join $dir globals.php]] [expr {[::cg::read [file join $dir globals.php]] eq [lindex [dict get $before globals.php] 1]}]
 } {00646 1}
 
-# A umask that takes the owner's permissions away: the folder is given
-# them by chmod, whose failure fails the command with the first file's
-# name; a run killed there leaves a folder its owner's only, which the next
-# complete run removes.
-set childMask 0277
-set dir [prepared]
-::t::check "a failing chmod fails the command with the file's name" {
-    child $dir -o /dev/null -e inject=chmod:error=EIO
-} [list error "Error during function execution: output file '$dir/connect.php' can't be opened."]
-::t::check "... and leaves nothing" {faults $dir} {}
-::t::check "a run killed at the chmod" {child $dir -o /dev/null -e inject=chmod:signal=KILL} SIGKILL
-::t::check "... leaves nothing readable by others, the next run nothing" {
-    list [faults $dir] [lindex [::cg::run $root $dir] 0] [expr {[state $dir] eq $complete}]
-} {{} ok 1}
 ::cg::cleanup
