@@ -1,11 +1,13 @@
 # Copies of the shop's site (sitelib.tcl) under one host, in the folders
 # /a/, /b/ and "/c d/" of one PHP web server that keeps every session in
-# one store: a session signed in on one site is anonymous on another, which
-# leaves it as it was. The headers of every kind of answer, with PHP set to
-# name itself (X-Powered-By) and to let the pages of a session be cached
-# (session.cache_limiter public). Texts compared as the tables compare
-# them: case folded, each 4-byte character its own. Every wait is bounded;
-# both servers are stopped at the end, whatever happened.
+# one store: a session signed in on one site is anonymous on another,
+# which leaves it as it was, for requests as an attacker makes them and in
+# headless Chromium (browser.py). The headers of every kind of answer,
+# with PHP set to name itself (X-Powered-By) and to let the pages of a
+# session be cached (session.cache_limiter public). Texts compared as the
+# tables compare them: case folded, each 4-byte character its own. Every
+# wait is bounded; the servers and the browser are stopped at the end,
+# whatever happened.
 source [file join [file dirname [info script]] sitelib.tcl]
 
 proc cookieName {cookie} { lindex [split $cookie =] 0 }
@@ -78,6 +80,25 @@ try {
         list [regexp {; path=/c%20d/;} [::site::get $r setcookie]] [admitted c%20d [::site::get $r cookie]] \
             [admitted a [cookieName $admin]=[cookieValue [::site::get $r cookie]]]
     } {1 1 0}
+
+    # The same in Chromium, which keeps each site's cookie for its folder:
+    # signed in on /a/ and on "/c d/", /b/'s form goes on in a session of
+    # its own, /b/'s Admin page shows the browser none of its forms.
+    set base http://127.0.0.1:$::site::port
+    set lines {}
+    foreach {path form fields} {
+        a/signin.php form1 {[["roles", "Admin"]]}
+        c%20d/signin.php form1 {[["roles", "Admin"]]}
+        b/form.php form1 {[["name", "Chromium"]]}
+        b/secret.php form1 {[["len", "99"]]}
+        a/secret.php form1 {[["len", "99"]]}
+    } {
+        lappend lines [format {{"url": %s, "form": "%s", "type": %s}} [::site::json $base/$path] $form $fields]
+    }
+    ::t::check "Chromium: signed in on /a/ and on \"/c d/\", a form of /b/ in its own session, not /b/'s Admin, still /a/'s" {
+        lmap line [::site::browser $lines] { lrange $line 0 2 }
+    } [list [list 1 0 $base/a/secret.php] [list 1 0 $base/c%20d/secret.php] [list 1 0 $base/b/list.php?added=Chromium] \
+        [list 0 0 $base/b/secret.php] [list 1 0 $base/a/list.php]]
 
     # The headers of every kind of answer: PHP, as set, names itself and
     # lets a session's page be cached, as the test's own script shows.
