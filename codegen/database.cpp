@@ -23,7 +23,9 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     _SZAT0* password = ZATPhpDouble(cg::text(cg::textOf(e->getAttr_userPassword())));
     if (number != 0)
         cg::writeFile(c, VLString("dbinit.php"), ZATDBFrame(name, host, port, type, user, password, script));
-    _SZAT0* connect = number == 0 ? ZATAsIs("<?php // not used ?>")
+    // Without tables the file is a stub that only sends the headers of every answer.
+    _SZAT0* connect = number == 0 ? ZATAsIs("<?php header('X-Content-Type-Options: nosniff'); "
+                                            "header_remove('X-Powered-By'); // not used ?>")
                                   : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly(),
                                                  cg::dbRefusedLog(), cg::dbErrorLog(), cg::quotingModeLog());
     cg::writeFile(c, VLString("connect.php"), connect);

@@ -60,6 +60,6 @@ set t [::cg::add [dict get $s db] dataSources [::cg::new DataSourceDB name {t; D
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::match "a column's name in SQL is a PHP name" {::cg::read $dir/dbinit.php} \
-    "*DROP TABLE IF EXISTS t__DROP;CREATE TABLE t__DROP(id_int___DROP_DATABASE_mysql__CREATE_TABLE_x__y char(255)\n) CHARACTER SET utf8mb4\";*"
+    "*DROP TABLE IF EXISTS t__DROP;CREATE TABLE t__DROP(id_int___DROP_DATABASE_mysql__CREATE_TABLE_x__y char(255)\n) CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_520_ci\";*"
 
 ::cg::cleanup

@@ -308,6 +308,7 @@ try {
         list [regexp -all {nosuchtable} [::site::phpLog]] [regexp -all {no_such_function_of_the_club} [::site::phpLog]]
     } {2 2}
     ::t::check "... and no warning of the session among them" {regexp -all -inline {[^\n]*[Ss]ession[^\n]*} [::site::phpLog]} {}
+    ::t::check "every answer, the failed logins' too, sent nosniff and no X-Powered-By" {set ::site::sniffed} {}
 
     # The example's order flow on a server of its own: an order is stored
     # and noted in the log (by the model's own operation), values the form

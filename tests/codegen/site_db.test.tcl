@@ -257,7 +257,7 @@ try {
     ::t::check "an Admin's form in a visitor's session with its token: refused, rows unchanged" {
         list [::site::get $r status] [::site::get $r location] [expr {[::site::names] eq $rows}]
     } {302 ./denied.php 1}
-    set fixed PHPSESSID=attackerchosen0123456789
+    set fixed [lindex [split $plain =] 0]=attackerchosen0123456789
     set r [::site::request form.php -cookie $fixed]
     ::t::check "a session id chosen by the visitor is not taken; the cookie is HttpOnly and SameSite=Lax" {
         list [expr {[::site::get $r cookie] ni [list $fixed ""]}] \
@@ -286,6 +286,8 @@ try {
             set answer
         }
     } {}
+
+    ::t::check "every answer sent nosniff and no X-Powered-By" {set ::site::sniffed} {}
 
     ::t::check "PHP reported no error that stopped a page" {
         regexp -all -inline {PHP (?:Fatal|Parse) error[^\n]*} [::site::phpLog]

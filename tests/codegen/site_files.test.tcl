@@ -3,8 +3,9 @@
 # global frames, and a rich site with every kind of page content.
 source [file join [file dirname [info script]] cglib.tcl]
 
-# The first line of a file that is only ever included: requested itself, it answers 404.
-set includeOnly {if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }}
+# The first line of a file that is only ever included: requested itself, it answers 404
+# with the headers of every answer.
+set includeOnly {if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); header('X-Content-Type-Options: nosniff'); header_remove('X-Powered-By'); exit; }}
 set frameStart "<?php\n$includeOnly\n?>\n"
 
 # The functions through which pages print values from the request or the
@@ -56,7 +57,7 @@ set dir [::cg::freshDir]
     expr {[::cg::read $dir/start.php] eq [::cg::read [file join $::cg::here expected start start.php]]}
 } 1
 ::t::check "the site's files" {::cg::files $dir} {connect.php globals.php meta.dat navigationbar.php site.css start.php}
-::t::check "connect.php without data sources" {::cg::read $dir/connect.php} {<?php // not used ?>}
+::t::check "connect.php without data sources" {::cg::read $dir/connect.php} {<?php header('X-Content-Type-Options: nosniff'); header_remove('X-Powered-By'); // not used ?>}
 ::cg::answers
 
 # 3. A style sheet with both kinds of block, a meta information with two tags.

@@ -17,6 +17,7 @@ namespace eval ::site {
     variable pids {}   ;# program pid ... of the servers started
     variable locations {}  ;# every Location header the site sent
     variable unframed {}   ;# "status path" of each answer that other origins may frame
+    variable sniffed {}    ;# "status path" of each answer without nosniff or with X-Powered-By
 }
 
 # The program's path, also from the administrator's directories.
@@ -147,17 +148,18 @@ proc ::site::phpLog {} {
 
 # Starts PHP's web server on a port of the loopback interface that the
 # server picks, which it names when it listens ("Development Server
-# (http://127.0.0.1:PORT) started"). A server that ends first, or says it
-# failed to listen, is started again, at most three times; one that says
-# neither within 20 seconds is stopped. Either way the test fails with what
-# the servers printed.
-proc ::site::startWeb {site} {
+# (http://127.0.0.1:PORT) started"), serving the folder site with PHP's
+# X-Powered-By on and the further options (-d NAME=VALUE ...). A server
+# that ends first, or says it failed to listen, is started again, at most
+# three times; one that says neither within 20 seconds is stopped. Either
+# way the test fails with what the servers printed.
+proc ::site::startWeb {site args} {
     variable dir
     variable port
     variable pids
     set printed {}
     for {set try 1} {$try <= 3} {incr try} {
-        set pid [exec [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] \
+        set pid [exec [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] -d expose_php=1 {*}$args \
             -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
         set until [expr {[clock milliseconds] + 20000}]
         while {1} {
@@ -204,12 +206,14 @@ proc ::site::stop {} {
 # of the last Set-Cookie, else the one sent), setcookie (that header
 # whole), framed (1 when the answer allows frames of its own origin only:
 # Content-Security-Policy frame-ancestors 'self' and X-Frame-Options
-# SAMEORIGIN), body. Options: -post DICT (sent as the form's POST body),
+# SAMEORIGIN), headers (each header's name in lower case and the list of
+# its values), body. Options: -post DICT (sent as the form's POST body),
 # -cookie NAME=VALUE. Every request claims the host evil.example.
 proc ::site::request {path args} {
     variable port
     variable locations
     variable unframed
+    variable sniffed
     set post [expr {[dict exists $args -post] ? [dict get $args -post] : {}}]
     set cookie [expr {[dict exists $args -cookie] ? [dict get $args -cookie] : ""}]
     set headers [list Host evil.example]
@@ -220,9 +224,10 @@ proc ::site::request {path args} {
     try {
         if {[::http::status $token] ne "ok"} { error "request $path: [::http::status $token]" }
         set r [dict create status [::http::ncode $token] location "" cookie $cookie setcookie "" framed 0 \
-            body [::http::data $token]]
+            headers {} body [::http::data $token]]
         set framing {}
         foreach {key value} [::http::meta $token] {
+            dict set r headers [string tolower $key] [concat [header $r [string tolower $key]] [list $value]]
             switch -- [string tolower $key] {
                 location { dict set r location $value; lappend locations $value }
                 set-cookie { dict set r setcookie $value; dict set r cookie [lindex [split $value ";"] 0] }
@@ -234,12 +239,17 @@ proc ::site::request {path args} {
         } else {
             lappend unframed "[dict get $r status] $path"
         }
+        if {[header $r x-content-type-options] ne "nosniff" || [header $r x-powered-by] ne ""} {
+            lappend sniffed "[dict get $r status] $path"
+        }
         return $r
     } finally {
         ::http::cleanup $token
     }
 }
 proc ::site::body {path args} { dict get [request $path {*}$args] body }
+# The values of the answer's header name (in lower case), a list.
+proc ::site::header {r name} { expr {[dict exists $r headers $name] ? [dict get $r headers $name] : {}} }
 # A visit of path: {cookie token} of the session, new or the one given.
 proc ::site::visit {path {cookie ""}} {
     set r [request $path -cookie $cookie]

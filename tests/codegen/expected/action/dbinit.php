@@ -26,7 +26,7 @@ function createDBScheme(){
       $databaseName="";
       $link = connect();
        $query ="DROP TABLE IF EXISTS person;CREATE TABLE person(name char(255)
-) CHARACTER SET utf8mb4";
+) CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_520_ci";
        $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
        if (!$result){
        	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.";
@@ -38,6 +38,8 @@ function createDBScheme(){
       function mysql_exec_batch ($p_query, $link, $p_transaction_safe = true) {if ($p_transaction_safe) { $p_query = 'START TRANSACTION;' . $p_query . '; COMMIT;'; }; $query_split = preg_split ("/[;]+/", $p_query); foreach ($query_split as $command_line) { $command_line = trim($command_line); if ($command_line != '') {   $query_result = mysql_query($command_line,$link);   if ($query_result == 0) {     break;   }; };}; return $query_result;}
       if (PHP_SAPI !== 'cli') {
       http_response_code(403);
+      header('X-Content-Type-Options: nosniff');
+      header_remove('X-Powered-By');
       exit;
       }
       $action = isset($_SERVER['argv'][1]) ? $_SERVER['argv'][1] : '';

@@ -37,6 +37,8 @@ function createDBScheme(){
       function mysql_exec_batch ($p_query, $link, $p_transaction_safe = true) {if ($p_transaction_safe) { $p_query = 'START TRANSACTION;' . $p_query . '; COMMIT;'; }; $query_split = preg_split ("/[;]+/", $p_query); foreach ($query_split as $command_line) { $command_line = trim($command_line); if ($command_line != '') {   $query_result = mysql_query($command_line,$link);   if ($query_result == 0) {     break;   }; };}; return $query_result;}
       if (PHP_SAPI !== 'cli') {
       http_response_code(403);
+      header('X-Content-Type-Options: nosniff');
+      header_remove('X-Powered-By');
       exit;
       }
       $action = isset($_SERVER['argv'][1]) ? $_SERVER['argv'][1] : '';

@@ -4,13 +4,16 @@ ob_start();
 /* Die Seite nur in Rahmen von Seiten der eigenen Herkunft */
 header("Content-Security-Policy: frame-ancestors 'self'");
 header('X-Frame-Options: SAMEORIGIN');
+/* Der Browser nimmt den gesendeten Typ, errät keinen; PHP nennt sich nicht */
+header('X-Content-Type-Options: nosniff');
+header_remove('X-Powered-By');
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
    if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung und neuem Token */
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
       if (headers_sent()) {
          if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
       } else {
@@ -22,6 +25,7 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
          session_regenerate_id(true);
          $_SESSION = $session_values;
          $_SESSION['form_token'] = bin2hex(random_bytes(32));
+         $_SESSION['site_key'] = hash('sha256', __DIR__);
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
@@ -32,12 +36,17 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
 ini_set('session.use_strict_mode', '1');
 ini_set('session.use_only_cookies', '1');
 ini_set('session.use_trans_sid', '0');
-session_set_cookie_params(['httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
+session_cache_limiter('nocache');
+/* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel (aus ihrem Ordner) und der Ordner des angefragten Skripts, wie ein Browser ihn kodiert */
+session_name('S' . substr(hash('sha256', __DIR__), 0, 20));
+$session_path = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/') . '/';
+$session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
+session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
 if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token'])) { $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
 $permission_list = '';
-$session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
-if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
+$session_roles = ($_SESSION['site_key'] ?? null) === hash('sha256', __DIR__) && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== hash('sha256', __DIR__) || !isset($_SESSION['user_nickname'])))
 {
 header('Location: ./login.php');
 exit;

@@ -1,5 +1,5 @@
 <?php 
-if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); exit; }
+if (isset($_SERVER['SCRIPT_FILENAME']) && realpath($_SERVER['SCRIPT_FILENAME']) === __FILE__) { http_response_code(404); header('X-Content-Type-Options: nosniff'); header_remove('X-Powered-By'); exit; }
 $navigationbar_alignment="";
 if (!$navigationbar_alignment){ $navigationbar_alignment='left'; };
 $navigationbar_textwrap="wrap";
@@ -23,9 +23,9 @@ echo "</ul><br clear='all'></br>
 function webZoneAllowed($permission_list)
 {
 $web_rollen = explode(' ', $permission_list);
-$session_roles = isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+$session_roles = ($_SESSION['site_key'] ?? null) === hash('sha256', __DIR__) && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
 $ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
-if ((strlen($permission_list) > 0) && (!isset($_SESSION['user_nickname'])))
+if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== hash('sha256', __DIR__) || !isset($_SESSION['user_nickname'])))
 {
 return false;
 } else {
