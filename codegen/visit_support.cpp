@@ -228,12 +228,15 @@ bool endsWith(std::string const& s, std::string_view end)
 
 // Whether a folded name ends as a file that common web server set-ups run
 // as PHP (".php", also with one digit, ".pht", ".phtml", ".phar", ".phps")
-// or that the server or PHP obeys (".htaccess", ".user.ini").
+// or that the server or PHP obeys (".htaccess", ".user.ini"), or is the
+// file a server obeys in its folder under that name alone ("web.config").
 bool runOrObeyed(std::string const& key)
 {
     for (std::string_view end : {".php", ".pht", ".phtml", ".phar", ".phps", ".htaccess", ".user.ini"})
         if (endsWith(key, end))
             return true;
+    if (key == "web.config")
+        return true;
     return key.size() > 4 && key.back() >= '0' && key.back() <= '9' && endsWith(key.substr(0, key.size() - 1), ".php");
 }
 
@@ -244,6 +247,8 @@ void checkImageName(Context& c, VLString const& name)
     std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
     if (std::strchr(name.getTempCharPtr(), ':'))
         throw VLString((owner + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
+    if (hasControlCharacter(name.getTempCharPtr()))
+        throw VLString((owner + " has a control character in its name, which a web server may match otherwise").c_str());
     std::string const key = foldedFileName(std::string(imageFileName(name.getTempCharPtr())).c_str());
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
         auto it = c.files.find(key);
@@ -270,15 +275,56 @@ void refuseArrayName(std::string const& owner)
     throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
 }
 
+bool hasControlCharacter(char const* text)
+{
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
+        if (*p < 0x20 || *p == 0x7F || isTclNul(reinterpret_cast<char const*>(p)))
+            return true;
+    return false;
+}
+
+std::string requestNameFault(char const* name)
+{
+    if (hasControlCharacter(name))
+        return "has a control character in its name, which a request does not carry as it stands";
+    char const* const key = phpRequestKey(name);
+    for (char const* own : {"form_name", "form_token", "Submit"})
+        if (std::strcmp(key, own) == 0)
+            return std::string("has a name that PHP reads as '") + own + "', a name the site's forms send themselves";
+    return {};
+}
+
 namespace {
 
-// Refuses the name of each field of the form that PHP reads as an array.
-void checkFieldNames(MEFormular* form)
+// "the page 'home'" or "the global frame 'g'": what shows the form.
+std::string placeText(LanguageObject* place)
 {
-    eachElement<MEFormularElement>(form->getAttr_elements(), [](MEFormularElement* field) {
+    if (auto* page = memoDynamicCast<MEWebPage>(place))
+        return FileOwner{"page", textOf(page->getAttr_name())}.text();
+    auto* frame = memoDynamicCast<MEGlobalFrame>(place);
+    assert(frame && "a form stands in a page or a global frame");
+    return FileOwner{"global frame", textOf(frame->getAttr_name())}.text();
+}
+
+// Refuses the name of each field of the form that PHP reads as an array or
+// that requestNameFault finds, and a password field of a form sent to a
+// page (which sends it by GET, in the next page's address); place shows
+// the form.
+void checkFieldNames(MEFormular* form, LanguageObject* place)
+{
+    eachElement<MEFormularElement>(form->getAttr_elements(), [form, place](MEFormularElement* field) {
         VLString const name = textOf(field->getAttr_name());
         if (phpRequestArray(name.getTempCharPtr()))
             refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
+        std::string const fault = requestNameFault(name.getTempCharPtr());
+        if (!fault.empty())
+            throw VLString(
+                (std::string("the field '") + name.getTempCharPtr() + "' of " + placeText(place) + " " + fault).c_str());
+        if (memoDynamicCast<MEFormularPasswordElement>(field) &&
+            memoDynamicCast<MEWebPage>(refOf(form->getAttr_action()).getValue()))
+            throw VLString(("a form of " + placeText(place) + " sends its password field '" + name.getTempCharPtr() +
+                            "' to a page; a password is sent to an action")
+                               .c_str());
     });
 }
 
@@ -290,40 +336,45 @@ void checkContentNames(Context& c, MEWebApplication* app)
     // member's type told by its descriptor, one cast for the lists it holds.
     // The types are those whose lists can hold an image fragment, as the
     // model nests them (model/model.tbl).
-    std::vector<LanguageObject*> next;
-    auto enter = [&next](AggregateRelation* list) {
-        if (LanguageObject* first = list->firstMember())
-            next.push_back(first);
+    // Each with the page or global frame it stands in (none above them).
+    struct Next {
+        LanguageObject* e;
+        LanguageObject* place;
     };
-    enter(app->getAttr_frames());
-    enter(app->getAttr_webZone());
+    std::vector<Next> next;
+    auto enter = [&next](AggregateRelation* list, LanguageObject* place) {
+        if (LanguageObject* first = list->firstMember())
+            next.push_back({first, place});
+    };
+    enter(app->getAttr_frames(), nullptr);
+    enter(app->getAttr_webZone(), nullptr);
     while (!next.empty()) {
-        LanguageObject* e = next.back();
-        if (!(next.back() = e->nextInList()))
+        auto const [e, place] = next.back();
+        if (!(next.back().e = e->nextInList()))
             next.pop_back();
         LanguageElementTypeDescriptor* const type = e->getTypeId();
         if (type == MEImageFragment::TYPE_ID)
             checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
         else if (type == MEFormular::TYPE_ID)
-            checkFieldNames(memoDynamicCast<MEFormular>(e));
+            checkFieldNames(memoDynamicCast<MEFormular>(e), place);
         else if (type == MEParagraph::TYPE_ID)
-            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
+            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments(), place);
         else if (type == MEWebPage::TYPE_ID)
-            enter(memoDynamicCast<MEWebPage>(e)->getAttr_frame());
+            enter(memoDynamicCast<MEWebPage>(e)->getAttr_frame(), e);
         else if (type == MEFrame::TYPE_ID)
-            enter(memoDynamicCast<MEFrame>(e)->getAttr_components());
+            enter(memoDynamicCast<MEFrame>(e)->getAttr_components(), place);
         else if (type == METable::TYPE_ID)
-            enter(memoDynamicCast<METable>(e)->getAttr_rows());
+            enter(memoDynamicCast<METable>(e)->getAttr_rows(), place);
         else if (type == METableRow::TYPE_ID)
-            enter(memoDynamicCast<METableRow>(e)->getAttr_cells());
+            enter(memoDynamicCast<METableRow>(e)->getAttr_cells(), place);
         else if (type == METableCell::TYPE_ID)
-            enter(memoDynamicCast<METableCell>(e)->getAttr_content());
+            enter(memoDynamicCast<METableCell>(e)->getAttr_content(), place);
         else if (type == MESubWebZone::TYPE_ID)
-            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets());
+            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets(), place);
         else if (type == MERootWebZone::TYPE_ID)
-            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets());
+            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets(), place);
         else if (type == MEGlobalFrame::TYPE_ID)
-            enter(memoDynamicCast<MEGlobalFrame>(e)->getAttr_components());
+            enter(memoDynamicCast<MEGlobalFrame>(e)->getAttr_components(), e);
     }
 }
 

@@ -130,21 +130,39 @@ std::string_view imageFileName(char const* name);
 // value would never arrive as one text.
 [[noreturn]] void refuseArrayName(std::string const& owner);
 
+// True for a text (in Tcl's internal form) that holds a control character,
+// U+0000 to U+001F or U+007F.
+bool hasControlCharacter(char const* text);
+// Why a field or page parameter that PHP reads as one value cannot be read
+// back under its name, as the rest of a refusal after its owner: a control
+// character in it (a browser sends a TAB, LF or CR as a blank, PHP cuts a
+// NUL), or a key that phpRequestKey gives as one of the names the site's
+// forms send themselves ("has a name that PHP reads as 'form_token', a name
+// the site's forms send themselves", also for "form.token" or
+// " form_token"); empty for a name that can.
+std::string requestNameFault(char const* name);
+
 // Refuses the name of every image and form field of the application's
 // pages and global frames, in the order of the model (no stack frame per
 // level of nesting), before any file is written or copied: a field's name
-// as refuseArrayName does ("the field 'a[b]' ..."). An image is copied
+// as refuseArrayName does ("the field 'a[b]' ..."), then as
+// requestNameFault finds ("the field 'Submit' of the page 'home' has a
+// name ...", "... of the global frame 'g' ..."); a password field of a
+// form sent to a page, "a form of the page 'home' sends its password field
+// 'pw' to a page; a password is sent to an action". An image is copied
 // from the image folder into the output directory under its name (also
 // when no directory was chosen): a name that leaves either folder throws
 // what writeFile throws for it; one with ':' (a stream or a drive) "the
-// image 'x:y' has ':' in its name, ..."; one of a file a web server runs
-// or obeys (".php" also with a digit, ".pht", ".phtml", ".phar", ".phps",
-// ".htaccess", ".user.ini" at its end, compared as useFileName compares
-// after imageFileName) "the image 'x.php' would write the file 'x.php',
-// which a web server reads"; when files are written, one of a file the
-// site writes (a name taken or written by writeFile, compared alike) what
-// claimFileName throws for it, and one too long for the directory what
-// writeFile throws.
+// image 'x:y' has ':' in its name, ..."; one with a control character
+// (Apache 2.4.0-2.4.29 runs "x.php" and a line feed as PHP) "the image
+// '...' has a control character in its name, ..."; one of a file a web
+// server runs or obeys (".php" also with a digit, ".pht", ".phtml",
+// ".phar", ".phps", ".htaccess", ".user.ini" at its end, or "web.config",
+// compared as useFileName compares after imageFileName) "the image 'x.php'
+// would write the file 'x.php', which a web server reads"; when files are
+// written, one of a file the site writes (a name taken or written by
+// writeFile, compared alike) what claimFileName throws for it, and one too
+// long for the directory what writeFile throws.
 void checkContentNames(Context& c, MEWebApplication* app);
 
 // Starts a run from the same state as every other: indentation 0, none of
