@@ -19,15 +19,10 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     // Each is read from the request, where it must arrive as one value under its name.
     cg::eachElement<MEWebNodeFormalParam>(e->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
         VLString const name = cg::textOf(p->getAttr_name());
-        auto owner = [&] {
-            return std::string("the parameter '") + cg::text(name) + "' of the page '" +
-                   cg::text(cg::textOf(e->getAttr_name())) + "'";
-        };
-        if (phpRequestArray(cg::text(name)))
-            cg::refuseArrayName(owner());
-        std::string const fault = cg::requestNameFault(cg::text(name));
-        if (!fault.empty())
-            throw VLString((owner() + " " + fault).c_str());
+        if (cg::RequestNameFault const fault = cg::requestNameFault(cg::text(name)))
+            throw VLString((std::string("the parameter '") + cg::text(name) + "' of the page '" +
+                            cg::text(cg::textOf(e->getAttr_name())) + "' " + fault.text())
+                               .c_str());
     });
     DefTableKey const key = c.key(n->_ATobjId);
     cg::setProperty(TargetMethod, key, ZATAsIs("GET"));

@@ -270,28 +270,65 @@ std::string_view imageFileName(char const* name)
     return n;
 }
 
-void refuseArrayName(std::string const& owner)
-{
-    throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
-}
+namespace {
 
-bool hasControlCharacter(char const* text)
+// What a byte of a name in Tcl's internal form is to a request: a control
+// character, one PHP folds to "_" (" ", ".", "["), or C0, the first of
+// Tcl's two bytes of NUL; one table look-up a byte.
+enum : unsigned char { Control = 1, Folded = 2, NulStart = 4 };
+struct ByteKinds {
+    unsigned char kind[256] = {};
+    constexpr ByteKinds()
+    {
+        for (int b = 0; b < 0x20; ++b)
+            kind[b] = Control;
+        kind[0x7F] = Control;
+        kind[' '] = kind['.'] = kind['['] = Folded;
+        kind[0xC0] = NulStart;
+    }
+};
+constexpr ByteKinds BYTE_KINDS;
+
+// Control and Folded for the text's bytes (NUL as Control).
+unsigned scanName(char const* text)
 {
+    unsigned seen = 0;
     for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
-        if (*p < 0x20 || *p == 0x7F || isTclNul(reinterpret_cast<char const*>(p)))
-            return true;
-    return false;
+        if (unsigned const k = BYTE_KINDS.kind[*p])
+            seen |= k != NulStart ? k : p[1] == 0x80 ? Control : 0;
+    return seen;
 }
 
-std::string requestNameFault(char const* name)
+}  // namespace
+
+bool hasControlCharacter(char const* text) { return scanName(text) & Control; }
+
+RequestNameFault requestNameFault(char const* name)
 {
-    if (hasControlCharacter(name))
-        return "has a control character in its name, which a request does not carry as it stands";
-    char const* const key = phpRequestKey(name);
-    for (char const* own : {"form_name", "form_token", "Submit"})
-        if (std::strcmp(key, own) == 0)
-            return std::string("has a name that PHP reads as '") + own + "', a name the site's forms send themselves";
+    unsigned const seen = scanName(name);
+    // A name without blank, "." or "[" is its own key, and no array.
+    if (seen & Folded && phpRequestArray(name))
+        return {RequestNameFault::Array};
+    if (seen & Control)
+        return {RequestNameFault::Control};
+    char const* const key = seen & Folded ? phpRequestKey(name) : name;
+    if (*key == 'f' || *key == 'S')
+        for (char const* own : {"form_name", "form_token", "Submit"})
+            if (std::strcmp(key, own) == 0)
+                return {RequestNameFault::SiteName, own};
     return {};
+}
+
+std::string RequestNameFault::text() const
+{
+    switch (kind) {
+    case Array:
+        return "has a name that PHP reads as an array, not as one value";
+    case Control:
+        return "has a control character in its name, which a request does not carry as it stands";
+    default:
+        return std::string("has a name that PHP reads as '") + siteName + "', a name the site's forms send themselves";
+    }
 }
 
 namespace {
@@ -306,21 +343,21 @@ std::string placeText(LanguageObject* place)
     return FileOwner{"global frame", textOf(frame->getAttr_name())}.text();
 }
 
-// Refuses the name of each field of the form that PHP reads as an array or
-// that requestNameFault finds, and a password field of a form sent to a
-// page (which sends it by GET, in the next page's address); place shows
-// the form.
+// Refuses the name of each field of the form that requestNameFault finds,
+// and a password field of a form sent to a page (which sends it by GET, in
+// the next page's address); place shows the form.
 void checkFieldNames(MEFormular* form, LanguageObject* place)
 {
     eachElement<MEFormularElement>(form->getAttr_elements(), [form, place](MEFormularElement* field) {
         VLString const name = textOf(field->getAttr_name());
-        if (phpRequestArray(name.getTempCharPtr()))
-            refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
-        std::string const fault = requestNameFault(name.getTempCharPtr());
-        if (!fault.empty())
-            throw VLString(
-                (std::string("the field '") + name.getTempCharPtr() + "' of " + placeText(place) + " " + fault).c_str());
-        if (memoDynamicCast<MEFormularPasswordElement>(field) &&
+        if (RequestNameFault const fault = requestNameFault(name.getTempCharPtr())) {
+            // An array's refusal names the field alone, as it always has.
+            std::string owner = std::string("the field '") + name.getTempCharPtr() + "'";
+            if (fault.kind != RequestNameFault::Array)
+                owner += " of " + placeText(place);
+            throw VLString((owner + " " + fault.text()).c_str());
+        }
+        if (field->getTypeId() == MEFormularPasswordElement::TYPE_ID &&
             memoDynamicCast<MEWebPage>(refOf(form->getAttr_action()).getValue()))
             throw VLString(("a form of " + placeText(place) + " sends its password field '" + name.getTempCharPtr() +
                             "' to a page; a password is sent to an action")

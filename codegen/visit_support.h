@@ -125,29 +125,32 @@ _SZAT0* quotingModeLog();
 // which name the image folder itself, so that such an image is not copied.
 std::string_view imageFileName(char const* name);
 
-// Throws "<owner> has a name that PHP reads as an array, not as one value",
-// for a field or page parameter whose name phpRequestArray holds: its
-// value would never arrive as one text.
-[[noreturn]] void refuseArrayName(std::string const& owner);
-
 // True for a text (in Tcl's internal form) that holds a control character,
 // U+0000 to U+001F or U+007F.
 bool hasControlCharacter(char const* text);
-// Why a field or page parameter that PHP reads as one value cannot be read
-// back under its name, as the rest of a refusal after its owner: a control
-// character in it (a browser sends a TAB, LF or CR as a blank, PHP cuts a
-// NUL), or a key that phpRequestKey gives as one of the names the site's
-// forms send themselves ("has a name that PHP reads as 'form_token', a name
-// the site's forms send themselves", also for "form.token" or
-// " form_token"); empty for a name that can.
-std::string requestNameFault(char const* name);
+// Why a field or page parameter cannot be read back from a request under
+// its name: PHP reads it as an array (phpRequestArray), so its value never
+// arrives as one text; it holds a control character (a browser sends a
+// TAB, LF or CR as a blank, PHP cuts a NUL); or phpRequestKey gives one of
+// the names the site's forms send themselves, siteName (also for
+// "form.token" or " form_token"). False for a name that can be. Its text
+// is the rest of a refusal after the name's owner ("has a name that PHP
+// reads as an array, not as one value", "... as 'form_token', a name the
+// site's forms send themselves").
+struct RequestNameFault {
+    enum Kind { None, Array, Control, SiteName } kind = None;
+    char const* siteName = nullptr;
+    explicit operator bool() const { return kind != None; }
+    std::string text() const;
+};
+RequestNameFault requestNameFault(char const* name);
 
 // Refuses the name of every image and form field of the application's
 // pages and global frames, in the order of the model (no stack frame per
 // level of nesting), before any file is written or copied: a field's name
-// as refuseArrayName does ("the field 'a[b]' ..."), then as
-// requestNameFault finds ("the field 'Submit' of the page 'home' has a
-// name ...", "... of the global frame 'g' ..."); a password field of a
+// as requestNameFault finds, "the field 'a[b]' has a name that PHP reads
+// as an array, ..." and otherwise with its page ("the field 'Submit' of
+// the page 'home' has a name ...", "... of the global frame 'g' ..."); a password field of a
 // form sent to a page, "a form of the page 'home' sends its password field
 // 'pw' to a page; a password is sent to an action". An image is copied
 // from the image folder into the output directory under its name (also
