@@ -240,6 +240,36 @@ bool runOrObeyed(std::string const& key)
     return key.size() > 4 && key.back() >= '0' && key.back() <= '9' && endsWith(key.substr(0, key.size() - 1), ".php");
 }
 
+// What a byte of a name in Tcl's internal form is to a request: a control
+// character, one PHP folds to "_" (" ", ".", "["), or C0, the first of
+// Tcl's two bytes of NUL; one table look-up a byte.
+enum : unsigned char { ControlByte = 1, FoldedByte = 2, NulLead = 4 };
+struct ByteKinds {
+    unsigned char kind[256] = {};
+    constexpr ByteKinds()
+    {
+        for (int b = 0; b < 0x20; ++b)
+            kind[b] = ControlByte;
+        kind[0x7F] = ControlByte;
+        kind[' '] = kind['.'] = kind['['] = FoldedByte;
+        kind[0xC0] = NulLead;
+    }
+};
+constexpr ByteKinds BYTE_KINDS;
+
+// ControlByte and FoldedByte for the text's bytes (NUL as ControlByte).
+unsigned scanName(char const* text)
+{
+    unsigned seen = 0;
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
+        if (unsigned const k = BYTE_KINDS.kind[*p])
+            seen |= k != NulLead ? k : p[1] == 0x80 ? ControlByte : 0;
+    return seen;
+}
+
+// True for a text that holds a control character, U+0000 to U+001F or U+007F.
+bool hasControlCharacter(char const* text) { return scanName(text) & ControlByte; }
+
 // Refuses an image's name (see checkContentNames).
 void checkImageName(Context& c, VLString const& name)
 {
@@ -270,48 +300,15 @@ std::string_view imageFileName(char const* name)
     return n;
 }
 
-namespace {
-
-// What a byte of a name in Tcl's internal form is to a request: a control
-// character, one PHP folds to "_" (" ", ".", "["), or C0, the first of
-// Tcl's two bytes of NUL; one table look-up a byte.
-enum : unsigned char { Control = 1, Folded = 2, NulStart = 4 };
-struct ByteKinds {
-    unsigned char kind[256] = {};
-    constexpr ByteKinds()
-    {
-        for (int b = 0; b < 0x20; ++b)
-            kind[b] = Control;
-        kind[0x7F] = Control;
-        kind[' '] = kind['.'] = kind['['] = Folded;
-        kind[0xC0] = NulStart;
-    }
-};
-constexpr ByteKinds BYTE_KINDS;
-
-// Control and Folded for the text's bytes (NUL as Control).
-unsigned scanName(char const* text)
-{
-    unsigned seen = 0;
-    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
-        if (unsigned const k = BYTE_KINDS.kind[*p])
-            seen |= k != NulStart ? k : p[1] == 0x80 ? Control : 0;
-    return seen;
-}
-
-}  // namespace
-
-bool hasControlCharacter(char const* text) { return scanName(text) & Control; }
-
 RequestNameFault requestNameFault(char const* name)
 {
     unsigned const seen = scanName(name);
     // A name without blank, "." or "[" is its own key, and no array.
-    if (seen & Folded && phpRequestArray(name))
+    if (seen & FoldedByte && phpRequestArray(name))
         return {RequestNameFault::Array};
-    if (seen & Control)
+    if (seen & ControlByte)
         return {RequestNameFault::Control};
-    char const* const key = seen & Folded ? phpRequestKey(name) : name;
+    char const* const key = seen & FoldedByte ? phpRequestKey(name) : name;
     if (*key == 'f' || *key == 'S')
         for (char const* own : {"form_name", "form_token", "Submit"})
             if (std::strcmp(key, own) == 0)
@@ -373,21 +370,19 @@ void checkContentNames(Context& c, MEWebApplication* app)
     // member's type told by its descriptor, one cast for the lists it holds.
     // The types are those whose lists can hold an image fragment, as the
     // model nests them (model/model.tbl).
-    // Each with the page or global frame it stands in (none above them).
-    struct Next {
-        LanguageObject* e;
-        LanguageObject* place;
-    };
-    std::vector<Next> next;
-    auto enter = [&next](AggregateRelation* list, LanguageObject* place) {
+    std::vector<LanguageObject*> next;
+    auto enter = [&next](AggregateRelation* list) {
         if (LanguageObject* first = list->firstMember())
-            next.push_back({first, place});
+            next.push_back(first);
     };
-    enter(app->getAttr_frames(), nullptr);
-    enter(app->getAttr_webZone(), nullptr);
+    enter(app->getAttr_frames());
+    enter(app->getAttr_webZone());
+    // The page or global frame met last: the walk ends the content of one
+    // (its lists above all others on the stack) before it meets the next.
+    LanguageObject* place = nullptr;
     while (!next.empty()) {
-        auto const [e, place] = next.back();
-        if (!(next.back().e = e->nextInList()))
+        LanguageObject* e = next.back();
+        if (!(next.back() = e->nextInList()))
             next.pop_back();
         LanguageElementTypeDescriptor* const type = e->getTypeId();
         if (type == MEImageFragment::TYPE_ID)
@@ -395,23 +390,23 @@ void checkContentNames(Context& c, MEWebApplication* app)
         else if (type == MEFormular::TYPE_ID)
             checkFieldNames(memoDynamicCast<MEFormular>(e), place);
         else if (type == MEParagraph::TYPE_ID)
-            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments(), place);
+            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
         else if (type == MEWebPage::TYPE_ID)
-            enter(memoDynamicCast<MEWebPage>(e)->getAttr_frame(), e);
+            enter(memoDynamicCast<MEWebPage>(place = e)->getAttr_frame());
         else if (type == MEFrame::TYPE_ID)
-            enter(memoDynamicCast<MEFrame>(e)->getAttr_components(), place);
+            enter(memoDynamicCast<MEFrame>(e)->getAttr_components());
         else if (type == METable::TYPE_ID)
-            enter(memoDynamicCast<METable>(e)->getAttr_rows(), place);
+            enter(memoDynamicCast<METable>(e)->getAttr_rows());
         else if (type == METableRow::TYPE_ID)
-            enter(memoDynamicCast<METableRow>(e)->getAttr_cells(), place);
+            enter(memoDynamicCast<METableRow>(e)->getAttr_cells());
         else if (type == METableCell::TYPE_ID)
-            enter(memoDynamicCast<METableCell>(e)->getAttr_content(), place);
+            enter(memoDynamicCast<METableCell>(e)->getAttr_content());
         else if (type == MESubWebZone::TYPE_ID)
-            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets(), place);
+            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets());
         else if (type == MERootWebZone::TYPE_ID)
-            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets(), place);
+            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets());
         else if (type == MEGlobalFrame::TYPE_ID)
-            enter(memoDynamicCast<MEGlobalFrame>(e)->getAttr_components(), e);
+            enter(memoDynamicCast<MEGlobalFrame>(place = e)->getAttr_components());
     }
 }
 

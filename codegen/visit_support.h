@@ -125,9 +125,6 @@ _SZAT0* quotingModeLog();
 // which name the image folder itself, so that such an image is not copied.
 std::string_view imageFileName(char const* name);
 
-// True for a text (in Tcl's internal form) that holds a control character,
-// U+0000 to U+001F or U+007F.
-bool hasControlCharacter(char const* text);
 // Why a field or page parameter cannot be read back from a request under
 // its name: PHP reads it as an array (phpRequestArray), so its value never
 // arrives as one text; it holds a control character (a browser sends a
@@ -150,9 +147,10 @@ RequestNameFault requestNameFault(char const* name);
 // level of nesting), before any file is written or copied: a field's name
 // as requestNameFault finds, "the field 'a[b]' has a name that PHP reads
 // as an array, ..." and otherwise with its page ("the field 'Submit' of
-// the page 'home' has a name ...", "... of the global frame 'g' ..."); a password field of a
-// form sent to a page, "a form of the page 'home' sends its password field
-// 'pw' to a page; a password is sent to an action". An image is copied
+// the page 'home' has a name ...", "... of the global frame 'g' ..."); a
+// password field of a form sent to a page, "a form of the page 'home'
+// sends its password field 'pw' to a page; a password is sent to an
+// action". An image is copied
 // from the image folder into the output directory under its name (also
 // when no directory was chosen): a name that leaves either folder throws
 // what writeFile throws for it; one with ':' (a stream or a drive) "the

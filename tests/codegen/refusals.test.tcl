@@ -335,6 +335,32 @@ set control {has a control character in its name, which a request does not carry
     {lindex [requestName frame {.form_token}] 0} ok ok \
     {lindex [requestName field Reset] 0} ok ok \
 ]
+# The page named is the form's own: here the last of three, after a page
+# in a sub-zone, its form in a table's cell; a global frame's form after
+# them names the frame.
+proc laterPage {where} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set start [::cg::page $zone start]
+    set inner [::cg::page [::cg::add $zone webTargets [::cg::new SubWebZone name z]] inner]
+    set last [::cg::page $zone last]
+    foreach page [list $start $inner] {
+        ::cg::field [::cg::add [::cg::frameOf $page] components [::cg::new Formular action $page]] FormularTextElement name a
+    }
+    set row [::cg::add [::cg::add [::cg::frameOf $last] components [::c::Table_new]] rows [::c::TableRow_new]]
+    set frame [::cg::add [::cg::add $row cells [::c::TableCell_new]] content [::c::Frame_new]]
+    if {$where eq "frame"} {
+        set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]]
+    }
+    ::cg::field [::cg::add $frame components [::cg::new Formular action $last]] FormularTextElement name Submit
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+::t::cases "... naming the form's own page or global frame" [list \
+    {laterPage cell} ok [list error "the field 'Submit' of the page 'last' [string map {@ Submit} $own]" {}] \
+    {laterPage frame} ok [list error "the field 'Submit' of the global frame 'g' [string map {@ Submit} $own]" {}] \
+]
 ::t::cases "a field or a page's parameter with a control character in its name: refused before any file" [list \
     {requestName field a\tb} ok [list error "the field 'a\tb' of the page 'start' $control" {}] \
     {requestName frame \nb} ok [list error "the field '\nb' of the global frame 'g' $control" {}] \
