@@ -16,12 +16,13 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     MEWebPage* e = cg::bindElement<MEWebPage>(n);
     cg::Offer<_TPpcodeGen_WebPage> page(c.page, n);
     cg::visit(1, n->slot_formalParameter(), c);  // formal parameters
-    // Each is read from the request, where it must arrive as one value.
+    // Each is read from the request, where it must arrive as one value under its name.
     cg::eachElement<MEWebNodeFormalParam>(e->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
         VLString const name = cg::textOf(p->getAttr_name());
-        if (phpRequestArray(cg::text(name)))
-            cg::refuseArrayName(std::string("the parameter '") + cg::text(name) + "' of the page '" +
-                                cg::text(cg::textOf(e->getAttr_name())) + "'");
+        if (cg::RequestNameFault const fault = cg::requestNameFault(cg::text(name)))
+            throw VLString((std::string("the parameter '") + cg::text(name) + "' of the page '" +
+                            cg::text(cg::textOf(e->getAttr_name())) + "' " + fault.text())
+                               .c_str());
     });
     DefTableKey const key = c.key(n->_ATobjId);
     cg::setProperty(TargetMethod, key, ZATAsIs("GET"));

@@ -228,14 +228,47 @@ bool endsWith(std::string const& s, std::string_view end)
 
 // Whether a folded name ends as a file that common web server set-ups run
 // as PHP (".php", also with one digit, ".pht", ".phtml", ".phar", ".phps")
-// or that the server or PHP obeys (".htaccess", ".user.ini").
+// or that the server or PHP obeys (".htaccess", ".user.ini"), or is the
+// file a server obeys in its folder under that name alone ("web.config").
 bool runOrObeyed(std::string const& key)
 {
     for (std::string_view end : {".php", ".pht", ".phtml", ".phar", ".phps", ".htaccess", ".user.ini"})
         if (endsWith(key, end))
             return true;
+    if (key == "web.config")
+        return true;
     return key.size() > 4 && key.back() >= '0' && key.back() <= '9' && endsWith(key.substr(0, key.size() - 1), ".php");
 }
+
+// What a byte of a name in Tcl's internal form is to a request: a control
+// character, one PHP folds to "_" (" ", ".", "["), or C0, the first of
+// Tcl's two bytes of NUL; one table look-up a byte.
+enum : unsigned char { ControlByte = 1, FoldedByte = 2, NulLead = 4 };
+struct ByteKinds {
+    unsigned char kind[256] = {};
+    constexpr ByteKinds()
+    {
+        for (int b = 0; b < 0x20; ++b)
+            kind[b] = ControlByte;
+        kind[0x7F] = ControlByte;
+        kind[' '] = kind['.'] = kind['['] = FoldedByte;
+        kind[0xC0] = NulLead;
+    }
+};
+constexpr ByteKinds BYTE_KINDS;
+
+// ControlByte and FoldedByte for the text's bytes (NUL as ControlByte).
+unsigned scanName(char const* text)
+{
+    unsigned seen = 0;
+    for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
+        if (unsigned const k = BYTE_KINDS.kind[*p])
+            seen |= k != NulLead ? k : p[1] == 0x80 ? ControlByte : 0;
+    return seen;
+}
+
+// True for a text that holds a control character, U+0000 to U+001F or U+007F.
+bool hasControlCharacter(char const* text) { return scanName(text) & ControlByte; }
 
 // Refuses an image's name (see checkContentNames).
 void checkImageName(Context& c, VLString const& name)
@@ -244,6 +277,8 @@ void checkImageName(Context& c, VLString const& name)
     std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
     if (std::strchr(name.getTempCharPtr(), ':'))
         throw VLString((owner + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
+    if (hasControlCharacter(name.getTempCharPtr()))
+        throw VLString((owner + " has a control character in its name, which a web server may match otherwise").c_str());
     std::string const key = foldedFileName(std::string(imageFileName(name.getTempCharPtr())).c_str());
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
         auto it = c.files.find(key);
@@ -265,20 +300,65 @@ std::string_view imageFileName(char const* name)
     return n;
 }
 
-void refuseArrayName(std::string const& owner)
+RequestNameFault requestNameFault(char const* name)
 {
-    throw VLString((owner + " has a name that PHP reads as an array, not as one value").c_str());
+    unsigned const seen = scanName(name);
+    // A name without blank, "." or "[" is its own key, and no array.
+    if (seen & FoldedByte && phpRequestArray(name))
+        return {RequestNameFault::Array};
+    if (seen & ControlByte)
+        return {RequestNameFault::Control};
+    char const* const key = seen & FoldedByte ? phpRequestKey(name) : name;
+    if (*key == 'f' || *key == 'S')
+        for (char const* own : {"form_name", "form_token", "Submit"})
+            if (std::strcmp(key, own) == 0)
+                return {RequestNameFault::SiteName, own};
+    return {};
+}
+
+std::string RequestNameFault::text() const
+{
+    switch (kind) {
+    case Array:
+        return "has a name that PHP reads as an array, not as one value";
+    case Control:
+        return "has a control character in its name, which a request does not carry as it stands";
+    default:
+        return std::string("has a name that PHP reads as '") + siteName + "', a name the site's forms send themselves";
+    }
 }
 
 namespace {
 
-// Refuses the name of each field of the form that PHP reads as an array.
-void checkFieldNames(MEFormular* form)
+// "the page 'home'" or "the global frame 'g'": what shows the form.
+std::string placeText(LanguageObject* place)
 {
-    eachElement<MEFormularElement>(form->getAttr_elements(), [](MEFormularElement* field) {
+    if (auto* page = memoDynamicCast<MEWebPage>(place))
+        return FileOwner{"page", textOf(page->getAttr_name())}.text();
+    auto* frame = memoDynamicCast<MEGlobalFrame>(place);
+    assert(frame && "a form stands in a page or a global frame");
+    return FileOwner{"global frame", textOf(frame->getAttr_name())}.text();
+}
+
+// Refuses the name of each field of the form that requestNameFault finds,
+// and a password field of a form sent to a page (which sends it by GET, in
+// the next page's address); place shows the form.
+void checkFieldNames(MEFormular* form, LanguageObject* place)
+{
+    eachElement<MEFormularElement>(form->getAttr_elements(), [form, place](MEFormularElement* field) {
         VLString const name = textOf(field->getAttr_name());
-        if (phpRequestArray(name.getTempCharPtr()))
-            refuseArrayName(std::string("the field '") + name.getTempCharPtr() + "'");
+        if (RequestNameFault const fault = requestNameFault(name.getTempCharPtr())) {
+            // An array's refusal names the field alone, as it always has.
+            std::string owner = std::string("the field '") + name.getTempCharPtr() + "'";
+            if (fault.kind != RequestNameFault::Array)
+                owner += " of " + placeText(place);
+            throw VLString((owner + " " + fault.text()).c_str());
+        }
+        if (field->getTypeId() == MEFormularPasswordElement::TYPE_ID &&
+            memoDynamicCast<MEWebPage>(refOf(form->getAttr_action()).getValue()))
+            throw VLString(("a form of " + placeText(place) + " sends its password field '" + name.getTempCharPtr() +
+                            "' to a page; a password is sent to an action")
+                               .c_str());
     });
 }
 
@@ -297,6 +377,9 @@ void checkContentNames(Context& c, MEWebApplication* app)
     };
     enter(app->getAttr_frames());
     enter(app->getAttr_webZone());
+    // The page or global frame met last: the walk ends the content of one
+    // (its lists above all others on the stack) before it meets the next.
+    LanguageObject* place = nullptr;
     while (!next.empty()) {
         LanguageObject* e = next.back();
         if (!(next.back() = e->nextInList()))
@@ -305,11 +388,11 @@ void checkContentNames(Context& c, MEWebApplication* app)
         if (type == MEImageFragment::TYPE_ID)
             checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
         else if (type == MEFormular::TYPE_ID)
-            checkFieldNames(memoDynamicCast<MEFormular>(e));
+            checkFieldNames(memoDynamicCast<MEFormular>(e), place);
         else if (type == MEParagraph::TYPE_ID)
             enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
         else if (type == MEWebPage::TYPE_ID)
-            enter(memoDynamicCast<MEWebPage>(e)->getAttr_frame());
+            enter(memoDynamicCast<MEWebPage>(place = e)->getAttr_frame());
         else if (type == MEFrame::TYPE_ID)
             enter(memoDynamicCast<MEFrame>(e)->getAttr_components());
         else if (type == METable::TYPE_ID)
@@ -323,7 +406,7 @@ void checkContentNames(Context& c, MEWebApplication* app)
         else if (type == MERootWebZone::TYPE_ID)
             enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets());
         else if (type == MEGlobalFrame::TYPE_ID)
-            enter(memoDynamicCast<MEGlobalFrame>(e)->getAttr_components());
+            enter(memoDynamicCast<MEGlobalFrame>(place = e)->getAttr_components());
     }
 }
 

@@ -125,26 +125,45 @@ _SZAT0* quotingModeLog();
 // which name the image folder itself, so that such an image is not copied.
 std::string_view imageFileName(char const* name);
 
-// Throws "<owner> has a name that PHP reads as an array, not as one value",
-// for a field or page parameter whose name phpRequestArray holds: its
-// value would never arrive as one text.
-[[noreturn]] void refuseArrayName(std::string const& owner);
+// Why a field or page parameter cannot be read back from a request under
+// its name: PHP reads it as an array (phpRequestArray), so its value never
+// arrives as one text; it holds a control character (a browser sends a
+// TAB, LF or CR as a blank, PHP cuts a NUL); or phpRequestKey gives one of
+// the names the site's forms send themselves, siteName (also for
+// "form.token" or " form_token"). False for a name that can be. Its text
+// is the rest of a refusal after the name's owner ("has a name that PHP
+// reads as an array, not as one value", "... as 'form_token', a name the
+// site's forms send themselves").
+struct RequestNameFault {
+    enum Kind { None, Array, Control, SiteName } kind = None;
+    char const* siteName = nullptr;
+    explicit operator bool() const { return kind != None; }
+    std::string text() const;
+};
+RequestNameFault requestNameFault(char const* name);
 
 // Refuses the name of every image and form field of the application's
 // pages and global frames, in the order of the model (no stack frame per
 // level of nesting), before any file is written or copied: a field's name
-// as refuseArrayName does ("the field 'a[b]' ..."). An image is copied
+// as requestNameFault finds, "the field 'a[b]' has a name that PHP reads
+// as an array, ..." and otherwise with its page ("the field 'Submit' of
+// the page 'home' has a name ...", "... of the global frame 'g' ..."); a
+// password field of a form sent to a page, "a form of the page 'home'
+// sends its password field 'pw' to a page; a password is sent to an
+// action". An image is copied
 // from the image folder into the output directory under its name (also
 // when no directory was chosen): a name that leaves either folder throws
 // what writeFile throws for it; one with ':' (a stream or a drive) "the
-// image 'x:y' has ':' in its name, ..."; one of a file a web server runs
-// or obeys (".php" also with a digit, ".pht", ".phtml", ".phar", ".phps",
-// ".htaccess", ".user.ini" at its end, compared as useFileName compares
-// after imageFileName) "the image 'x.php' would write the file 'x.php',
-// which a web server reads"; when files are written, one of a file the
-// site writes (a name taken or written by writeFile, compared alike) what
-// claimFileName throws for it, and one too long for the directory what
-// writeFile throws.
+// image 'x:y' has ':' in its name, ..."; one with a control character
+// (Apache 2.4.0-2.4.29 runs "x.php" and a line feed as PHP) "the image
+// '...' has a control character in its name, ..."; one of a file a web
+// server runs or obeys (".php" also with a digit, ".pht", ".phtml",
+// ".phar", ".phps", ".htaccess", ".user.ini" at its end, or "web.config",
+// compared as useFileName compares after imageFileName) "the image 'x.php'
+// would write the file 'x.php', which a web server reads"; when files are
+// written, one of a file the site writes (a name taken or written by
+// writeFile, compared alike) what claimFileName throws for it, and one too
+// long for the directory what writeFile throws.
 void checkContentNames(Context& c, MEWebApplication* app);
 
 // Starts a run from the same state as every other: indentation 0, none of

@@ -304,10 +304,11 @@ proc ::cg::querySite {} {
     return $s
 }
 
-# The page order with a form of every element kind: two checkboxes, a
-# radio group of three, a select of each option source; the conditions
-# name the definitions P, Q, P and none in turn; the form passes four
-# parameters to the page thanks, which shows them.
+# The page order with a form of every element kind but the password: two
+# checkboxes, a radio group of three, a select of each option source; the
+# conditions name the definitions P, Q, P and none in turn; the form
+# passes four parameters to the page thanks, which shows them. A second
+# form holds the password field and is sent to the action login.
 proc ::cg::formSite {} {
     set s [site]
     set root [dict get $s root]
@@ -327,7 +328,7 @@ proc ::cg::formSite {} {
     set form [add [frameOf $order] components [new Formular action $thanks styleSheetBlock $block]]
     set who [field $form FormularTextElement name who label {Name <you>} description {your name} -check $p]
     field $form FormularTextAreaElement name note label Notiz pvalue [lindex [::c::getSubElements [attr $thanks formalParameter]] 0] -check $q -values 80
-    field $form FormularPasswordElement name pw label Passwort -check $p
+    field $form FormularTextElement name code label Code -check $p
     field $form FormularCheckboxElement name news label News value yes
     field $form FormularCheckboxElement name terms label {AGB's} value ok checked 1
     set group [field $form FormularRadioGroupElement name pay label Zahlung]
@@ -345,6 +346,10 @@ proc ::cg::formSite {} {
     foreach {kind value} [list Variable $who Constant "Say \"hi\"\t\$now" Column 0x0 Variable 0x0] formal [concat $formals $formals] {
         actual WebNodeActualParam $form actualParams $formal $kind $value
     }
+    # The password field in a form of its own, sent to an action (a form
+    # sent to a page would put it into the next page's address).
+    set login [add [frameOf $order] components [new Formular action [action $zone login $thanks]]]
+    field $login FormularPasswordElement name pw label Passwort
     dict set s order $order
     dict set s thanks $thanks
     return $s
@@ -581,7 +586,6 @@ proc ::cg::hostileSite {} {
     foreach d [lmap d [::c::getSubElements [attr [library $root] formularconditions]] { set d }] {
         set form [add $frame components [new Formular action $page]]
         set t [field $form FormularTextElement name this label {it's "<b>"} pvalue $this -check $d -values {{} {$x}}]
-        field $form FormularPasswordElement name {} pvalue $t
         set sel [field $form FormularSelectElement name {a b} size x multiple no]
         add $sel options [new FormularDataSourceSelectOption values $count]
         set sel [field $form FormularSelectElement name GLOBALS size 2]
@@ -597,6 +601,8 @@ proc ::cg::hostileSite {} {
         add $act operations [new DataBaseOperation filter $upd]
     }
     add $act operations [new DataBaseOperation]
-    add [frameOf [page $zone other]] components [new Formular action $act]
+    # A password field goes to an action (a form sent to a page is refused).
+    set form [add [frameOf [page $zone other]] components [new Formular action $act]]
+    field $form FormularPasswordElement name {} pvalue $t
     return $s
 }

@@ -1,12 +1,13 @@
-# Forms byte for byte: a form of every element kind with shared check
+# Forms byte for byte: forms of every element kind with shared check
 # functions and the mapping its target prints; the reports of a variable
 # expression without content; forms outside pages and forms sharing a
 # target.
 source [file join [file dirname [info script]] cglib.tcl]
 
 # 1. The page order (checks P, Q, P, none; two checkboxes, a radio group
-# of three, a select of each option source) and the page thanks that
-# prints the form's four parameters.
+# of three, a select of each option source; a password field in a form of
+# its own, sent to the action login) and the page thanks that prints the
+# form's four parameters.
 set s [::cg::formSite]
 set dir [::cg::freshDir]
 ::t::check "form: runs" {::cg::run [dict get $s root] $dir} [list ok [file join $dir globals.php]]

@@ -2,9 +2,11 @@
 # that would write one file, an element that would write a file the site
 # itself writes, a role whose name cannot stand in a blank-separated
 # role list, an image's name a server reads otherwise, a field or page
-# parameter that PHP reads as an array, and an SQL text with a parameter
-# right after a backslash in a literal. Each refusal names what collides;
-# the directory stays empty.
+# parameter that PHP reads as an array, as a name the site's forms send
+# themselves or that holds a control character, a password field of a
+# form sent to a page, and an SQL text with a parameter right after a
+# backslash in a literal. Each refusal names what collides; the directory
+# stays empty.
 source [file join [file dirname [info script]] cglib.tcl]
 
 # A site with the targets {kind name ...} (page or action) and the roles.
@@ -204,6 +206,7 @@ set long [string repeat i 252]
     {image logo.PhP} ok {error {the image 'logo.PhP' would write the file 'logo.PhP', which a web server reads} {} 0} \
     {image .htaccess} ok {error {the image '.htaccess' would write the file '.htaccess', which a web server reads} {} 0} \
     {image .HTAccess} ok {error {the image '.HTAccess' would write the file '.HTAccess', which a web server reads} {} 0} \
+    {image web.config} ok {error {the image 'web.config' would write the file 'web.config', which a web server reads} {} 0} \
     [list image $long.png] match [list error "output file '*/$long.png' can't be written." {} 0] \
 ]
 # Names as a file system that drops trailing dots and blanks reads them,
@@ -216,10 +219,16 @@ set serverReads {the image '@' would write the file '@', which a web server read
     {image {x.php::$DATA}} ok {error {the image 'x.php::$DATA' has ':' in its name, which a file system may read as a stream or a drive} {} 0} \
     {image c:logo.png} ok {error {the image 'c:logo.png' has ':' in its name, which a file system may read as a stream or a drive} {} 0} \
     {*}[concat {*}[lmap name {x.php. {x.php } x.php5 x.PHP7 x.php0 x.pht x.phtml x.PHAR x.phps .htaccess. a.htaccess .user.ini
-            .USER.INI. x.user.ini} {
+            .USER.INI. x.user.ini Web.Config WEB.CONFIG. {web.config . }} {
         list [list image $name] ok [list error [string map [list @ $name] $serverReads] {} 0]
     }]] \
 ]
+# A control character, which a server's pattern may match otherwise
+# (Apache 2.4.0-2.4.29 runs "x.php" and a line feed as PHP).
+set control {the image '@' has a control character in its name, which a web server may match otherwise}
+::t::cases "... no control character" [concat {*}[lmap name [list x.php\n x.php\r logo\t.png \x01 x.png\x1f x\x7f.png] {
+    list [list image $name] ok [list error [string map [list @ $name] $control] {} 0]
+}]]
 ::t::cases "... wherever the image stands, also without an output directory" {
     {image ../x.png subzone} ok {error {file name '../x.png' leaves the output directory} {} 0}
     {image ../x.png cell} ok {error {file name '../x.png' leaves the output directory} {} 0}
@@ -237,6 +246,9 @@ set serverReads {the image '@' would write the file '@', which a web server read
     {lreplace [image x.phpx] 1 2} ok {ok 1}
     {lreplace [image user.ini] 1 2} ok {ok 1}
     {lreplace [image {logo.png.}] 1 2} ok {ok 1}
+    {lreplace [image web.config.png] 1 2} ok {ok 1}
+    {lreplace [image my.web.config] 1 2} ok {ok 1}
+    {lreplace [image logo\u0080.png] 1 2} ok {ok 1}
 }
 # The empty name and "." (also with blanks and dots after it) name the
 # image folder itself: nothing is copied, the page shows the image as it
@@ -253,9 +265,10 @@ set dir [::cg::freshDir]
     {{<img src='./.' width='1' height='1' alt='Bild'>}}
 
 # A request name that PHP reads as an array (a "]" after its first "["):
-# a field of a page's or a global frame's form, a radio group, a page's
-# parameter; one PHP reads as one value is taken.
-proc requestName {where name} {
+# a field of a page's or a global frame's form, a radio group, a password
+# field, a page's parameter; one PHP reads as one value is taken. The form
+# is sent to the page, or with target "action" to an action.
+proc requestName {where name {target page}} {
     set s [::cg::site]
     set page [::cg::page [dict get $s zone] start]
     set frame [::cg::frameOf $page]
@@ -264,8 +277,16 @@ proc requestName {where name} {
         frame { set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]] }
     }
     if {$where ne "parameter"} {
-        set form [::cg::add $frame components [::cg::new Formular action $page]]
-        set type [expr {$where eq "radio" ? "FormularRadioGroupElement" : "FormularTextElement"}]
+        set to [if {$target eq "page"} { set page } else { ::cg::action [dict get $s zone] order $page }]
+        set form [::cg::add $frame components [::cg::new Formular action $to]]
+        set type FormularTextElement
+        switch -- $where {
+            radio { set type FormularRadioGroupElement }
+            password {
+                set type FormularPasswordElement
+                ::cg::field $form FormularTextElement name user label U
+            }
+        }
         ::cg::field $form $type name $name label L
     }
     set dir [::cg::freshDir]
@@ -282,6 +303,105 @@ set asArray {has a name that PHP reads as an array, not as one value}
     {lindex [requestName parameter {a]b}] 0} ok ok \
     {lindex [requestName frame {a. b}] 0} ok ok \
 ]
+
+# A name that PHP files under a key the site's forms send themselves (its
+# blanks and dots, and a "[" without "]", as "_", leading blanks dropped,
+# as PHP 8.2 files them), or that holds a control character (a browser
+# sends TAB, LF and CR as blanks, PHP cuts a NUL): the value would not
+# arrive under the name the page reads.
+set own {has a name that PHP reads as '@', a name the site's forms send themselves}
+set control {has a control character in its name, which a request does not carry as it stands}
+::t::cases "a field or a page's parameter named as the site's own request names: refused before any file" [list \
+    {requestName field form_name} ok [list error "the field 'form_name' of the page 'start' [string map {@ form_name} $own]" {}] \
+    {requestName field form.token} ok [list error "the field 'form.token' of the page 'start' [string map {@ form_token} $own]" {}] \
+    {requestName frame {form token}} ok \
+        [list error "the field 'form token' of the global frame 'g' [string map {@ form_token} $own]" {}] \
+    {requestName radio { form_name}} ok [list error "the field ' form_name' of the page 'start' [string map {@ form_name} $own]" {}] \
+    {requestName password {  form.name} action} ok \
+        [list error "the field '  form.name' of the page 'start' [string map {@ form_name} $own]" {}] \
+    {requestName field {form[name}} ok [list error "the field 'form\[name' of the page 'start' [string map {@ form_name} $own]" {}] \
+    {requestName field Submit} ok [list error "the field 'Submit' of the page 'start' [string map {@ Submit} $own]" {}] \
+    {requestName parameter { Submit}} ok \
+        [list error "the parameter ' Submit' of the page 'start' [string map {@ Submit} $own]" {}] \
+    {requestName parameter form.token} ok \
+        [list error "the parameter 'form.token' of the page 'start' [string map {@ form_token} $own]" {}] \
+    {requestName parameter {form[token}} ok \
+        [list error "the parameter 'form\[token' of the page 'start' [string map {@ form_token} $own]" {}] \
+    {requestName field {Submit[]}} ok [list error "the field 'Submit\[\]' $asArray" {}] \
+    {lindex [requestName field submit] 0} ok ok \
+    {lindex [requestName field form_names] 0} ok ok \
+    {lindex [requestName field form-name] 0} ok ok \
+    {lindex [requestName parameter {Submit]}] 0} ok ok \
+    {lindex [requestName frame {.form_token}] 0} ok ok \
+    {lindex [requestName field Reset] 0} ok ok \
+]
+# The page named is the form's own: here the last of three, after a page
+# in a sub-zone, its form in a table's cell; a global frame's form after
+# them names the frame.
+proc laterPage {where} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set start [::cg::page $zone start]
+    set inner [::cg::page [::cg::add $zone webTargets [::cg::new SubWebZone name z]] inner]
+    set last [::cg::page $zone last]
+    foreach page [list $start $inner] {
+        ::cg::field [::cg::add [::cg::frameOf $page] components [::cg::new Formular action $page]] FormularTextElement name a
+    }
+    set row [::cg::add [::cg::add [::cg::frameOf $last] components [::c::Table_new]] rows [::c::TableRow_new]]
+    set frame [::cg::add [::cg::add $row cells [::c::TableCell_new]] content [::c::Frame_new]]
+    if {$where eq "frame"} {
+        set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]]
+    }
+    ::cg::field [::cg::add $frame components [::cg::new Formular action $last]] FormularTextElement name Submit
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+::t::cases "... naming the form's own page or global frame" [list \
+    {laterPage cell} ok [list error "the field 'Submit' of the page 'last' [string map {@ Submit} $own]" {}] \
+    {laterPage frame} ok [list error "the field 'Submit' of the global frame 'g' [string map {@ Submit} $own]" {}] \
+]
+::t::cases "a field or a page's parameter with a control character in its name: refused before any file" [list \
+    {requestName field a\tb} ok [list error "the field 'a\tb' of the page 'start' $control" {}] \
+    {requestName frame \nb} ok [list error "the field '\nb' of the global frame 'g' $control" {}] \
+    {requestName radio a\r} ok [list error "the field 'a\r' of the page 'start' $control" {}] \
+    {requestName field a\0b} ok [list error "the field 'a\0b' of the page 'start' $control" {}] \
+    {requestName field form_name\0} ok [list error "the field 'form_name\0' of the page 'start' $control" {}] \
+    {requestName parameter \x01p} ok [list error "the parameter '\x01p' of the page 'start' $control" {}] \
+    {requestName parameter p\x1f} ok [list error "the parameter 'p\x1f' of the page 'start' $control" {}] \
+    {requestName parameter p\x7f} ok [list error "the parameter 'p\x7f' of the page 'start' $control" {}] \
+    {requestName parameter \tform_name} ok [list error "the parameter '\tform_name' of the page 'start' $control" {}] \
+    {lindex [requestName field a\u0080b] 0} ok ok \
+    {lindex [requestName parameter \u00e4\u2028] 0} ok ok \
+]
+
+# A password field of a form sent to a page: the form goes by GET, the
+# password into the address of the next page.
+::t::cases "a password field of a form sent to a page: refused before any file" {
+    {requestName password pw} ok
+        {error {a form of the page 'start' sends its password field 'pw' to a page; a password is sent to an action} {}}
+    {requestName password Kennwort} ok
+        {error {a form of the page 'start' sends its password field 'Kennwort' to a page; a password is sent to an action} {}}
+    {lindex [requestName password pw action] 0} ok ok
+    {lindex [requestName field pw] 0} ok ok
+}
+proc framePassword {target} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set page [::cg::page $zone start]
+    set to [if {$target eq "page"} { set page } else { ::cg::action $zone order $page }]
+    set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]]
+    set form [::cg::add $frame components [::cg::new Formular action $to]]
+    ::cg::field $form FormularPasswordElement name pw label P
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+::t::cases "... also in a global frame's form" {
+    {framePassword page} ok
+        {error {a form of the global frame 'g' sends its password field 'pw' to a page; a password is sent to an action} {}}
+    {lindex [framePassword action] 0} ok ok
+}
 
 # Without an output directory no file is written, so no two collide.
 ::t::check "two pages of one name, no output directory: the run succeeds" {
