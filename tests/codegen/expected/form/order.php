@@ -123,7 +123,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       $condresult = $condresult + maxLength("Notiz", (isset($_REQUEST['note']) && is_string($_REQUEST['note']) ? $_REQUEST['note'] : ''), 80);
       
       /* Aufruf des Konsistenzchecks */
-      $condresult = $condresult + notEmpty("Passwort", (isset($_REQUEST['pw']) && is_string($_REQUEST['pw']) ? $_REQUEST['pw'] : ''));
+      $condresult = $condresult + notEmpty("Code", (isset($_REQUEST['code']) && is_string($_REQUEST['code']) ? $_REQUEST['code'] : ''));
       
       if (!in_array((isset($_REQUEST['news']) && is_string($_REQUEST['news']) ? $_REQUEST['news'] : ''), array_map('xhtml_value', array('', 'yes')), true)) { $condresult = $condresult + array("News" => 'ungültiger Wert'); }
       
@@ -173,7 +173,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 ?>
 <form class='form' action='./order.php' method='GET'>
    <input type='hidden' name='form_name' value='form1'></input>
-   <?php foreach (array_keys($_GET) as $key) { if (is_string($_GET[$key]) && !in_array((string) $key, array('form_name', 'form_token', 'Submit', 'who', 'note', 'pw', 'news', 'terms', 'pay', 'colour', 'city', 'size'), true)) { echo "<input type='hidden' name='", xhtml_attr($key), "' value='", xhtml_attr($_GET[$key]), "'></input>
+   <?php foreach (array_keys($_GET) as $key) { if (is_string($_GET[$key]) && !in_array((string) $key, array('form_name', 'form_token', 'Submit', 'who', 'note', 'code', 'news', 'terms', 'pay', 'colour', 'city', 'size'), true)) { echo "<input type='hidden' name='", xhtml_attr($key), "' value='", xhtml_attr($_GET[$key]), "'></input>
 "; } } ?>
    <table cellpadding='3'>
    <tr><td><label for='who'>Name &lt;you&gt;</label></td>
@@ -184,8 +184,8 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    <td><textarea id='note' name='note'><?php echo xhtml_text($who ?? ''); ?></textarea></td>
    <td></td></tr>
    
-   <tr><td><label for='pw'>Passwort</label></td>
-   <td><input id='pw' type='password' name='pw' value=''></input></td>
+   <tr><td><label for='code'>Code</label></td>
+   <td><input id='code' type='text' name='code' value=''></input></td>
    <td></td></tr>
    
    <tr><td><label for='news'>News</label></td>
@@ -250,6 +250,50 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
       ?>
       
    </select></td>
+   <td></td></tr>
+   
+   
+   <tr><td></td><td><input type='submit' name='Submit' value='Submit'></input>
+   <input type='reset' name='Reset' value='Reset'></input></td></tr>
+   </table><br clear='all'></br>
+</form>
+<!-- Ende Formular -->
+
+<!-- Start Formular -->
+<?php
+   /* Konsistenz-Checks */
+   if (isset($_POST['form_name']) && $_POST['form_name'] === 'form2') {
+      $condresult = array();
+      /* Definition von Konsistenzcheck-Funktionen */
+      
+      
+      
+      
+      if (count($condresult) > 0) {
+         $keys = array_keys($condresult);
+         echo "<table cellpadding='3'>
+";
+         for ($i = 0; $i < count($keys); $i++) {
+            $key = $keys[$i];
+            echo "<tr><td>Fehler in Feld '".xhtml_text($key)."': ".xhtml_text($condresult[$key])."</td></tr>
+";
+         }
+         echo "</table><br clear='all'></br>
+";
+         } else {
+            /* Einbinden der aufgerufenen Action */
+            $form_checked_action = 'login.php';
+            include("login.php");
+            
+         }
+      }
+?>
+<form class='' action='./order.php<?php $params = $_GET; unset($params['Submit'], $params['form_name'], $params['form_token']); $params = http_build_query($params); echo $params === '' ? '' : '?' . xhtml_attr($params); ?>' method='POST'>
+   <input type='hidden' name='form_name' value='form2'></input>
+   <input type='hidden' name='form_token' value='<?php echo htmlspecialchars((string) ($_SESSION['form_token'] ?? ''), ENT_QUOTES, 'UTF-8'); ?>'></input>
+   <table cellpadding='3'>
+   <tr><td><label for='pw'>Passwort</label></td>
+   <td><input id='pw' type='password' name='pw' value=''></input></td>
    <td></td></tr>
    
    

@@ -1,0 +1,96 @@
+<?php
+   if (!isset($form_checked_action) || $form_checked_action !== 'login.php') {
+      http_response_code(404);
+      header('X-Content-Type-Options: nosniff');
+      header_remove('X-Powered-By');
+      exit;
+   }
+   unset($form_checked_action);
+   if (session_status() !== PHP_SESSION_ACTIVE) {
+      ini_set('session.use_strict_mode', '1');
+      ini_set('session.use_only_cookies', '1');
+      ini_set('session.use_trans_sid', '0');
+      session_cache_limiter('nocache');
+      /* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel (aus ihrem Ordner) und der Ordner des angefragten Skripts, wie ein Browser ihn kodiert */
+      session_name('S' . substr(hash('sha256', __DIR__), 0, 20));
+      $session_path = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/') . '/';
+      $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
+      session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
+      session_start();
+   }
+   if (ob_get_level() === 0) { ob_start(); }
+   $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
+   if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
+      while (ob_get_level() > 0) { ob_end_clean(); }
+      http_response_code(403);
+      exit;
+   }
+   $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   register_shutdown_function(function () {
+      global $session_login;
+      if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+         /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+         if (headers_sent()) {
+            if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+         } else {
+            $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+            if ($session_values !== null) { session_destroy(); }
+            session_id($session_login[0]);
+            session_start();
+            if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+            session_regenerate_id(true);
+            $_SESSION = $session_values;
+            $_SESSION['form_token'] = bin2hex(random_bytes(32));
+            $_SESSION['site_key'] = hash('sha256', __DIR__);
+         }
+         $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+      }
+   });
+   $permission_list = '';
+   $session_roles = ($_SESSION['site_key'] ?? null) === hash('sha256', __DIR__) && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+   if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== hash('sha256', __DIR__) || !isset($_SESSION['user_nickname'])))
+   {
+   header('Location: ./login.php');
+   exit;
+   } else {
+   if ($session_roles !== $permission_list && $permission_list!='')
+   {
+   $ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
+   $web_rollen = explode(' ', $permission_list);
+   $result = array_intersect($ben_rollen, $web_rollen);
+   $result1 = count($result);
+   if ($result1 < 1) {
+   header('Location: ./login.php');
+   exit;
+   }
+   } else {
+   }
+   }
+   include_once('connect.php');
+   
+   
+   /* Redirect zur TargetPage */
+   if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+      if (headers_sent()) {
+         if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
+      } else {
+         $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
+         if ($session_values !== null) { session_destroy(); }
+         session_id($session_login[0]);
+         session_start();
+         if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
+         session_regenerate_id(true);
+         $_SESSION = $session_values;
+         $_SESSION['form_token'] = bin2hex(random_bytes(32));
+         $_SESSION['site_key'] = hash('sha256', __DIR__);
+      }
+      $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
+   }
+   $params = http_build_query(array());
+   header('HTTP/1.1 303 See Other');
+   header('Location: ./thanks.php' . ($params === '' ? '' : '?' . $params));
+   ob_flush();
+   exit;
+   
+?>
