@@ -14,7 +14,7 @@ using namespace bench::models;
 // was drawn.
 void BM_PageViewAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{1000, 1.382}, {10000, 1.388}});
+    bench::lineAbove(state, {{1000, 1.416}, {10000, 1.422}});
     if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
                                static_cast<double>(state.range(0)), "component");
