@@ -15,7 +15,7 @@ using namespace bench::models;
 // The line not to cross, 2 % above the ratio measured when it was drawn.
 void BM_ActionViewAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{100, 1.412}, {1000, 1.437}});
+    bench::lineAbove(state, {{100, 1.402}, {1000, 1.424}});
     if (bench::eval(state, "namespace eval ::bench {}; " + actionModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webActionView $::bench::action",
                                static_cast<double>(state.range(0)), "op");

@@ -10,6 +10,7 @@
 // Tcl stand-ins. Times are the thread's CPU time, the wall clock's beside
 // them (wall_*); bench/instructions.sh counts the instructions of both.
 #include "bench_support.h"
+#include "fresh_words.h"
 #include "instructions.h"
 #include "model/model.h"
 #include "runtime/vl_handle.h"
@@ -258,13 +259,6 @@ struct Call {
     Take take;
 };
 
-// A word the generator makes for its run or its call (not one kept from
-// run to run): its text, and the slots of the calls' words that hold it.
-struct FreshWord {
-    std::string text;
-    std::vector<std::size_t> slots;
-};
-
 // A written file: its path, the length of the path's directory with its
 // slash, and its bytes.
 struct File {
@@ -279,7 +273,7 @@ struct Site {
     std::vector<Tcl_Obj*> words;  // one warm run's script calls' words, a reference on each
     std::vector<Call> calls;      // those calls
     std::vector<File> files;      // and its files
-    std::vector<FreshWord> fresh;  // the words of those calls that the generator makes anew
+    bench::FreshWords fresh;       // the words of those calls that the generator makes anew
 };
 
 std::size_t bytes(Site const& s)
@@ -364,43 +358,20 @@ Site& site(long pages, bool data)
 
 // Finds the words the generator makes anew for its run or its call (texts
 // such as file names) among those it keeps from run to run (the objects of
-// commands, constants, handles, answers kept by the stand-ins): once the
-// run after the recording has released the recording run's own objects,
-// the recorded calls alone hold those it made. A command's word is taken
-// as kept: the generator's are kept for the process.
+// commands, constants, handles, answers kept by the stand-ins); a command's
+// word is taken as kept: the generator's are kept for the process.
 void findFresh(Site& s)
 {
-    std::map<Tcl_Obj*, int> held;
-    for (Tcl_Obj* word : s.words)
-        ++held[word];
-    std::map<Tcl_Obj*, std::size_t> freshOf;
+    std::vector<std::size_t> slots;
     for (Call const& call : s.calls)
-        for (std::size_t slot = call.first + 1; slot < call.first + call.count; ++slot) {
-            Tcl_Obj* word = s.words[slot];
-            if (word->refCount > held[word])
-                continue;
-            auto [at, added] = freshOf.emplace(word, s.fresh.size());
-            if (added)
-                s.fresh.push_back(FreshWord{Tcl_GetString(word), {}});
-            s.fresh[at->second].slots.push_back(slot);
-        }
+        for (std::size_t slot = call.first + 1; slot < call.first + call.count; ++slot)
+            slots.push_back(slot);
+    s.fresh.find(s.words, slots);
 }
 
-// Puts fresh plain-text objects in the slots of the words the generator
-// makes anew, each shared by the slots that shared it; the objects of the
-// replay before are dropped (their making and dropping is the generator's
-// own work, not its calls').
-void freshen(Site& s)
-{
-    for (FreshWord const& word : s.fresh) {
-        Tcl_Obj* obj = Tcl_NewStringObj(word.text.data(), static_cast<int>(word.text.size()));
-        for (std::size_t slot : word.slots) {
-            Tcl_IncrRefCount(obj);
-            Tcl_DecrRefCount(s.words[slot]);
-            s.words[slot] = obj;
-        }
-    }
-}
+// Fresh plain-text objects in the slots of the words the generator makes
+// anew (bench::FreshWords::freshen).
+void freshen(Site& s) { s.fresh.freshen(s.words); }
 
 // The floor: the same script calls through the path the generator's call
 // layer takes (Tcl_EvalObjv on the words, at global level: the words it

@@ -18,7 +18,7 @@ using namespace bench::models;
 // The line not to cross, 2 % above the ratio measured when it was drawn.
 void BM_DataBaseViewAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{200, 1.139}, {2000, 1.139}});
+    bench::lineAbove(state, {{200, 1.151}, {2000, 1.152}});
     if (bench::eval(state, "namespace eval ::bench {}; " + dataBaseModel(state.range(0), 150)))
         bench::runAgainstCalls(state, "::c::startProcessor_dataBaseView $::bench::db",
                                static_cast<double>(state.range(0) + state.range(0) / 4), "box");

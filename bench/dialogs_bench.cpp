@@ -6,18 +6,20 @@
 #include "replay.h"
 #include "view_models.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
 
 using namespace bench::models;
 
-// The dialog VIEW on the element ::bench::<subject> of MODEL, with the line
-// not to cross drawn for both dialogs, 2 % above 1.82.
-void dialogAgainstItsCalls(benchmark::State& state, std::string const& model, std::string const& view,
-                           std::string const& subject, char const* unit)
+// The dialog VIEW on the element ::bench::<subject> of MODEL, with its line
+// not to cross 2 % above the ratios measured.
+void dialogAgainstItsCalls(benchmark::State& state, std::initializer_list<bench::Measured> measured,
+                           std::string const& model, std::string const& view, std::string const& subject,
+                           char const* unit)
 {
-    bench::lineAbove(state, {{1000, 1.82}, {10000, 1.82}});
+    bench::lineAbove(state, measured);
     if (bench::eval(state, model))
         bench::runAgainstCalls(state, "::c::startProcessor_" + view + " $::bench::" + subject,
                                static_cast<double>(state.range(0)), unit);
@@ -25,13 +27,15 @@ void dialogAgainstItsCalls(benchmark::State& state, std::string const& model, st
 
 void BM_PairDialogAgainstItsCalls(benchmark::State& state)
 {
-    dialogAgainstItsCalls(state, stylePair(state.range(0)), "sspDlg", "pair", "value");
+    dialogAgainstItsCalls(state, {{1000, 1.694}, {10000, 1.690}}, stylePair(state.range(0)), "sspDlg", "pair",
+                          "value");
 }
 BENCHMARK(BM_PairDialogAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_ConditionDialogAgainstItsCalls(benchmark::State& state)
 {
-    dialogAgainstItsCalls(state, formCondition(state.range(0)), "fcDlg", "condition", "parameter");
+    dialogAgainstItsCalls(state, {{1000, 1.457}, {10000, 1.466}}, formCondition(state.range(0)), "fcDlg",
+                          "condition", "parameter");
 }
 BENCHMARK(BM_ConditionDialogAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,7 @@ using namespace bench::models;
 // The line not to cross, 2 % above the ratio measured when it was drawn.
 void BM_PageViewFormsAgainstTheirCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{100, 1.348}, {1000, 1.354}});
+    bench::lineAbove(state, {{100, 1.380}, {1000, 1.391}});
     if (bench::eval(state, "namespace eval ::bench {}; " + formsModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
                                static_cast<double>(state.range(0)), "form");

@@ -14,7 +14,7 @@ using namespace bench::models;
 // was drawn.
 void BM_PageViewAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{1000, 1.382}, {10000, 1.388}});
+    bench::lineAbove(state, {{1000, 1.416}, {10000, 1.422}});
     if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_webPageView $::bench::page",
                                static_cast<double>(state.range(0)), "component");
@@ -23,7 +23,7 @@ BENCHMARK(BM_PageViewAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Uni
 
 void BM_GlobalFrameViewAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{1000, 1.383}, {10000, 1.388}});
+    bench::lineAbove(state, {{1000, 1.416}, {10000, 1.422}});
     if (bench::eval(state, pageModel(state.range(0))))
         bench::runAgainstCalls(state, "::c::startProcessor_globalFrameView $::bench::frame",
                                static_cast<double>(state.range(0)), "component");

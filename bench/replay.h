@@ -2,11 +2,18 @@
 // by the stand-in (tests/support/recorder.tcl), are replayed on the same
 // procedures, alternately with the run in the same process, so that their
 // ratio says what the view adds to its scripts' work whatever the machine.
-// The replay evaluates each call as the view's call layer does, through
-// Tcl_EvalObjv on its words (split from the log once, beforehand), so that
-// the floor holds no work the view does not do; outside the recording run
-// the stand-in's procedures are their answers alone, so that it holds no
-// work the editor's scripts would not do either.
+// The replay makes its calls as the view's run does: from inside one
+// command (the view's run is ::c::startProcessor_<view>), evaluated once
+// per replay as the run's script is, each call through Tcl_EvalObjv at
+// global level on its words (split from the log once, beforehand). The
+// words the view keeps from run to run (commands, constants, handles) are
+// those objects; those it makes anew for its run or its call are fresh
+// copies, made uncounted before each replay, of each word as the view
+// handed it to its first call (its text, its internal form, or both,
+// before the answer could change them). So the floor holds no
+// work the view does not do; outside the recording run the stand-in's
+// procedures are their answers alone, so that it holds no work the
+// editor's scripts would not do either.
 // The first run is not counted: it may write positions back that later
 // runs keep. Times are the thread's CPU time, so that the machine's other
 // work does not count.
@@ -14,6 +21,7 @@
 #define WEBVL_BENCH_REPLAY_H
 
 #include "bench_support.h"
+#include "fresh_words.h"
 #include "instructions.h"
 #include "runtime/vl_value.h"
 #include "test_interp.h"
@@ -45,16 +53,38 @@ inline bool eval(benchmark::State& state, std::string const& script)
 }
 
 // The calls of ::rec::log as their words, each word held from the
-// recording to the end; replay() evaluates them in order at global level.
+// recording to the end; replay() evaluates the command that makes them in
+// order at global level.
 class RecordedCalls {
 public:
-    RecordedCalls() = default;
+    RecordedCalls()
+    {
+        Tcl_CreateObjCommand(vltest::interpreter(), kCommand, &RecordedCalls::command, this, nullptr);
+    }
     RecordedCalls(RecordedCalls const&) = delete;
     RecordedCalls& operator=(RecordedCalls const&) = delete;
     ~RecordedCalls()
     {
+        watch(false);
+        Tcl_DeleteCommand(vltest::interpreter(), kCommand);
         for (Tcl_Obj* word : words_)
             Tcl_DecrRefCount(word);
+        for (Tcl_Obj* word : asCalled_)
+            Tcl_DecrRefCount(word);
+    }
+
+    // While on, copies each word of each call logged as the call is made,
+    // before its answer runs: the word as the view handed it over, its
+    // text or its internal form or both, which the answer may change.
+    void watch(bool on)
+    {
+        Tcl_Interp* interp = vltest::interpreter();
+        int const flags = TCL_GLOBAL_ONLY | TCL_TRACE_WRITES;
+        if (on && !watching_)
+            Tcl_TraceVar2(interp, "::rec::log", nullptr, flags, &RecordedCalls::logged, this);
+        else if (!on && watching_)
+            Tcl_UntraceVar2(interp, "::rec::log", nullptr, flags, &RecordedCalls::logged, this);
+        watching_ = on;
     }
 
     // Takes the calls logged so far.
@@ -80,23 +110,82 @@ public:
         starts_.push_back(words_.size());
     }
 
+    // Finds the words the view makes anew (FreshWords::find), once the
+    // log is emptied and a run after the recording has ended.
+    void findFresh()
+    {
+        std::vector<std::size_t> slots;
+        for (std::size_t i = 0; i + 1 < starts_.size(); ++i)
+            for (std::size_t slot = starts_[i] + 1; slot < starts_[i + 1]; ++slot)
+                slots.push_back(slot);
+        fresh_.find(words_, slots, asCalled_.size() == words_.size() ? &asCalled_ : nullptr);
+    }
+
+    // Fresh objects for the words the view makes anew (FreshWords::freshen).
+    void freshen() { fresh_.freshen(words_); }
+
     std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
-    // False, with the interpreter's result, at the first call that fails.
+    // Evaluates the replay's command as the run's script is evaluated;
+    // false, with the interpreter's result, at the first call that fails.
     bool replay() const
     {
-        Tcl_Interp* interp = vltest::interpreter();
-        for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
-            int const n = static_cast<int>(starts_[i + 1] - starts_[i]);
-            if (Tcl_EvalObjv(interp, n, words_.data() + starts_[i], TCL_EVAL_GLOBAL) != TCL_OK)
-                return false;
+        try {
+            script_.eval();
+            return true;
+        } catch (VLString const&) {
+            return false;
         }
-        return true;
     }
 
 private:
+    static constexpr char const* kCommand = "::bench::replayRecordedCalls";
+
+    // The trace on the log while watching: the words of the calls added
+    // since the last write, copied in order.
+    static char* logged(ClientData data, Tcl_Interp* interp, char const*, char const*, int)
+    {
+        auto* self = static_cast<RecordedCalls*>(data);
+        Tcl_Obj* log = Tcl_GetVar2Ex(interp, "::rec::log", nullptr, TCL_GLOBAL_ONLY);
+        Tcl_Obj** calls = nullptr;
+        int count = 0;
+        if (!log || Tcl_ListObjGetElements(nullptr, log, &count, &calls) != TCL_OK)
+            return nullptr;
+        for (int i = self->watched_ < count ? self->watched_ : count; i < count; ++i) {
+            Tcl_Obj** words = nullptr;
+            int n = 0;
+            if (Tcl_ListObjGetElements(nullptr, calls[i], &n, &words) != TCL_OK)
+                continue;
+            for (int w = 0; w < n; ++w) {
+                Tcl_Obj* copy = copyOfWord(words[w]);
+                Tcl_IncrRefCount(copy);
+                self->asCalled_.push_back(copy);
+            }
+        }
+        self->watched_ = count;
+        return nullptr;
+    }
+
+    // The replay's command: each call in order, stopping at the first that
+    // fails (the interpreter's result is its error).
+    static int command(ClientData data, Tcl_Interp* interp, int, Tcl_Obj* const*)
+    {
+        auto const* self = static_cast<RecordedCalls const*>(data);
+        for (std::size_t i = 0; i + 1 < self->starts_.size(); ++i) {
+            int const n = static_cast<int>(self->starts_[i + 1] - self->starts_[i]);
+            if (Tcl_EvalObjv(interp, n, self->words_.data() + self->starts_[i], TCL_EVAL_GLOBAL) != TCL_OK)
+                return TCL_ERROR;
+        }
+        return TCL_OK;
+    }
+
     std::vector<Tcl_Obj*> words_;
     std::vector<std::size_t> starts_;  // each call's first word, then the end
+    FreshWords fresh_;
+    std::vector<Tcl_Obj*> asCalled_;  // each word of words_ as it was handed over
+    int watched_ = 0;                 // the calls of the log copied so far
+    bool watching_ = false;
+    VLValue script_{Tcl_NewStringObj(kCommand, -1)};
 };
 
 // Replays the calls; on an error skips the benchmark with it.
@@ -136,9 +225,11 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     ran = ran && eval(state, run);
     out.secondRunFaults = minorFaults() - faults;
     eval(state, "::rec::logging 1");
+    RecordedCalls recorded;
+    recorded.watch(true);
     if (!ran || !eval(state, run))
         return false;
-    RecordedCalls recorded;
+    recorded.watch(false);
     recorded.take();
     out.recorded = recorded.size();
     eval(state, "::rec::reset; ::rec::logging 0");
@@ -148,6 +239,8 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
     // own where later runs reuse what the run before them freed, and the
     // replay never would.
     script.eval();
+    recorded.findFresh();
+    recorded.freshen();
     if (!replay(state, recorded))
         return false;
     for (auto _ : state) {
@@ -156,6 +249,7 @@ inline bool againstItsCalls(benchmark::State& state, std::string const& run, Aga
         counted([&] { script.eval(); });
         out.view += cpuNow() - start;
         out.viewFaults += minorFaults() - faults;
+        recorded.freshen();
         faults = minorFaults();
         start = cpuNow();
         countedFloor([&] { replay(state, recorded); });

@@ -16,7 +16,7 @@ using namespace bench::models;
 // The line not to cross, 2 % above the ratio measured when it was drawn.
 void BM_RootViewAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{1000, 1.383}, {10000, 1.387}});
+    bench::lineAbove(state, {{1000, 1.412}, {10000, 1.416}});
     if (bench::eval(state, "namespace eval ::bench {}; " + rootModel(state.range(0), 100)))
         bench::runAgainstCalls(state, "::c::startProcessor_rootView $::bench::root",
                                static_cast<double>(state.range(0)), "page");

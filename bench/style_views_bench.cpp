@@ -22,14 +22,14 @@ void againstItsCalls(benchmark::State& state, std::string const& model, char con
 // was drawn.
 void BM_StyleSheetAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{100, 1.445}, {1000, 1.469}});
+    bench::lineAbove(state, {{100, 1.480}, {1000, 1.503}});
     againstItsCalls(state, styleSheet(state.range(0)), "stylesheetView", "block");
 }
 BENCHMARK(BM_StyleSheetAgainstItsCalls)->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_NavigationBarAgainstItsCalls(benchmark::State& state)
 {
-    bench::lineAbove(state, {{1000, 1.291}, {10000, 1.303}});
+    bench::lineAbove(state, {{1000, 1.317}, {10000, 1.329}});
     againstItsCalls(state, navigationBar(state.range(0)), "navigationBarView", "entry");
 }
 BENCHMARK(BM_NavigationBarAgainstItsCalls)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);

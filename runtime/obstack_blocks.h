@@ -3,9 +3,11 @@
 // small, and a piece larger than a quarter of a block is a block of its own
 // and leaves the current block as it is. Freeing the obstack back to its
 // start must reset() the cutter. The view-tree store and the pattern store
-// cut their nodes so; with obstack_alloc per node in both instead, the
-// generator at 1 000 pages takes 248.8M -> 253.0M instructions plain
-// (+1.7 %), 553.6M -> 566.5M with data (+2.3 %), the root view +0.2 %.
+// cut their nodes so; with obstack_alloc per node in both instead (the
+// same alignment), in instructions against the floor of the same work, the
+// generator at 1 000 pages goes from 1.850 to 1.923 times its floor plain
+// and from 2.245 to 2.347 with data, the root view at 1 000 pages from
+// 1.412 to 1.421.
 #ifndef WEBVL_RUNTIME_OBSTACK_BLOCKS_H
 #define WEBVL_RUNTIME_OBSTACK_BLOCKS_H
 

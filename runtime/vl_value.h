@@ -278,10 +278,11 @@ Tcl_Obj* vlEvalWords(Tcl_Obj* const* words, int count);
 // list. Each word is its value's own object: the values are the caller's
 // (parameters, temporaries, words kept for the process), which the command
 // cannot drop, so that they keep their objects alive while it runs: a
-// copy of each value per call instead costs the generator at 1 000 pages
-// 249.4M -> 252.0M instructions plain (+1.05 %), 555.3M -> 561.0M with
-// data (+1.04 %), the page view at 1 000 components +1.07 %, the root view
-// +0.92 %.
+// copy of each value per call instead takes, in instructions against the
+// floor of the same calls, the generator at 1 000 pages from 1.850 to
+// 1.882 times its floor plain and from 2.245 to 2.281 with data, the page
+// view at 1 000 components from 1.416 to 1.458, the root view at
+// 1 000 pages from 1.412 to 1.449.
 template <typename... Values>
 Tcl_Obj* vlCall(VLValue const& command, Values const&... args)
 {

@@ -38,8 +38,9 @@ T* objectParam(Tcl_Obj* arg)
 // shows it: made there, the handles stayed alive for the process beside
 // the next views' runs, and the root view's first run after the page
 // view's needed Tcl objects beyond all it had (BM_ViewsInTurn/10000:
-// 10 400, 103 fresh pages; giving the shared handle as the result instead
-// costs getParent 9.6 % of its instructions).
+// 10 400, 103 fresh pages). Giving the shared handle as the result instead
+// takes getParent from 1.074 to 1.066 times the instructions of a bare
+// command, with few and with 1 000 000 live objects.
 inline void pointerResult(Tcl_Interp* interp, Tclinter_Object* object)
 {
     if (object)

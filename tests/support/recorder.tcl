@@ -11,8 +11,9 @@
 #   ::rec::answer NAME BODY        from now on a call of NAME evaluates BODY
 #                                  (a proc body; the arguments are in $args;
 #                                  it runs in NAME's namespace, or in the
-#                                  global one where NAME's own name is a
-#                                  global command, so that "set" is Tcl's)
+#                                  global one where NAME's last part names
+#                                  a global command other than NAME itself,
+#                                  so that "set" is Tcl's)
 #   ::rec::fail NAME MESSAGE       from now on a call of NAME fails with MESSAGE
 #   ::rec::define NAME ?BODY?      defines NAME as a recorded procedure
 #   ::rec::spy NAME                logs the calls of the existing command NAME
@@ -83,11 +84,14 @@ proc ::rec::_make {name} {
     proc [_fullName $name] args $body
 }
 
-# Where NAME's own name is a global command (::vlProperty::set), a test's
-# answer runs as a lambda of the global namespace, so that its bare "set"
-# is Tcl's and not NAME itself; no measured run answers such a procedure.
+# Where NAME's last part names a global command other than NAME itself
+# (::vlProperty::set: ::set), the answer runs as a lambda of the global
+# namespace, so that its bare "set" is Tcl's and not NAME itself; a
+# procedure of the global namespace (getAttributeList) is its answer's
+# body as any other. No measured run answers a procedure of the first kind.
 proc ::rec::answer {name body} {
-    if {[llength [info commands ::[namespace tail $name]]]} {
+    set global ::[namespace tail $name]
+    if {$global ne [_fullName $name] && [llength [info commands $global]]} {
         set body "apply [list [list args $body ::]] {*}\$args"
     }
     define $name $body

@@ -3,29 +3,25 @@
 
 #include "viewcore/callbacks/callbacks.h"
 
-namespace {
-
-VLList labelOptions(VLString const& label, int labelWidth)
+VLList dialogFieldOptions(VLValue const* values, VLString const& label, VLValue const& labelWidth)
 {
-    return vlList(VL_WORD("-label"), label, VL_WORD("-labelWidth"), VLInt(labelWidth), VL_WORD("-enabled"),
-                  VLBoolean(1));
+    VLBoolean const enabled(1);  // the shared truth object
+    if (!values)
+        return vlList(VL_WORD("-label"), label, VL_WORD("-labelWidth"), labelWidth, VL_WORD("-enabled"), enabled);
+    return vlList(VL_WORD("-values"), *values, VL_WORD("-label"), label, VL_WORD("-labelWidth"), labelWidth,
+                  VL_WORD("-enabled"), enabled);
 }
-
-}  // namespace
 
 VLList dialogFieldOptions(char const* values, VLString const& label, int labelWidth)
 {
+    VLInt const width(labelWidth);
     if (!values)
-        return labelOptions(label, labelWidth);
-    return dialogFieldOptions(VLString(values), label, labelWidth);
+        return dialogFieldOptions(nullptr, label, width);
+    VLString const choices(values);
+    return dialogFieldOptions(&choices, label, width);
 }
 
-VLList dialogFieldOptions(VLValue const& values, VLString const& label, int labelWidth)
+void createDialogField(VLObjectPointer const& attr, VLString const& widget, VLList const& options)
 {
-    return vlList(VL_WORD("-values"), values).getAppend(labelOptions(label, labelWidth));
-}
-
-void createDialogField(VLObjectPointer const& attr, char const* widget, VLList const& options)
-{
-    sdCreate(attr, VLString(widget), options);
+    sdCreate(attr, widget, options);
 }

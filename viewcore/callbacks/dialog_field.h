@@ -12,11 +12,13 @@ inline int dialogLabelWidth(VLString const& label) { return label.getLength(); }
 
 // The option list: "-values" and the choices as one word when values is
 // not null, then "-label", the label, "-labelWidth", the common width and
-// "-enabled" 1.
+// "-enabled" 1. The list is built in one go on the words given (and
+// constant words), so that a caller that keeps them builds nothing else.
+VLList dialogFieldOptions(VLValue const* values, VLString const& label, VLValue const& labelWidth);
+// The same from the choices' text and the width (new objects for both).
 VLList dialogFieldOptions(char const* values, VLString const& label, int labelWidth);
-VLList dialogFieldOptions(VLValue const& values, VLString const& label, int labelWidth);
 
 // Creates the field editing the attribute object attr.
-void createDialogField(VLObjectPointer const& attr, char const* widget, VLList const& options);
+void createDialogField(VLObjectPointer const& attr, VLString const& widget, VLList const& options);
 
 #endif

@@ -8,23 +8,49 @@
 
 namespace kit {
 
+VLInt const& DialogContext::widthWord()
+{
+    if (widthOf != labelWidth) {
+        width = VLInt(labelWidth);
+        widthOf = labelWidth;
+    }
+    return width;
+}
+
+DialogRow& DialogContext::rowOf(DialogField const& f)
+{
+    DialogRow& row = rows[&f];
+    if (!row.widget) {
+        row.widget = &vlWordOf(f.widget ? f.widget : "");
+        row.values = f.values ? &vlWordOf(f.values) : nullptr;
+        row.label = f.label ? &vlWordOf(f.label) : nullptr;
+    }
+    return row;
+}
+
+VLList const& DialogContext::optionsOf(DialogRow& row, VLString const& label)
+{
+    if (!row.built || row.width != labelWidth ||
+        !(row.builtFor.holds(label.wordObj()) || row.builtFor.equals(label))) {
+        row.options = dialogFieldOptions(row.values, label, widthWord());
+        row.builtFor = label;
+        row.width = labelWidth;
+        row.built = true;
+    }
+    return row.options;
+}
+
 void dialogLabel(NODEPTR n, DrawContext& dc, DialogField const& f, VLObjectPointer const& attr)
 {
     DialogContext& c = dialogOf(dc);
-    VLString text;
-    switch (f.from) {
-    case LabelFrom::role:
-        text = VLString(vlGetRole(attr));
-        break;
-    case LabelFrom::path:
-        text = VLString(vlGet(c.nearestId, VLString(f.label)));
-        break;
-    case LabelFrom::text:
-        text = VLString(f.label);
-        break;
+    DialogRow const& row = c.rowOf(f);
+    if (f.from == LabelFrom::text) {
+        c.widest = std::max(c.widest, dialogLabelWidth(*row.label));
+        return;
     }
+    VLString text = f.from == LabelFrom::role ? VLString(vlGetRole(attr)) : VLString(vlGet(c.nearestId, *row.label));
     c.widest = std::max(c.widest, dialogLabelWidth(text));
-    c.labels[n] = text;
+    c.labels[n] = std::move(text);
 }
 
 VLString const& dialogLabelOf(NODEPTR n, DialogContext const& c)
@@ -37,7 +63,9 @@ VLString const& dialogLabelOf(NODEPTR n, DialogContext const& c)
 void dialogField(NODEPTR n, DrawContext& dc, DialogField const& f, VLObjectPointer const& attr)
 {
     DialogContext& c = dialogOf(dc);
-    createDialogField(attr, f.widget, dialogFieldOptions(f.values, dialogLabelOf(n, c), c.labelWidth));
+    DialogRow& row = c.rowOf(f);
+    VLString const& label = f.from == LabelFrom::text ? *row.label : dialogLabelOf(n, c);
+    createDialogField(attr, *row.widget, c.optionsOf(row, label));
 }
 
 }  // namespace kit

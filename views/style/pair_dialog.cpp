@@ -53,10 +53,12 @@ void _VS2psspDlg_StyleSheetPair_attribute(NODEPTR n, void* cp)
     PairDialog& c = dialogOf(cp);
     VLObjectPointer attr(pairOf(c)->getAttr_attribute());
     VLString const& label = kit::dialogLabelOf(n, c);
-    if (isCustom(c))
-        createDialogField(attr, "Entry", dialogFieldOptions(nullptr, label, c.labelWidth));
-    else
-        createDialogField(attr, "Listbox", dialogFieldOptions(vlGetAttributeList(attr), label, c.labelWidth));
+    if (isCustom(c)) {
+        createDialogField(attr, VL_WORD("Entry"), dialogFieldOptions(nullptr, label, c.widthWord()));
+    } else {
+        VLValue const attributes = vlGetAttributeList(attr);
+        createDialogField(attr, VL_WORD("Listbox"), dialogFieldOptions(&attributes, label, c.widthWord()));
+    }
 }
 
 // The value category's field: a choice in "Custom", else none.
@@ -64,6 +66,6 @@ void _VS2psspDlg_StyleSheetPair_valueCategory(NODEPTR n, void* cp)
 {
     PairDialog& c = dialogOf(cp);
     VLObjectPointer attr(pairOf(c)->getAttr_valueCategory());
-    createDialogField(attr, isCustom(c) ? "Listbox" : "None",
-                      dialogFieldOptions(kValueCategories, kit::dialogLabelOf(n, c), c.labelWidth));
+    createDialogField(attr, isCustom(c) ? VL_WORD("Listbox") : VL_WORD("None"),
+                      dialogFieldOptions(&vlWordOf(kValueCategories), kit::dialogLabelOf(n, c), c.widthWord()));
 }
