@@ -12,15 +12,6 @@ VLList dialogFieldOptions(VLValue const* values, VLString const& label, VLValue 
                   VL_WORD("-enabled"), enabled);
 }
 
-VLList dialogFieldOptions(char const* values, VLString const& label, int labelWidth)
-{
-    VLInt const width(labelWidth);
-    if (!values)
-        return dialogFieldOptions(nullptr, label, width);
-    VLString const choices(values);
-    return dialogFieldOptions(&choices, label, width);
-}
-
 void createDialogField(VLObjectPointer const& attr, VLString const& widget, VLList const& options)
 {
     sdCreate(attr, widget, options);

@@ -15,8 +15,6 @@ inline int dialogLabelWidth(VLString const& label) { return label.getLength(); }
 // "-enabled" 1. The list is built in one go on the words given (and
 // constant words), so that a caller that keeps them builds nothing else.
 VLList dialogFieldOptions(VLValue const* values, VLString const& label, VLValue const& labelWidth);
-// The same from the choices' text and the width (new objects for both).
-VLList dialogFieldOptions(char const* values, VLString const& label, int labelWidth);
 
 // Creates the field editing the attribute object attr.
 void createDialogField(VLObjectPointer const& attr, VLString const& widget, VLList const& options);

@@ -19,9 +19,10 @@ protected:
 
 TEST_F(DialogFieldTest, OptionsWithAndWithoutChoices)
 {
-    EXPECT_STREQ(dialogFieldOptions("a a b b", VLString("kind"), 13).getStringRep(),
+    VLString const choices("a a b b");
+    EXPECT_STREQ(dialogFieldOptions(&choices, VLString("kind"), VLInt(13)).getStringRep(),
                  "-values {a a b b} -label kind -labelWidth 13 -enabled 1");
-    EXPECT_STREQ(dialogFieldOptions(nullptr, VLString("two words"), 0).getStringRep(),
+    EXPECT_STREQ(dialogFieldOptions(nullptr, VLString("two words"), VLInt(0)).getStringRep(),
                  "-label {two words} -labelWidth 0 -enabled 1");
 }
 
