@@ -45,7 +45,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     VLString roles = vlGetRoleList(n->_ATobjId);
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* protector = ZATWebPageProtector(check.roles, check.errorPage, _ZATNULL);
-    _SZAT0* guard = ZATActionGuard(ZATPhpSingle(cg::text(n->_ATfileName)), ZATSessionStart(), protector,
+    _SZAT0* guard = ZATActionGuard(ZATPhpSingle(cg::text(n->_ATfileName)), c.sessionStart, protector,
                                     ZATSessionRenew());
     cg::writeTakenFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }

@@ -1,6 +1,7 @@
-// The web application's two passes, its roles (the array of globals.php,
-// beside the function through which pages print values)
-// and its external links.
+// The web application's two passes, its part of the site's key, its roles
+// (the array of globals.php, beside the function through which pages print
+// values) and its external links.
+#include "codegen/standard_utf8.h"
 #include "codegen/visit_support.h"
 
 #include <string>
@@ -27,6 +28,26 @@ void checkRoleNames(MEWebApplication* app)
     });
 }
 
+// The application's part of the site's key, what the model says of it: its
+// name, and its database's name and host, each a netstring (its length in
+// bytes as the files hold it, ':', the text, ','), so that no two models
+// give one text.
+std::string applicationKey(MEWebApplication* app)
+{
+    std::string key;
+    auto part = [&key](ObservedType* a) {
+        VLString value = cg::textOf(a);
+        char const* text = cg::text(value);
+        key += std::to_string(standardUtf8(text).size()) + ':' + text + ',';
+    };
+    part(app->getAttr_name());
+    cg::eachElement<MEDataBase>(app->getAttr_database(), [&](MEDataBase* db) {
+        part(db->getAttr_name());
+        part(db->getAttr_hostName());
+    });
+    return key;
+}
+
 }  // namespace
 
 // The first pass: role names checked, the files no content needs (the
@@ -36,7 +57,9 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
-    checkRoleNames(cg::bindElement<MEWebApplication>(n));
+    MEWebApplication* e = cg::bindElement<MEWebApplication>(n);
+    checkRoleNames(e);
+    c.sessionStart = ZATSessionStart(ZATPhpSingle(applicationKey(e).c_str()));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     c.holdingFiles = true;
     cg::visit(1, n->slot_webZone(), c);  // every target's file name and link properties

@@ -92,7 +92,7 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* header = ZATWebPageProtector(check.roles, check.errorPage, ZATWebPageHeader());
     _SZAT0* mapping = ZATSeq(unmappedParameters(c, n), cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
-                              c.app->_ATmetaFileName, body, header, mapping, ZATSessionStart(),
+                              c.app->_ATmetaFileName, body, header, mapping, c.sessionStart,
                               ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog()));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }
