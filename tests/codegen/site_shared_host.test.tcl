@@ -10,13 +10,8 @@
 # whatever happened.
 source [file join [file dirname [info script]] sitelib.tcl]
 
-proc cookieName {cookie} { lindex [split $cookie =] 0 }
-proc cookieValue {cookie} { lindex [split $cookie =] 1 }
 # Whether the visitor of cookie is let into the Admin's page of the site in folder.
-proc admitted {folder cookie} {
-    set r [::site::request $folder/secret.php -cookie $cookie]
-    expr {[::site::get $r status] == 200 && [string match "*<h1 *>Nur f*" [::site::get $r body]]}
-}
+proc admitted {folder cookie} { ::site::admitted $folder/secret.php $cookie }
 # The headers that make an answer uncacheable, as session_cache_limiter('nocache') sends them.
 set nocache {{no-store, no-cache, must-revalidate} no-cache {Thu, 19 Nov 1981 08:52:00 GMT}}
 proc caching {r} { lmap name {cache-control pragma expires} { join [::site::header $r $name] ", " } }
@@ -60,9 +55,9 @@ try {
     } {303 ./secret.php 1 1 1}
     set other [lindex [::site::visit b/signin.php] 0]
     ::t::check "... /b/'s session has a name of its own" {
-        list [regexp {^S[0-9a-f]{20}$} [cookieName $other]] [expr {[cookieName $other] ne [cookieName $admin]}]
+        list [regexp {^S[0-9a-f]{20}$} [::site::cookieName $other]] [expr {[::site::cookieName $other] ne [::site::cookieName $admin]}]
     } {1 1}
-    foreach {what cookie} [list "under /b/'s session name" [cookieName $other]=[cookieValue $admin] \
+    foreach {what cookie} [list "under /b/'s session name" [::site::cookieName $other]=[::site::cookieValue $admin] \
             "under /a/'s" $admin] {
         set r [::site::request b/secret.php -cookie $cookie]
         ::t::check "/a/'s signed-in session on /b/'s page for Admin, $what: refused" {
@@ -73,12 +68,12 @@ try {
     set r [::site::submit b/signin.php $other {roles Admin}]
     set bAdmin [::site::get $r cookie]
     ::t::check "signed in on /b/ as well: /b/'s session there, refused on /a/" {
-        list [admitted b $bAdmin] [admitted a [cookieName $admin]=[cookieValue $bAdmin]] [admitted a $admin]
+        list [admitted b $bAdmin] [admitted a [::site::cookieName $admin]=[::site::cookieValue $bAdmin]] [admitted a $admin]
     } {1 0 1}
     set r [::site::submit "c%20d/signin.php" "" {roles Admin}]
     ::t::check "a folder with a blank: the cookie's path encoded as a browser sends it, the sign-in its own" {
         list [regexp {; path=/c%20d/;} [::site::get $r setcookie]] [admitted c%20d [::site::get $r cookie]] \
-            [admitted a [cookieName $admin]=[cookieValue [::site::get $r cookie]]]
+            [admitted a [::site::cookieName $admin]=[::site::cookieValue [::site::get $r cookie]]]
     } {1 1 0}
 
     # The same in Chromium, which keeps each site's cookie for its folder:
