@@ -10,8 +10,7 @@
 source [file join [file dirname [info script]] sitelib.tcl]
 
 # The key of the servers that are given one, 32 characters.
-set key 0123456789abcdef-served-by-two.
-append key [string repeat = [expr {32 - [string length $key]}]]
+set key [string repeat 0123456789abcdef 2]
 # PHP's web server on the folder, with SITE_KEY set to value (none for
 # "-") and the store of every server: its port; what it printed goes to the
 # file ::site::printed names.

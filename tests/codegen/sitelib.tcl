@@ -196,9 +196,11 @@ proc ::site::startBalancer {ports} {
     set pid [exec [program python3] [file join $here balancer.py] {*}$ports >& $out &]
     lappend pids python3 $pid
     set listening {balancer listening on 127\.0\.0\.1:([0-9]+)}
-    await 20 "the balancer to listen" {
-        if {![::site::alive $pid]} { error "the balancer ended; it printed:\n[::cg::read $out]" }
+    if {[catch {await 20 "the balancer to listen" {
+        if {![::site::alive $pid]} { error "the balancer ended" }
         regexp $listening [::cg::read $out]
+    }} failure]} {
+        error "$failure; it printed:\n[::cg::read $out]"
     }
     regexp $listening [::cg::read $out] -> port
     return $port
