@@ -46,7 +46,7 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* protector = ZATWebPageProtector(check.roles, check.errorPage, _ZATNULL);
     _SZAT0* guard = ZATActionGuard(ZATPhpSingle(cg::text(n->_ATfileName)), ZATSessionStart(), protector,
-                                    ZATSessionRenew(), ZATFormRefused(cg::formRefusedLog()));
+                                    ZATSessionRenew(), ZATFormRefused(ZATPageQuery(), cg::formRefusedLog()));
     cg::writeTakenFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 
