@@ -152,7 +152,10 @@ RequestNameFault requestNameFault(char const* name);
 // the page 'home' has a name ...", "... of the global frame 'g' ..."); a
 // password field of a form sent to a page, "a form of the page 'home'
 // sends its password field 'pw' to a page; a password is sent to an
-// action". An image is copied
+// action", and one that fills a parameter of the form's action which the
+// action maps on to its success page, "... sends its password field 'pw'
+// to the action 'login', which maps it to the page 'done'; a password is
+// not sent on to a page". An image is copied
 // from the image folder into the output directory under its name (also
 // when no directory was chosen): a name that leaves either folder throws
 // what writeFile throws for it; one with ':' (a stream or a drive) "the
