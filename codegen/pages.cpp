@@ -32,7 +32,7 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     // Links print the file in an attribute; the redirect in a '...' literal.
     char const* url = urlPath(file);
     cg::setProperty(TargetFileName, key, ZATHtmlAttr(url));
-    cg::setProperty(TargetAction, key, ZATRedirect(ZATPhpSingle(url)));
+    cg::setProperty(TargetAction, key, ZATRedirect(ZATPhpSingle(url), ZATPageQuery()));
 }
 
 // A page's content: its frame's code, its forms numbered from the first.

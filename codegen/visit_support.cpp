@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +168,13 @@ _SZAT0* quotingModeLog()
 {
     static _SZATText text = asciiText(
         "'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))");
+    return ZATErrorLog(&text);
+}
+
+_SZAT0* formRefusedLog()
+{
+    static _SZATText text = asciiText(
+        "'Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)'");
     return ZATErrorLog(&text);
 }
 
@@ -340,9 +349,73 @@ std::string placeText(LanguageObject* place)
     return FileOwner{"global frame", textOf(frame->getAttr_name())}.text();
 }
 
+// The name of the field or parameter a variable expression names (by its
+// own attribute: no script is asked), or none.
+std::optional<std::string> variableTarget(MEWebNodeActualParam* param)
+{
+    std::optional<std::string> name;
+    eachElement<MEWebNodeVariableExpression>(param->getAttr_expressions(), [&name](MEWebNodeVariableExpression* v) {
+        Tclinter_Object* target = refOf(v->getAttr_content()).getValue();
+        if (auto* field = memoDynamicCast<MEFormularElement>(target))
+            name = textOf(field->getAttr_name()).getTempCharPtr();
+        else if (auto* formal = memoDynamicCast<MEWebNodeFormalParam>(target))
+            name = textOf(formal->getAttr_name()).getTempCharPtr();
+    });
+    return name;
+}
+
+// Refuses a password field of a form sent to an action that fills a
+// parameter of the action which the action's success page receives: its
+// redirect would carry the password in the page's address. The form
+// fills the parameter's variable with the request's value under the
+// field's key; the redirect takes the variable named by its expression.
+void checkPasswordRedirect(MEFormular* form, LanguageObject* place)
+{
+    auto* action = memoDynamicCast<MEWebAction>(refOf(form->getAttr_action()).getValue());
+    if (!action)
+        return;
+    std::vector<std::pair<std::string, std::string>> passwords;  // the field's request key, its name
+    eachElement<MEFormularPasswordElement>(form->getAttr_elements(), [&passwords](MEFormularPasswordElement* field) {
+        VLString const name = textOf(field->getAttr_name());
+        passwords.emplace_back(phpRequestKey(name.getTempCharPtr()), name.getTempCharPtr());
+    });
+    if (passwords.empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> filled;  // the action's variable, the field's name
+    eachElement<MEWebNodeActualParam>(form->getAttr_actualParams(), [&](MEWebNodeActualParam* param) {
+        auto* formal = memoDynamicCast<MEWebNodeFormalParam>(refOf(param->getAttr_formalParam()).getValue());
+        std::optional<std::string> const source = variableTarget(param);
+        if (!formal || !source)
+            return;
+        std::string const key = phpRequestKey(source->c_str());
+        for (auto const& [fieldKey, field] : passwords)
+            if (fieldKey == key)
+                filled.emplace_back(phpVariableName(textOf(formal->getAttr_name()).getTempCharPtr()), field);
+    });
+    eachElement<MEActionHandler>(action->getAttr_successpage(), [&](MEActionHandler* handler) {
+        eachElement<MEWebNodeActualParam>(handler->getAttr_params(), [&](MEWebNodeActualParam* param) {
+            std::optional<std::string> const source = variableTarget(param);
+            if (!source)
+                return;
+            std::string const variable = phpVariableName(source->c_str());
+            for (auto const& [filledVariable, field] : filled) {
+                if (filledVariable != variable)
+                    continue;
+                auto* page = memoDynamicCast<MEWebPage>(refOf(handler->getAttr_targetpage()).getValue());
+                throw VLString(("a form of " + placeText(place) + " sends its password field '" + field + "' to " +
+                                FileOwner{"action", textOf(action->getAttr_name())}.text() + ", which maps it to " +
+                                (page ? FileOwner{"page", textOf(page->getAttr_name())}.text() : "its success page") +
+                                "; a password is not sent on to a page")
+                                   .c_str());
+            }
+        });
+    });
+}
+
 // Refuses the name of each field of the form that requestNameFault finds,
 // and a password field of a form sent to a page (which sends it by GET, in
-// the next page's address); place shows the form.
+// the next page's address) or on to its action's success page; place
+// shows the form.
 void checkFieldNames(MEFormular* form, LanguageObject* place)
 {
     eachElement<MEFormularElement>(form->getAttr_elements(), [form, place](MEFormularElement* field) {
@@ -360,6 +433,7 @@ void checkFieldNames(MEFormular* form, LanguageObject* place)
                             "' to a page; a password is sent to an action")
                                .c_str());
     });
+    checkPasswordRedirect(form, place);
 }
 
 }  // namespace

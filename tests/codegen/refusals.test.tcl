@@ -403,6 +403,48 @@ proc framePassword {target} {
     {lindex [framePassword action] 0} ok ok
 }
 
+# A password field sent to an action, whose parameter the action maps on to
+# its success page: the redirect would put the password into the page's
+# address. The form's page or global frame, the field as the form sends it
+# (under another name for the action: its parameter key), the action's
+# parameter taken by the redirect directly, through a name that is the same
+# PHP variable, or not at all (a constant, another parameter).
+proc passwordOnward {where redirect} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set start [::cg::page $zone start]
+    set done [::cg::page $zone done]
+    set order [::cg::action $zone order $done]
+    set frame [::cg::frameOf $start]
+    if {$where eq "frame"} { set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]] }
+    set form [::cg::add $frame components [::cg::new Formular action $order]]
+    set user [::cg::field $form FormularTextElement name user label U]
+    set pw [::cg::field $form FormularPasswordElement name {p w} label P]
+    set secret [::cg::webFormal $order secret]
+    set login [::cg::webFormal $order login]
+    ::cg::actual WebNodeActualParam $form actualParams $secret Variable $pw
+    ::cg::actual WebNodeActualParam $form actualParams $login Variable $user
+    set handler [::c::getFirst [::cg::attr $order successpage]]
+    set target [::cg::webFormal $done shown]
+    switch -- $redirect {
+        parameter { ::cg::actual WebNodeActualParam $handler params $target Variable $secret }
+        sameName { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $done secret] }
+        constant { ::cg::actual WebNodeActualParam $handler params $target Constant secret }
+        other { ::cg::actual WebNodeActualParam $handler params $target Variable $login }
+    }
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+set onward {sends its password field 'p w' to the action 'order', which maps it to the page 'done'; a password is not sent on to a page}
+::t::cases "a password field mapped on to an action's success page: refused before any file" [list \
+    {passwordOnward page parameter} ok [list error "a form of the page 'start' $onward" {}] \
+    {passwordOnward frame parameter} ok [list error "a form of the global frame 'g' $onward" {}] \
+    {passwordOnward page sameName} ok [list error "a form of the page 'start' $onward" {}] \
+    {lindex [passwordOnward page constant] 0} ok ok \
+    {lindex [passwordOnward page other] 0} ok ok \
+]
+
 # Without an output directory no file is written, so no two collide.
 ::t::check "two pages of one name, no output directory: the run succeeds" {
     lindex [::cg::run [targets {page home page home}] ""] 0

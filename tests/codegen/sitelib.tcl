@@ -118,9 +118,22 @@ proc ::site::finish {} {
     ::cg::cleanup
 }
 # Runs the site's dbinit.php from the command line with the arguments;
-# its output.
+# its output (an error when it exits with a status other than 0).
 proc ::site::dbinit {site args} {
     exec timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr [file join $site dbinit.php] {*}$args 2>@1
+}
+# The same, answering {status output}: its exit status and its whole output.
+proc ::site::dbinitStatus {site args} {
+    set status 0
+    if {[catch {exec -keepnewline timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr \
+            [file join $site dbinit.php] {*}$args 2>@1} out options]} {
+        lassign [dict get $options -errorcode] kind - code
+        if {$kind ne "CHILDSTATUS"} { return -options $options $out }
+        set status $code
+        # exec appends its own line to the output of a child that failed.
+        regsub {child process exited abnormally$} $out "" out
+    }
+    list $status $out
 }
 # Whether the session cookie of page is Secure when the request came over
 # HTTPS (https on) or not (off): the page run from the command line.

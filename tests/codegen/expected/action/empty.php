@@ -26,8 +26,16 @@
    if (ob_get_level() === 0) { ob_start(); }
    $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
    if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
+      /* Ein Formular, dessen Token nicht das der Sitzung ist (von anderswo gesendet oder abgelaufen): ins Log die Seite, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
       while (ob_get_level() > 0) { ob_end_clean(); }
-      http_response_code(403);
+      $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
+      error_log(addcslashes('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', "\0..\37\177\\"));
+      $params = $_GET;
+      unset($params['Submit'], $params['form_name'], $params['form_token']);
+      $params = http_build_query($params);
+      $form_link = './' . rawurlencode(substr(strrchr('/' . $form_script, '/'), 1)) . ($params === '' ? '' : '?' . $params);
+      if (!headers_sent()) { http_response_code(403); header('Content-Type: text/html; charset=utf-8'); }
+      echo '<!DOCTYPE html><html><head><title>Formular abgelehnt</title></head><body><p>Das Formular wurde von anderswo gesendet oder ist abgelaufen.</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
       exit;
    }
    $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
