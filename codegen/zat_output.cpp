@@ -5,6 +5,7 @@
 // killed runs left, and the escaping printers.
 #include "codegen/zat_output.h"
 
+#include "codegen/quoted_text.h"
 #include "codegen/standard_utf8.h"
 #include "runtime/string_memory.h"
 #include "runtime/vl_value.h"
@@ -333,7 +334,7 @@ void cByte(ZatFilePtr sink, unsigned char b, char quote)
 
 std::string fileError(char const* name, char const* what)
 {
-    return std::string("output file '") + name + "' can't be " + what + ".";
+    return "output file " + quotedText(name) + " can't be " + what + ".";
 }
 
 bool isTempName(char const* name)
