@@ -1,6 +1,7 @@
 // The web application's two passes, its part of the site's key, its roles
 // (the array of globals.php, beside the function through which pages print
 // values) and its external links.
+#include "codegen/quoted_text.h"
 #include "codegen/standard_utf8.h"
 #include "codegen/visit_support.h"
 
@@ -23,7 +24,8 @@ void checkRoleNames(MEWebApplication* app)
         if (name.empty())
             throw VLString("a role of the application has an empty name; role lists are names separated by blanks");
         if (name.find(' ') != std::string::npos)
-            throw VLString(("the role '" + name + "' has a blank in its name; role lists are names separated by blanks")
+            throw VLString(("the role " + quotedText(name.c_str()) +
+                            " has a blank in its name; role lists are names separated by blanks")
                                .c_str());
     });
 }

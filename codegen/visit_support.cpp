@@ -6,6 +6,7 @@
 #include "codegen/indent.h"
 #include "codegen/name_folding.h"
 #include "codegen/object_pointer_list.h"
+#include "codegen/quoted_text.h"
 #include "codegen/standard_utf8.h"
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
@@ -85,7 +86,7 @@ std::string folded(VLString const& name) { return foldedFileName(name.getTempCha
 void refuseLeaving(VLString const& name)
 {
     if (leavesDirectory(name))
-        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+        throw VLString(("file name " + quotedText(name.getTempCharPtr()) + " leaves the output directory").c_str());
 }
 
 // Refuses a name the run cannot write, before any file is: one that
@@ -194,7 +195,7 @@ ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString co
 
 std::string FileOwner::text() const
 {
-    return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();
+    return kind ? std::string("the ") + kind + " " + quotedText(name.getTempCharPtr()) : std::string();
 }
 
 bool useFileName(Context& c, VLString const& name, FileOwner const& owner)
@@ -211,7 +212,7 @@ namespace {
 // kind) takes already.
 [[noreturn]] void refuseTaken(FileOwner const& holder, std::string const& owner, VLString const& name)
 {
-    std::string const file = std::string("'") + name.getTempCharPtr() + "'";
+    std::string const file = quotedText(name.getTempCharPtr());
     if (!holder.kind)
         throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
     throw VLString((holder.text() + " and " + owner + " would both write the file " + file).c_str());
@@ -283,20 +284,22 @@ bool hasControlCharacter(char const* text) { return scanName(text) & ControlByte
 void checkImageName(Context& c, VLString const& name)
 {
     refuseLeaving(name);
-    std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
+    auto owner = [&name] { return "the image " + quotedText(name.getTempCharPtr()); };
     if (std::strchr(name.getTempCharPtr(), ':'))
-        throw VLString((owner + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
+        throw VLString((owner() + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
     if (hasControlCharacter(name.getTempCharPtr()))
-        throw VLString((owner + " has a control character in its name, which a web server may match otherwise").c_str());
+        throw VLString(
+            (owner() + " has a control character in its name, which a web server may match otherwise").c_str());
     std::string const key = foldedFileName(std::string(imageFileName(name.getTempCharPtr())).c_str());
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
         auto it = c.files.find(key);
         if (it != c.files.end())
-            refuseTaken(it->second, owner, name);
+            refuseTaken(it->second, owner(), name);
         checkFileName(c, name);
     }
     if (runOrObeyed(key))
-        throw VLString((owner + " would write the file '" + name.getTempCharPtr() + "', which a web server reads").c_str());
+        throw VLString(
+            (owner() + " would write the file " + quotedText(name.getTempCharPtr()) + ", which a web server reads").c_str());
 }
 
 }  // namespace
@@ -422,15 +425,15 @@ void checkFieldNames(MEFormular* form, LanguageObject* place)
         VLString const name = textOf(field->getAttr_name());
         if (RequestNameFault const fault = requestNameFault(name.getTempCharPtr())) {
             // An array's refusal names the field alone, as it always has.
-            std::string owner = std::string("the field '") + name.getTempCharPtr() + "'";
+            std::string owner = "the field " + quotedText(name.getTempCharPtr());
             if (fault.kind != RequestNameFault::Array)
                 owner += " of " + placeText(place);
             throw VLString((owner + " " + fault.text()).c_str());
         }
         if (field->getTypeId() == MEFormularPasswordElement::TYPE_ID &&
             memoDynamicCast<MEWebPage>(refOf(form->getAttr_action()).getValue()))
-            throw VLString(("a form of " + placeText(place) + " sends its password field '" + name.getTempCharPtr() +
-                            "' to a page; a password is sent to an action")
+            throw VLString(("a form of " + placeText(place) + " sends its password field " +
+                            quotedText(name.getTempCharPtr()) + " to a page; a password is sent to an action")
                                .c_str());
     });
     checkPasswordRedirect(form, place);
