@@ -405,7 +405,7 @@ void checkPasswordRedirect(MEFormular* form, LanguageObject* place)
                 if (filledVariable != variable)
                     continue;
                 auto* page = memoDynamicCast<MEWebPage>(refOf(handler->getAttr_targetpage()).getValue());
-                throw VLString(("a form of " + placeText(place) + " sends its password field '" + field + "' to " +
+                throw VLString(("a form of " + placeText(place) + " sends its password field " + quotedText(field.c_str()) + " to " +
                                 FileOwner{"action", textOf(action->getAttr_name())}.text() + ", which maps it to " +
                                 (page ? FileOwner{"page", textOf(page->getAttr_name())}.text() : "its success page") +
                                 "; a password is not sent on to a page")
