@@ -16,25 +16,8 @@ example=$2
 docs=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$exe" "$work/webvl"
-cp "$example"/* "$work/"
-# In a sanitizer build: the font library's own caches are no leak of ours.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-passed=0 failed=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
-}
-
-# Runs the example in the folder under env with the arguments (NAME=VALUE
-# ..., -i first for none of the caller's): its exit status, its output in
-# out.txt and err.txt.
-run_example() { # dir [env's arguments ...]
-    local dir=$1; shift
-    (cd "$dir" && env "$@" timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
-}
-# What the run in the folder printed on its error stream: the sanitizer
-# build notes once that views run on a stack of their own.
-errors() { grep -v "ASan doesn't fully support makecontext/swapcontext" "$1/err.txt"; }
+. "$(dirname "$0")/examplelib.sh"
+example_in "$work"
 run_example "$work"
 check "exit status" 0 "$?"
 check "nothing on the error stream" "" "$(errors "$work")"
@@ -83,7 +66,7 @@ check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null |
 # sanitizer's options where they are set.
 for locale in none C; do
     dir=$work/locale-$locale
-    mkdir "$dir" && cp "$exe" "$dir/webvl" && cp "$example"/* "$dir/"
+    example_in "$dir"
     vars=(PATH="$PATH" HOME="$HOME")
     [ "$locale" = C ] && vars+=(LANG=C)
     for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do [ -n "${!v:-}" ] && vars+=("$v=${!v}"); done
