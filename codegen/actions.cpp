@@ -28,7 +28,7 @@ void _VS1pcodeGen_WebAction(NODEPTR node, void* ctx)
     cg::setProperty(TargetAction, key, ZATInclude(ZATPhpDouble(file), ZATPhpSingle(file)));
 }
 
-// The action's file: its guard (session, form token, roles), the form's mapping, the operations, the redirect.
+// The action's file: its guard (session, form token and the refusal's page, roles), the form's mapping, the operations, the redirect.
 void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
@@ -45,8 +45,8 @@ void _VS2pcodeGen_WebAction(NODEPTR node, void* ctx)
     VLString roles = vlGetRoleList(n->_ATobjId);
     cg::ProtectorTexts const check = cg::protectorTexts(c, errorLink, roles);
     _SZAT0* protector = ZATWebPageProtector(check.roles, check.errorPage, _ZATNULL);
-    _SZAT0* guard = ZATActionGuard(ZATPhpSingle(cg::text(n->_ATfileName)), ZATSessionStart(), protector,
-                                    ZATSessionRenew());
+    _SZAT0* guard = ZATActionGuard(ZATPhpSingle(cg::text(n->_ATfileName)), c.sessionStart, protector,
+                                    ZATSessionRenew(), ZATFormRefused(ZATPageQuery(), cg::formRefusedLog()));
     cg::writeTakenFile(c, n->_ATfileName, ZATWebAction(guard, mapping, operations, success));
 }
 

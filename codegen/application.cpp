@@ -1,6 +1,8 @@
-// The web application's two passes, its roles (the array of globals.php,
-// beside the function through which pages print values)
-// and its external links.
+// The web application's two passes, its part of the site's key, its roles
+// (the array of globals.php, beside the function through which pages print
+// values) and its external links.
+#include "codegen/quoted_text.h"
+#include "codegen/standard_utf8.h"
 #include "codegen/visit_support.h"
 
 #include <string>
@@ -22,9 +24,30 @@ void checkRoleNames(MEWebApplication* app)
         if (name.empty())
             throw VLString("a role of the application has an empty name; role lists are names separated by blanks");
         if (name.find(' ') != std::string::npos)
-            throw VLString(("the role '" + name + "' has a blank in its name; role lists are names separated by blanks")
+            throw VLString(("the role " + quotedText(name.c_str()) +
+                            " has a blank in its name; role lists are names separated by blanks")
                                .c_str());
     });
+}
+
+// The application's part of the site's key, what the model says of it: its
+// name, and its database's name and host, each a netstring (its length in
+// bytes as the files hold it, ':', the text, ','), so that no two models
+// give one text.
+std::string applicationKey(MEWebApplication* app)
+{
+    std::string key;
+    auto part = [&key](ObservedType* a) {
+        VLString value = cg::textOf(a);
+        char const* text = cg::text(value);
+        key += std::to_string(standardUtf8(text).size()) + ':' + text + ',';
+    };
+    part(app->getAttr_name());
+    cg::eachElement<MEDataBase>(app->getAttr_database(), [&](MEDataBase* db) {
+        part(db->getAttr_name());
+        part(db->getAttr_hostName());
+    });
+    return key;
 }
 
 }  // namespace
@@ -36,7 +59,9 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
 {
     cg::Context& c = cg::ctxOf(ctx);
     auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
-    checkRoleNames(cg::bindElement<MEWebApplication>(n));
+    MEWebApplication* e = cg::bindElement<MEWebApplication>(n);
+    checkRoleNames(e);
+    c.sessionStart = ZATSessionStart(ZATPhpSingle(applicationKey(e).c_str()));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     c.holdingFiles = true;
     cg::visit(1, n->slot_webZone(), c);  // every target's file name and link properties

@@ -112,6 +112,9 @@ struct Context {
     std::vector<VLObjectPointer const*> definitions;
     std::pmr::unordered_set<Tclinter_Object const*> definedObjects{&arena};
     int navigationEntries = 0;  // the navigation bar's entry counter
+    // The session's start in every page and action file, with the
+    // application's part of the site's key (made once per run).
+    _SZAT0* sessionStart = _ZATNULL;
     // The PHP function names made of the elements' names in this run
     // (functionName): the keys' texts in the pattern store (at 1 000 pages
     // with data, against a name made for every use, 566.4M -> 558.1M

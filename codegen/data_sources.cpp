@@ -1,5 +1,6 @@
 // The query functions of filters and limits, the operation functions of
 // inserts, updates and deletes, and the parameters and arguments of both.
+#include "codegen/quoted_text.h"
 #include "codegen/visit_support.h"
 
 #include "viewcore/callbacks/callbacks.h"
@@ -47,9 +48,11 @@ void sqlFunction(Node* n, cg::Context& c, std::initializer_list<NODEPTR> before,
     SqlRefusal refusal;
     char* query = phpDoubleSql(sql.getTempCharPtr(), typed, &refusal);
     if (!query) {
-        std::string const text = "the SQL text of '" + std::string(cg::text(cg::textOf(e->getAttr_name()))) + "' ";
+        std::string const text = "the SQL text of " + quotedText(cg::text(cg::textOf(e->getAttr_name()))) + " ";
         // The parameter named by every refusal but EndsApart.
-        auto parameter = [&refusal] { return "the parameter '$" + refusal.parameter->model + "' "; };
+        auto parameter = [&refusal] {
+            return "the parameter " + quotedText(("$" + refusal.parameter->model).c_str()) + " ";
+        };
         switch (refusal.reason) {
         case SqlRefusal::AfterBackslash:
             throw VLString((text + "has " + parameter() +

@@ -1,5 +1,6 @@
 // A web page: its link properties in the first pass, its frame's code in the
 // second, and its file (access check, head, body) in the third.
+#include "codegen/quoted_text.h"
 #include "codegen/visit_support.h"
 
 #include "viewcore/callbacks/callbacks.h"
@@ -20,8 +21,8 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     cg::eachElement<MEWebNodeFormalParam>(e->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
         VLString const name = cg::textOf(p->getAttr_name());
         if (cg::RequestNameFault const fault = cg::requestNameFault(cg::text(name)))
-            throw VLString((std::string("the parameter '") + cg::text(name) + "' of the page '" +
-                            cg::text(cg::textOf(e->getAttr_name())) + "' " + fault.text())
+            throw VLString(("the parameter " + quotedText(cg::text(name)) + " of the page " +
+                            quotedText(cg::text(cg::textOf(e->getAttr_name()))) + " " + fault.text())
                                .c_str());
     });
     DefTableKey const key = c.key(n->_ATobjId);
@@ -32,7 +33,7 @@ void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
     // Links print the file in an attribute; the redirect in a '...' literal.
     char const* url = urlPath(file);
     cg::setProperty(TargetFileName, key, ZATHtmlAttr(url));
-    cg::setProperty(TargetAction, key, ZATRedirect(ZATPhpSingle(url)));
+    cg::setProperty(TargetAction, key, ZATRedirect(ZATPhpSingle(url), ZATPageQuery()));
 }
 
 // A page's content: its frame's code, its forms numbered from the first.
@@ -92,7 +93,7 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* header = ZATWebPageProtector(check.roles, check.errorPage, ZATWebPageHeader());
     _SZAT0* mapping = ZATSeq(unmappedParameters(c, n), cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
-                              c.app->_ATmetaFileName, body, header, mapping, ZATSessionStart(),
+                              c.app->_ATmetaFileName, body, header, mapping, c.sessionStart,
                               ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog()));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }

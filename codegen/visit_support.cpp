@@ -6,13 +6,16 @@
 #include "codegen/indent.h"
 #include "codegen/name_folding.h"
 #include "codegen/object_pointer_list.h"
+#include "codegen/quoted_text.h"
 #include "codegen/standard_utf8.h"
 #include "codegen/zat_output.h"
 #include "viewcore/callbacks/callbacks.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,7 +86,7 @@ std::string folded(VLString const& name) { return foldedFileName(name.getTempCha
 void refuseLeaving(VLString const& name)
 {
     if (leavesDirectory(name))
-        throw VLString((std::string("file name '") + name.getTempCharPtr() + "' leaves the output directory").c_str());
+        throw VLString(("file name " + quotedText(name.getTempCharPtr()) + " leaves the output directory").c_str());
 }
 
 // Refuses a name the run cannot write, before any file is: one that
@@ -169,6 +172,13 @@ _SZAT0* quotingModeLog()
     return ZATErrorLog(&text);
 }
 
+_SZAT0* formRefusedLog()
+{
+    static _SZATText text = asciiText(
+        "'Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)'");
+    return ZATErrorLog(&text);
+}
+
 ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString const& roles)
 {
     auto& last = c.protector;
@@ -185,7 +195,7 @@ ProtectorTexts protectorTexts(Context& c, VLString const& errorLink, VLString co
 
 std::string FileOwner::text() const
 {
-    return kind ? std::string("the ") + kind + " '" + name.getTempCharPtr() + "'" : std::string();
+    return kind ? std::string("the ") + kind + " " + quotedText(name.getTempCharPtr()) : std::string();
 }
 
 bool useFileName(Context& c, VLString const& name, FileOwner const& owner)
@@ -202,7 +212,7 @@ namespace {
 // kind) takes already.
 [[noreturn]] void refuseTaken(FileOwner const& holder, std::string const& owner, VLString const& name)
 {
-    std::string const file = std::string("'") + name.getTempCharPtr() + "'";
+    std::string const file = quotedText(name.getTempCharPtr());
     if (!holder.kind)
         throw VLString((owner + " would write the file " + file + ", which the site itself writes").c_str());
     throw VLString((holder.text() + " and " + owner + " would both write the file " + file).c_str());
@@ -274,20 +284,22 @@ bool hasControlCharacter(char const* text) { return scanName(text) & ControlByte
 void checkImageName(Context& c, VLString const& name)
 {
     refuseLeaving(name);
-    std::string const owner = std::string("the image '") + name.getTempCharPtr() + "'";
+    auto owner = [&name] { return "the image " + quotedText(name.getTempCharPtr()); };
     if (std::strchr(name.getTempCharPtr(), ':'))
-        throw VLString((owner + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
+        throw VLString((owner() + " has ':' in its name, which a file system may read as a stream or a drive").c_str());
     if (hasControlCharacter(name.getTempCharPtr()))
-        throw VLString((owner + " has a control character in its name, which a web server may match otherwise").c_str());
+        throw VLString(
+            (owner() + " has a control character in its name, which a web server may match otherwise").c_str());
     std::string const key = foldedFileName(std::string(imageFileName(name.getTempCharPtr())).c_str());
     if (!isEmptyString(c.outputDirectory().getTempCharPtr())) {
         auto it = c.files.find(key);
         if (it != c.files.end())
-            refuseTaken(it->second, owner, name);
+            refuseTaken(it->second, owner(), name);
         checkFileName(c, name);
     }
     if (runOrObeyed(key))
-        throw VLString((owner + " would write the file '" + name.getTempCharPtr() + "', which a web server reads").c_str());
+        throw VLString(
+            (owner() + " would write the file " + quotedText(name.getTempCharPtr()) + ", which a web server reads").c_str());
 }
 
 }  // namespace
@@ -340,26 +352,91 @@ std::string placeText(LanguageObject* place)
     return FileOwner{"global frame", textOf(frame->getAttr_name())}.text();
 }
 
+// The name of the field or parameter a variable expression names (by its
+// own attribute: no script is asked), or none.
+std::optional<std::string> variableTarget(MEWebNodeActualParam* param)
+{
+    std::optional<std::string> name;
+    eachElement<MEWebNodeVariableExpression>(param->getAttr_expressions(), [&name](MEWebNodeVariableExpression* v) {
+        Tclinter_Object* target = refOf(v->getAttr_content()).getValue();
+        if (auto* field = memoDynamicCast<MEFormularElement>(target))
+            name = textOf(field->getAttr_name()).getTempCharPtr();
+        else if (auto* formal = memoDynamicCast<MEWebNodeFormalParam>(target))
+            name = textOf(formal->getAttr_name()).getTempCharPtr();
+    });
+    return name;
+}
+
+// Refuses a password field of a form sent to an action that fills a
+// parameter of the action which the action's success page receives: its
+// redirect would carry the password in the page's address. The form
+// fills the parameter's variable with the request's value under the
+// field's key; the redirect takes the variable named by its expression.
+void checkPasswordRedirect(MEFormular* form, LanguageObject* place)
+{
+    auto* action = memoDynamicCast<MEWebAction>(refOf(form->getAttr_action()).getValue());
+    if (!action)
+        return;
+    std::vector<std::pair<std::string, std::string>> passwords;  // the field's request key, its name
+    eachElement<MEFormularPasswordElement>(form->getAttr_elements(), [&passwords](MEFormularPasswordElement* field) {
+        VLString const name = textOf(field->getAttr_name());
+        passwords.emplace_back(phpRequestKey(name.getTempCharPtr()), name.getTempCharPtr());
+    });
+    if (passwords.empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> filled;  // the action's variable, the field's name
+    eachElement<MEWebNodeActualParam>(form->getAttr_actualParams(), [&](MEWebNodeActualParam* param) {
+        auto* formal = memoDynamicCast<MEWebNodeFormalParam>(refOf(param->getAttr_formalParam()).getValue());
+        std::optional<std::string> const source = variableTarget(param);
+        if (!formal || !source)
+            return;
+        std::string const key = phpRequestKey(source->c_str());
+        for (auto const& [fieldKey, field] : passwords)
+            if (fieldKey == key)
+                filled.emplace_back(phpVariableName(textOf(formal->getAttr_name()).getTempCharPtr()), field);
+    });
+    eachElement<MEActionHandler>(action->getAttr_successpage(), [&](MEActionHandler* handler) {
+        eachElement<MEWebNodeActualParam>(handler->getAttr_params(), [&](MEWebNodeActualParam* param) {
+            std::optional<std::string> const source = variableTarget(param);
+            if (!source)
+                return;
+            std::string const variable = phpVariableName(source->c_str());
+            for (auto const& [filledVariable, field] : filled) {
+                if (filledVariable != variable)
+                    continue;
+                auto* page = memoDynamicCast<MEWebPage>(refOf(handler->getAttr_targetpage()).getValue());
+                throw VLString(("a form of " + placeText(place) + " sends its password field '" + field + "' to " +
+                                FileOwner{"action", textOf(action->getAttr_name())}.text() + ", which maps it to " +
+                                (page ? FileOwner{"page", textOf(page->getAttr_name())}.text() : "its success page") +
+                                "; a password is not sent on to a page")
+                                   .c_str());
+            }
+        });
+    });
+}
+
 // Refuses the name of each field of the form that requestNameFault finds,
 // and a password field of a form sent to a page (which sends it by GET, in
-// the next page's address); place shows the form.
+// the next page's address) or on to its action's success page; place
+// shows the form.
 void checkFieldNames(MEFormular* form, LanguageObject* place)
 {
     eachElement<MEFormularElement>(form->getAttr_elements(), [form, place](MEFormularElement* field) {
         VLString const name = textOf(field->getAttr_name());
         if (RequestNameFault const fault = requestNameFault(name.getTempCharPtr())) {
             // An array's refusal names the field alone, as it always has.
-            std::string owner = std::string("the field '") + name.getTempCharPtr() + "'";
+            std::string owner = "the field " + quotedText(name.getTempCharPtr());
             if (fault.kind != RequestNameFault::Array)
                 owner += " of " + placeText(place);
             throw VLString((owner + " " + fault.text()).c_str());
         }
         if (field->getTypeId() == MEFormularPasswordElement::TYPE_ID &&
             memoDynamicCast<MEWebPage>(refOf(form->getAttr_action()).getValue()))
-            throw VLString(("a form of " + placeText(place) + " sends its password field '" + name.getTempCharPtr() +
-                            "' to a page; a password is sent to an action")
+            throw VLString(("a form of " + placeText(place) + " sends its password field " +
+                            quotedText(name.getTempCharPtr()) + " to a page; a password is sent to an action")
                                .c_str());
     });
+    checkPasswordRedirect(form, place);
 }
 
 }  // namespace

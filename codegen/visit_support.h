@@ -114,11 +114,13 @@ void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 // The site's log lines (ZATErrorLog of a PHP expression, its texts kept
 // for the process and known to be ASCII): a PHP error's text, the
 // database's error, connect.php's refused database and its session's
-// sql_mode that still reads texts otherwise (or why it could not be read).
+// sql_mode that still reads texts otherwise (or why it could not be read),
+// a form refused for its token (the page's script, no value of the form).
 _SZAT0* phpErrorLog();
 _SZAT0* dbErrorLog();
 _SZAT0* dbRefusedLog();
 _SZAT0* quotingModeLog();
+_SZAT0* formRefusedLog();
 
 // An image's name as a file system that drops trailing dots and blanks
 // reads it ("start.php." as "start.php"); empty for the empty name and ".",
@@ -150,7 +152,10 @@ RequestNameFault requestNameFault(char const* name);
 // the page 'home' has a name ...", "... of the global frame 'g' ..."); a
 // password field of a form sent to a page, "a form of the page 'home'
 // sends its password field 'pw' to a page; a password is sent to an
-// action". An image is copied
+// action", and one that fills a parameter of the form's action which the
+// action maps on to its success page, "... sends its password field 'pw'
+// to the action 'login', which maps it to the page 'done'; a password is
+// not sent on to a page". An image is copied
 // from the image folder into the output directory under its name (also
 // when no directory was chosen): a name that leaves either folder throws
 // what writeFile throws for it; one with ':' (a stream or a drive) "the

@@ -5,6 +5,7 @@
 // killed runs left, and the escaping printers.
 #include "codegen/zat_output.h"
 
+#include "codegen/quoted_text.h"
 #include "codegen/standard_utf8.h"
 #include "runtime/string_memory.h"
 #include "runtime/vl_value.h"
@@ -193,6 +194,16 @@ bool needsMode(mode_t mode)
     return !state.inRun || (mode & ~mode_t(0777)) != 0 || (mode & currentUmask()) != 0;
 }
 
+// Whether the file open as fd has the permissions mode already: a file
+// system that refuses fchmod (FAT through FUSE answers ENOSYS) may give a
+// file the mode it is made with though it takes no umask. Only asked when
+// fchmod failed, its stat outside the frame of every file.
+[[gnu::noinline, gnu::cold]] bool hasMode(int fd, mode_t mode)
+{
+    struct stat st;
+    return fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
+}
+
 // Whether the entry name of the directory dirFd is the directory open as
 // fd, neither removed nor replaced since it was opened.
 bool linkedAs(int dirFd, char const* name, int fd)
@@ -323,7 +334,7 @@ void cByte(ZatFilePtr sink, unsigned char b, char quote)
 
 std::string fileError(char const* name, char const* what)
 {
-    return std::string("output file '") + name + "' can't be " + what + ".";
+    return "output file " + quotedText(name) + " can't be " + what + ".";
 }
 
 bool isTempName(char const* name)
@@ -497,7 +508,7 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     bool failed = !writeAll(fd, t.data, t.size);
     written(t);
     if (!failed && replacing && needsMode(mode))
-        failed = fchmod(fd, mode) != 0;
+        failed = fchmod(fd, mode) != 0 && !hasMode(fd, mode);
     if (close(fd) != 0 || failed || renameat(folderFd, TEMP_FILE, AT_FDCWD, name) != 0) {
         unlinkat(folderFd, TEMP_FILE, 0);
         throw VLString(fileError(given, "written").c_str());

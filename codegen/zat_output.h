@@ -129,8 +129,8 @@ void ZATTrimAfterLargeTexts();
 // '<name>' can't be opened." when the name holds Tcl's NUL, is taken by
 // anything but a regular file or a symbolic link (which is replaced, not
 // followed) or no temporary file can be made (its folder, or the file in
-// it), and "... can't be written." when writing, setting the permissions,
-// closing or renaming fails.
+// it), and "... can't be written." when writing, setting the permissions
+// (unless the file has them already), closing or renaming fails.
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // Refuses a name that ZATOutFile could not write for its length before
 // anything is written: a last component longer than its directory's

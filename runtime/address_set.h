@@ -12,11 +12,13 @@
 #ifndef WEBVL_RUNTIME_ADDRESS_SET_H
 #define WEBVL_RUNTIME_ADDRESS_SET_H
 
+#include "runtime/address_sanitizer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if WEBVL_ASAN
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -54,7 +56,7 @@ private:
 // (as when a registry kept pointers to them) marks each one with this.
 inline void markReachable(void const* p)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if WEBVL_ASAN
     __lsan_ignore_object(p);
 #else
     (void)p;

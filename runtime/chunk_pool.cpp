@@ -13,7 +13,8 @@ struct alignas(16) Header {
     Header* next;      // in the free list
 };
 
-void* allocate(void* store, long size)
+// The obstack's chunk functions, of the very types it calls them through.
+_obstack_chunk* allocate(void* store, long size)
 {
     auto* chunks = static_cast<RunChunks*>(store);
     auto const wanted = static_cast<std::size_t>(size > 0 ? size : 0);
@@ -23,7 +24,7 @@ void* allocate(void* store, long size)
     auto* first = static_cast<Header*>(chunks->freeChunks);
     if (first && first->size >= wanted) {
         chunks->freeChunks = first->next;
-        return first + 1;
+        return reinterpret_cast<_obstack_chunk*>(first + 1);
     }
     auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + wanted));
     if (!h) {
@@ -32,12 +33,12 @@ void* allocate(void* store, long size)
         return nullptr;
     }
     h->size = wanted;
-    return h + 1;
+    return reinterpret_cast<_obstack_chunk*>(h + 1);
 }
 
-void release(void* store, void* chunk)
+void release(void* store, _obstack_chunk* chunk)
 {
-    Header* h = static_cast<Header*>(chunk) - 1;
+    Header* h = reinterpret_cast<Header*>(chunk) - 1;
 #if WEBVL_PLAIN_ALLOC
     (void)store;
     std::free(h);

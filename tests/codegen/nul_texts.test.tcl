@@ -2,9 +2,10 @@
 # no generated file holds. Where the place takes it the file holds the
 # byte 00 (markup, CSS, '...' literals, the model's PHP code); a "..."
 # literal writes \000; a PHP or SQL name writes "_"; a file name, a
-# field's or a page parameter's name holding one is refused. A character
-# above U+FFFF, which Tcl holds as two surrogates, is written as its four
-# UTF-8 bytes; a lone surrogate as U+FFFD.
+# field's or a page parameter's name holding one is refused, the refusal
+# showing it as \x00. A character above U+FFFF, which Tcl holds as two
+# surrogates, is written as its four UTF-8 bytes; a lone surrogate as
+# U+FFFD.
 source [file join [file dirname [info script]] cglib.tcl]
 
 set s [::cg::site]
@@ -66,7 +67,7 @@ set s [::cg::site]
 ::cg::setv [dict get $s sheet] name "si\0te"
 set dir [::cg::freshDir]
 ::t::check "a style sheet named with a NUL is refused" {::cg::run [dict get $s root] $dir} \
-    [list error "Error during function execution: file name 'si\0te.css' leaves the output directory"]
+    [list error {Error during function execution: file name 'si\x00te.css' leaves the output directory}]
 ::t::check "... and no file of that name is written" {
     lmap f [::cg::files $dir] { if {![string match si* $f]} continue; set f }
 } {}
@@ -76,8 +77,8 @@ set dir [::cg::freshDir]
 set control {has a control character in its name, which a request does not carry as it stands}
 foreach {what setup message} [list \
     "a field" {::cg::field [::cg::add $frame components [::cg::new Formular action $page]] FormularTextElement name "na\0me"} \
-        "the field 'na\0me' of the page 'start' $control" \
-    "a page parameter" {::cg::webFormal $page "v\0w"} "the parameter 'v\0w' of the page 'start' $control" \
+        "the field 'na\\x00me' of the page 'start' $control" \
+    "a page parameter" {::cg::webFormal $page "v\0w"} "the parameter 'v\\x00w' of the page 'start' $control" \
 ] {
     set s [::cg::site]
     set page [::cg::page [dict get $s zone] start]

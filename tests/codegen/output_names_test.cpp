@@ -29,7 +29,8 @@ TEST(OutputNamesTest, ANameLongerThanAnyPathCantBeOpened)
 }
 
 // A name holding Tcl's NUL names no file: the path would end at its byte
-// 00, so nothing is written, also not the file of the name before it.
+// 00, so nothing is written, also not the file of the name before it. The
+// message shows the NUL as an escape.
 TEST(OutputNamesTest, ANameWithTclsNulCantBeOpened)
 {
     std::string const dir = vltest::makeTempDir("webvl-nul-name");
@@ -41,7 +42,7 @@ TEST(OutputNamesTest, ANameWithTclsNulCantBeOpened)
     } catch (VLString const& e) {
         message = e.getTempCharPtr();
     }
-    EXPECT_EQ(message, "output file '" + name + "' can't be opened.");
+    EXPECT_EQ(message, "output file '" + dir + "/a\\x00b.php' can't be opened.");
     EXPECT_NE(access((dir + "/a").c_str(), F_OK), 0);
     rmdir(dir.c_str());
 }

@@ -167,6 +167,7 @@ TEST(EscapeTest, EachPlaceItsEscape)
         {phpVariableName, "offset", "offset_"},
         {phpVariableName, "maxElements", "maxElements_"},
         {phpVariableName, "permission_list", "permission_list_"},
+        {phpVariableName, "site_key", "site_key_"},
         {phpVariableName, "Link", "Link"},
         {cssComment, "a */ b /* c*/", "a * / b /* c* /"},
         {cssText, "Arial; } </style>\n{x}", "Arial\\3b  \\7d  \\3c \\2f style>\\a \\7b x\\7d "},

@@ -5,7 +5,10 @@
 # write there gives, and a chmod that fails (as on a file system without
 # permissions) fails nothing. It is removed from the directory it was made
 # in: an output folder moved away mid-run, a new one made at its path,
-# keeps no temporary entry, nor does the new one.
+# keeps no temporary entry, nor does the new one. In a folder where a new
+# file gets its owner's bits whatever the umask, as on FAT through FUSE
+# (every file 0700, fchmod answering ENOSYS), a failing fchmod fails a
+# file only when the file has not got its permissions already.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set root [::kr::site]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
@@ -59,6 +62,32 @@ if {$strace ne ""} {
             list [::kr::child $mask $dir -o /dev/null] [lsort -unique [groups $dir $siteFiles]]
         } [list [list ok [file join $dir globals.php]] $plain]
     }
+}
+
+# A folder whose default ACL gives a new file its owner's bits whatever
+# the umask, under umask 0277 with fchmod failing as FUSE fails it on FAT.
+set setfacl [auto_execok setfacl]
+::t::true "setfacl is installed (scripts/install-deps.sh)" {expr {$setfacl ne ""}}
+if {$strace ne "" && $setfacl ne ""} {
+    set dir [::cg::freshDir]
+    exec {*}$setfacl -d -m u::rwx,g::---,o::--- $dir
+    set fchmodFails {-o /dev/null -e inject=fchmod:error=ENOSYS}
+    ::t::check "a first run under umask 0277 in a folder whose default ACL gives the owner's bits" {
+        list [::kr::child 0277 $dir -o /dev/null] [lsort -unique [modes $dir $siteFiles]]
+    } [list [list ok [file join $dir globals.php]] 00600]
+    foreach name $siteFiles { file attributes [file join $dir $name] -permissions 0700 }
+    ::t::check "... over its files made 0700, fchmod failing: the run succeeds" {
+        ::kr::child 0277 $dir {*}$fchmodFails
+    } [list ok [file join $dir globals.php]]
+    ::t::check "... every file 0700, no temporary entry" {
+        list [::cg::files $dir] [lsort -unique [modes $dir $siteFiles]]
+    } [list $siteFiles 00700]
+    foreach name $siteFiles { file attributes [file join $dir $name] -permissions 0644 }
+    set before [::kr::state $dir]
+    ::t::check "... over files of 0644, which a temporary file there cannot get: the run fails naming the file" {
+        ::kr::child 0277 $dir {*}$fchmodFails
+    } [list error "Error during function execution: output file '[file join $dir connect.php]' can't be written."]
+    ::t::check "... every file as it was, no temporary entry" {expr {[::kr::state $dir] eq $before}} 1
 }
 
 # The output folder moved at a call-back of the scripts once the run's

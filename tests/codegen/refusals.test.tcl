@@ -82,7 +82,7 @@ set long [string repeat x 252]
 foreach {what setup message} [list \
     "a page ../b after the page a" {::cg::page $zone a; ::cg::page $zone ../b} \
         "file name '../b.php' leaves the output directory" \
-    "a page named with a NUL" {::cg::page $zone "a\0b"} "file name 'a\0b.php' leaves the output directory" \
+    "a page named with a NUL" {::cg::page $zone "a\0b"} "file name 'a\\x00b.php' leaves the output directory" \
     "a global frame named x/y" {::cg::add $app frames [::cg::new GlobalFrame name x/y]} \
         "file name 'GlobalFrame_x/y.php' leaves the output directory" \
     "a style sheet named ../s" {::cg::setv $sheet name ../s} "file name '../s.css' leaves the output directory" \
@@ -102,7 +102,7 @@ foreach {what setup message} [list \
     set home [::cg::page $zone start]
     eval $setup
     ::t::check "$what is refused" {::cg::run [dict get $s root] $dir} \
-        [list error "Error during function execution: [subst -nocommands $message]"]
+        [list error "Error during function execution: [subst -nocommands -nobackslashes $message]"]
     ::t::check "... the directory is as the run before left it" {expr {[snapshot $dir] eq $before}} 1
 }
 
@@ -126,21 +126,24 @@ set s [::cg::site]
 }
 
 # A parameter right after a backslash inside a literal of an SQL text: the
-# backslash would take the escaping backslash of its value.
-proc afterBackslash {kind sql} {
+# backslash would take the escaping backslash of its value. The element is
+# byA (a query) or addA (an insert), or named name.
+proc afterBackslash {kind sql {name ""}} {
     set s [::cg::site]
     set db [dict get $s db]
     set t [::cg::add $db dataSources [::cg::new DataSourceDB name t]]
     ::cg::typed [::cg::add $t columns [::cg::new DBColumn name a]]
     if {$kind eq "query"} {
-        set f [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name byA sourceDataSource $t]]
+        if {$name eq ""} { set name byA }
+        set f [::cg::add $db dataSources [::cg::new DataSourceProjectionFilter name $name sourceDataSource $t]]
         ::cg::constant $f condition
         ::cg::dsFormal $f formalParameters p
     } else {
-        set f [::cg::add $db dataSourceModifications [::cg::new DataSourceInsert name addA targetDataSource $t]]
+        if {$name eq ""} { set name addA }
+        set f [::cg::add $db dataSourceModifications [::cg::new DataSourceInsert name $name targetDataSource $t]]
         ::cg::dsFormal $f formalParams p
     }
-    set ::cg::sql [list byA $sql addA $sql]
+    set ::cg::sql [list $name $sql]
     set dir [::cg::freshDir]
     lassign [::cg::run [dict get $s root] $dir] status message
     set ::cg::sql {}
@@ -224,10 +227,12 @@ set serverReads {the image '@' would write the file '@', which a web server read
     }]] \
 ]
 # A control character, which a server's pattern may match otherwise
-# (Apache 2.4.0-2.4.29 runs "x.php" and a line feed as PHP).
+# (Apache 2.4.0-2.4.29 runs "x.php" and a line feed as PHP); the refusal
+# shows it as an escape.
 set control {the image '@' has a control character in its name, which a web server may match otherwise}
-::t::cases "... no control character" [concat {*}[lmap name [list x.php\n x.php\r logo\t.png \x01 x.png\x1f x\x7f.png] {
-    list [list image $name] ok [list error [string map [list @ $name] $control] {} 0]
+::t::cases "... no control character" [concat {*}[lmap {name shown} [list x.php\n {x.php\x0A} x.php\r {x.php\x0D} \
+        logo\t.png {logo\x09.png} \x01 {\x01} x.png\x1f {x.png\x1F} x\x7f.png {x\x7F.png}] {
+    list [list image $name] ok [list error [string map [list @ $shown] $control] {} 0]
 }]]
 ::t::cases "... wherever the image stands, also without an output directory" {
     {image ../x.png subzone} ok {error {file name '../x.png' leaves the output directory} {} 0}
@@ -361,19 +366,43 @@ proc laterPage {where} {
     {laterPage cell} ok [list error "the field 'Submit' of the page 'last' [string map {@ Submit} $own]" {}] \
     {laterPage frame} ok [list error "the field 'Submit' of the global frame 'g' [string map {@ Submit} $own]" {}] \
 ]
+# The refusal shows the control character as an escape.
 ::t::cases "a field or a page's parameter with a control character in its name: refused before any file" [list \
-    {requestName field a\tb} ok [list error "the field 'a\tb' of the page 'start' $control" {}] \
-    {requestName frame \nb} ok [list error "the field '\nb' of the global frame 'g' $control" {}] \
-    {requestName radio a\r} ok [list error "the field 'a\r' of the page 'start' $control" {}] \
-    {requestName field a\0b} ok [list error "the field 'a\0b' of the page 'start' $control" {}] \
-    {requestName field form_name\0} ok [list error "the field 'form_name\0' of the page 'start' $control" {}] \
-    {requestName parameter \x01p} ok [list error "the parameter '\x01p' of the page 'start' $control" {}] \
-    {requestName parameter p\x1f} ok [list error "the parameter 'p\x1f' of the page 'start' $control" {}] \
-    {requestName parameter p\x7f} ok [list error "the parameter 'p\x7f' of the page 'start' $control" {}] \
-    {requestName parameter \tform_name} ok [list error "the parameter '\tform_name' of the page 'start' $control" {}] \
+    {requestName field a\tb} ok [list error "the field 'a\\x09b' of the page 'start' $control" {}] \
+    {requestName frame \nb} ok [list error "the field '\\x0Ab' of the global frame 'g' $control" {}] \
+    {requestName radio a\r} ok [list error "the field 'a\\x0D' of the page 'start' $control" {}] \
+    {requestName field a\0b} ok [list error "the field 'a\\x00b' of the page 'start' $control" {}] \
+    {requestName field form_name\0} ok [list error "the field 'form_name\\x00' of the page 'start' $control" {}] \
+    {requestName parameter \x01p} ok [list error "the parameter '\\x01p' of the page 'start' $control" {}] \
+    {requestName parameter p\x1f} ok [list error "the parameter 'p\\x1F' of the page 'start' $control" {}] \
+    {requestName parameter p\x7f} ok [list error "the parameter 'p\\x7F' of the page 'start' $control" {}] \
+    {requestName parameter \tform_name} ok [list error "the parameter '\\x09form_name' of the page 'start' $control" {}] \
     {lindex [requestName field a\u0080b] 0} ok ok \
     {lindex [requestName parameter \u00e4\u2028] 0} ok ok \
 ]
+
+# Every refusal that quotes a model's text shows each control character in
+# it (CR, LF, TAB, DEL, U+001F, NUL) as an escape, so that the message is
+# one line; a backslash stays, as \x5C only where "x" and two hex digits
+# follow it, so that every \xNN is an escape.
+::t::cases "refusals show the control characters they quote as escapes" {
+    {refused {} [list Kunde "a\nb c"]} ok
+        {error {the role 'a\x0Ab c' has a blank in its name; role lists are names separated by blanks} {}}
+    {refused [list page a\r action A\r]} ok
+        {error {the page 'a\x0D' and the action 'A\x0D' would both write the file 'A\x0D.php'} {}}
+    {refused [list page x\t/y]} ok {error {file name 'x\x09/y.php' leaves the output directory} {}}
+    {image x\0.png} ok {error {file name 'x\x00.png' leaves the output directory} {} 0}
+    {requestName field "a\x7f\[b\]"} ok {error {the field 'a\x7F[b]' has a name that PHP reads as an array, not as one value} {}}
+    {afterBackslash query {select a from t where a = 'x\$p'} by\x1fA} ok
+        {error {the SQL text of 'by\x1FA' has the parameter '$p' right after a backslash inside a literal, which would take the value's first byte} {}}
+    {requestName field {a\x0Ab[c]}} ok {error {the field 'a\x5Cx0Ab[c]' has a name that PHP reads as an array, not as one value} {}}
+    {requestName field {a\b\x0[c]\x}} ok {error {the field 'a\b\x0[c]\x' has a name that PHP reads as an array, not as one value} {}}
+}
+set dir [::cg::freshDir]
+set s [::cg::site]
+::cg::page [dict get $s zone] [string repeat x 252]\x1f
+::t::check "... also in the path of an output file" {::cg::run [dict get $s root] $dir} \
+    [list error "Error during function execution: output file '$dir/[string repeat x 252]\\x1F.php' can't be written."]
 
 # A password field of a form sent to a page: the form goes by GET, the
 # password into the address of the next page.
@@ -402,6 +431,48 @@ proc framePassword {target} {
         {error {a form of the global frame 'g' sends its password field 'pw' to a page; a password is sent to an action} {}}
     {lindex [framePassword action] 0} ok ok
 }
+
+# A password field sent to an action, whose parameter the action maps on to
+# its success page: the redirect would put the password into the page's
+# address. The form's page or global frame, the field as the form sends it
+# (under another name for the action: its parameter key), the action's
+# parameter taken by the redirect directly, through a name that is the same
+# PHP variable, or not at all (a constant, another parameter).
+proc passwordOnward {where redirect} {
+    set s [::cg::site]
+    set zone [dict get $s zone]
+    set start [::cg::page $zone start]
+    set done [::cg::page $zone done]
+    set order [::cg::action $zone order $done]
+    set frame [::cg::frameOf $start]
+    if {$where eq "frame"} { set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]] }
+    set form [::cg::add $frame components [::cg::new Formular action $order]]
+    set user [::cg::field $form FormularTextElement name user label U]
+    set pw [::cg::field $form FormularPasswordElement name {p w} label P]
+    set secret [::cg::webFormal $order secret]
+    set login [::cg::webFormal $order login]
+    ::cg::actual WebNodeActualParam $form actualParams $secret Variable $pw
+    ::cg::actual WebNodeActualParam $form actualParams $login Variable $user
+    set handler [::c::getFirst [::cg::attr $order successpage]]
+    set target [::cg::webFormal $done shown]
+    switch -- $redirect {
+        parameter { ::cg::actual WebNodeActualParam $handler params $target Variable $secret }
+        sameName { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $done secret] }
+        constant { ::cg::actual WebNodeActualParam $handler params $target Constant secret }
+        other { ::cg::actual WebNodeActualParam $handler params $target Variable $login }
+    }
+    set dir [::cg::freshDir]
+    lassign [::cg::run [dict get $s root] $dir] status message
+    list $status [string map {"Error during function execution: " ""} $message] [::cg::files $dir]
+}
+set onward {sends its password field 'p w' to the action 'order', which maps it to the page 'done'; a password is not sent on to a page}
+::t::cases "a password field mapped on to an action's success page: refused before any file" [list \
+    {passwordOnward page parameter} ok [list error "a form of the page 'start' $onward" {}] \
+    {passwordOnward frame parameter} ok [list error "a form of the global frame 'g' $onward" {}] \
+    {passwordOnward page sameName} ok [list error "a form of the page 'start' $onward" {}] \
+    {lindex [passwordOnward page constant] 0} ok ok \
+    {lindex [passwordOnward page other] 0} ok ok \
+]
 
 # Without an output directory no file is written, so no two collide.
 ::t::check "two pages of one name, no output directory: the run succeeds" {

@@ -47,7 +47,7 @@ set dir [::cg::freshDir]
 
 # File names from the model that would leave the output directory.
 foreach {name file} [list ../evil ../evil.php /abs /abs.php {a\b} {a\b.php} ~home ~home.php sub/p sub/p.php \
-        a\x00b a\x00b.php] {
+        a\x00b {a\x00b.php}] {
     set s [::cg::site]
     ::cg::page [dict get $s zone] $name
     set dir [::cg::freshDir]

@@ -30,9 +30,10 @@ try {
         } {403 {}}
     }
 
-    ::t::check "dbinit.php from the command line without create: its usage" {::site::dbinit $site} \
-        "Aufruf: php dbinit.php create"
-    ::t::check "... with create: sets the database up" {::site::dbinit $site create} "Datenbankschema erfolgreich erstellt."
+    ::t::check "dbinit.php from the command line without create: its usage, a line, status 1" {::site::dbinitStatus $site} \
+        [list 1 "Aufruf: php dbinit.php create\n"]
+    ::t::check "... with create: sets the database up, a line, status 0" {::site::dbinitStatus $site create} \
+        [list 0 "Datenbankschema erfolgreich erstellt.\n"]
     ::t::check "... with the model's tables" {::site::sql "SHOW TABLES"} "account\ncity\nperson"
     ::t::check "... each with its columns in utf8mb4, the connection's, on a server and a database whose default is latin1" {
         list [::site::sql "SELECT @@character_set_server, @@character_set_database"] \
@@ -292,7 +293,17 @@ try {
     ::t::check "PHP reported no error that stopped a page" {
         regexp -all -inline {PHP (?:Fatal|Parse) error[^\n]*} [::site::phpLog]
     } {}
+    # A statement of the tables' script that fails (a view where it creates
+    # a table), then no server at all: the message, each line ended, and a
+    # status other than 0.
+    ::site::sql "RENAME TABLE city TO city_kept; CREATE VIEW city AS SELECT 1 AS name"
+    ::t::check "dbinit.php create, a statement failing: its messages, status 1" {::site::dbinitStatus $site create} \
+        [list 1 "Anfrage fehlgeschlagen: Table 'city' already exists\nKonnte Datenbank Schema nicht erstellen,\
+            bitte \u00fcberpr\u00fcfen Sie Ihre Angaben.\n"]
     puts "site test: servers up in [expr {$up - $started}] ms, requests done in [expr {[clock milliseconds] - $up}] ms"
+    ::site::stop
+    ::t::check "dbinit.php create against a stopped server: its messages, status 1" {::site::dbinitStatus $site create} \
+        [list 1 "DB Verbindung fehlgeschlagen! Versuchen Sie es sp\u00e4ter nochmal\nKein Zugriff auf 'localhost'/'shop' mit: 'root'\n"]
 } finally {
     ::site::stop
     file delete -force $::site::dir

@@ -1,6 +1,7 @@
 # The files of the generated site, byte for byte: globals.php, one page's
 # file, a style sheet and a meta information, the navigation bar's entries,
-# global frames, and a rich site with every kind of page content.
+# global frames, a rich site with every kind of page content, and the
+# application's part of the site's key.
 source [file join [file dirname [info script]] cglib.tcl]
 
 # The first line of a file that is only ever included: requested itself, it answers 404
@@ -186,5 +187,32 @@ set dir [::cg::freshDir]
     ::rec::calls copyFile
 } [list [list copyFile /img/lo'go.png $dir]]
 ::cg::answers
+
+# 7. The application's part of the site's key, in every page: the
+# application's name and its database's name and host, each a netstring
+# of the bytes the file holds, so that no two of these give one text.
+proc applicationPart {name database host} {
+    set s [::cg::site $name]
+    ::cg::setv [dict get $s db] name $database
+    ::cg::setv [dict get $s db] hostName $host
+    ::cg::page [dict get $s zone] start
+    set dir [::cg::freshDir]
+    ::cg::run [dict get $s root] $dir
+    regexp -inline {hash_hmac\('sha256', '(?:[^'\\]|\\.)*'} [::cg::read $dir/start.php]
+}
+foreach {what name database host part} [list \
+    "no database's name or host" shop {} {} {'4:shop,0:,0:,'} \
+    "a name that is another's name and database" ab {} {} {'2:ab,0:,0:,'} \
+    "... and that other" a b {} {'1:a,1:b,0:,'} \
+    "a host" shop shop localhost {'4:shop,4:shop,9:localhost,'} \
+    "another host" shop shop db.example.org {'4:shop,4:shop,14:db.example.org,'} \
+    "a netstring in a name" 1:a, {} {} {'4:1:a,,0:,0:,'} \
+    "quotes and backslashes" O'Neil {x\y} h {'6:O\'Neil,3:x\\y,1:h,'} \
+    "characters of two and four bytes (Tcl's surrogates), NUL" "Caf\u00e9\ud83d\ude00\0" {} {} "'10:Caf\xC3\xA9\xF0\x9F\x98\x80\x00,0:,0:,'" \
+] {
+    # The file's bytes, as it is read.
+    ::t::check "the application's part of the key, $what" {applicationPart $name $database $host} \
+        [list "hash_hmac('sha256', $part"]
+}
 
 ::cg::cleanup

@@ -10,13 +10,8 @@
 # whatever happened.
 source [file join [file dirname [info script]] sitelib.tcl]
 
-proc cookieName {cookie} { lindex [split $cookie =] 0 }
-proc cookieValue {cookie} { lindex [split $cookie =] 1 }
 # Whether the visitor of cookie is let into the Admin's page of the site in folder.
-proc admitted {folder cookie} {
-    set r [::site::request $folder/secret.php -cookie $cookie]
-    expr {[::site::get $r status] == 200 && [string match "*<h1 *>Nur f*" [::site::get $r body]]}
-}
+proc admitted {folder cookie} { ::site::admitted $folder/secret.php $cookie }
 # The headers that make an answer uncacheable, as session_cache_limiter('nocache') sends them.
 set nocache {{no-store, no-cache, must-revalidate} no-cache {Thu, 19 Nov 1981 08:52:00 GMT}}
 proc caching {r} { lmap name {cache-control pragma expires} { join [::site::header $r $name] ", " } }
@@ -60,9 +55,9 @@ try {
     } {303 ./secret.php 1 1 1}
     set other [lindex [::site::visit b/signin.php] 0]
     ::t::check "... /b/'s session has a name of its own" {
-        list [regexp {^S[0-9a-f]{20}$} [cookieName $other]] [expr {[cookieName $other] ne [cookieName $admin]}]
+        list [regexp {^S[0-9a-f]{20}$} [::site::cookieName $other]] [expr {[::site::cookieName $other] ne [::site::cookieName $admin]}]
     } {1 1}
-    foreach {what cookie} [list "under /b/'s session name" [cookieName $other]=[cookieValue $admin] \
+    foreach {what cookie} [list "under /b/'s session name" [::site::cookieName $other]=[::site::cookieValue $admin] \
             "under /a/'s" $admin] {
         set r [::site::request b/secret.php -cookie $cookie]
         ::t::check "/a/'s signed-in session on /b/'s page for Admin, $what: refused" {
@@ -73,12 +68,12 @@ try {
     set r [::site::submit b/signin.php $other {roles Admin}]
     set bAdmin [::site::get $r cookie]
     ::t::check "signed in on /b/ as well: /b/'s session there, refused on /a/" {
-        list [admitted b $bAdmin] [admitted a [cookieName $admin]=[cookieValue $bAdmin]] [admitted a $admin]
+        list [admitted b $bAdmin] [admitted a [::site::cookieName $admin]=[::site::cookieValue $bAdmin]] [admitted a $admin]
     } {1 0 1}
     set r [::site::submit "c%20d/signin.php" "" {roles Admin}]
     ::t::check "a folder with a blank: the cookie's path encoded as a browser sends it, the sign-in its own" {
         list [regexp {; path=/c%20d/;} [::site::get $r setcookie]] [admitted c%20d [::site::get $r cookie]] \
-            [admitted a [cookieName $admin]=[cookieValue [::site::get $r cookie]]]
+            [admitted a [::site::cookieName $admin]=[::site::cookieValue [::site::get $r cookie]]]
     } {1 1 0}
 
     # The same in Chromium, which keeps each site's cookie for its folder:
@@ -120,7 +115,9 @@ try {
             [::site::request a/form.php -cookie $guest -post {form_name form1 name x city Bonn qty 1 Submit Submit}] \
         "a page of a site without tables" 200 [::site::request e/start.php] \
     ]
-    ::t::check "PHP reported nothing over these answers" {::site::phpLog} {}
+    ::t::check "PHP reported nothing over these answers but the refused form's page" {
+        regsub -all -line {^\[[^\]]*\] } [::site::phpLog] ""
+    } "Formular der Seite /a/form.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)\n"
     lappend answers \
         "an action's error handler's redirect" 303 \
             [::site::submit a/form.php $guest [list name [string repeat x 300] city Bonn qty 1] $token] \
@@ -151,20 +148,41 @@ try {
     ::t::check "every column's collation utf8mb4_unicode_520_ci" {
         ::site::sql "SELECT DISTINCT COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'shop'"
     } utf8mb4_unicode_520_ci
-    ::site::sql "INSERT INTO person VALUES (CONVERT(X'F09F92A9' USING utf8mb4), 'Poo'), (CONVERT(X'F09F9880' USING utf8mb4), 'Grin')"
+    ::site::sql "INSERT INTO person VALUES (CONVERT(X'F09F92A9' USING utf8mb4), 'Poo'), (CONVERT(X'F09F9880' USING utf8mb4), 'Grin'),
+        (CONVERT(X'5374726175C39F' USING utf8mb4), 'Bonn')"
+    # Equal: case, accents, trailing blanks, a letter that expands; the
+    # characters that weigh nothing; compatibility forms, which weigh as
+    # the plain letter. Apart: blanks elsewhere, a tab, and each character
+    # that Unicode 5.2 does not know.
     foreach {what who cities} {
         "U+1F4A9" %F0%9F%92%A9 Poo
         "U+1F600" %F0%9F%98%80 Grin
         "a name in other case" ANNA Berlin
+        "an accent" %C3%81nna Berlin
+        "a trailing blank" Anna%20 Berlin
+        "ss for \u00df" Strauss Bonn
+        "a zero-width space inside" An%E2%80%8Bna Berlin
+        "a zero-width joiner" An%E2%80%8Dna Berlin
+        "a word joiner" An%E2%81%A0na Berlin
+        "U+FEFF" %EF%BB%BFAnna Berlin
+        "a variation selector" Anna%EF%B8%8F Berlin
+        "NUL" An%00na Berlin
+        "a C0 control" An%01na Berlin
+        "a fullwidth letter" %EF%BC%A1nna Berlin
+        "a circled letter" %E2%92%B6nna Berlin
+        "a modifier letter" Ann%E1%B5%83 Berlin
+        "a leading blank" %20Anna {}
+        "a tab inside" An%09na {}
+        "U+1F601" %F0%9F%98%81 {}
     } {
         ::t::check "a page's data source by $what lists its own rows only" {
             lmap {name city} [::site::cells [::site::body a/search.php?who=$who]] { set city }
         } $cities
     }
-    ::t::check "PHP reported the two errors only" {
+    ::t::check "PHP reported the two errors and the refused form only" {
         list [string match "*Data too long*" [::site::phpLog]] [string match "*nosuchcolumn*" [::site::phpLog]] \
             [lmap line [split [string trim [::site::phpLog]] \n] {
-                if {[regexp {Data too long|nosuchcolumn|Datenbankfehler} $line]} continue
+                if {[regexp {Data too long|nosuchcolumn|Datenbankfehler|Formular der Seite /a/form.php abgewiesen} $line]} continue
                 set line
             }]
     } {1 1 {}}

@@ -15,6 +15,7 @@ namespace eval ::site {
     variable sock [file join /tmp $stem.sock]
     variable port 0
     variable pids {}   ;# program pid ... of the servers started
+    variable webs 0    ;# the web servers and balancers started so far, each printing into a file of its own
     variable locations {}  ;# every Location header the site sent
     variable unframed {}   ;# "status path" of each answer that other origins may frame
     variable sniffed {}    ;# "status path" of each answer without nosniff or with X-Powered-By
@@ -117,9 +118,22 @@ proc ::site::finish {} {
     ::cg::cleanup
 }
 # Runs the site's dbinit.php from the command line with the arguments;
-# its output.
+# its output (an error when it exits with a status other than 0).
 proc ::site::dbinit {site args} {
     exec timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr [file join $site dbinit.php] {*}$args 2>@1
+}
+# The same, answering {status output}: its exit status and its whole output.
+proc ::site::dbinitStatus {site args} {
+    set status 0
+    if {[catch {exec -keepnewline timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr \
+            [file join $site dbinit.php] {*}$args 2>@1} out options]} {
+        lassign [dict get $options -errorcode] kind - code
+        if {$kind ne "CHILDSTATUS"} { return -options $options $out }
+        set status $code
+        # exec appends its own line to the output of a child that failed.
+        regsub {child process exited abnormally$} $out "" out
+    }
+    list $status $out
 }
 # Whether the session cookie of page is Secure when the request came over
 # HTTPS (https on) or not (off): the page run from the command line.
@@ -152,21 +166,24 @@ proc ::site::phpLog {} {
 # X-Powered-By on and the further options (-d NAME=VALUE ...). A server
 # that ends first, or says it failed to listen, is started again, at most
 # three times; one that says neither within 20 seconds is stopped. Either
-# way the test fails with what the servers printed.
+# way the test fails with what the servers printed. The server's port,
+# also in ::site::port; what it prints (a line per request) goes to the
+# file ::site::printed names.
 proc ::site::startWeb {site args} {
     variable dir
     variable port
     variable pids
-    set printed {}
+    variable printed $dir/php-[incr ::site::webs].out
+    set failed {}
     for {set try 1} {$try <= 3} {incr try} {
         set pid [exec [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] -d expose_php=1 {*}$args \
-            -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $dir/php.out &]
+            -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $printed &]
         set until [expr {[clock milliseconds] + 20000}]
         while {1} {
-            set out [::cg::read $dir/php.out]
+            set out [::cg::read $printed]
             if {[regexp {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started} $out -> port]} {
                 lappend pids php $pid
-                return
+                return $port
             }
             if {[string match "*Failed to listen on*" $out] || ![running $pid php]} { break }
             if {[clock milliseconds] > $until} {
@@ -176,9 +193,30 @@ proc ::site::startWeb {site args} {
             after 100
         }
         catch {exec kill -KILL $pid}
-        lappend printed $out
+        lappend failed $out
     }
-    error "the web server ended before it listened, three times; it printed:\n[join $printed \n]"
+    error "the web server ended before it listened, three times; it printed:\n[join $failed \n]"
+}
+# Starts the test's round-robin balancer (balancer.py) on a port of the
+# loopback interface that it picks and names once it listens, in front of
+# the web servers of the ports: its port. One that ends first, or says
+# nothing within 20 seconds, fails the test with what it printed.
+proc ::site::startBalancer {ports} {
+    variable here
+    variable dir
+    variable pids
+    set out $dir/balancer-[incr ::site::webs].out
+    set pid [exec [program python3] [file join $here balancer.py] {*}$ports >& $out &]
+    lappend pids python3 $pid
+    set listening {balancer listening on 127\.0\.0\.1:([0-9]+)}
+    if {[catch {await 20 "the balancer to listen" {
+        if {![::site::alive $pid]} { error "the balancer ended" }
+        regexp $listening [::cg::read $out]
+    }} failure]} {
+        error "$failure; it printed:\n[::cg::read $out]"
+    }
+    regexp $listening [::cg::read $out] -> port
+    return $port
 }
 
 # True while pid is a running process of the program (not yet another's).
@@ -188,16 +226,38 @@ proc ::site::running {pid program} {
     close $f
     expr {[file tail $command] eq [file tail $program]}
 }
-# Stops what was started: the web server, then the database server, which
+# True while the process pid runs (before or after it started its program): not ended, no zombie.
+proc ::site::alive {pid} {
+    if {[catch {open /proc/$pid/stat} f]} { return 0 }
+    set stat [read $f]
+    close $f
+    expr {![regexp {\) Z } $stat]}
+}
+# Stops the web servers and balancers started, each killed when it still
+# runs after 10 seconds; the database server goes on.
+proc ::site::stopWeb {} {
+    variable pids
+    set kept {}
+    set stopped {}
+    foreach {program pid} $pids {
+        if {$program eq "mariadbd"} { lappend kept $program $pid } else { lappend stopped $program $pid }
+    }
+    set pids $kept
+    foreach {program pid} $stopped { catch {exec kill $pid} }
+    catch { await 10 "the web servers to stop" {
+        expr {![llength [lmap {program pid} $stopped { if {![::site::running $pid $program]} continue; set pid }]]}
+    } }
+    foreach {program pid} $stopped { if {[running $pid $program]} { catch {exec kill -KILL $pid} } }
+}
+# Stops what was started: the web servers, then the database server, which
 # removes its pid file once it is down; a server still running after 30
 # seconds is killed.
 proc ::site::stop {} {
     variable dir
     variable pids
-    foreach {pid program} [lreverse $pids] { catch {exec kill $pid} }
-    catch { await 30 "the servers to stop" {
-        expr {![file exists $::site::dir/mariadb.pid] && ![::site::running [lindex $::site::pids 3] php]}
-    } }
+    stopWeb
+    foreach {program pid} $pids { catch {exec kill $pid} }
+    catch { await 30 "the database server to stop" { expr {![file exists $::site::dir/mariadb.pid]} } }
     foreach {program pid} $pids { if {[running $pid $program]} { catch {exec kill -KILL $pid} } }
     set pids {}
 }
@@ -290,3 +350,12 @@ proc ::site::json {text} {
     append out \"
 }
 proc ::site::get {r key} { dict get $r $key }
+# A cookie name=value's name and value.
+proc ::site::cookieName {cookie} { lindex [split $cookie =] 0 }
+proc ::site::cookieValue {cookie} { lindex [split $cookie =] 1 }
+# Whether the visitor of cookie is let into the shop's Admin page, the
+# page at path (a folder's secret.php): its heading shown.
+proc ::site::admitted {path cookie} {
+    set r [request $path -cookie $cookie]
+    expr {[get $r status] == 200 && [string match "*<h1 *>Nur f*" [get $r body]]}
+}

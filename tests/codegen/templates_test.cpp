@@ -79,8 +79,8 @@ TEST(TemplateTest, EveryTemplatePrintsItsListing)
     if (char const* path = std::getenv("WEBVL_WRITE_LISTING"))
         writeListing(path, &markerArgs);
     auto listing = readListing();
-    ASSERT_EQ(ZAT_TEMPLATE_COUNT, 81);
-    ASSERT_EQ(listing.size(), 2u * 81);
+    ASSERT_EQ(ZAT_TEMPLATE_COUNT, 83);
+    ASSERT_EQ(listing.size(), 2u * 83);
     for (int t = 0; t < ZAT_TEMPLATE_COUNT; ++t) {
         ZatTemplateInfo const& info = ZAT_TEMPLATES[t];
         std::vector<std::string> markers;

@@ -91,7 +91,10 @@ TEST_F(ListTest, InsertionChecksInOrder)
     ChangeHandler* h = new ChangeHandler(VLValue("lappend ::trace changed"));
     for (Case const& c : cases) {
         Model m;
-        auto [position, elem] = c.setup(m);
+        // Plain variables: C++17 lets no lambda capture a structured binding.
+        Pos const at = c.setup(m);
+        VirtualLanguageObject* const position = at.first;
+        LanguageObject* const elem = at.second;
         StructureObject* parentBefore = elem->getParent();
         m.components()->addChangeHandler(h);
         tcl("set ::trace {}");

@@ -1,6 +1,7 @@
 // The pools of run chunks: each store gets back the chunks it freed, in the
 // order it used them, whatever other stores freed meanwhile; a chunk that
 // cannot be had calls the store's failure.
+#include "runtime/address_sanitizer.h"
 #include "runtime/chunk_pool.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(RunChunks, AChunkThatCannotBeHadCallsTheFailure)
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if WEBVL_ASAN
 // An allocation that cannot be had returns null in the sanitizer build too,
 // as the heap's does, instead of ending the tests with a report.
 extern "C" char const* __asan_default_options() { return "allocator_may_return_null=1"; }

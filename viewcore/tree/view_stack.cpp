@@ -15,6 +15,7 @@
 // every touched page goes back after a run.
 #include "viewcore/tree/view_stack.h"
 
+#include "runtime/address_sanitizer.h"
 #include "runtime/vl_value.h"
 
 #include <sys/mman.h>
@@ -26,7 +27,7 @@
 #include <exception>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if WEBVL_ASAN
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #include <sanitizer/lsan_interface.h>

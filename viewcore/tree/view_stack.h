@@ -6,6 +6,8 @@
 #ifndef WEBVL_VIEWCORE_VIEW_STACK_H
 #define WEBVL_VIEWCORE_VIEW_STACK_H
 
+#include "runtime/address_sanitizer.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -43,7 +45,7 @@ bool viewStackShort();
 // deepest frame checked.)
 inline void checkViewStack(int depth)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if WEBVL_ASAN
     if (viewStackShort())
         viewStackUsedUp(depth);
 #else

@@ -5,12 +5,14 @@
 // tests.
 #include "viewcore/tree/view_stack.h"
 
+#include "runtime/address_sanitizer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if WEBVL_ASAN
 #include <sanitizer/lsan_interface.h>
 
 namespace {

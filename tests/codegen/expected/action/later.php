@@ -25,7 +25,7 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
          session_regenerate_id(true);
          $_SESSION = $session_values;
          $_SESSION['form_token'] = bin2hex(random_bytes(32));
-         $_SESSION['site_key'] = hash('sha256', __DIR__);
+         $_SESSION['site_key'] = $GLOBALS['site_key'];
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
@@ -37,16 +37,21 @@ ini_set('session.use_strict_mode', '1');
 ini_set('session.use_only_cookies', '1');
 ini_set('session.use_trans_sid', '0');
 session_cache_limiter('nocache');
-/* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel (aus ihrem Ordner) und der Ordner des angefragten Skripts, wie ein Browser ihn kodiert */
-session_name('S' . substr(hash('sha256', __DIR__), 0, 20));
+/* Der Schlüssel der Site: der ihrer Installation (SITE_KEY, ohne ihn ihr Ordner) für die Anwendung des Modells; ein SITE_KEY unter 32 Zeichen ist keiner */
+$site_key = getenv('SITE_KEY');
+if (is_string($site_key) && strlen($site_key) < 32) { trigger_error('SITE_KEY hat ' . strlen($site_key) . ' Zeichen, ein Schlüssel der Site braucht mindestens 32', E_USER_ERROR); exit; }
+$site_key = hash_hmac('sha256', '4:shop,0:,0:,', is_string($site_key) ? $site_key : __DIR__);
+/* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel und der Ordner des angefragten Skripts, wie ein Browser ihn sendet; vor einem Ordner mit , oder ;, die kein Pfad eines Cookies trägt, endet der Pfad */
+session_name('S' . substr($site_key, 0, 20));
 $session_path = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/') . '/';
-$session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
+$session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcspn($session_path, ',;')), '/') + 1);
+$session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
 session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
 if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token'])) { $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
 $permission_list = '';
-$session_roles = ($_SESSION['site_key'] ?? null) === hash('sha256', __DIR__) && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
-if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== hash('sha256', __DIR__) || !isset($_SESSION['user_nickname'])))
+$session_roles = ($_SESSION['site_key'] ?? null) === $site_key && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== $site_key || !isset($_SESSION['user_nickname'])))
 {
 header('Location: ./login.php');
 exit;

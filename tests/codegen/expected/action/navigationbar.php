@@ -23,9 +23,9 @@ echo "</ul><br clear='all'></br>
 function webZoneAllowed($permission_list)
 {
 $web_rollen = explode(' ', $permission_list);
-$session_roles = ($_SESSION['site_key'] ?? null) === hash('sha256', __DIR__) && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+$session_roles = ($_SESSION['site_key'] ?? null) === $GLOBALS['site_key'] && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
 $ben_rollen = array_filter(explode(' ', $session_roles), 'strlen');
-if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== hash('sha256', __DIR__) || !isset($_SESSION['user_nickname'])))
+if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== $GLOBALS['site_key'] || !isset($_SESSION['user_nickname'])))
 {
 return false;
 } else {

@@ -11,18 +11,31 @@
       ini_set('session.use_only_cookies', '1');
       ini_set('session.use_trans_sid', '0');
       session_cache_limiter('nocache');
-      /* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel (aus ihrem Ordner) und der Ordner des angefragten Skripts, wie ein Browser ihn kodiert */
-      session_name('S' . substr(hash('sha256', __DIR__), 0, 20));
+      /* Der Schlüssel der Site: der ihrer Installation (SITE_KEY, ohne ihn ihr Ordner) für die Anwendung des Modells; ein SITE_KEY unter 32 Zeichen ist keiner */
+      $site_key = getenv('SITE_KEY');
+      if (is_string($site_key) && strlen($site_key) < 32) { trigger_error('SITE_KEY hat ' . strlen($site_key) . ' Zeichen, ein Schlüssel der Site braucht mindestens 32', E_USER_ERROR); exit; }
+      $site_key = hash_hmac('sha256', '4:shop,0:,0:,', is_string($site_key) ? $site_key : __DIR__);
+      /* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel und der Ordner des angefragten Skripts, wie ein Browser ihn sendet; vor einem Ordner mit , oder ;, die kein Pfad eines Cookies trägt, endet der Pfad */
+      session_name('S' . substr($site_key, 0, 20));
       $session_path = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/') . '/';
-      $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
+      $session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcspn($session_path, ',;')), '/') + 1);
+      $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
       session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
       session_start();
    }
    if (ob_get_level() === 0) { ob_start(); }
    $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
    if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
+      /* Ein Formular, dessen Token nicht das der Sitzung ist (von anderswo gesendet oder abgelaufen): ins Log die Seite, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
       while (ob_get_level() > 0) { ob_end_clean(); }
-      http_response_code(403);
+      $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
+      error_log(addcslashes('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', "\0..\37\177\\"));
+      $params = $_GET;
+      unset($params['Submit'], $params['form_name'], $params['form_token']);
+      $params = http_build_query($params);
+      $form_link = './' . rawurlencode(substr(strrchr('/' . $form_script, '/'), 1)) . ($params === '' ? '' : '?' . $params);
+      if (!headers_sent()) { http_response_code(403); header('Content-Type: text/html; charset=utf-8'); }
+      echo '<!DOCTYPE html><html><head><title>Formular abgelehnt</title></head><body><p>Das Formular wurde von anderswo gesendet oder ist abgelaufen.</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
       exit;
    }
    $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
@@ -41,14 +54,14 @@
             session_regenerate_id(true);
             $_SESSION = $session_values;
             $_SESSION['form_token'] = bin2hex(random_bytes(32));
-            $_SESSION['site_key'] = hash('sha256', __DIR__);
+            $_SESSION['site_key'] = $GLOBALS['site_key'];
          }
          $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
       }
    });
    $permission_list = '';
-   $session_roles = ($_SESSION['site_key'] ?? null) === hash('sha256', __DIR__) && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
-   if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== hash('sha256', __DIR__) || !isset($_SESSION['user_nickname'])))
+   $session_roles = ($_SESSION['site_key'] ?? null) === $site_key && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
+   if ((strlen($permission_list) > 0) && (($_SESSION['site_key'] ?? null) !== $site_key || !isset($_SESSION['user_nickname'])))
    {
    header('Location: ./login.php');
    exit;
@@ -93,7 +106,7 @@
                   session_regenerate_id(true);
                   $_SESSION = $session_values;
                   $_SESSION['form_token'] = bin2hex(random_bytes(32));
-                  $_SESSION['site_key'] = hash('sha256', __DIR__);
+                  $_SESSION['site_key'] = $GLOBALS['site_key'];
                }
                $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
             }
@@ -156,7 +169,7 @@
                   session_regenerate_id(true);
                   $_SESSION = $session_values;
                   $_SESSION['form_token'] = bin2hex(random_bytes(32));
-                  $_SESSION['site_key'] = hash('sha256', __DIR__);
+                  $_SESSION['site_key'] = $GLOBALS['site_key'];
                }
                $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
             }
@@ -197,7 +210,7 @@ $count = 1; ?>
          session_regenerate_id(true);
          $_SESSION = $session_values;
          $_SESSION['form_token'] = bin2hex(random_bytes(32));
-         $_SESSION['site_key'] = hash('sha256', __DIR__);
+         $_SESSION['site_key'] = $GLOBALS['site_key'];
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }

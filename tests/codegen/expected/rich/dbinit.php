@@ -9,13 +9,18 @@ $host="localhost";
    $databaseName="sh\"op?\x3e";
    $link = mysql_pconnect($host, $user, $password);
    if (! $link){
-      echo "DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal";
-      echo "Kein Zugriff auf '$host'/'$databaseName' mit: '$user'";
-      exit;
+      echo "DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal\n";
+      echo "Kein Zugriff auf '$host'/'$databaseName' mit: '$user'\n";
+      exit(1);
    }
-   $res = mysql_select_db($databaseName, $link)
-   or die("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'");
-   mysql_set_charset('utf8mb4', $link) or die("Anfrage fehlgeschlagen: " . mysql_error());
+   if (! mysql_select_db($databaseName, $link)) {
+      echo "Kein Zugriff auf '$host'/'$databaseName' mit: '$user'\n";
+      exit(1);
+   }
+   if (! mysql_set_charset('utf8mb4', $link)) {
+      echo "Anfrage fehlgeschlagen: " . mysql_error() . "\n";
+      exit(1);
+   }
    return $link;
    }
 
@@ -28,12 +33,13 @@ function createDBScheme(){
        $query ="DROP TABLE IF EXISTS person_list;CREATE TABLE person_list(id Int
 , na_me char(255)
 ) CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_520_ci";
-       $result = mysql_exec_batch($query, $link, true) or die("Anfrage fehlgeschlagen: " . mysql_error());
+       $result = mysql_exec_batch($query, $link, true);
        if (!$result){
-       	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.";
-         	return 0;
+       	echo "Anfrage fehlgeschlagen: " . mysql_error() . "\n";
+         	echo "Konnte Datenbank Schema nicht erstellen, bitte überprüfen Sie Ihre Angaben.\n";
+         	exit(1);
        }else{
-         echo "Datenbankschema erfolgreich erstellt.";
+         echo "Datenbankschema erfolgreich erstellt.\n";
          }
       }
       function mysql_exec_batch ($p_query, $link, $p_transaction_safe = true) {if ($p_transaction_safe) { $p_query = 'START TRANSACTION;' . $p_query . '; COMMIT;'; }; $query_split = preg_split ("/[;]+/", $p_query); foreach ($query_split as $command_line) { $command_line = trim($command_line); if ($command_line != '') {   $query_result = mysql_query($command_line,$link);   if ($query_result == 0) {     break;   }; };}; return $query_result;}
@@ -49,5 +55,6 @@ function createDBScheme(){
       else{
       echo "Aufruf: php dbinit.php create
 ";
+      exit(1);
       }
       ?>
