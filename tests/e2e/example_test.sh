@@ -5,10 +5,10 @@
 # view that has one under docs/ (and no other), and generates the shop's
 # site: its file list, and every PHP file passes php -l; README.md shows
 # every picture; without a locale and under LANG=C (LOCALES: none, C or
-# both, the default) it writes the same files. Then measures the example's flow-text and dialog
-# procedures against what they draw, and checks that the example's build
-# (configured as scripts/run-example.sh configures it) makes the
-# executable alone: no test and no benchmark.
+# both, the default) it writes the same files. Then measures the example's
+# flow-text and dialog procedures against what they draw, and checks that
+# the example's build (configured as scripts/run-example.sh configures it)
+# makes the executable alone: no test and no benchmark.
 # Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR [LOCALES]
 set -u
 exe=$1

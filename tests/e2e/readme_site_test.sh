@@ -19,13 +19,16 @@ src=$3
 work=$(mktemp -d)
 isolated=()
 # What a failed run left, by the steps' own record of $db and $web: the
-# servers stopped (in namespaces of their own they ended with the steps'
-# shell), the database's folder removed.
+# servers stopped, each while its id is still that server's (in namespaces
+# of their own they ended with the steps' shell), the database's folder
+# removed.
 cleanup() {
-    local db="" web=""
+    local db="" web="" pid
     [ -f "$work/state" ] && . "$work/state"
     if [ ${#isolated[@]} -eq 0 ]; then
-        for pid in $web $(cat "$db/mariadb.pid" 2>/dev/null); do kill -KILL "$pid" 2>/dev/null; done
+        for pid in $web $(cat "$db/mariadb.pid" 2>/dev/null); do
+            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd) kill -KILL "$pid" ;; esac
+        done
     fi
     case $db in /tmp/tmp.*) rm -rf "$db" ;; esac
     rm -rf "$work"
