@@ -10,10 +10,13 @@
 # draw on one Tk canvas, and the code generator's questions (SQL texts,
 # error pages, roles) are answered from the model and a table below.
 
+# The example's scripts are UTF-8 and are read as such whatever the locale
+# (without one the system encoding is ISO 8859-1); the process itself reads
+# this file in the system encoding, so it stays ASCII.
 set here [file dirname [file normalize [info script]]]
-source [file join $here shop.tcl]
-source [file join $here canvas.tcl]
-source [file join $here answers.tcl]
+foreach script {shop.tcl canvas.tcl answers.tcl} {
+    source -encoding utf-8 [file join $here $script]
+}
 
 # The views that draw, one line each: the view, the model element it runs on
 # (a key of the shop, see shop.tcl) and what its picture shows.

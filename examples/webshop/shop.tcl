@@ -1,5 +1,5 @@
 # The example's model: a web shop with named pages and their content, a form
-# with one element of each kind leading to an action (a PHP and a database
+# with one element of each kind leading to an action (a database and a PHP
 # operation, an error handler), a global frame, a navigation bar, a style
 # sheet, meta information and a database of customers, articles and orders
 # with a filter, a limit, a join, an insert, an update and a delete.
@@ -219,7 +219,10 @@ proc shop::build {imageDir} {
         actual DataSourceActualParam $op params $in($name) Variable $param($name)
     }
     add $op errorhandler [new ActionHandler targetpage $error]
-    add $action operations [new PHPOperation content {error_log("order of $quantity x $article by $customer");}]
+    # The note escapes what the visitor typed, as the site's own log lines do:
+    # a line break in a name starts no line of the visitor's choosing.
+    add $action operations [new PHPOperation content \
+        {error_log(addcslashes("order of $quantity x $article by $customer", "\0..\37\177\\"));}]
     set success [add $action successpage [new ActionHandler targetpage $thanks]]
     set greeted [typed [add $thanks formalParameter [new WebNodeFormalParam name customer]]]
     actual WebNodeActualParam $success params $greeted Variable $param(customer)

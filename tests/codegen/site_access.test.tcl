@@ -340,9 +340,14 @@ try {
                 [::site::sql "SELECT COUNT(*) FROM webshop.orders"]
         } {200 1 1}
     }
-    ::t::check "... PHP's log holds the model's note of the order only" {
+    # A name with a line break (sent as CR LF) and a backslash is noted on
+    # one line, escaped.
+    set r [send home.php form1 $buyer $token [dict merge $order [list customer \
+        "Eve\nPHP Fatal error: forged in /var/www/connect.php\\"]]]
+    ::t::check "the example: an order of a name with a line break goes on" {list [::site::get $r status]} 303
+    ::t::check "... PHP's log holds the model's notes of the orders only, each one line" {
         lmap {- line} [regexp -all -inline -line {^\[[^\]]*\] (.*)$} [string range [::site::phpLog] $logged end]] { set line }
-    } {{order of 2 x Brot by Eva}}
+    } [list {order of 2 x Brot by Eva} {order of 2 x Brot by Eve\r\nPHP Fatal error: forged in /var/www/connect.php\\}]
 } finally {
     ::site::stop
     file delete -force $::site::dir

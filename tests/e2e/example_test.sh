@@ -4,30 +4,24 @@
 # example's scripts. Checks that it runs cleanly, makes a picture of every
 # view that has one under docs/ (and no other), and generates the shop's
 # site: its file list, and every PHP file passes php -l; README.md shows
-# every picture. Then measures the example's flow-text and dialog
-# procedures against what they draw, and checks that the example's build
-# (configured as scripts/run-example.sh configures it) makes the
-# executable alone: no test and no benchmark.
-# Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
+# every picture; without a locale and under LANG=C (LOCALES: none, C or
+# both, the default) it writes the same files. Then measures the example's
+# flow-text and dialog procedures against what they draw, and checks that
+# the example's build (configured as scripts/run-example.sh configures it)
+# makes the executable alone: no test and no benchmark.
+# Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR [LOCALES]
 set -u
 exe=$1
 example=$2
 docs=$3
+locales=${4-none C}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$exe" "$work/webvl"
-cp "$example"/* "$work/"
-# In a sanitizer build: the font library's own caches are no leak of ours.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-passed=0 failed=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
-}
-
-(cd "$work" && timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" ./webvl >out.txt 2>err.txt)
+. "$(dirname "$0")/examplelib.sh"
+example_in "$work"
+run_example "$work"
 check "exit status" 0 "$?"
-# The sanitizer build notes once that views run on a stack of their own.
-check "nothing on the error stream" "" "$(grep -v "ASan doesn't fully support makecontext/swapcontext" "$work/err.txt")"
+check "nothing on the error stream" "" "$(errors "$work")"
 out=$work/out.txt
 
 # Pictures: one per view of docs/, each a non-empty PNG, and no other.
@@ -66,6 +60,23 @@ for f in "$work"/site/*.php; do
     check "php -l $(basename "$f")" "No syntax errors detected in $f" "$(php -l "$f" 2>&1)"
 done
 check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null | tail -c 3)"
+# Without any locale (as in a fresh container or a CI job: the system
+# encoding ISO 8859-1) and under LANG=C the example writes the very files
+# it writes under the UTF-8 locale of this run: the site, the pictures and
+# what it prints. The environment holds PATH and HOME only, and the
+# sanitizer's options where they are set.
+for locale in $locales; do
+    dir=$work/locale-$locale
+    example_in "$dir"
+    vars=(PATH="$PATH" HOME="$HOME")
+    [ "$locale" = C ] && vars+=(LANG=C)
+    for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do [ -n "${!v:-}" ] && vars+=("$v=${!v}"); done
+    run_example "$dir" -i "${vars[@]}"
+    check "locale $locale: exit status" 0 "$?"
+    check "locale $locale: nothing on the error stream" "" "$(errors "$dir")"
+    check "locale $locale: the same site, pictures and output" "" \
+        "$(diff -r "$work/site" "$dir/site" 2>&1; diff -r "$work/pictures" "$dir/pictures" 2>&1; diff "$out" "$dir/out.txt" 2>&1)"
+done
 # The members' zone is for customers: an anonymous visitor of the account
 # page is sent to the zone's error page before the page connects.
 # PHP's web server on a port it picks, which it names once it listens
@@ -107,7 +118,7 @@ fi
 # field but a "None" one is a row of a label and its widget.
 cat > "$work/main.tcl" <<'TCL'
 set here [file dirname [file normalize [info script]]]
-foreach f {shop.tcl canvas.tcl answers.tcl} { source [file join $here $f] }
+foreach f {shop.tcl canvas.tcl answers.tcl} { source -encoding utf-8 [file join $here $f] }
 set shop [shop::build $here]
 set ::draw::root [dict get $shop root]
 set meta [dict get $shop meta]

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Follows README.md's "The example's site" literally: its code blocks, as
+# they stand, run in one bash shell (as root with `--user=root` added where
+# the README says) in a folder laid out as the source tree after
+# scripts/run-example.sh (the example's site in build/webshop-site/ beside
+# share/). Between the README's steps, once the web server says it listens,
+# headless Chromium (tests/codegen/browser.py) opens the home page and sends
+# an order from its form; the README's query must then list it, and its
+# stop commands must leave no server running and no folder. Every step
+# that fails is named. Where the system allows it, the shell runs in a
+# network and process namespace of its own: its loopback is private (the
+# README's port 8080 is taken by no one else) and what it leaves running
+# ends with it.
+# Usage: readme_site_test.sh EXE EXAMPLE-DIR SOURCE-DIR
+set -u
+exe=$1
+example=$2
+src=$3
+work=$(mktemp -d)
+isolated=()
+# What a failed run left, by the steps' own record of $db and $web: the
+# servers stopped, each while its id is still that server's (in namespaces
+# of their own they ended with the steps' shell), the database's folder
+# removed.
+cleanup() {
+    local db="" web="" pid
+    [ -f "$work/state" ] && . "$work/state"
+    if [ ${#isolated[@]} -eq 0 ]; then
+        for pid in $web $(cat "$db/mariadb.pid" 2>/dev/null); do
+            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd) kill -KILL "$pid" ;; esac
+        done
+    fi
+    case $db in /tmp/tmp.*) rm -rf "$db" ;; esac
+    rm -rf "$work"
+}
+trap cleanup EXIT
+. "$(dirname "$0")/examplelib.sh"
+
+# The site as scripts/run-example.sh leaves it.
+example_in "$work/run"
+run_example "$work/run"
+check "the example runs" 0 "$?"
+mkdir -p "$work/tree/build"
+cp -r "$work/run/site" "$work/tree/build/webshop-site"
+ln -s "$src/share" "$work/tree/share"
+
+# The section's code blocks: the set-up, the query of the orders, the stop.
+# The steps' script runs each as it stands and records every command that
+# fails; after each of the set-up it records $db and $web (what to clean up
+# should the test end early), then has the browser send the order, and
+# after the stop records what it left.
+python3 - "$src/README.md" "$work" "$(id -u)" <<'PY'
+import re, sys
+readme, work, uid = sys.argv[1:]
+text = open(readme, encoding="utf-8").read()
+section = text.split("### The example's site\n", 1)[1].split("\n## ", 1)[0]
+blocks, block = [], []
+for line in section.split("\n") + [""]:
+    if line.startswith("    "):
+        block.append(line[4:])
+    elif block:
+        blocks.append(block)
+        block = []
+query = [i for i, b in enumerate(blocks) if any("SELECT * FROM orders" in l for l in b)]
+if len(query) != 1 or query[0] != len(blocks) - 2:
+    sys.exit(f"README: want the set-up, the query of the orders and the stop, found blocks {blocks}")
+setup, ask, stop = sum(blocks[:-2], []), blocks[-2], blocks[-1]
+if uid == "0":
+    said = re.search(r"as root add `--user=root` after `--no-defaults` to `([^`]+)` and `([^`]+)`",
+                     " ".join(section.split()))
+    if not said:
+        sys.exit("README: no word on what root adds")
+    def as_root(line):
+        words = line.split()
+        if words and words[0].rsplit("/", 1)[-1] in said.groups():
+            return line.replace("--no-defaults", "--no-defaults --user=root", 1)
+        return line
+    setup = [as_root(l) for l in setup]
+    if sum("--user=root" in l for l in setup) != 2:
+        sys.exit(f"README: the set-up does not run {' and '.join(said.groups())} once each: {setup}")
+with open(f"{work}/steps.sh", "w") as f:
+    f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"' ERR\n")
+    for line in setup:
+        f.write(line + '\necho "db=${db:-} web=${web:-}" >"$STEPS/state"\n')
+    f.write('dbd=$(cat $db/mariadb.pid)\n')
+    f.write('timeout 180 python3 "$BROWSER" "$STEPS" <"$STEPS/visit" >"$STEPS/visited" 2>&1\n')
+    f.write("{ " + "\n".join(ask) + "\n} >\"$STEPS/orders\"\n")
+    f.write("\n".join(stop) + "\n")
+    f.write("trap - ERR\n")
+    f.write('for pid in $web $dbd; do kill -0 $pid 2>/dev/null && echo "process $pid runs"; done >"$STEPS/left"\n')
+    f.write('if [ -e "$db" ]; then echo "$db remains" >>"$STEPS/left"; fi\n')
+PY
+check "the README's steps are read" 0 "$?"
+
+# The order: the form of the home page (its token, form_name and the
+# session's cookie as the browser has them), filled in as a visitor does.
+cat >"$work/visit" <<'JSON'
+{"url": "http://127.0.0.1:8080/home.php", "form": "form1",
+ "type": [["customer", "Ada"], ["address", "Main Street 1"], ["password", "secret"]],
+ "choose": [["payment", "card"], ["article", "Bread"], ["quantity", "2"]]}
+JSON
+tr -d '\n' <"$work/visit" >"$work/visit.line" && mv "$work/visit.line" "$work/visit"
+
+# A private loopback and process tree where namespaces are allowed: there
+# the loopback starts down and is brought up first.
+up_loopback='import fcntl, socket, struct
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+flags = struct.unpack("16sh22x", fcntl.ioctl(s, 0x8913, struct.pack("16sh22x", b"lo", 0)))[1]
+fcntl.ioctl(s, 0x8914, struct.pack("16sh22x", b"lo", flags | 1))'
+if unshare --net --pid --fork --kill-child true 2>/dev/null; then
+    isolated=(unshare --net --pid --fork --kill-child)
+else
+    echo "no namespaces here: the steps run on the system's loopback"
+fi
+(cd "$work/tree" && STEPS=$work TMPDIR=/tmp BROWSER=$src/tests/codegen/browser.py timeout 300 \
+    "${isolated[@]}" bash -c '{ [ -z "$0" ] || python3 -c "$0"; } && exec bash "$STEPS/steps.sh"' \
+    "${isolated:+$up_loopback}" >"$work/steps.log" 2>&1)
+check "the steps' shell ends" 0 "$?"
+check "every step of the README succeeds" "" "$(cat "$work/failed" 2>/dev/null)"
+check "the browser sent the order and landed on the thanks" "1 0 http://127.0.0.1:8080/thanks.php?customer=Ada" \
+    "$(cut -d' ' -f1-3 "$work/visited" 2>/dev/null)"
+# Its form data, each field name:value in hex: the page's form_name and
+# token (64 hex digits, 128 in hex) went with it.
+hex() { printf %s "$1" | od -An -tx1 | tr -d ' \n'; }
+check "... with the page's form_name and a token" "1 1" \
+    "$(tr ' ' '\n' <"$work/visited" 2>/dev/null | grep -cx "$(hex form_name):$(hex form1)") \
+$(tr ' ' '\n' <"$work/visited" 2>/dev/null | grep -cxE "$(hex form_token):(3[0-9]|6[1-6]){64}")"
+check "the README's query lists the order" "Ada	Bread	2" "$(grep -P '^Ada\t' "$work/orders" 2>/dev/null)"
+check "the README's stop leaves no server and no folder" "" "$(cat "$work/left" 2>/dev/null || echo "not run")"
+[ "$failed" -eq 0 ] || { echo "the steps printed:"; cat "$work/steps.log"; }
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
