@@ -118,9 +118,12 @@ proc ::site::finish {} {
     ::cg::cleanup
 }
 # Runs the site's dbinit.php from the command line with the arguments;
-# its output (an error when it exits with a status other than 0).
+# its output without the last line break (an error when it exits with a
+# status other than 0).
 proc ::site::dbinit {site args} {
-    exec timeout 30 [program php] {*}[phpOptions] -d display_errors=stderr [file join $site dbinit.php] {*}$args 2>@1
+    lassign [dbinitStatus $site {*}$args] status out
+    if {$status != 0} { error "dbinit.php exited with $status: $out" }
+    string trimright $out \n
 }
 # The same, answering {status output}: its exit status and its whole output.
 proc ::site::dbinitStatus {site args} {

@@ -4,17 +4,16 @@
 # example's scripts. Checks that it runs cleanly, makes a picture of every
 # view that has one under docs/ (and no other), and generates the shop's
 # site: its file list, and every PHP file passes php -l; README.md shows
-# every picture; without a locale and under LANG=C (LOCALES: none, C or
-# both, the default) it writes the same files. Then measures the example's
-# flow-text and dialog procedures against what they draw, and checks that
-# the example's build (configured as scripts/run-example.sh configures it)
-# makes the executable alone: no test and no benchmark.
-# Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR [LOCALES]
+# every picture; without a locale and under LANG=C it writes the same
+# files. Then measures the example's flow-text and dialog procedures
+# against what they draw, and checks that the example's build (configured
+# as scripts/run-example.sh configures it) makes the executable alone: no
+# test and no benchmark.
+# Usage: example_test.sh EXE EXAMPLE-DIR DOCS-DIR
 set -u
 exe=$1
 example=$2
 docs=$3
-locales=${4-none C}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/examplelib.sh"
@@ -65,7 +64,7 @@ check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null |
 # it writes under the UTF-8 locale of this run: the site, the pictures and
 # what it prints. The environment holds PATH and HOME only, and the
 # sanitizer's options where they are set.
-for locale in $locales; do
+for locale in none C; do
     dir=$work/locale-$locale
     example_in "$dir"
     vars=(PATH="$PATH" HOME="$HOME")
