@@ -30,6 +30,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -380,7 +381,8 @@ void freshen(Site& s) { s.fresh.freshen(s.words); }
 // then the same bytes into the same files by the generator's file rule: a
 // private folder made in the directory for the run (under a umask that
 // leaves the owner's bits), opened through the directory's descriptor,
-// locked and found still there, then for each file its permissions read, a
+// locked and found still there, its default ACL asked for, then for each
+// file its permissions read and, where it is replaced, its access ACL, a
 // temporary file made in the folder with them, one write, the permissions
 // set where the umask took part of them (the umask read at most once per
 // run, only when needed), closed and renamed over the file; the folder
@@ -424,10 +426,13 @@ void replay(Site const& s)
         fstatat(dirFd, folder + dir, &there, AT_SYMLINK_NOFOLLOW) != 0 || fstat(folderFd, &opened) != 0 ||
         there.st_ino != opened.st_ino)
         std::abort();
+    bool const defaultAcl = fgetxattr(folderFd, "system.posix_acl_default", nullptr, 0) > 0;
     for (File const& file : s.files) {
         char const* const path = file.path.c_str();
         struct stat st {};
         bool const replacing = lstat(path, &st) == 0;
+        if (defaultAcl || (replacing && lgetxattr(path, "system.posix_acl_access", nullptr, 0) > 0))
+            std::abort();  // the sites' files have none
         mode_t const mode = replacing ? st.st_mode & 07777 : 0666;
         int const fd = openat(folderFd, "file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
         if (fd < 0 || write(fd, file.bytes.data(), file.bytes.size()) != static_cast<ssize_t>(file.bytes.size()))

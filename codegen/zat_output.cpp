@@ -1,8 +1,8 @@
 // The sink record with its default printers and those of the buffer a file
 // is printed into, the file entry ZATOutFile that writes every generated
-// file (one write into a temporary file in a private folder, given its
-// permissions there and renamed over the old one), the removal of what
-// killed runs left, and the escaping printers.
+// file (one write into a temporary file in a private folder, given the old
+// file's owner, group, access ACL and permissions there and renamed over
+// it), the removal of what killed runs left, and the escaping printers.
 #include "codegen/zat_output.h"
 
 #include "codegen/quoted_text.h"
@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -156,12 +157,17 @@ constexpr char TEMP_FILE[] = "file";
 // The private folder of the temporary files: its directory (the part of
 // the names before their last component, "" for the working directory), a
 // descriptor of that directory, the folder's name in it and a descriptor
-// of the folder, locked for the folder's life; none while fd is -1.
+// of the folder, locked for the folder's life; none while fd is -1. A file
+// made in the folder gets its owner and group (those a file made in the
+// directory gets), and an access ACL from its default ACL where it has one.
 struct TempFolder {
     std::string directory;
     int dirFd = -1;
     char name[TEMP_PREFIX_LENGTH + 7];
     int fd = -1;
+    uid_t owner = 0;
+    gid_t group = 0;
+    bool defaultAcl = false;
 };
 
 // The run of files (ZATFileRun), or the one file outside a run: the umask,
@@ -188,10 +194,12 @@ mode_t currentUmask()
 // Whether a temporary file made with the old file's permissions (mode,
 // less the umask and the bits above 0777) needs them set. Only in a run,
 // whose umask is read once, is a mode that the umask leaves whole left as
-// it is; outside a run it is always set.
+// it is; outside a run it is always set, and so it is in a folder with a
+// default ACL, which a new file takes its permissions from instead of the
+// umask.
 bool needsMode(mode_t mode)
 {
-    return !state.inRun || (mode & ~mode_t(0777)) != 0 || (mode & currentUmask()) != 0;
+    return !state.inRun || state.folder.defaultAcl || (mode & ~mode_t(0777)) != 0 || (mode & currentUmask()) != 0;
 }
 
 // Whether the file open as fd has the permissions mode already: a file
@@ -204,11 +212,76 @@ bool needsMode(mode_t mode)
     return fstat(fd, &st) == 0 && (st.st_mode & 07777) == mode;
 }
 
-// Whether the entry name of the directory dirFd is the directory open as
-// fd, neither removed nor replaced since it was opened.
-bool linkedAs(int dirFd, char const* name, int fd)
+constexpr char ACCESS_ACL[] = "system.posix_acl_access";
+
+// How often the old file's ACL is read again when it grew between the
+// question of its size and the reading.
+constexpr int ACL_TRIES = 4;
+
+// The access ACL of the file name into acl: 1 when it has one, 0 when it
+// has none (or its file system keeps none, or it is gone), -1 when it
+// cannot be read.
+int accessAcl(char const* name, std::string& acl)
 {
-    struct stat there, opened;
+    for (int tries = 0; tries < ACL_TRIES; ++tries) {
+        ssize_t n = lgetxattr(name, ACCESS_ACL, nullptr, 0);
+        if (n > 0) {
+            acl.resize(static_cast<std::size_t>(n));
+            n = lgetxattr(name, ACCESS_ACL, acl.data(), acl.size());
+            if (n > 0) {
+                acl.resize(static_cast<std::size_t>(n));
+                return 1;
+            }
+        }
+        if (n == 0 || errno == ENODATA || errno == ENOTSUP || errno == ENOENT)
+            return 0;
+        if (errno != ERANGE)
+            return -1;
+    }
+    return -1;
+}
+
+// Whether the file open as fd has the access ACL acl already (none when
+// acl is empty), as a file system that keeps no ACLs gives. Only asked
+// when setting or removing it failed.
+[[gnu::noinline, gnu::cold]] bool hasAccessAcl(int fd, std::string const& acl)
+{
+    std::string has(acl.size() + 1, '\0');
+    ssize_t const n = fgetxattr(fd, ACCESS_ACL, has.data(), has.size());
+    if (n < 0)
+        return acl.empty() && (errno == ENODATA || errno == ENOTSUP);
+    return std::string_view(has.data(), static_cast<std::size_t>(n)) == acl;
+}
+
+// Gives the temporary file open as fd the old file's owner and group, or
+// its group only where the process may not give the file away: whether it
+// has the group then (a file system that refuses may have given it).
+[[gnu::noinline]] bool keepOwner(int fd, struct stat const& old)
+{
+    if (fchown(fd, old.st_uid, old.st_gid) == 0)
+        return true;
+    TempFolder const& f = state.folder;
+    if (errno == EPERM && old.st_uid != f.owner && (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0))
+        return true;
+    struct stat st;
+    return fstat(fd, &st) == 0 && st.st_gid == old.st_gid;
+}
+
+// Gives the temporary file open as fd the old file's access ACL, or takes
+// away the one it got from the folder's default ACL where the old file
+// had none: whether it has the old file's then.
+bool keepAcl(int fd, int oldAcl, std::string const& acl)
+{
+    if (oldAcl)
+        return fsetxattr(fd, ACCESS_ACL, acl.data(), acl.size(), 0) == 0 || hasAccessAcl(fd, acl);
+    return fremovexattr(fd, ACCESS_ACL) == 0 || errno == ENODATA || hasAccessAcl(fd, acl);
+}
+
+// Whether the entry name of the directory dirFd is the directory open as
+// fd, neither removed nor replaced since it was opened (opened: its stat).
+bool linkedAs(int dirFd, char const* name, int fd, struct stat& opened)
+{
+    struct stat there;
     return fstatat(dirFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
            there.st_dev == opened.st_dev && there.st_ino == opened.st_ino;
 }
@@ -276,11 +349,18 @@ constexpr int FOLDER_TRIES = 8;
             break;
         }
         bool const taken = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        if (!taken && linkedAs(dirFd, folderName, fd)) {
+        struct stat opened;
+        if (!taken && linkedAs(dirFd, folderName, fd, opened)) {
             f.dirFd = dirFd;
             std::memcpy(f.name, folderName, sizeof f.name);
             f.fd = fd;
             f.directory.assign(name, dir);
+            f.owner = opened.st_uid;
+            f.group = opened.st_gid;
+            // Where it cannot be asked, taken as there: its ACL is then
+            // removed from each file that had none, which only costs calls.
+            ssize_t const acl = fgetxattr(fd, "system.posix_acl_default", nullptr, 0);
+            f.defaultAcl = acl > 0 || (acl < 0 && errno != ENODATA && errno != ENOTSUP);
             return fd;
         }
         close(fd);
@@ -490,6 +570,12 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     bool exists = lstat(name, &old) == 0;
     if (exists ? !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode) : errno != ENOENT && errno != ENAMETOOLONG)
         throw VLString(fileError(given, "opened").c_str());
+    // An old file's access ACL, kept as its permissions are.
+    bool const replacing = exists && S_ISREG(old.st_mode);
+    std::string acl;
+    int const oldAcl = replacing ? accessAcl(name, acl) : 0;
+    if (oldAcl < 0)
+        throw VLString(fileError(given, "opened").c_str());
     // The new content goes to a file in the private folder, which replaces
     // the old one only when it is whole and has its final permissions: a
     // run killed at any point leaves the old file, or the new one with them.
@@ -499,7 +585,6 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     int const folderFd = folderIn(name, dir);
     // The old file's permissions, or those a new file gets (0666, less the
     // umask as the file is made).
-    bool const replacing = exists && S_ISREG(old.st_mode);
     mode_t const mode = replacing ? (old.st_mode & 07777) : 0666;
     int const fd = folderFd < 0 ? -1 : openat(folderFd, TEMP_FILE, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
     if (fd < 0)
@@ -507,6 +592,12 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     Text& t = printed(root);
     bool failed = !writeAll(fd, t.data, t.size);
     written(t);
+    // What a write over the old file keeps, in this order: a change of
+    // owner clears the set-ID bits, an ACL sets the permission bits.
+    if (!failed && replacing && (old.st_uid != state.folder.owner || old.st_gid != state.folder.group))
+        failed = !keepOwner(fd, old);
+    if (!failed && replacing && (oldAcl || state.folder.defaultAcl))
+        failed = !keepAcl(fd, oldAcl, acl);
     if (!failed && replacing && needsMode(mode))
         failed = fchmod(fd, mode) != 0 && !hasMode(fd, mode);
     if (close(fd) != 0 || failed || renameat(folderFd, TEMP_FILE, AT_FDCWD, name) != 0) {
@@ -541,7 +632,8 @@ void removeFolder(int dirFd, char const* name)
     int const fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return;
-    DIR* folder = flock(fd, LOCK_EX | LOCK_NB) == 0 && linkedAs(dirFd, name, fd) ? fdopendir(fd) : nullptr;
+    struct stat opened;
+    DIR* folder = flock(fd, LOCK_EX | LOCK_NB) == 0 && linkedAs(dirFd, name, fd, opened) ? fdopendir(fd) : nullptr;
     if (!folder) {
         close(fd);
         return;
