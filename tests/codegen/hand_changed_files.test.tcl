@@ -1,0 +1,143 @@
+# Site files an operator changed by hand: a run gives every file the
+# permissions, owner, group and access ACL that a plain write over it (cp
+# onto the file) gives, so that the web server's user reads after the run
+# what it read before; the oracle is a real cp onto a copy of the site. A
+# group the running user may not give a file fails that file with its
+# name, no file changed; a file of another owner becomes the user's, its
+# group and permissions kept. Where setting the ACL fails, a file that has
+# it already goes on, another fails.
+source [file join [file dirname [info script]] killed_run_child.tcl]
+set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
+::t::true "the test runs as root (it sets groups, owners and ACLs and runs the generator as another user)" {
+    expr {[exec id -u] == 0}
+}
+set setfacl [auto_execok setfacl]
+::t::true "setfacl and getfacl are installed (scripts/install-deps.sh)" {
+    expr {$setfacl ne "" && [auto_execok getfacl] ne ""}
+}
+if {[exec id -u] != 0 || $setfacl eq ""} {
+    return
+}
+
+# Folders under the system's temporary folder, which every user can pass.
+set made {}
+proc fresh {} {
+    set dir [exec mktemp -d]
+    file attributes $dir -permissions 0755
+    lappend ::made $dir
+    return $dir
+}
+proc at {dir name} { file join $dir $name }
+# A file's permissions, owner, group and access ACL.
+proc attrs {path} {
+    list [file attributes $path -permissions] [file attributes $path -owner] [file attributes $path -group] \
+        [join [split [string trim [exec getfacl --omit-header --absolute-names --no-effective -- $path]] \n] ,]
+}
+proc attrsOf {dir} { lmap name $::siteFiles { attrs [at $dir $name] } }
+# The site written into dir by a child under umask mask, as the user the
+# setpriv options name (root without any): the child's first line.
+proc run {mask dir args} {
+    set as [expr {[llength $args] ? [list setpriv {*}$args] : {}}]
+    catch {exec sh -c {umask "$1" && shift && exec "$@"} sh $mask {*}$as [info nameofexecutable] $::kr::script $dir} out
+    return [lindex [split $out \n] 0]
+}
+# The files of dir that user reads.
+proc readers {user dir} {
+    lmap name $::siteFiles {
+        if {[catch {exec setpriv --reuid=$user --regid=$user --init-groups cat -- [at $dir $name]}]} continue
+        set name
+    }
+}
+# Each case: a folder made as prepare makes it, the site written under
+# umask mask, the operator's changes (the folder as dir), the web server's
+# user. The site is copied with everything kept, written again, and each
+# of its files written by cp over its copy.
+set cases {
+    "the site given the web server's group, one file its user" 027 {} {
+        exec chgrp -R www-data $dir
+        file attributes [at $dir site.css] -owner www-data
+    } www-data
+    "a named user's ACL entry added" 022 {} {
+        file attributes [at $dir connect.php] -permissions 0600
+        exec setfacl -m u:daemon:r-- [at $dir connect.php]
+        exec setfacl -m g:www-data:rw- [at $dir P.php]
+    } daemon
+    "ACLs removed in a folder with a default ACL" 022 {
+        exec setfacl -d -m u::rwx,g::r-x,o::---,u:daemon:r-x $dir
+    } {
+        exec setfacl -b [at $dir connect.php]
+        exec setfacl -b [at $dir P.php]
+        file attributes [at $dir P.php] -permissions 0644
+    } daemon
+}
+foreach mask {022 077 0277} {
+    lappend cases "a set-group-ID folder under umask $mask" $mask {
+        file attributes $dir -group www-data -permissions 02755
+    } {
+        file attributes [at $dir connect.php] -permissions 0640
+        file attributes [at $dir P.php] -group daemon -permissions 0640
+    } www-data
+}
+foreach {what mask prepare change user} $cases {
+    set dir [fresh]
+    eval $prepare
+    set first [run $mask $dir]
+    eval $change
+    set copy $dir.copy
+    lappend made $copy
+    exec cp -a $dir $copy
+    set read [readers $user $dir]
+    set ok [list ok [at $dir globals.php]]
+    ::t::check "$what: the first run and the one over the changed files" {list $first [run $mask $dir]} [list $ok $ok]
+    foreach name $siteFiles { exec cp -- [at $dir $name] [at $copy $name] }
+    ::t::check "... every file has what cp over it gives" {attrsOf $dir} [attrsOf $copy]
+    ::t::check "... $user reads what it read before" {readers $user $dir} $read
+    ::t::check "... no temporary entry" {::cg::files $dir} $siteFiles
+}
+# What the first cases rest on: the web server read the files before.
+::t::check "the web server's user read every file given its group" {
+    set dir [fresh]
+    run 027 $dir
+    exec chgrp -R www-data $dir
+    readers www-data $dir
+} $siteFiles
+
+# The generator run as daemon in its folder, which it may read the build
+# from.
+set asDaemon {--reuid=daemon --regid=daemon --clear-groups --inh-caps=+dac_read_search --ambient-caps=+dac_read_search}
+set dir [fresh]
+file attributes $dir -owner daemon -group daemon
+::t::check "a run as another user" {run 022 $dir {*}$asDaemon} [list ok [at $dir globals.php]]
+file attributes [at $dir P.php] -group www-data -permissions 0640
+set before [list [attrsOf $dir] [::kr::state $dir]]
+::t::check "... over a file of a group the user is not in: the run fails naming the file" {
+    run 022 $dir {*}$asDaemon
+} [list error "Error during function execution: output file '[at $dir P.php]' can't be written."]
+::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+file attributes [at $dir P.php] -group daemon
+file attributes [at $dir site.css] -owner www-data -permissions 0664
+::t::check "... over a file of another owner: the run succeeds" {run 022 $dir {*}$asDaemon} \
+    [list ok [at $dir globals.php]]
+::t::check "... the file the user's, its group and permissions kept" {
+    lrange [attrs [at $dir site.css]] 0 2
+} {00664 daemon daemon}
+
+# Setting the ACL refused, as by a file system that keeps none.
+set strace [auto_execok strace]
+::t::true "strace is installed (scripts/install-deps.sh)" {expr {$strace ne ""}}
+if {$strace ne ""} {
+    set dir [fresh]
+    exec setfacl -d -m u:daemon:r-- $dir
+    run 022 $dir
+    set refused [list -o /dev/null -e inject=fsetxattr:error=EOPNOTSUPP]
+    ::t::check "setting the ACL refused over files that have the one they get anyway: the run succeeds" {
+        ::kr::child 022 $dir {*}$refused
+    } [list ok [at $dir globals.php]]
+    exec setfacl -m u:www-data:r-- [at $dir connect.php]
+    set before [list [attrsOf $dir] [::kr::state $dir]]
+    ::t::check "... over a file with an entry added: the run fails naming it" {::kr::child 022 $dir {*}$refused} \
+        [list error "Error during function execution: output file '[at $dir connect.php]' can't be written."]
+    ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+}
+foreach dir $made { file delete -force $dir }
+::cg::cleanup
