@@ -28,12 +28,15 @@ proc fresh {} {
     return $dir
 }
 proc at {dir name} { file join $dir $name }
-# A file's permissions, owner, group and access ACL.
-proc attrs {path} {
-    list [file attributes $path -permissions] [file attributes $path -owner] [file attributes $path -group] \
-        [join [split [string trim [exec getfacl --omit-header --absolute-names --no-effective -- $path]] \n] ,]
+# The permissions, owner, group and access ACL of each of the files.
+proc attrs {args} {
+    set acls [exec getfacl --omit-header --absolute-names --no-effective -- {*}$args]
+    lmap path $args acl [split [string map {\n\n \x01} $acls] \x01] {
+        list [file attributes $path -permissions] [file attributes $path -owner] [file attributes $path -group] \
+            [join [split [string trim $acl] \n] ,]
+    }
 }
-proc attrsOf {dir} { lmap name $::siteFiles { attrs [at $dir $name] } }
+proc attrsOf {dir} { attrs {*}[lmap name $::siteFiles { at $dir $name }] }
 # The site written into dir by a child under umask mask, as the user the
 # setpriv options name (root without any): the child's first line.
 proc run {mask dir args} {
@@ -43,10 +46,9 @@ proc run {mask dir args} {
 }
 # The files of dir that user reads.
 proc readers {user dir} {
-    lmap name $::siteFiles {
-        if {[catch {exec setpriv --reuid=$user --regid=$user --init-groups cat -- [at $dir $name]}]} continue
-        set name
-    }
+    split [exec setpriv --reuid=$user --regid=$user --init-groups sh -c {
+        cd "$1" && shift && for f; do cat -- "$f" >/dev/null 2>&1 && echo "$f"; done; true
+    } sh $dir {*}$::siteFiles] \n
 }
 # Each case: a folder made as prepare makes it, the site written under
 # umask mask, the operator's changes (the folder as dir), the web server's
@@ -119,7 +121,7 @@ file attributes [at $dir site.css] -owner www-data -permissions 0664
 ::t::check "... over a file of another owner: the run succeeds" {run 022 $dir {*}$asDaemon} \
     [list ok [at $dir globals.php]]
 ::t::check "... the file the user's, its group and permissions kept" {
-    lrange [attrs [at $dir site.css]] 0 2
+    lrange [lindex [attrs [at $dir site.css]] 0] 0 2
 } {00664 daemon daemon}
 
 # Setting the ACL refused, as by a file system that keeps none.
