@@ -255,16 +255,17 @@ int accessAcl(char const* name, std::string& acl)
 
 // Gives the temporary file open as fd the old file's owner and group, or
 // its group only where the process may not give the file away: whether it
-// has the group then (a file system that refuses may have given it).
+// has them then (a file system that refuses may have given them).
 [[gnu::noinline]] bool keepOwner(int fd, struct stat const& old)
 {
     if (fchown(fd, old.st_uid, old.st_gid) == 0)
         return true;
     TempFolder const& f = state.folder;
-    if (errno == EPERM && old.st_uid != f.owner && (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0))
+    bool const groupOnly = errno == EPERM && old.st_uid != f.owner;
+    if (groupOnly && (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0))
         return true;
     struct stat st;
-    return fstat(fd, &st) == 0 && st.st_gid == old.st_gid;
+    return fstat(fd, &st) == 0 && st.st_gid == old.st_gid && (groupOnly || st.st_uid == old.st_uid);
 }
 
 // Gives the temporary file open as fd the old file's access ACL, or takes
