@@ -3,8 +3,9 @@
 # onto the file) gives, so that the web server's user reads after the run
 # what it read before; the oracle is a real cp onto a copy of the site. A
 # group the running user may not give a file fails that file with its
-# name, no file changed; a file of another owner becomes the user's, its
-# group and permissions kept. Where setting the ACL fails, a file that has
+# name, no file changed, and one of the user's other groups is kept; a
+# file of another owner becomes the user's, its group and permissions
+# kept. Where setting the ACL fails, a file that has
 # it already goes on, another fails.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
@@ -116,6 +117,11 @@ set before [list [attrsOf $dir] [::kr::state $dir]]
     run 022 $dir {*}$asDaemon
 } [list error "Error during function execution: output file '[at $dir P.php]' can't be written."]
 ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+set inGroup [lreplace $asDaemon 2 2 --groups=www-data]
+::t::check "... as a user in that group too: the run succeeds" {run 022 $dir {*}$inGroup} [list ok [at $dir globals.php]]
+::t::check "... the file keeps its group and permissions, the web server's user reads it" {
+    list [lrange [lindex [attrs [at $dir P.php]] 0] 0 2] [expr {"P.php" in [readers www-data $dir]}]
+} {{00640 daemon www-data} 1}
 file attributes [at $dir P.php] -group daemon
 file attributes [at $dir site.css] -owner www-data -permissions 0664
 ::t::check "... over a file of another owner: the run succeeds" {run 022 $dir {*}$asDaemon} \
