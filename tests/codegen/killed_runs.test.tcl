@@ -185,8 +185,9 @@ set dir [prepared]
 # A directory as prepared, then changed by hand: a file given another
 # group, one another owner, one a named user's ACL entry, and the
 # directory a default ACL, which the others' temporary files get and
-# lose. Runs over it killed or failed at each call that keeps what a
-# write over the files keeps (before and complete as for it).
+# lose. Runs over it killed or failed at each call that gives a file
+# what a write over it keeps, which the runs above do not make (before
+# and complete as for it).
 proc byHand {} {
     set dir [prepared]
     file attributes [file join $dir connect.php] -group www-data
@@ -205,9 +206,9 @@ if {[exec id -u] == 0 && [auto_execok setfacl] ne ""} {
     ::t::check "... keeps the owner, group, ACL and permissions of each" {
         lmap name $replaced { lindex [dict get $complete $name] 0 }
     } [lmap name $replaced { lindex [dict get $before $name] 0 }]
-    set kept [dict filter [count [byHand]] script {call -} { expr {$call in {lgetxattr fgetxattr fsetxattr fremovexattr fchown}} }]
-    ::t::check "... the counted run makes each call that keeps them" {lsort [dict keys $kept]} \
-        {fchown fgetxattr fremovexattr fsetxattr lgetxattr}
+    set kept [dict filter [count [byHand]] script {call -} { expr {$call in {fchown fsetxattr fremovexattr}} }]
+    ::t::check "... the counted run makes each call that gives them" {lsort [dict keys $kept]} \
+        {fchown fremovexattr fsetxattr}
     ::t::check "... killed at each of them: no wrong file; the next run as a complete one" {
         inject signal=KILL byHand $kept
     } {}
