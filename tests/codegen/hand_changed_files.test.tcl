@@ -5,8 +5,8 @@
 # group the running user may not give a file fails that file with its
 # name, no file changed, and one of the user's other groups is kept; a
 # file of another owner becomes the user's, its group and permissions
-# kept. Where setting the ACL fails, a file that has
-# it already goes on, another fails.
+# kept. Where setting the ACL fails, a file that has it already goes on,
+# another fails.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
 ::t::true "the test runs as root (it sets groups, owners and ACLs and runs the generator as another user)" {
@@ -56,7 +56,7 @@ proc readers {user dir} {
 # user. The site is copied with everything kept, written again, and each
 # of its files written by cp over its copy.
 set cases {
-    "the site given the web server's group, one file its user" 027 {} {
+    "the site given the web server's group, one file its user too" 027 {} {
         exec chgrp -R www-data $dir
         file attributes [at $dir site.css] -owner www-data
     } www-data
