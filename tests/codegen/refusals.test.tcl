@@ -398,6 +398,32 @@ proc laterPage {where} {
     {requestName field {a\x0Ab[c]}} ok {error {the field 'a\x5Cx0Ab[c]' has a name that PHP reads as an array, not as one value} {}}
     {requestName field {a\b\x0[c]\x}} ok {error {the field 'a\b\x0[c]\x' has a name that PHP reads as an array, not as one value} {}}
 }
+# The characters that show nothing or move the rest of the line (C1
+# controls, the bidirectional controls, the line and paragraph
+# separators) are shown \uNNNN, a byte that is no
+# UTF-8 \xNN: one escape each. A backslash that would read as either is
+# \x5C, so that no two names quote alike.
+set blank {has a blank in its name; role lists are names separated by blanks}
+set lone [encoding convertfrom identity \x9B]
+set hidden [list \
+    "a\u0085 b" {a\u0085 b} "\u0080 \u009f" {\u0080 \u009F} "\u009b2J x" {\u009B2J x} "a\u061c b" {a\u061C b} \
+    "a\u200e b\u200f" {a\u200E b\u200F} "\u202a\u202b\u202c\u202d\u202e x" {\u202A\u202B\u202C\u202D\u202E x} \
+    "\u2066\u2067\u2068\u2069 x" {\u2066\u2067\u2068\u2069 x} "a\u2028 b\u2029" {a\u2028 b\u2029} \
+    "r$lone s" {r\x9B s} \
+    {a\u0085 b} {a\x5Cu0085 b} {r\x9B s} {r\x5Cx9B s} {\uD800 x} {\x5CuD800 x} {\x5Cu0085 b} {\x5Cx5Cu0085 b} \
+    "\u00c4 \u00a0\u200d\u2065\ufffd" "\u00c4 \u00a0\u200d\u2065\ufffd" \
+]
+::t::cases "refusals show the characters that hide or turn the line, and bytes of no character, as escapes" \
+    [concat {*}[lmap {name shown} $hidden {
+        list [list refused {} [list Kunde $name]] ok [list error "the role '$shown' $blank" {}]
+    }]]
+::t::check "... no two names quote alike" {
+    llength [lsort -unique [lmap {name shown} $hidden { lindex [refused {} [list $name]] 1 }]]
+} [expr {[llength $hidden] / 2}]
+::t::cases "... wherever a name is quoted" {
+    {image x\u0085.php} ok {error {the image 'x\u0085.php' would write the file 'x\u0085.php', which a web server reads} {} 0}
+    {requestName field "a\u202e\[b\]"} ok {error {the field 'a\u202E[b]' has a name that PHP reads as an array, not as one value} {}}
+}
 set dir [::cg::freshDir]
 set s [::cg::site]
 ::cg::page [dict get $s zone] [string repeat x 252]\x1f
