@@ -1,18 +1,47 @@
-// Model texts quoted in refusals, their control characters as escapes.
+// Model texts quoted in refusals, the characters that would not show as
+// themselves (controls, direction marks, separators, bytes of no
+// character) as escapes.
 #include "codegen/quoted_text.h"
 
 #include "codegen/standard_utf8.h"
 
+#include <cstring>
+
 namespace {
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+char const DIGITS[] = "0123456789ABCDEF";
 
-void putEscape(std::string& out, unsigned char b)
+bool isHexDigit(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+bool hexDigits(unsigned char const* p, int n)
 {
-    static char const digits[] = "0123456789ABCDEF";
+    for (int i = 0; i < n; ++i)
+        if (!isHexDigit(p[i]))  // stops at the text's end, which is no digit
+            return false;
+    return true;
+}
+
+void putByte(std::string& out, unsigned char b)
+{
     out += "\\x";
-    out += digits[b >> 4];
-    out += digits[b & 15];
+    out += DIGITS[b >> 4];
+    out += DIGITS[b & 15];
+}
+
+void putCode(std::string& out, char32_t code)
+{
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += DIGITS[code >> shift & 15];
+}
+
+// The characters above ASCII that show nothing or move the rest of the
+// line: C1 controls, the bidirectional controls, the line and paragraph
+// separators.
+bool invisible(char32_t c)
+{
+    return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 }  // namespace
@@ -20,18 +49,30 @@ void putEscape(std::string& out, unsigned char b)
 std::string quotedText(char const* text)
 {
     std::string out(1, '\'');
-    for (char const* p = text; *p; ++p) {
-        auto const b = static_cast<unsigned char>(*p);
-        if (isTclNul(p)) {
-            putEscape(out, 0);
+    auto const* p = reinterpret_cast<unsigned char const*>(text);
+    auto const* const end = p + std::strlen(text);
+    while (p < end) {
+        unsigned char const b = *p;
+        if (b < 0x80) {
+            if (b < 0x20 || b == 0x7F || (b == '\\' && ((p[1] == 'x' && hexDigits(p + 2, 2)) || (p[1] == 'u' && hexDigits(p + 2, 4)))))
+                putByte(out, b);
+            else
+                out += static_cast<char>(b);
             ++p;
-        } else if (b < 0x20 || b == 0x7F) {
-            putEscape(out, b);
-        } else if (b == '\\' && p[1] == 'x' && isHexDigit(p[2]) && isHexDigit(p[3])) {
-            putEscape(out, b);
-        } else {
-            out += *p;
+            continue;
         }
+        TclChar const c = tclChar(p, end);
+        if (c.code == 0) {
+            putByte(out, 0);  // Tcl's NUL
+        } else if (c.illFormed) {
+            for (unsigned i = 0; i < c.length; ++i)
+                putByte(out, p[i]);
+        } else if (invisible(c.code)) {
+            putCode(out, c.code);
+        } else {
+            out.append(reinterpret_cast<char const*>(p), c.length);
+        }
+        p += c.length;
     }
     out += '\'';
     return out;

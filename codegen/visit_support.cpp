@@ -367,12 +367,138 @@ std::optional<std::string> variableTarget(MEWebNodeActualParam* param)
     return name;
 }
 
-// Refuses a password field of a form sent to an action that fills a
-// parameter of the action which the action's success page receives: its
-// redirect would carry the password in the page's address. The form
-// fills the parameter's variable with the request's value under the
-// field's key; the redirect takes the variable named by its expression.
-void checkPasswordRedirect(MEFormular* form, LanguageObject* place)
+// Calls f(element, place) for each element of the application's content
+// (pages, global frames and all they hold, down to paragraphs' fragments
+// and the members of forms' lists left out), place the page or global
+// frame it stands in. The types entered are those whose lists can hold an
+// image fragment, a form or a frame reference, as the model nests them
+// (model/model.tbl); each member's type is told by its descriptor, one cast
+// for the lists it holds.
+template <class F>
+void eachContent(MEWebApplication* app, F&& f)
+{
+    // The next member of each list being walked, the innermost last.
+    std::vector<LanguageObject*> next;
+    auto enter = [&next](AggregateRelation* list) {
+        if (LanguageObject* first = list->firstMember())
+            next.push_back(first);
+    };
+    enter(app->getAttr_frames());
+    enter(app->getAttr_webZone());
+    // The page or global frame met last: the walk ends the content of one
+    // (its lists above all others on the stack) before it meets the next.
+    LanguageObject* place = nullptr;
+    while (!next.empty()) {
+        LanguageObject* e = next.back();
+        if (!(next.back() = e->nextInList()))
+            next.pop_back();
+        LanguageElementTypeDescriptor* const type = e->getTypeId();
+        if (type == MEWebPage::TYPE_ID || type == MEGlobalFrame::TYPE_ID)
+            place = e;
+        f(e, type, place);
+        if (type == MEParagraph::TYPE_ID)
+            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
+        else if (type == MEWebPage::TYPE_ID)
+            enter(memoDynamicCast<MEWebPage>(e)->getAttr_frame());
+        else if (type == MEFrame::TYPE_ID)
+            enter(memoDynamicCast<MEFrame>(e)->getAttr_components());
+        else if (type == METable::TYPE_ID)
+            enter(memoDynamicCast<METable>(e)->getAttr_rows());
+        else if (type == METableRow::TYPE_ID)
+            enter(memoDynamicCast<METableRow>(e)->getAttr_cells());
+        else if (type == METableCell::TYPE_ID)
+            enter(memoDynamicCast<METableCell>(e)->getAttr_content());
+        else if (type == MESubWebZone::TYPE_ID)
+            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets());
+        else if (type == MERootWebZone::TYPE_ID)
+            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets());
+        else if (type == MEGlobalFrame::TYPE_ID)
+            enter(memoDynamicCast<MEGlobalFrame>(e)->getAttr_components());
+    }
+}
+
+// What the password check asks of the whole content, gathered by one walk
+// the first time it is asked: the places that show each global frame (by
+// a frame reference), and the request keys from which the forms sent to a
+// page fill each of its parameters' variables.
+class ContentIndex {
+public:
+    explicit ContentIndex(MEWebApplication* app) : app_(app) {}
+
+    // The pages that show what stands in place: the page itself, or each
+    // page that shows the global frame, directly or through other frames.
+    std::vector<MEWebPage*> pagesShowing(LanguageObject* place)
+    {
+        gather();
+        std::vector<MEWebPage*> pages;
+        std::vector<LanguageObject*> seen{place};
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (auto* page = memoDynamicCast<MEWebPage>(seen[i])) {
+                pages.push_back(page);
+                continue;
+            }
+            for (auto const& [frame, shower] : shownBy_)
+                if (frame == seen[i] && std::find(seen.begin(), seen.end(), shower) == seen.end())
+                    seen.push_back(shower);
+        }
+        return pages;
+    }
+    // The keys besides its own name's from which a form fills the
+    // variable of the page's parameter.
+    std::vector<std::string> formKeys(MEWebPage* page, std::string const& variable)
+    {
+        gather();
+        std::vector<std::string> keys;
+        for (auto const& m : formFilled_)
+            if (m.page == page && m.variable == variable)
+                keys.push_back(m.key);
+        return keys;
+    }
+
+private:
+    struct Filled {
+        MEWebPage* page;
+        std::string variable, key;
+    };
+    void gather()
+    {
+        if (std::exchange(gathered_, true))
+            return;
+        eachContent(app_, [this](LanguageObject* e, LanguageElementTypeDescriptor* type, LanguageObject* place) {
+            if (type == MEFrameRef::TYPE_ID) {
+                if (auto* frame = refOf(memoDynamicCast<MEFrameRef>(e)->getAttr_frame()).getValue())
+                    shownBy_.emplace_back(frame, place);
+            } else if (type == MEFormular::TYPE_ID) {
+                auto* form = memoDynamicCast<MEFormular>(e);
+                auto* page = memoDynamicCast<MEWebPage>(refOf(form->getAttr_action()).getValue());
+                if (!page)
+                    return;
+                eachElement<MEWebNodeActualParam>(form->getAttr_actualParams(), [&](MEWebNodeActualParam* param) {
+                    auto* formal = memoDynamicCast<MEWebNodeFormalParam>(refOf(param->getAttr_formalParam()).getValue());
+                    if (std::optional<std::string> const source = variableTarget(param); formal && source)
+                        formFilled_.push_back({page, phpVariableName(textOf(formal->getAttr_name()).getTempCharPtr()),
+                                               phpRequestKey(source->c_str())});
+                });
+            }
+        });
+    }
+
+    MEWebApplication* app_;
+    bool gathered_ = false;
+    std::vector<std::pair<Tclinter_Object*, LanguageObject*>> shownBy_;  // a global frame, a place showing it
+    std::vector<Filled> formFilled_;
+};
+
+// Refuses a password field of a form sent to an action whose success page
+// receives a variable that holds the password: its redirect would carry
+// the password in the page's address. Each variable the site fills from
+// the field's request key holds it: the action's parameter that the form
+// fills from the field, the field's own variable, and each parameter of a
+// page showing the form (the page, or each page that shows its global
+// frame) read from that key, by its name or by another form's mapping.
+// The redirect takes the variable named by its expression; variables are
+// compared as PHP names them.
+void checkPasswordRedirect(MEFormular* form, LanguageObject* place, ContentIndex& index)
 {
     auto* action = memoDynamicCast<MEWebAction>(refOf(form->getAttr_action()).getValue());
     if (!action)
@@ -384,7 +510,21 @@ void checkPasswordRedirect(MEFormular* form, LanguageObject* place)
     });
     if (passwords.empty())
         return;
-    std::vector<std::pair<std::string, std::string>> filled;  // the action's variable, the field's name
+    // The redirects' variables, each with the page it goes to; most forms
+    // are sent to actions that map none, which need nothing more.
+    std::vector<std::pair<std::string, MEWebPage*>> redirected;
+    eachElement<MEActionHandler>(action->getAttr_successpage(), [&](MEActionHandler* handler) {
+        auto* page = memoDynamicCast<MEWebPage>(refOf(handler->getAttr_targetpage()).getValue());
+        eachElement<MEWebNodeActualParam>(handler->getAttr_params(), [&](MEWebNodeActualParam* param) {
+            if (std::optional<std::string> const source = variableTarget(param))
+                redirected.emplace_back(phpVariableName(source->c_str()), page);
+        });
+    });
+    if (redirected.empty())
+        return;
+    std::vector<std::pair<std::string, std::string>> holding;  // a variable holding a password, the field's name
+    for (auto const& [key, field] : passwords)
+        holding.emplace_back(phpVariableName(field.c_str()), field);
     eachElement<MEWebNodeActualParam>(form->getAttr_actualParams(), [&](MEWebNodeActualParam* param) {
         auto* formal = memoDynamicCast<MEWebNodeFormalParam>(refOf(param->getAttr_formalParam()).getValue());
         std::optional<std::string> const source = variableTarget(param);
@@ -393,33 +533,34 @@ void checkPasswordRedirect(MEFormular* form, LanguageObject* place)
         std::string const key = phpRequestKey(source->c_str());
         for (auto const& [fieldKey, field] : passwords)
             if (fieldKey == key)
-                filled.emplace_back(phpVariableName(textOf(formal->getAttr_name()).getTempCharPtr()), field);
+                holding.emplace_back(phpVariableName(textOf(formal->getAttr_name()).getTempCharPtr()), field);
     });
-    eachElement<MEActionHandler>(action->getAttr_successpage(), [&](MEActionHandler* handler) {
-        eachElement<MEWebNodeActualParam>(handler->getAttr_params(), [&](MEWebNodeActualParam* param) {
-            std::optional<std::string> const source = variableTarget(param);
-            if (!source)
-                return;
-            std::string const variable = phpVariableName(source->c_str());
-            for (auto const& [filledVariable, field] : filled) {
-                if (filledVariable != variable)
-                    continue;
-                auto* page = memoDynamicCast<MEWebPage>(refOf(handler->getAttr_targetpage()).getValue());
+    for (MEWebPage* page : index.pagesShowing(place)) {
+        eachElement<MEWebNodeFormalParam>(page->getAttr_formalParameter(), [&](MEWebNodeFormalParam* p) {
+            VLString const name = textOf(p->getAttr_name());
+            std::string const variable = phpVariableName(name.getTempCharPtr());
+            std::vector<std::string> keys = index.formKeys(page, variable);
+            keys.push_back(phpRequestKey(name.getTempCharPtr()));
+            for (auto const& [fieldKey, field] : passwords)
+                if (!fieldKey.empty() && std::find(keys.begin(), keys.end(), fieldKey) != keys.end())
+                    holding.emplace_back(variable, field);
+        });
+    }
+    for (auto const& [variable, page] : redirected)
+        for (auto const& [held, field] : holding)
+            if (held == variable)
                 throw VLString(("a form of " + placeText(place) + " sends its password field " + quotedText(field.c_str()) + " to " +
                                 FileOwner{"action", textOf(action->getAttr_name())}.text() + ", which maps it to " +
                                 (page ? FileOwner{"page", textOf(page->getAttr_name())}.text() : "its success page") +
                                 "; a password is not sent on to a page")
                                    .c_str());
-            }
-        });
-    });
 }
 
 // Refuses the name of each field of the form that requestNameFault finds,
 // and a password field of a form sent to a page (which sends it by GET, in
 // the next page's address) or on to its action's success page; place
 // shows the form.
-void checkFieldNames(MEFormular* form, LanguageObject* place)
+void checkFieldNames(MEFormular* form, LanguageObject* place, ContentIndex& index)
 {
     eachElement<MEFormularElement>(form->getAttr_elements(), [form, place](MEFormularElement* field) {
         VLString const name = textOf(field->getAttr_name());
@@ -436,55 +577,20 @@ void checkFieldNames(MEFormular* form, LanguageObject* place)
                             quotedText(name.getTempCharPtr()) + " to a page; a password is sent to an action")
                                .c_str());
     });
-    checkPasswordRedirect(form, place);
+    checkPasswordRedirect(form, place, index);
 }
 
 }  // namespace
 
 void checkContentNames(Context& c, MEWebApplication* app)
 {
-    // The next member of each list being walked, the innermost last; each
-    // member's type told by its descriptor, one cast for the lists it holds.
-    // The types are those whose lists can hold an image fragment, as the
-    // model nests them (model/model.tbl).
-    std::vector<LanguageObject*> next;
-    auto enter = [&next](AggregateRelation* list) {
-        if (LanguageObject* first = list->firstMember())
-            next.push_back(first);
-    };
-    enter(app->getAttr_frames());
-    enter(app->getAttr_webZone());
-    // The page or global frame met last: the walk ends the content of one
-    // (its lists above all others on the stack) before it meets the next.
-    LanguageObject* place = nullptr;
-    while (!next.empty()) {
-        LanguageObject* e = next.back();
-        if (!(next.back() = e->nextInList()))
-            next.pop_back();
-        LanguageElementTypeDescriptor* const type = e->getTypeId();
+    ContentIndex index(app);
+    eachContent(app, [&](LanguageObject* e, LanguageElementTypeDescriptor* type, LanguageObject* place) {
         if (type == MEImageFragment::TYPE_ID)
             checkImageName(c, textOf(memoDynamicCast<MEImageFragment>(e)->getAttr_imageName()));
         else if (type == MEFormular::TYPE_ID)
-            checkFieldNames(memoDynamicCast<MEFormular>(e), place);
-        else if (type == MEParagraph::TYPE_ID)
-            enter(memoDynamicCast<MEParagraph>(e)->getAttr_fragments());
-        else if (type == MEWebPage::TYPE_ID)
-            enter(memoDynamicCast<MEWebPage>(place = e)->getAttr_frame());
-        else if (type == MEFrame::TYPE_ID)
-            enter(memoDynamicCast<MEFrame>(e)->getAttr_components());
-        else if (type == METable::TYPE_ID)
-            enter(memoDynamicCast<METable>(e)->getAttr_rows());
-        else if (type == METableRow::TYPE_ID)
-            enter(memoDynamicCast<METableRow>(e)->getAttr_cells());
-        else if (type == METableCell::TYPE_ID)
-            enter(memoDynamicCast<METableCell>(e)->getAttr_content());
-        else if (type == MESubWebZone::TYPE_ID)
-            enter(memoDynamicCast<MESubWebZone>(e)->getAttr_webTargets());
-        else if (type == MERootWebZone::TYPE_ID)
-            enter(memoDynamicCast<MERootWebZone>(e)->getAttr_webTargets());
-        else if (type == MEGlobalFrame::TYPE_ID)
-            enter(memoDynamicCast<MEGlobalFrame>(place = e)->getAttr_components());
-    }
+            checkFieldNames(memoDynamicCast<MEFormular>(e), place, index);
+    });
 }
 
 namespace {

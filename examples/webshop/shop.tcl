@@ -219,10 +219,11 @@ proc shop::build {imageDir} {
         actual DataSourceActualParam $op params $in($name) Variable $param($name)
     }
     add $op errorhandler [new ActionHandler targetpage $error]
-    # The note escapes what the visitor typed, as the site's own log lines do:
-    # a line break in a name starts no line of the visitor's choosing.
+    # The note escapes what the visitor typed by the site's log_text, as the
+    # site's own log lines do: a line break or a character that turns the
+    # line in a name starts no line of the visitor's choosing.
     add $action operations [new PHPOperation content \
-        {error_log(addcslashes("order of $quantity x $article by $customer", "\0..\37\177\\"));}]
+        {error_log(log_text("order of $quantity x $article by $customer"));}]
     set success [add $action successpage [new ActionHandler targetpage $thanks]]
     set greeted [typed [add $thanks formalParameter [new WebNodeFormalParam name customer]]]
     actual WebNodeActualParam $success params $greeted Variable $param(customer)

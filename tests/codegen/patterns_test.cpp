@@ -133,7 +133,7 @@ TEST(PatternTest, TemplatesThatVanishOnEmptyArguments)
         {"a filter function without parameters",
          [] { return ZATDataSourceUpdate(s("SELECT 1"), _ZATNULL, _ZATNULL, "cheap", ZATErrorLog(s("mysql_error($link)"))); },
          "if (!function_exists('cheap')) {\nfunction cheap() {\nglobal $link;\n   $result = mysql_query(\"SELECT 1\",$link);\n"
-         "   if (! $result) { error_log(addcslashes(mysql_error($link), \"\\0..\\37\\177\\\\\")); "
+         "   if (! $result) { error_log(log_text(mysql_error($link))); "
          "trigger_error('Datenbankfehler', E_USER_ERROR); }\n"
          "   return $result;\n}\n}"},
     };

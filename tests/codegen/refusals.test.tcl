@@ -398,6 +398,32 @@ proc laterPage {where} {
     {requestName field {a\x0Ab[c]}} ok {error {the field 'a\x5Cx0Ab[c]' has a name that PHP reads as an array, not as one value} {}}
     {requestName field {a\b\x0[c]\x}} ok {error {the field 'a\b\x0[c]\x' has a name that PHP reads as an array, not as one value} {}}
 }
+# The characters that show nothing or move the rest of the line (C1
+# controls, the bidirectional controls, the line and paragraph
+# separators) are shown \uNNNN, a byte that is no
+# UTF-8 \xNN: one escape each. A backslash that would read as either is
+# \x5C, so that no two names quote alike.
+set blank {has a blank in its name; role lists are names separated by blanks}
+set lone [encoding convertfrom identity \x9B]
+set hidden [list \
+    "a\u0085 b" {a\u0085 b} "\u0080 \u009f" {\u0080 \u009F} "\u009b2J x" {\u009B2J x} "a\u061c b" {a\u061C b} \
+    "a\u200e b\u200f" {a\u200E b\u200F} "\u202a\u202b\u202c\u202d\u202e x" {\u202A\u202B\u202C\u202D\u202E x} \
+    "\u2066\u2067\u2068\u2069 x" {\u2066\u2067\u2068\u2069 x} "a\u2028 b\u2029" {a\u2028 b\u2029} \
+    "r$lone s" {r\x9B s} \
+    {a\u0085 b} {a\x5Cu0085 b} {r\x9B s} {r\x5Cx9B s} {\uD800 x} {\x5CuD800 x} {\x5Cu0085 b} {\x5Cx5Cu0085 b} \
+    "\u00c4 \u00a0\u200d\u2065\ufffd" "\u00c4 \u00a0\u200d\u2065\ufffd" \
+]
+::t::cases "refusals show the characters that hide or turn the line, and bytes of no character, as escapes" \
+    [concat {*}[lmap {name shown} $hidden {
+        list [list refused {} [list Kunde $name]] ok [list error "the role '$shown' $blank" {}]
+    }]]
+::t::check "... no two names quote alike" {
+    llength [lsort -unique [lmap {name shown} $hidden { lindex [refused {} [list $name]] 1 }]]
+} [expr {[llength $hidden] / 2}]
+::t::cases "... wherever a name is quoted" {
+    {image x\u0085.php} ok {error {the image 'x\u0085.php' would write the file 'x\u0085.php', which a web server reads} {} 0}
+    {requestName field "a\u202e\[b\]"} ok {error {the field 'a\u202E[b]' has a name that PHP reads as an array, not as one value} {}}
+}
 set dir [::cg::freshDir]
 set s [::cg::site]
 ::cg::page [dict get $s zone] [string repeat x 252]\x1f
@@ -432,12 +458,18 @@ proc framePassword {target} {
     {lindex [framePassword action] 0} ok ok
 }
 
-# A password field sent to an action, whose parameter the action maps on to
-# its success page: the redirect would put the password into the page's
-# address. The form's page or global frame, the field as the form sends it
-# (under another name for the action: its parameter key), the action's
-# parameter taken by the redirect directly, through a name that is the same
-# PHP variable, or not at all (a constant, another parameter).
+# A password field sent to an action, a variable holding the password
+# mapped on to the action's success page: the redirect would put the
+# password into the page's address. The form's page or global frame (shown
+# by the page start through a frame reference in a table's cell, or by a
+# frame that start shows), the field as the form sends it (under another
+# name for the action: its parameter key); the redirect takes the action's
+# parameter directly, through a name that is the same PHP variable, the
+# field's own variable, a parameter of start that the request fills from
+# the field's key (its name, another name of that key, another page's form
+# mapping a field of that key to it), or no password at all (a constant,
+# another parameter, a parameter of start of another key, of a page that
+# does not show the form).
 proc passwordOnward {where redirect} {
     set s [::cg::site]
     set zone [dict get $s zone]
@@ -445,7 +477,17 @@ proc passwordOnward {where redirect} {
     set done [::cg::page $zone done]
     set order [::cg::action $zone order $done]
     set frame [::cg::frameOf $start]
-    if {$where eq "frame"} { set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]] }
+    if {$where in {frame nested}} {
+        set frame [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name g]]
+        set shown $frame
+        if {$where eq "nested"} {
+            set shown [::cg::add [dict get $s app] frames [::cg::new GlobalFrame name outer]]
+            ::cg::add $shown components [::cg::new FrameRef frame $frame]
+        }
+        set row [::cg::add [::cg::add [::cg::frameOf $start] components [::c::Table_new]] rows [::c::TableRow_new]]
+        set cell [::cg::add [::cg::add $row cells [::c::TableCell_new]] content [::c::Frame_new]]
+        ::cg::add $cell components [::cg::new FrameRef frame $shown]
+    }
     set form [::cg::add $frame components [::cg::new Formular action $order]]
     set user [::cg::field $form FormularTextElement name user label U]
     set pw [::cg::field $form FormularPasswordElement name {p w} label P]
@@ -460,6 +502,19 @@ proc passwordOnward {where redirect} {
         sameName { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $done secret] }
         constant { ::cg::actual WebNodeActualParam $handler params $target Constant secret }
         other { ::cg::actual WebNodeActualParam $handler params $target Variable $login }
+        field { ::cg::actual WebNodeActualParam $handler params $target Variable $pw }
+        pageParameter { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $start {p w}] }
+        pageKey { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $start p.w] }
+        pageMapped - otherMapped {
+            set q [::cg::webFormal $start q]
+            set other [::cg::page $zone other]
+            set to [::cg::add [::cg::frameOf $other] components [::cg::new Formular action $start]]
+            set sent [::cg::field $to FormularTextElement name [expr {$redirect eq "pageMapped" ? "p w" : "pw"}] label X]
+            ::cg::actual WebNodeActualParam $to actualParams $q Variable $sent
+            ::cg::actual WebNodeActualParam $handler params $target Variable $q
+        }
+        pageOther { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $start pw] }
+        notShowing { ::cg::actual WebNodeActualParam $handler params $target Variable [::cg::webFormal $done p.w] }
     }
     set dir [::cg::freshDir]
     lassign [::cg::run [dict get $s root] $dir] status message
@@ -472,6 +527,20 @@ set onward {sends its password field 'p w' to the action 'order', which maps it 
     {passwordOnward page sameName} ok [list error "a form of the page 'start' $onward" {}] \
     {lindex [passwordOnward page constant] 0} ok ok \
     {lindex [passwordOnward page other] 0} ok ok \
+]
+::t::cases "... also the field's own variable and the parameters of the pages showing the form that the request fills from its key" [list \
+    {passwordOnward page field} ok [list error "a form of the page 'start' $onward" {}] \
+    {passwordOnward page pageParameter} ok [list error "a form of the page 'start' $onward" {}] \
+    {passwordOnward page pageKey} ok [list error "a form of the page 'start' $onward" {}] \
+    {passwordOnward page pageMapped} ok [list error "a form of the page 'start' $onward" {}] \
+    {passwordOnward frame field} ok [list error "a form of the global frame 'g' $onward" {}] \
+    {passwordOnward frame pageParameter} ok [list error "a form of the global frame 'g' $onward" {}] \
+    {passwordOnward nested pageKey} ok [list error "a form of the global frame 'g' $onward" {}] \
+    {lindex [passwordOnward page otherMapped] 0} ok ok \
+    {lindex [passwordOnward page pageOther] 0} ok ok \
+    {lindex [passwordOnward page notShowing] 0} ok ok \
+    {lindex [passwordOnward frame constant] 0} ok ok \
+    {lindex [passwordOnward nested other] 0} ok ok \
 ]
 
 # Without an output directory no file is written, so no two collide.

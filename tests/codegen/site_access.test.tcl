@@ -20,7 +20,8 @@ source [file join [file dirname [info script]] sitelib.tcl]
 # answer), one with an error handler (oops), a PHP fatal error, one after
 # the output was sent; closeLogin and renewLogin do the same, then close
 # the session (session_write_close) or renew its id keeping the old
-# session (session_regenerate_id(false)). The page admin is
+# session (session_regenerate_id(false)); traceLogin raises an error
+# naming the user, which the page's error handler logs. The page admin is
 # for "Admin " (a trailing blank) and the action wipe, sent from the page
 # tools, for " Admin  Chef"; the navigation bar links shop, admin and
 # tools. The page out logs out through the action logout, as PHP's manual
@@ -94,7 +95,7 @@ proc ::cg::clubSite {} {
     # Logins: one that works, four that fail after setting the roles.
     set f [add [frameOf $page(signin)] components [new Formular action [action $zone login $page(shop)]]]
     foreach {name failure} {login {} halfLogin plain errLogin handled fatalLogin fatal lateLogin late
-        closeLogin close renewLogin renew} {
+        closeLogin close renewLogin renew traceLogin traced} {
         if {$name ne "login"} {
             set f [add [frameOf $page(signin)] components [new Formular action [action $zone $name $page(shop)]]]
         }
@@ -116,6 +117,7 @@ proc ::cg::clubSite {} {
             }
             close { add $a operations [new PHPOperation content {session_write_close();}] }
             renew { add $a operations [new PHPOperation content {session_regenerate_id(false);}] }
+            traced { add $a operations [new PHPOperation content {trigger_error('Kein Zugang: ' . $user, E_USER_ERROR);}] }
         }
     }
 
@@ -308,6 +310,26 @@ try {
         list [regexp -all {nosuchtable} [::site::phpLog]] [regexp -all {no_such_function_of_the_club} [::site::phpLog]]
     } {2 2}
     ::t::check "... and no warning of the session among them" {regexp -all -inline {[^\n]*[Ss]ession[^\n]*} [::site::phpLog]} {}
+
+    # A visitor's text in the site's own log line (the page's error handler
+    # logging the error that names the user): C1 controls (U+0085, the CSI
+    # U+009B), the bidirectional controls, the line and paragraph
+    # separators and a byte that is no UTF-8 as the octal escapes of their
+    # bytes, a line break and a backslash as ever; the line holds nothing
+    # but printable ASCII.
+    set logged [string length [::site::phpLog]]
+    lassign [::site::visit signin.php] cookie token
+    set r [::site::request signin.php -cookie $cookie -post [list form_name form8 form_token $token roles Gast Submit Submit] \
+        -encoded user=Ada%C2%85%C2%9B%D8%9C%E2%80%8E%E2%80%8F%E2%80%AA%E2%80%AB%E2%80%AC%E2%80%AD%E2%80%AE%E2%81%A6%E2%81%A7%E2%81%A8%E2%81%A9%E2%80%A8%E2%80%A9%9B%0A%5C%C3%A4]
+    set traced [string range [::site::phpLog] $logged end]
+    set shown {Kein Zugang: Ada\302\205\302\233\330\234\342\200\216\342\200\217\342\200\252\342\200\253\342\200\254}
+    append shown {\342\200\255\342\200\256\342\201\246\342\201\247\342\201\250\342\201\251\342\200\250\342\200\251\233\n\\} \xC3\xA4
+    ::t::check "the site's log line of a visitor's text: the hiding and line-turning characters and the byte as escapes" {
+        list [::site::get $r status] [regexp -inline {Kein Zugang: \S*} $traced]
+    } [list 500 [list $shown]]
+    ::t::check "... one line of printable ASCII and the letter, none of the characters raw" {
+        list [regexp -all \n $traced] [regexp {^[\x20-\x7E\n]*$} [string map [list \xC3\xA4 ""] $traced]]
+    } {1 1}
     ::t::check "every answer, the failed logins' too, sent nosniff and no X-Powered-By" {set ::site::sniffed} {}
 
     # The example's order flow on a server of its own: an order is stored

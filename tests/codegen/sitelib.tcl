@@ -271,7 +271,9 @@ proc ::site::stop {} {
 # Content-Security-Policy frame-ancestors 'self' and X-Frame-Options
 # SAMEORIGIN), headers (each header's name in lower case and the list of
 # its values), body. Options: -post DICT (sent as the form's POST body),
-# -cookie NAME=VALUE. Every request claims the host evil.example.
+# -encoded TEXT (a part of the body already encoded, after the POST's
+# fields: bytes that are no UTF-8 as %XX), -cookie NAME=VALUE. Every
+# request claims the host evil.example.
 proc ::site::request {path args} {
     variable port
     variable locations
@@ -282,7 +284,9 @@ proc ::site::request {path args} {
     set headers [list Host evil.example]
     if {$cookie ne ""} { lappend headers Cookie $cookie }
     set options [list -timeout 15000 -headers $headers]
-    if {[llength $post]} { lappend options -query [::http::formatQuery {*}$post] }
+    set query [::http::formatQuery {*}$post]
+    if {[dict exists $args -encoded]} { set query [string trimleft "$query&[dict get $args -encoded]" &] }
+    if {$query ne ""} { lappend options -query $query }
     set token [::http::geturl http://127.0.0.1:$port/$path {*}$options]
     try {
         if {[::http::status $token] ne "ok"} { error "request $path: [::http::status $token]" }

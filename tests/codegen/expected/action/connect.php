@@ -15,7 +15,7 @@ $host="";
    }
    $res = mysql_select_db($databaseName, $link);
    if (! $res) {
-      error_log(addcslashes("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'", "\0..\37\177\\"));
+      error_log(log_text("Kein Zugriff auf '$host'/'$databaseName' mit: '$user'"));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
    /* Die Sitzung ohne die Modi, unter denen der Server Texte anders liest, als sie geschrieben sind (\ als Zeichen, "..." als Name), dann geprüft */
@@ -23,13 +23,13 @@ $host="";
    $modes = mysql_set_charset('utf8mb4', $link) ? mysql_query("SELECT @@SESSION.sql_mode", $link) : false;
    $modes = $modes ? mysql_fetch_row($modes) : false;
    if (! $modes || ! mysql_query("SET SESSION sql_mode = '" . implode(',', array_diff(explode(',', (string) $modes[0]), $quoting)) . "'", $link)) {
-      error_log(addcslashes(mysql_error($link), "\0..\37\177\\"));
+      error_log(log_text(mysql_error($link)));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
    $modes = mysql_query("SELECT @@SESSION.sql_mode", $link);
    $modes = $modes ? mysql_fetch_row($modes) : false;
    if (! $modes || array_intersect(explode(',', (string) $modes[0]), $quoting)) {
-      error_log(addcslashes('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link)), "\0..\37\177\\"));
+      error_log(log_text('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
 return $link;

@@ -29,7 +29,7 @@
       /* Ein Formular, dessen Token nicht das der Sitzung ist (von anderswo gesendet oder abgelaufen): ins Log die Seite, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
       while (ob_get_level() > 0) { ob_end_clean(); }
       $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
-      error_log(addcslashes('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', "\0..\37\177\\"));
+      error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)'));
       $params = $_GET;
       unset($params['Submit'], $params['form_name'], $params['form_token']);
       $params = http_build_query($params);

@@ -7,9 +7,13 @@ header('X-Frame-Options: SAMEORIGIN');
 /* Der Browser nimmt den gesendeten Typ, errät keinen; PHP nennt sich nicht */
 header('X-Content-Type-Options: nosniff');
 header_remove('X-Powered-By');
+/* Ein Text als eine Zeile des Logs: Steuerzeichen und \ wie von addcslashes (\n, \001, \\), C1-Steuerzeichen, Steuerzeichen der Schreibrichtung, Zeilen- und Absatztrenner und Bytes, die kein UTF-8 sind, als Oktal-Escapes ihrer Bytes (\302\205) */
+function log_text($text) {
+   return preg_replace_callback('/\xC2[\x80-\x9F]|\xD8\x9C|\xE2\x80[\x8E\x8F\xA8-\xAE]|\xE2\x81[\xA6-\xA9]|([\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}|\xF4[\x80-\x8F][\x80-\xBF]{2})|[\x80-\xFF]/', function ($m) { return isset($m[1]) ? $m[0] : addcslashes($m[0], "\200..\377"); }, addcslashes((string) $text, "\0..\37\177\\"));
+}
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
-   error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
+   error_log(log_text($errstr . ' in ' . $errfile . ':' . $errline));
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
    if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {

@@ -29,7 +29,7 @@
       /* Ein Formular, dessen Token nicht das der Sitzung ist (von anderswo gesendet oder abgelaufen): ins Log die Seite, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
       while (ob_get_level() > 0) { ob_end_clean(); }
       $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
-      error_log(addcslashes('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', "\0..\37\177\\"));
+      error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)'));
       $params = $_GET;
       unset($params['Submit'], $params['form_name'], $params['form_token']);
       $params = http_build_query($params);
@@ -91,7 +91,7 @@
    {
       switch ($errno) {
          case E_USER_ERROR:
-            error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
+            error_log(log_text($errstr . ' in ' . $errfile . ':' . $errline));
             global $session_login;
             if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
                /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
@@ -128,7 +128,7 @@
       $name = mysql_real_escape_string((string) $name);
       $city = mysql_real_escape_string((string) $city);
       $result = mysql_query("insert into person (name, city) values ('{$name}', '{$city}')",$link);
-      if (! $result) { error_log(addcslashes(mysql_error($link), "\0..\37\177\\")); trigger_error('Datenbankfehler', E_USER_ERROR); }
+      if (! $result) { error_log(log_text(mysql_error($link))); trigger_error('Datenbankfehler', E_USER_ERROR); }
       return $result;
    }
    }
@@ -154,7 +154,7 @@
    {
       switch ($errno) {
          case E_USER_ERROR:
-            error_log(addcslashes($errstr . ' in ' . $errfile . ':' . $errline, "\0..\37\177\\"));
+            error_log(log_text($errstr . ' in ' . $errfile . ':' . $errline));
             global $session_login;
             if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
                /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
