@@ -4,8 +4,9 @@
 # stand, each configuration passing its server's own check. Two pools at
 # two folders, each its own master on a unix socket, one session folder,
 # behind nginx on 127.0.0.1, whose front hands the requests to the two in
-# turn. Every server runs from the test's configuration and folder and is
-# stopped by its process id; every wait is bounded by a condition.
+# turn; PHP with its defaults (OPcache and the realpath cache on). Every
+# server runs from the test's configuration and folder and is stopped by
+# its process id; every wait is bounded by a condition.
 source [file join [file dirname [info script]] sitelib.tcl]
 
 # The section's code blocks, each a list of its lines without their indentation.
@@ -59,9 +60,8 @@ proc stopServers {} {
 }
 proc root {} { expr {[exec id -u] == 0} }
 
-# The configuration of pool n at folder (its current release), the README's
-# pool lines in it: its file.
-proc poolConfig {n folder} {
+# The configuration of pool n, the README's lines for PHP-FPM in it: its file.
+proc poolConfig {n} {
     set d $::site::dir
     set conf $d/fpm-$n.conf
     set fd [open $conf w]
@@ -73,7 +73,7 @@ proc poolConfig {n folder} {
             error_log $d/php-errors.log] {
         puts $fd "php_admin_value\[$name\] = $value"
     }
-    puts $fd [ours $::poolLines $folder -]
+    puts $fd [ours $::poolLines - -]
     close $fd
     return $conf
 }
@@ -130,12 +130,15 @@ proc answers {port} {
     close $s
     return 1
 }
-# Starts nginx on a free port (another, at most three times, when another
-# program took it first), waiting until its front answers: its port.
-proc startNginx {folders} {
+# Starts nginx from its configuration with the front on port (on another
+# free one, at most three times, when another program took it first),
+# waiting until its front answers: its port.
+proc startNginx {port folders} {
     for {set try 1} {$try <= 3} {incr try} {
-        set port [freePort]
-        nginxConfig $port $folders
+        if {$try > 1} {
+            set port [freePort]
+            nginxConfig $port $folders
+        }
         set pid [startServer nginx $::site::dir/nginx.out {*}[nginx -g "daemon off;"]]
         if {![catch {::site::await 20 "nginx to answer" {
             if {![::site::alive $pid]} { error "nginx ended" }
@@ -190,7 +193,7 @@ pool = [threading.Thread(target=visit) for _ in range(int(threads))]
 for t in pool: t.start()
 for t in pool: t.join()}
     close $fd
-    exec [::site::program python3] $script $::site::port $threads $out $switched $stop >& $out.err &
+    startServer load $out.err [::site::program python3] $script $::site::port $threads $out $switched $stop
 }
 proc loadLines {out} { expr {[file exists $out] ? [llength [split [string trimright [::cg::read $out] \n] \n]] : 0} }
 
@@ -271,16 +274,18 @@ try {
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
 
     close [open $::site::dir/php.ini w]
-    foreach n {1 2} folder $folders {
-        poolConfig $n $folder
+    foreach n {1 2} {
+        poolConfig $n
         ::t::match "pool $n with the README's pool lines passes php-fpm8.2 -t" {
             exec {*}[fpm $n -t] 2>@1
         } "*configuration file * test is successful*"
         startPool $n
     }
-    set ::site::port [startNginx $folders]
+    set port [freePort]
+    nginxConfig $port $folders
     ::t::match "nginx with the README's lines passes nginx -t" {exec {*}[nginx -t] 2>@1} \
         "*syntax is ok*test is successful*"
+    set ::site::port [startNginx $port $folders]
     set logged [string length [::site::phpLog]]
 
     # A visitor signs in through one pool and is signed in on the other.
