@@ -2,10 +2,14 @@
 # Installs the Debian 12 packages that the build, the tests and the example
 # need, and only those that are missing: one line per step, the package
 # manager's own output in a log file that is named when a step fails.
+# Packages that hold a server (php8.2-fpm, nginx) are installed with every
+# service's start refused: a policy-rc.d answering 101, which the packages'
+# scripts ask before they start one (WEBVL_POLICY_RC_D names it, for the
+# tests); the policy that was there before, or none, is put back after.
 set -euo pipefail
 packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth
           ghostscript curl php8.2-cli php8.2-mysql mariadb-server-core mariadb-client
-          libxml2-utils chromium chromium-driver strace valgrind acl)
+          libxml2-utils chromium chromium-driver strace valgrind acl php8.2-fpm nginx)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -32,4 +36,14 @@ step() {
     fi
 }
 step "updating the package lists" "${lock[@]}" $sudo apt-get update
-step "installing ${missing[*]}" "${lock[@]}" $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+# The install under the lock, so that no other run puts its policy back in
+# the meantime; a policy kept by a run that was stopped is the one to put back.
+policy=${WEBVL_POLICY_RC_D:-/usr/sbin/policy-rc.d}
+quietly='policy=$1 sudo=$2; shift 2
+kept=$policy.webvl-kept
+[ -e "$kept" ] || [ ! -e "$policy" ] || $sudo mv "$policy" "$kept" || exit
+restore() { if [ -e "$kept" ]; then $sudo mv "$kept" "$policy"; else $sudo rm -f "$policy"; fi; }
+trap restore EXIT
+printf "#!/bin/sh\nexit 101\n" | $sudo tee "$policy" >/dev/null && $sudo chmod 755 "$policy" || exit
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$@"'
+step "installing ${missing[*]}" "${lock[@]}" bash -c "$quietly" bash "$policy" "$sudo" "${missing[@]}"

@@ -6,7 +6,10 @@
 # share/). Between the README's steps, once the web server says it listens,
 # headless Chromium (tests/codegen/browser.py) opens the home page and sends
 # an order from its form; the README's query must then list it, and its
-# stop commands must leave no server running and no folder. Every step
+# stop commands must leave no server running and no folder. The steps run
+# with no locale, as on a fresh machine: an article with an umlaut, added
+# as the README adds its articles, is stored as UTF-8 and ordered, and the
+# README's query prints the same bytes as under a UTF-8 locale. Every step
 # that fails is named. Where the system allows it, the shell runs in a
 # network and process namespace of its own: its loopback is private (the
 # README's port 8080 is taken by no one else) and what it leaves running
@@ -65,6 +68,12 @@ query = [i for i, b in enumerate(blocks) if any("SELECT * FROM orders" in l for 
 if len(query) != 1 or query[0] != len(blocks) - 2:
     sys.exit(f"README: want the set-up, the query of the orders and the stop, found blocks {blocks}")
 setup, ask, stop = sum(blocks[:-2], []), blocks[-2], blocks[-1]
+# The README's insertion of the articles once more, with an article of a
+# non-ASCII name instead.
+added = [i for i, l in enumerate(setup) if "INSERT INTO articles VALUES" in l]
+if len(added) != 1:
+    sys.exit(f"README: want one insertion of articles, found {len(added)}")
+setup.insert(added[0] + 1, re.sub(r"VALUES .*\"$", "VALUES ('K\u00e4se', 4.5)\"", setup[added[0]]))
 if uid == "0":
     said = re.search(r"as root add `--user=root` after `--no-defaults` to `([^`]+)` and `([^`]+)`",
                      " ".join(section.split()))
@@ -78,13 +87,15 @@ if uid == "0":
     setup = [as_root(l) for l in setup]
     if sum("--user=root" in l for l in setup) != 2:
         sys.exit(f"README: the set-up does not run {' and '.join(said.groups())} once each: {setup}")
-with open(f"{work}/steps.sh", "w") as f:
+with open(f"{work}/steps.sh", "w", encoding="utf-8") as f:
     f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"' ERR\n")
     for line in setup:
         f.write(line + '\necho "db=${db:-} web=${web:-}" >"$STEPS/state"\n')
     f.write('dbd=$(cat $db/mariadb.pid)\n')
     f.write('timeout 180 python3 "$BROWSER" "$STEPS" <"$STEPS/visit" >"$STEPS/visited" 2>&1\n')
     f.write("{ " + "\n".join(ask) + "\n} >\"$STEPS/orders\"\n")
+    f.write("( export LC_ALL=C.UTF-8\n" + "\n".join(ask) + "\n) >\"$STEPS/orders.utf8\"\n")
+    f.write('mariadb --no-defaults --socket=$db/mysql.sock -u root webshop -N -B -e "SELECT HEX(name) FROM articles WHERE price = 4.5" >"$STEPS/article"\n')
     f.write("\n".join(stop) + "\n")
     f.write("trap - ERR\n")
     f.write('for pid in $web $dbd; do kill -0 $pid 2>/dev/null && echo "process $pid runs"; done >"$STEPS/left"\n')
@@ -97,7 +108,7 @@ check "the README's steps are read" 0 "$?"
 cat >"$work/visit" <<'JSON'
 {"url": "http://127.0.0.1:8080/home.php", "form": "form1",
  "type": [["customer", "Ada"], ["address", "Main Street 1"], ["password", "secret"]],
- "choose": [["payment", "card"], ["article", "Bread"], ["quantity", "2"]]}
+ "choose": [["payment", "card"], ["article", "K\u00e4se"], ["quantity", "2"]]}
 JSON
 tr -d '\n' <"$work/visit" >"$work/visit.line" && mv "$work/visit.line" "$work/visit"
 
@@ -112,7 +123,7 @@ if unshare --net --pid --fork --kill-child true 2>/dev/null; then
 else
     echo "no namespaces here: the steps run on the system's loopback"
 fi
-(cd "$work/tree" && STEPS=$work TMPDIR=/tmp BROWSER=$src/tests/codegen/browser.py timeout 300 \
+(cd "$work/tree" && unset LANG LANGUAGE $(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p') && STEPS=$work TMPDIR=/tmp BROWSER=$src/tests/codegen/browser.py timeout 300 \
     "${isolated[@]}" bash -c '{ [ -z "$0" ] || python3 -c "$0"; } && exec bash "$STEPS/steps.sh"' \
     "${isolated:+$up_loopback}" >"$work/steps.log" 2>&1)
 check "the steps' shell ends" 0 "$?"
@@ -125,7 +136,10 @@ hex() { printf %s "$1" | od -An -tx1 | tr -d ' \n'; }
 check "... with the page's form_name and a token" "1 1" \
     "$(tr ' ' '\n' <"$work/visited" 2>/dev/null | grep -cx "$(hex form_name):$(hex form1)") \
 $(tr ' ' '\n' <"$work/visited" 2>/dev/null | grep -cxE "$(hex form_token):(3[0-9]|6[1-6]){64}")"
-check "the README's query lists the order" "Ada	Bread	2" "$(grep -P '^Ada\t' "$work/orders" 2>/dev/null)"
+check "the article added with no locale is stored in UTF-8" 4BC3A47365 "$(cat "$work/article" 2>/dev/null)"
+check "the README's query lists the order" "Ada	Käse	2" "$(grep -P '^Ada\t' "$work/orders" 2>/dev/null)"
+check "... the same bytes with no locale as under a UTF-8 locale" "" \
+    "$(cmp "$work/orders" "$work/orders.utf8" 2>&1 && [ -s "$work/orders" ] || echo differ)"
 check "the README's stop leaves no server and no folder" "" "$(cat "$work/left" 2>/dev/null || echo "not run")"
 [ "$failed" -eq 0 ] || { echo "the steps printed:"; cat "$work/steps.log"; }
 
