@@ -43,9 +43,11 @@ proc answered {key token} {
 }
 # Sends the shown order form twice at once: the table person locked, so
 # that the first sending's insert waits; the second sent once the first
-# waits there and let go when the server has taken it too. The two
-# answers as {status code location}.
-proc twiceAtOnce {cookie token id name} {
+# waits there and let go when the server has taken it too (with a file
+# that the session store notes each read in: when the second has read the
+# session twice, finding the form running). The two answers as {status
+# code location}.
+proc twiceAtOnce {cookie token id name {reads ""}} {
     set db [open "|[list [::site::program mariadb] --no-defaults --socket=$::site::sock -u root -n -N -B shop] 2>@1" r+]
     fconfigure $db -blocking 0 -buffering line
     try {
@@ -63,10 +65,16 @@ proc twiceAtOnce {cookie token id name} {
                     expr {[::site::sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST
                         WHERE INFO LIKE 'insert into person%'"] == 1}
                 }
+                if {$reads ne ""} { set read [string length [::cg::read $reads]] }
             }
         }
         awaitEvents 20 "the server to take the second sending" {
             expr {[regexp -all { Accepted} [::cg::read $::site::printed]] >= $accepted + 2}
+        }
+        if {$reads ne ""} {
+            awaitEvents 20 "the second sending to read the session again" {
+                expr {[string length [::cg::read $reads]] >= $read + 2}
+            }
         }
         puts $db "UNLOCK TABLES; SELECT 'unlocked';"
         awaitEvents 20 "the table's release" { append said [read $db]; string match *unlocked* $said }
@@ -79,11 +87,12 @@ proc twiceAtOnce {cookie token id name} {
 }
 # Checks that the shown form sent twice at once and again later stores one
 # row and answers each sending with the first's redirect.
-proc storedOnce {what name} {
+proc storedOnce {what name {reads ""}} {
     lassign [::site::visit form.php] ::cookie ::token ::id
     set ::name $name
+    set ::reads $reads
     ::t::check "$what: one shown form sent twice at once, both answered with the thanks page's redirect" {
-        twiceAtOnce $cookie $token $id $name
+        twiceAtOnce $cookie $token $id $name $reads
     } [list [list ok 303 ./list.php?added=$name] [list ok 303 ./list.php?added=$name]]
     ::t::check "... one row stored" {rows $name} 1
     ::t::check "... sent again later: the same redirect, nothing stored" {
@@ -185,12 +194,16 @@ try {
     puts $fd [string map [list @COMPAT@ [file normalize [file join $::site::here .. .. share php mysql_compat.php]] \
             @DIR@ $::site::dir/unlocked] {<?php
 require '@COMPAT@';
-/* Each session a file, read and replaced whole, never locked */
+/* Each session a file, read and replaced whole, never locked; each read noted by a byte in a file */
 class UnlockedSessions implements SessionHandlerInterface, SessionUpdateTimestampHandlerInterface {
     private function path($id) { return '@DIR@/' . $id; }
     public function open($path, $name): bool { return true; }
     public function close(): bool { return true; }
-    public function read($id): string|false { $data = @file_get_contents($this->path($id)); return $data === false ? '' : $data; }
+    public function read($id): string|false {
+        file_put_contents('@DIR@.reads', '.', FILE_APPEND);
+        $data = @file_get_contents($this->path($id));
+        return $data === false ? '' : $data;
+    }
     public function write($id, $data): bool {
         return file_put_contents($this->path($id) . '.new', $data) !== false && rename($this->path($id) . '.new', $this->path($id));
     }
@@ -208,7 +221,9 @@ session_set_save_handler(new UnlockedSessions(), true);}]
     } finally {
         unset ::env(PHP_CLI_SERVER_WORKERS)
     }
-    storedOnce "a session store that does not lock" Nochmal
+    set reads $::site::dir/unlocked.reads
+    close [open $reads w]
+    storedOnce "a session store that does not lock" Nochmal $reads
     ::t::check "... PHP logged nothing more" {logLines} $logged
 } finally {
     ::site::finish
