@@ -175,7 +175,7 @@ _SZAT0* quotingModeLog()
 _SZAT0* formRefusedLog()
 {
     static _SZATText text = asciiText(
-        "'Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)'");
+        "'Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal");
     return ZATErrorLog(&text);
 }
 
@@ -322,7 +322,7 @@ RequestNameFault requestNameFault(char const* name)
         return {RequestNameFault::Control};
     char const* const key = seen & FoldedByte ? phpRequestKey(name) : name;
     if (*key == 'f' || *key == 'S')
-        for (char const* own : {"form_name", "form_token", "Submit"})
+        for (char const* own : {"form_name", "form_token", "form_id", "Submit"})
             if (std::strcmp(key, own) == 0)
                 return {RequestNameFault::SiteName, own};
     return {};

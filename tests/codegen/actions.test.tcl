@@ -27,7 +27,8 @@ set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::check "no form names the action: no mapping left from the run before" {
     set text [::cg::read $dir/save.php]
-    list [regexp {include_once\('connect.php'\);\n *\n} $text] [string first {$_REQUEST['who']} $text]
+    list [regexp {include_once\('connect.php'\);\n(?:[^\n]*\n){3} *if \(!headers_sent\(\)\) \{ session_write_close\(\); session_start\(\); \}\n *\n} $text] \
+        [string first {$_REQUEST['who']} $text]
 } {1 -1}
 
 # 3. An action's name that would leave the output directory is refused.

@@ -326,6 +326,9 @@ set control {has a control character in its name, which a request does not carry
         [list error "the field '  form.name' of the page 'start' [string map {@ form_name} $own]" {}] \
     {requestName field {form[name}} ok [list error "the field 'form\[name' of the page 'start' [string map {@ form_name} $own]" {}] \
     {requestName field Submit} ok [list error "the field 'Submit' of the page 'start' [string map {@ Submit} $own]" {}] \
+    {requestName field form_id} ok [list error "the field 'form_id' of the page 'start' [string map {@ form_id} $own]" {}] \
+    {requestName parameter {form.id}} ok \
+        [list error "the parameter 'form.id' of the page 'start' [string map {@ form_id} $own]" {}] \
     {requestName parameter { Submit}} ok \
         [list error "the parameter ' Submit' of the page 'start' [string map {@ Submit} $own]" {}] \
     {requestName parameter form.token} ok \

@@ -161,9 +161,10 @@ proc exampleSite {} {
 }
 
 # Sends the form (form1, form2, ...) of page with the fields in the
-# session of cookie with its token.
+# session of cookie with its token, as the page shows it anew (its id).
 proc send {page form cookie token fields} {
-    ::site::request $page -cookie $cookie -post [list form_name $form form_token $token {*}$fields Submit Submit]
+    set id [::site::formId [::site::body $page -cookie $cookie] $form]
+    ::site::request $page -cookie $cookie -post [list form_name $form form_token $token form_id $id {*}$fields Submit Submit]
 }
 # Signs in through the form of signin (the action login unless given) as
 # user with roles, from the session of cookie (a new one unless given):

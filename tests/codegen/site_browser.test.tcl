@@ -189,7 +189,8 @@ try {
         "*<form class='' action='./sel6.php?owner=A&amp;x=%27%3C' method='POST'>*"
     ::t::check "a form to a page carries them as hidden fields, but for its own fields and the form's" {
         set page [::site::body "sel6.php?owner=A&item=Apfel&form_name=x&t=%09%27"]
-        lsearch -all -inline -not [regexp -all -inline {<input type='hidden' name='[^']*' value='[^']*'>} $page] *form_token*
+        lsearch -all -inline -not -regexp [regexp -all -inline {<input type='hidden' name='[^']*' value='[^']*'>} $page] \
+            {name='form_(token|id)'}
     } [list "<input type='hidden' name='form_name' value='form1'>" "<input type='hidden' name='form_name' value='form2'>" \
         "<input type='hidden' name='owner' value='A'>" "<input type='hidden' name='t' value='&#9;&#039;'>"]
 

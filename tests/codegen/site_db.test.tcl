@@ -103,8 +103,8 @@ try {
     } {{Anna Berlin Bert Berlin Carl Berlin Li Berlin Anna Berlin} 1}
 
     # Signing in: the action stores the roles in a new session.
-    lassign [::site::visit signin.php] before token
-    set r [::site::submit signin.php $before [list roles "Gast Admin"] $token]
+    lassign [::site::visit signin.php] before token id
+    set r [::site::submit signin.php $before [list roles "Gast Admin"] $token $id]
     ::t::check "the sign-in goes on to the secret page in a new session" {
         list [::site::get $r status] [::site::get $r location] [expr {[::site::get $r cookie] ne $before}]
     } {303 ./secret.php 1}

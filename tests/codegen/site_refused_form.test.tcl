@@ -85,12 +85,13 @@ try {
     # The link leads back to the form, which then goes on.
     set r [::site::request $order -cookie $cookie]
     regexp {name='form_token' value='([0-9a-f]*)'} [::site::get $r body] -> token
-    set r [::site::request $order -cookie $cookie -post [concat $fields form_token $token]]
+    set r [::site::request $order -cookie $cookie -post [concat $fields form_token $token form_id [::site::formId [::site::get $r body]]]]
     ::t::check "back at the form: sent with its token, on to the success page" {
         list [::site::get $r status] [::site::get $r location]
     } {303 ./done.php}
-    lassign [::site::visit start.php?who=x $cookie] - token
-    set r [::site::request start.php?who=x -cookie $cookie -post [list form_name frameform1 text t form_token $token Submit Submit]]
+    lassign [::site::visit start.php?who=x $cookie frameform1] - token id
+    set r [::site::request start.php?who=x -cookie $cookie \
+        -post [list form_name frameform1 text t form_token $token form_id $id Submit Submit]]
     ::t::check "... and the frame's form" {list [::site::get $r status] [::site::get $r location]} {303 ./done.php}
     ::t::check "PHP logged nothing more over the normal requests" {logLines} $logged
 } finally {

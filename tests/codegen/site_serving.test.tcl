@@ -37,10 +37,13 @@ proc served {printed request} { expr {[string first "\]: $request\n" [::cg::read
 # "/", or ""), sends the sign-in's form back in the same session: the
 # answer.
 proc signIn {folder {cookie ""}} {
-    lassign [::site::visit ${folder}signin.php $cookie] cookie token
-    ::site::submit ${folder}signin.php $cookie {roles Admin} $token
+    lassign [::site::visit ${folder}signin.php $cookie] cookie token id
+    ::site::submit ${folder}signin.php $cookie {roles Admin} $token $id
 }
-proc order {folder cookie token name} { ::site::submit ${folder}form.php $cookie [list name $name city Berlin qty 1] $token }
+# Sends the order form that a visit showed (its token and id) with the name.
+proc order {folder cookie token id name} {
+    ::site::submit ${folder}form.php $cookie [list name $name city Berlin qty 1] $token $id
+}
 proc stored {name} { ::site::sql "SELECT city FROM person WHERE name = '$name'" }
 proc status {r} { ::site::get $r status }
 # What PHP logged since the log held logged bytes.
@@ -82,8 +85,8 @@ try {
         list [::site::admitted secret.php $admin] [::site::admitted secret.php $admin] \
             [served $first "GET /secret.php"] [served $second "GET /secret.php"]
     } {1 1 1 1}
-    lassign [::site::visit form.php $admin] - token
-    set r [order "" $admin $token Balanced]
+    lassign [::site::visit form.php $admin] - token id
+    set r [order "" $admin $token $id Balanced]
     ::t::check "... an order fetched from one and sent to the other lands in MariaDB" {
         list [status $r] [::site::get $r location] [stored Balanced] [served $second "POST /form.php"]
     } {303 ./list.php?added=Balanced Berlin 1}
@@ -108,7 +111,7 @@ try {
     } {403 {}}
     set ::site::port $firstPort
     set admin [::site::get [signIn ""] cookie]
-    lassign [::site::visit form.php $admin] - token
+    lassign [::site::visit form.php $admin] - token id
     set ::site::port $secondPort
     set other [lindex [::site::visit signin.php] 0]
     ::t::check "... signed in on one server, anonymous on the other, also under its session name" {
@@ -117,7 +120,7 @@ try {
             [expr {[::site::cookieName $other] ne [::site::cookieName $admin]}]
     } {0 0 1}
     ::t::check "... an order fetched from the one and sent to the other answers 403, nothing stored" {
-        list [status [order "" $admin $token Unbalanced]] [stored Unbalanced]
+        list [status [order "" $admin $token $id Unbalanced]] [stored Unbalanced]
     } {403 {}}
     ::site::stopWeb
 
@@ -129,13 +132,13 @@ try {
         serve $rel $value -d opcache.enable=0 -d realpath_cache_size=0
         set logged [string length [::site::phpLog]]
         set admin [::site::get [signIn current/] cookie]
-        lassign [::site::visit current/form.php $admin] - token
+        lassign [::site::visit current/form.php $admin] - token id
         exec ln -sfn r2 $rel/next
         exec mv -T $rel/next $rel/current
         ::t::check "$what: the release switched from r1 to r2 while the visitor was signed in" {
             list [::site::body current/release.php] [::site::admitted current/secret.php $admin]
         } [list r2 $kept]
-        set r [order current/ $admin $token Released$kept]
+        set r [order current/ $admin $token $id Released$kept]
         ::t::check "... the form fetched before the switch sent after it" {
             list [status $r] [stored Released$kept]
         } [expr {$kept ? {303 Berlin} : {403 {}}}]

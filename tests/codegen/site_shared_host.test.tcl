@@ -46,8 +46,8 @@ try {
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
 
     # Signing in on /a/: the session's name and the cookie's path are /a/'s.
-    lassign [::site::visit a/signin.php] before token
-    set r [::site::submit a/signin.php $before {roles Admin} $token]
+    lassign [::site::visit a/signin.php] before token id
+    set r [::site::submit a/signin.php $before {roles Admin} $token $id]
     set admin [::site::get $r cookie]
     ::t::check "signed in on /a/: on to its Admin's page in a new session, its cookie /a/'s, HttpOnly, SameSite=Lax" {
         list [::site::get $r status] [::site::get $r location] [expr {$admin ne $before}] \
@@ -107,7 +107,7 @@ try {
         "a page" 200 [::site::request a/form.php -cookie $guest] \
         "a signed-in page" 200 [::site::request a/secret.php -cookie $admin] \
         "a page refusing a visitor without its role" 302 [::site::request a/secret.php -cookie $guest] \
-        "an action's redirect to its page" 303 [::site::submit a/form.php $guest {name Anna city Berlin qty 1} $token] \
+        "an action's redirect to its page" 303 [::site::submit a/form.php $guest {name Anna city Berlin qty 1}] \
         "a check's refusal" 200 [::site::submit a/form.php $guest {name { } city Berlin qty 1} $token] \
         "a form's redirect to a page" 303 [::site::request a/form.php?form_name=form2&maxlen=4&Submit=Submit -cookie $guest] \
         "a login's redirect in a new session" 303 [::site::submit a/signin.php "" {roles Gast}] \
@@ -120,7 +120,7 @@ try {
     } "Formular der Seite /a/form.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)\n"
     lappend answers \
         "an action's error handler's redirect" 303 \
-            [::site::submit a/form.php $guest [list name [string repeat x 300] city Bonn qty 1] $token] \
+            [::site::submit a/form.php $guest [list name [string repeat x 300] city Bonn qty 1]] \
         "the 500 page of a failing query" 500 [::site::request a/broken.php]
     foreach {what status r} $answers {
         ::t::check "$what: nosniff, no X-Powered-By, not cacheable" {

@@ -246,6 +246,14 @@ proc ::site::stopWeb {} {
         if {$program eq "mariadbd"} { lappend kept $program $pid } else { lappend stopped $program $pid }
     }
     set pids $kept
+    # A web server run with workers (PHP_CLI_SERVER_WORKERS) forks them
+    # once it listens; each is stopped by its own id, as the server leaves
+    # them running.
+    foreach {program pid} $stopped {
+        if {$program ne "php" || [catch {open /proc/$pid/task/$pid/children} f]} continue
+        foreach child [read $f] { if {[running $child php]} { lappend stopped php $child } }
+        close $f
+    }
     foreach {program pid} $stopped { catch {exec kill $pid} }
     catch { await 10 "the web servers to stop" {
         expr {![llength [lmap {program pid} $stopped { if {![::site::running $pid $program]} continue; set pid }]]}
@@ -317,17 +325,28 @@ proc ::site::request {path args} {
 proc ::site::body {path args} { dict get [request $path {*}$args] body }
 # The values of the answer's header name (in lower case), a list.
 proc ::site::header {r name} { expr {[dict exists $r headers $name] ? [dict get $r headers $name] : {}} }
-# A visit of path: {cookie token} of the session, new or the one given.
-proc ::site::visit {path {cookie ""}} {
+# A visit of path: {cookie token id} of the session, new or the one given,
+# and the id of the form (form1 unless given) as the page showed it.
+proc ::site::visit {path {cookie ""} {form form1}} {
     set r [request $path -cookie $cookie]
     regexp {name='form_token' value='([0-9a-f]*)'} [dict get $r body] -> token
-    list [dict get $r cookie] $token
+    list [dict get $r cookie] $token [formId [dict get $r body] $form]
+}
+# The id that the form (form1, form2, ...) carries on the page body; empty
+# when it carries none.
+proc ::site::formId {body {form form1}} {
+    set id ""
+    set pattern {name='form_name' value='@'></input>\s*<input type='hidden' name='form_token' value='[^']*'></input>}
+    append pattern {\s*<input type='hidden' name='form_id' value='([0-9a-f]*)'}
+    regexp [string map [list @ $form] $pattern] $body -> id
+    return $id
 }
 # Submits the first form of page with the fields, in the session of
-# cookie and with its token (or the token given).
-proc ::site::submit {page cookie fields {token ""}} {
-    if {$token eq ""} { lassign [visit $page $cookie] cookie token }
-    request $page -cookie $cookie -post [list form_name form1 form_token $token {*}$fields Submit Submit]
+# cookie: the form as a visit of the page shows it, its token and id, or
+# the token and id given (of a visit before).
+proc ::site::submit {page cookie fields {token ""} {id ""}} {
+    if {$token eq ""} { lassign [visit $page $cookie] cookie token id }
+    request $page -cookie $cookie -post [list form_name form1 form_token $token form_id $id {*}$fields Submit Submit]
 }
 # Adds a person through the form of the page form, in a session of its own;
 # the quantity is 1 unless given, as a browser sends the select's first option.

@@ -133,6 +133,8 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 <form class='' action='./start.php<?php $params = $_GET; unset($params['Submit'], $params['form_name'], $params['form_token']); $params = http_build_query($params); echo $params === '' ? '' : '?' . xhtml_attr($params); ?>' method='POST'>
    <input type='hidden' name='form_name' value='form1'></input>
    <input type='hidden' name='form_token' value='<?php echo htmlspecialchars((string) ($_SESSION['form_token'] ?? ''), ENT_QUOTES, 'UTF-8'); ?>'></input>
+   <?php /* Jedes gezeigte Formular hat eine eigene Kennung, offen in der Sitzung, die die letzten 50 hält */ $form_id = bin2hex(random_bytes(16)); $form_ids = isset($_SESSION['form_ids']) && is_array($_SESSION['form_ids']) ? $_SESSION['form_ids'] : array(); $form_ids[$form_id] = true; $_SESSION['form_ids'] = array_slice($form_ids, -50, null, true); ?>
+   <input type='hidden' name='form_id' value='<?php echo $form_id; ?>'></input>
    <table cellpadding='3'>
    <tr><td><label for='who'>Name</label></td>
    <td><input id='who' type='text' name='who' value=''></input></td>
