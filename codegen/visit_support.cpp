@@ -261,7 +261,7 @@ struct ByteKinds {
         for (int b = 0; b < 0x20; ++b)
             kind[b] = ControlByte;
         kind[0x7F] = ControlByte;
-        kind[' '] = kind['.'] = kind['['] = FoldedByte;
+        kind[0x20] = kind[0x2E] = kind[0x5B] = FoldedByte;  // " ", ".", "["
         kind[0xC0] = NulLead;
     }
 };
