@@ -165,10 +165,15 @@ _SZAT0* dbRefusedLog()
     return ZATErrorLog(&text);
 }
 
+_SZAT0* modeReadLog()
+{
+    static _SZATText text = asciiText("'Abfrage des sql_mode der Sitzung fehlgeschlagen: ' . mysql_error($link)");
+    return ZATErrorLog(&text);
+}
+
 _SZAT0* quotingModeLog()
 {
-    static _SZATText text = asciiText(
-        "'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))");
+    static _SZATText text = asciiText("'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . $modes[0]");
     return ZATErrorLog(&text);
 }
 

@@ -28,8 +28,12 @@ $host="";
    }
    $modes = mysql_query("SELECT @@SESSION.sql_mode", $link);
    $modes = $modes ? mysql_fetch_row($modes) : false;
-   if (! $modes || array_intersect(explode(',', (string) $modes[0]), $quoting)) {
-      error_log(addcslashes('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link)), "\0..\37\177\\"));
+   if (! $modes) {
+      error_log(addcslashes('Abfrage des sql_mode der Sitzung fehlgeschlagen: ' . mysql_error($link), "\0..\37\177\\"));
+      trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
+   }
+   if (array_intersect(explode(',', (string) $modes[0]), $quoting)) {
+      error_log(addcslashes('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . $modes[0], "\0..\37\177\\"));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
 return $link;
