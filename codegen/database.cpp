@@ -27,7 +27,8 @@ void _VS1pcodeGen_DataBase(NODEPTR node, void* ctx)
     _SZAT0* connect = number == 0 ? ZATAsIs("<?php header('X-Content-Type-Options: nosniff'); "
                                             "header_remove('X-Powered-By'); // not used ?>")
                                   : ZATDBConnect(name, host, port, type, user, password, ZATIncludeOnly(),
-                                                 cg::dbRefusedLog(), cg::dbErrorLog(), cg::quotingModeLog());
+                                                 cg::dbRefusedLog(), cg::dbErrorLog(), cg::modeReadLog(),
+                                                 cg::quotingModeLog());
     cg::writeFile(c, VLString("connect.php"), connect);
 }
 

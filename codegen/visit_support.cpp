@@ -165,10 +165,15 @@ _SZAT0* dbRefusedLog()
     return ZATErrorLog(&text);
 }
 
+_SZAT0* modeReadLog()
+{
+    static _SZATText text = asciiText("'Abfrage des sql_mode der Sitzung fehlgeschlagen: ' . mysql_error($link)");
+    return ZATErrorLog(&text);
+}
+
 _SZAT0* quotingModeLog()
 {
-    static _SZATText text = asciiText(
-        "'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))");
+    static _SZATText text = asciiText("'sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . $modes[0]");
     return ZATErrorLog(&text);
 }
 
@@ -261,7 +266,7 @@ struct ByteKinds {
         for (int b = 0; b < 0x20; ++b)
             kind[b] = ControlByte;
         kind[0x7F] = ControlByte;
-        kind[' '] = kind['.'] = kind['['] = FoldedByte;
+        kind[0x20] = kind[0x2E] = kind[0x5B] = FoldedByte;  // " ", ".", "["
         kind[0xC0] = NulLead;
     }
 };

@@ -113,12 +113,14 @@ void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 
 // The site's log lines (ZATErrorLog of a PHP expression, its texts kept
 // for the process and known to be ASCII): a PHP error's text, the
-// database's error, connect.php's refused database and its session's
-// sql_mode that still reads texts otherwise (or why it could not be read),
-// a form refused for its token (the page's script, no value of the form).
+// database's error, connect.php's refused database, the failed query of
+// its session's sql_mode (with the database's error) and a sql_mode that
+// still reads texts otherwise, a form refused for its token (the page's
+// script, no value of the form).
 _SZAT0* phpErrorLog();
 _SZAT0* dbErrorLog();
 _SZAT0* dbRefusedLog();
+_SZAT0* modeReadLog();
 _SZAT0* quotingModeLog();
 _SZAT0* formRefusedLog();
 

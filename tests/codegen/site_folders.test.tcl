@@ -2,7 +2,7 @@
 # browser sends otherwise than PHP names them, below /x/ of one PHP web
 # server with one session store: each session cookie's path is the folder
 # as a browser sends it, raw where it sends a byte raw ([ ]), encoded where
-# it encodes one (% ^ and a letter beyond ASCII), and /x/ for a folder
+# it encodes one (% ^ \ and a letter beyond ASCII), and /x/ for a folder
 # holding , or ; (which no cookie's path can carry). In headless Chromium
 # (browser.py) a visitor signs in on each, is let into its Admin page, and
 # each copy's order form is stored. Every wait is bounded; the servers and
@@ -18,6 +18,7 @@ set folders [list \
     {a]b}           {a]b}           {/x/a]b/} \
     plain           plain           /x/plain/ \
     "a%b^\u00e9"    a%25b%5E%C3%A9  /x/a%25b%5E%C3%A9/ \
+    {a\b}           a%5Cb           /x/a%5Cb/ \
 ]
 # A URL's path as Tcl's http package takes it: brackets encoded.
 proc sent {path} { string map {[ %5B ] %5D} $path }

@@ -489,6 +489,30 @@ try {
     }
     ::site::sql {SET GLOBAL sql_mode = DEFAULT}
 
+    # A connection that the server ends once the session's sql_mode is set,
+    # as a restart of the server ends it: the page answers its 500 and logs
+    # the failed query of the sql_mode with the server's error, no sql_mode.
+    set lost [file join $::site::dir lost_compat.php]
+    set fd [open $lost w]
+    puts $fd [string map {"function mysql_query(" "function mysql_compat_query("} [::cg::read $compat]]
+    puts $fd {function mysql_query($query, $link = null)
+{
+    $result = mysql_compat_query($query, $link);
+    if (strncmp($query, 'SET SESSION sql_mode', 20) === 0) { mysql_compat_query('KILL CONNECTION_ID()', $link); }
+    return $result;
+}}
+    close $fd
+    set log [file join $::site::dir cli-lost.log]
+    set out [exec timeout 30 [::site::program php] -d auto_prepend_file=$lost -d mysqli.default_socket=$::site::sock \
+        -d error_reporting=E_ALL -d display_errors=0 -d log_errors=1 -d error_log=$log \
+        -d session.save_path=$::site::dir $wrapper 2>@1]
+    set logged [split [string trim [::cg::read $log]] \n]
+    ::t::check "a connection ended after its sql_mode is set: the 500 page, the failed query logged with its error" {
+        list [string match "*Die Seite kann zur Zeit nicht angezeigt werden*" $out] [llength $logged] \
+            [regexp {\] Abfrage des sql_mode der Sitzung fehlgeschlagen: (MySQL server has gone away|Lost connection to server during query)$} [lindex $logged 0]] \
+            [string match "*DB Verbindung fehlgeschlagen!*" [lindex $logged 1]]
+    } {1 2 1 1}
+
     # A float that is not finite is 0, as a text that is no number.
     foreach value {1e999 -1e999 x} {
         ::t::check "the float parameter $value is 0: every row" {

@@ -107,7 +107,8 @@ TEST(Values, AssignmentReleasesAndShares)
     EXPECT_EQ(old->refCount, 1);  // only our extra reference is left
     Tcl_DecrRefCount(old);
     EXPECT_EQ(a.getObj(), b.getObj());
-    b = b;
+    VLString& same = b;  // a self-assignment, through a reference
+    b = same;
     EXPECT_EQ(refCount(a), 2);
 }
 

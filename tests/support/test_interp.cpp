@@ -2,6 +2,7 @@
 #include "test_interp.h"
 
 #include "model/model.h"
+#include "runtime/address_sanitizer.h"
 #include "runtime/vl_value.h"
 #include "tclinterface/tclinter_init.h"
 
@@ -25,6 +26,9 @@ Tcl_Interp* interpreter(char const* argv0)
         std::exit(2);
     }
     Tcl_SetVar(interp, "::testSupportDir", WEBVL_TEST_SUPPORT_DIR, TCL_GLOBAL_ONLY);
+    // Whether the system runs under AddressSanitizer, as the system itself
+    // tells it: gcc links the sanitizer's library, clang links it in.
+    Tcl_SetVar(interp, "::testSanitized", WEBVL_ASAN ? "1" : "0", TCL_GLOBAL_ONLY);
     return interp;
 }
 

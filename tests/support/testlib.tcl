@@ -6,6 +6,7 @@
 #   ::t::cases NAME ROWS                  ROWS: {script ok|error expected} triples
 #   ::t::true  NAME SCRIPT                the script's result is a true boolean
 #   ::t::memory                           the process's resident memory in KiB
+#   ::t::sanitized                        1 when the system runs under AddressSanitizer
 # Scripts run at global level. ::t::finish prints the count line.
 namespace eval ::t {
     variable passed 0
@@ -72,6 +73,8 @@ proc ::t::memory {} {
     regexp {VmRSS:\s+(\d+)} $status -> kib
     return $kib
 }
+
+proc ::t::sanitized {} { return $::testSanitized }
 
 proc ::t::finish {} {
     variable passed

@@ -14,12 +14,7 @@
 # cases are skipped.
 namespace eval ::rr {
     variable runs 20
-    variable sanitized [apply {{} {
-        set fd [open /proc/self/maps]
-        set maps [read $fd]
-        close $fd
-        string match *libasan* $maps
-    }}]
+    variable sanitized [::t::sanitized]
 }
 
 proc ::rr::flat {name view elem} {

@@ -53,7 +53,8 @@ TEST(DrawingsTest, EveryDrawingKeepsTheRulesTheEngineReliesOn)
 
         // A fresh object has declared nothing; its draw() declares it all.
         std::unique_ptr<VisVectorDrawing> fresh = entry.make();
-        EXPECT_EQ(typeid(*fresh), typeid(*entry.object));
+        VisVectorDrawing const& made = *fresh;
+        EXPECT_EQ(typeid(made), typeid(*entry.object));
         EXPECT_EQ(fresh->figureProp.getSize() + fresh->containerNames.getSize() + fresh->intPosX.getSize(), 0);
         EXPECT_FALSE(fresh->inited);
         fresh->draw();

@@ -50,6 +50,8 @@ VALUE_TYPES = {
 POINTER_CLASSES = ("ObservedType", "VLRegion", "VisContainerInterface2", "VisContainerPosition2",
                    "VisDrawingTrafo", "NonOverlappingSolver", "AggregateRelation", "VLObjectPointer",
                    "VLPoint", "VLString", "VLList", "VLBoolean", "VLHashtable")
+# Those of them declared as struct, so declared ahead as they are defined.
+POINTER_STRUCTS = ("VisContainerPosition2",)
 
 
 class GrammarError(Exception):
@@ -404,7 +406,7 @@ def nodes_header(world, g):
              "#ifndef " + guard, "#define " + guard, ""]
     lines += ['#include "%s"' % i for i in sorted(includes)]
     lines += ["", "#include <cstdint>", ""]
-    lines += ["class %s;" % f for f in sorted(forwards)]
+    lines += ["%s %s;" % ("struct" if f in POINTER_STRUCTS else "class", f) for f in sorted(forwards)]
     lines.append("")
     for name, code in sorted(g.symbols.items(), key=lambda x: x[1]):
         lines.append("constexpr int SYM_%s = %d;" % (name, code))

@@ -47,7 +47,7 @@ if (is_string($site_key) && strlen($site_key) < 32) { trigger_error('SITE_KEY ha
 $site_key = hash_hmac('sha256', '4:shop,4:shop,14:db.example.org,', is_string($site_key) ? $site_key : __DIR__);
 /* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel und der Ordner des angefragten Skripts, wie ein Browser ihn sendet; vor einem Ordner mit , oder ;, die kein Pfad eines Cookies trägt, endet der Pfad */
 session_name('S' . substr($site_key, 0, 20));
-$session_path = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/') . '/';
+$session_path = rtrim(dirname(isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/'), '/') . '/';
 $session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcspn($session_path, ',;')), '/') + 1);
 $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
 session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
