@@ -25,11 +25,22 @@
    }
    if (ob_get_level() === 0) { ob_start(); }
    $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
-   if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token)) {
-      /* Ein Formular, dessen Token nicht das der Sitzung ist (von anderswo gesendet oder abgelaufen): ins Log die Seite, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
+   $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
+   /* Das gezeigte Formular noch einmal, während sein erstes Senden läuft: warten auf dessen Antwort, die Sitzung neu gelesen, höchstens 30 Sekunden nach dem Nehmen */
+   for ($form_wait = 0; $form_wait < 600 && is_int($_SESSION['form_ids'][$form_sent] ?? null) && time() < $_SESSION['form_ids'][$form_sent] + 30 && !headers_sent(); $form_wait++) { session_abort(); usleep(50000); session_start(); }
+   /* ... nachdem es gelang: dieselbe Antwort, nichts läuft noch einmal */
+   if (is_string($_SESSION['form_ids'][$form_sent] ?? null)) {
+      header('HTTP/1.1 303 See Other');
+      header('Location: ' . $_SESSION['form_ids'][$form_sent]);
+      ob_flush();
+      exit;
+   }
+   $form_refusal = !isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token) ? 'sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)' : (($_SESSION['form_ids'][$form_sent] ?? null) !== true ? 'seine Kennung ist in der Sitzung nicht offen (schon gesendet oder abgelaufen)' : '');
+   if ($form_refusal !== '') {
+      /* Ein Formular, dessen Token nicht das der Sitzung ist oder dessen Kennung sie nicht offen hält: ins Log die Seite und der Grund, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
       while (ob_get_level() > 0) { ob_end_clean(); }
       $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
-      error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)'));
+      error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal));
       $params = $_GET;
       unset($params['Submit'], $params['form_name'], $params['form_token']);
       $params = http_build_query($params);
@@ -40,7 +51,7 @@
    }
    $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    register_shutdown_function(function () {
-      global $session_login;
+      global $session_login, $form_taken;
       if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
          /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
          if (headers_sent()) {
@@ -58,6 +69,8 @@
          }
          $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
       }
+      /* Ein genommenes Formular, dessen Aktion ohne Antwort endete (auf ihrer Fehlerseite, in einem Fehler, mit exit): ein neues Senden wird abgewiesen */
+      if (isset($form_taken) && session_status() === PHP_SESSION_ACTIVE && is_int($_SESSION['form_ids'][$form_taken] ?? null)) { $_SESSION['form_ids'][$form_taken] = false; }
    });
    $permission_list = '';
    $session_roles = ($_SESSION['site_key'] ?? null) === $site_key && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
@@ -80,6 +93,10 @@
    }
    }
    include_once('connect.php');
+   /* Das Formular ist genommen, bevor eine Operation läuft: mit der Zeit des Nehmens in die gespeicherte Sitzung */
+   $form_taken = $form_sent;
+   $_SESSION['form_ids'][$form_taken] = time();
+   if (!headers_sent()) { session_write_close(); session_start(); }
    $name = (isset($_POST['who']) && is_string($_POST['who']) ? $_POST['who'] : '');
    
    $city = "Berlin";
@@ -215,8 +232,11 @@ $count = 1; ?>
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
    $params = http_build_query(array());
+   $form_answer = './done.php' . ($params === '' ? '' : '?' . $params);
+   /* Die Antwort, die dasselbe gezeigte Formular bei jedem neuen Senden bekommt */
+   if (isset($form_taken) && session_status() === PHP_SESSION_ACTIVE) { $_SESSION['form_ids'][$form_taken] = $form_answer; }
    header('HTTP/1.1 303 See Other');
-   header('Location: ./done.php' . ($params === '' ? '' : '?' . $params));
+   header('Location: ' . $form_answer);
    ob_flush();
    exit;
    

@@ -28,8 +28,12 @@ $host="";
    }
    $modes = mysql_query("SELECT @@SESSION.sql_mode", $link);
    $modes = $modes ? mysql_fetch_row($modes) : false;
-   if (! $modes || array_intersect(explode(',', (string) $modes[0]), $quoting)) {
-      error_log(log_text('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . ($modes ? $modes[0] : mysql_error($link))));
+   if (! $modes) {
+      error_log(log_text('Abfrage des sql_mode der Sitzung fehlgeschlagen: ' . mysql_error($link)));
+      trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
+   }
+   if (array_intersect(explode(',', (string) $modes[0]), $quoting)) {
+      error_log(log_text('sql_mode der Sitzung liest Texte anders, als sie geschrieben sind: ' . $modes[0]));
       trigger_error("DB Verbindung fehlgeschlagen! Versuchen Sie es später nochmal", E_USER_ERROR);
    }
 return $link;
