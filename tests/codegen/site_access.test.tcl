@@ -319,8 +319,8 @@ try {
     # bytes, a line break and a backslash as ever; the line holds nothing
     # but printable ASCII.
     set logged [string length [::site::phpLog]]
-    lassign [::site::visit signin.php] cookie token
-    set r [::site::request signin.php -cookie $cookie -post [list form_name form8 form_token $token roles Gast Submit Submit] \
+    lassign [::site::visit signin.php "" form8] cookie token id
+    set r [::site::request signin.php -cookie $cookie -post [list form_name form8 form_token $token form_id $id roles Gast Submit Submit] \
         -encoded user=Ada%C2%85%C2%9B%D8%9C%E2%80%8E%E2%80%8F%E2%80%AA%E2%80%AB%E2%80%AC%E2%80%AD%E2%80%AE%E2%81%A6%E2%81%A7%E2%81%A8%E2%81%A9%E2%80%A8%E2%80%A9%9B%0A%5C%C3%A4]
     set traced [string range [::site::phpLog] $logged end]
     set shown {Kein Zugang: Ada\302\205\302\233\330\234\342\200\216\342\200\217\342\200\252\342\200\253\342\200\254}

@@ -156,10 +156,10 @@ proc served {n request {offset 0}} {
 }
 proc accessed {n} { file size $::site::dir/fpm-$n.access }
 proc signIn {{cookie ""}} {
-    lassign [::site::visit signin.php $cookie] cookie token
-    ::site::submit signin.php $cookie {roles Admin} $token
+    lassign [::site::visit signin.php $cookie] cookie token id
+    ::site::submit signin.php $cookie {roles Admin} $token $id
 }
-proc order {cookie token name} { ::site::submit form.php $cookie [list name $name city Berlin qty 1] $token }
+proc order {cookie token id name} { ::site::submit form.php $cookie [list name $name city Berlin qty 1] $token $id }
 proc stored {name} { ::site::sql "SELECT city FROM person WHERE name = '$name'" }
 proc status {r} { ::site::get $r status }
 proc loggedSince {logged} { string range [::site::phpLog] $logged end }
@@ -299,14 +299,14 @@ try {
         list [::site::admitted secret.php $admin] [::site::admitted secret.php $admin] \
             [served 1 "GET /secret.php" [lindex $at 0]] [served 2 "GET /secret.php" [lindex $at 1]]
     } {1 1 1 1}
-    lassign [::site::visit form.php $admin] - token
+    lassign [::site::visit form.php $admin] - token id
     ::t::check "... an order fetched from one pool and sent to the other lands in MariaDB" {
-        set r [order $admin $token Pooled]
+        set r [order $admin $token $id Pooled]
         list [status $r] [::site::get $r location] [stored Pooled]
     } {303 ./list.php?added=Pooled Berlin}
 
     # Both releases switched by their links under load.
-    lassign [::site::visit form.php $admin] - token
+    lassign [::site::visit form.php $admin] - token id
     set load $::site::dir/load.out
     set loader [startLoad 4 $load $::site::dir/switched $::site::dir/stop]
     ::site::await 30 "the load to start" { expr {[loadLines $load] >= 20} }
@@ -325,7 +325,7 @@ try {
         list [::site::admitted secret.php $admin] [::site::admitted secret.php $admin]
     } {1 1}
     ::t::check "... the form shown before the switch taken" {
-        set r [order $admin $token Switched]
+        set r [order $admin $token $id Switched]
         list [status $r] [::site::get $r location] [stored Switched]
     } {303 ./list.php?added=Switched Berlin}
     set switchedAt [loadLines $load]
