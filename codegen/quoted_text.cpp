@@ -69,6 +69,9 @@ std::string quotedText(char const* text)
                 putByte(out, p[i]);
         } else if (invisible(c.code)) {
             putCode(out, c.code);
+        } else if (c.code == 0xFFFD && c.length == 3 && b == 0xED) {
+            // a lone surrogate (Tcl's form), which no UTF-8 holds: its code
+            putCode(out, (b & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu));
         } else {
             out.append(reinterpret_cast<char const*>(p), c.length);
         }

@@ -45,8 +45,8 @@ std::string unquoted(std::string const& quote)
 
 // Whether the quote holds a byte or character that shows nothing or moves
 // the line: anything but printable ASCII and well-formed characters other
-// than C1 controls, bidirectional controls and separators (a lone
-// surrogate of Tcl's form is a character of its own).
+// than C1 controls, bidirectional controls, separators and lone surrogates
+// of Tcl's form.
 bool holdsHidden(std::string const& quote)
 {
     auto const* p = reinterpret_cast<unsigned char const*>(quote.data());
@@ -54,7 +54,8 @@ bool holdsHidden(std::string const& quote)
     while (p < end) {
         TclChar const c = tclChar(p, end);
         char32_t const x = c.code;
-        if (c.illFormed || x < 0x20 || (x >= 0x7F && x <= 0x9F) || x == 0x061C || x == 0x200E || x == 0x200F ||
+        bool const loneSurrogate = x == 0xFFFD && c.length == 3 && *p == 0xED;
+        if (c.illFormed || loneSurrogate || x < 0x20 || (x >= 0x7F && x <= 0x9F) || x == 0x061C || x == 0x200E || x == 0x200F ||
             (x >= 0x2028 && x <= 0x202E) || (x >= 0x2066 && x <= 0x2069))
             return true;
         p += c.length;
@@ -76,6 +77,7 @@ std::vector<QuoteCase> const QUOTE_CASES = {
     {"\xC2\x80\xC2\x9F", "'\\u0080\\u009F'"},
     {"\xC2\x9B[2J", "'\\u009B[2J'"},
     {"a\xD8\x9C" "b", "'a\\u061Cb'"},
+    {"a\xED\xA0\x80" "b\xED\xBF\xBF", "'a\\uD800b\\uDFFF'"},
     {"\xE2\x80\x8E\xE2\x80\x8F", "'\\u200E\\u200F'"},
     {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE", "'\\u202A\\u202B\\u202C\\u202D\\u202E'"},
     {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "'\\u2066\\u2067\\u2068\\u2069'"},
@@ -86,9 +88,9 @@ std::vector<QuoteCase> const QUOTE_CASES = {
     {"\\x9B \\u0085 \\uD800", "'\\x5Cx9B \\x5Cu0085 \\x5CuD800'"},
     {"\\x5C", "'\\x5Cx5C'"},
     {"\\u008 \\x9 \\u \\", "'\\u008 \\x9 \\u \\'"},
-    // Shown as they are: letters, U+FFFD, a character above U+FFFF and a
-    // lone surrogate in Tcl's form, the neighbours of the escaped ranges.
-    {"K\xC3\xA4" "se \xEF\xBF\xBD \xED\xA0\xBD\xED\xB8\x80 \xED\xA0\x80", "'K\xC3\xA4se \xEF\xBF\xBD \xED\xA0\xBD\xED\xB8\x80 \xED\xA0\x80'"},
+    // Shown as they are: letters, U+FFFD, a character above U+FFFF (a
+    // surrogate pair in Tcl's form), the neighbours of the escaped ranges.
+    {"K\xC3\xA4" "se \xEF\xBF\xBD \xED\xA0\xBD\xED\xB8\x80", "'K\xC3\xA4se \xEF\xBF\xBD \xED\xA0\xBD\xED\xB8\x80'"},
     {"\xC2\xA0\xD8\x9B\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "'\xC2\xA0\xD8\x9B\xE2\x80\x8D\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA'"},
 };
 

@@ -66,7 +66,7 @@ set ff [encoding convertfrom identity \xFF]
     {refused {page \u00c9 page E\u0301}} ok
         {error {the page '\u00c9' and the page 'E\u0301' would both write the file 'E\u0301.php'} {}}
     {refused {page \ud800 page $fffd}} ok
-        {error {the page '\ud800' and the page '$fffd' would both write the file '$fffd.php'} {}}
+        {error {the page '\\uD800' and the page '$fffd' would both write the file '$fffd.php'} {}}
     {lindex [refused {page $eAcute page e page \u00e8}] 0} ok ok
 }]
 ::t::check "bytes that are no UTF-8 and U+FFFD collide" {
