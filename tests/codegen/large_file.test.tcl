@@ -5,10 +5,7 @@
 # build, whose allocator holds freed memory back.
 source [file join [file dirname [info script]] cglib.tcl]
 ::rec::logging 0
-set fd [open /proc/self/maps]
-set sanitized [string match *libasan* [read $fd]]
-close $fd
-if {$sanitized} {
+if {[::t::sanitized]} {
     puts "skipped: resident memory is the sanitizer's"
     ::t::true "skipped" {expr 1}
     return
