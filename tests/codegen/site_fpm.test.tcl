@@ -340,11 +340,7 @@ try {
         }]
     } {{after r2} before}
 
-    if {[info exists ::env(WEBVL_SKIP_FORM_ONCE)]} {
-        puts "skipped: one shown form sent twice (WEBVL_SKIP_FORM_ONCE)"
-    } else {
-        formTakenOnce $admin
-    }
+    formTakenOnce $admin
     ::t::check "PHP reported nothing" {loggedSince $logged} {}
 } finally {
     stopServers
