@@ -115,8 +115,8 @@ void claimFileName(Context& c, VLString const& name, FileOwner const& owner);
 // for the process and known to be ASCII): a PHP error's text, the
 // database's error, connect.php's refused database, the failed query of
 // its session's sql_mode (with the database's error) and a sql_mode that
-// still reads texts otherwise, a form refused for its token (the page's
-// script, no value of the form).
+// still reads texts otherwise, a form refused for its token or its id
+// (the page's script and the reason, no value of the form).
 _SZAT0* phpErrorLog();
 _SZAT0* dbErrorLog();
 _SZAT0* dbRefusedLog();
