@@ -61,7 +61,10 @@ void _VS1pcodeGen_WebApplication(NODEPTR node, void* ctx)
     auto* n = static_cast<_TPpcodeGen_WebApplication*>(node);
     MEWebApplication* e = cg::bindElement<MEWebApplication>(n);
     checkRoleNames(e);
-    c.sessionStart = ZATSessionStart(ZATPhpSingle(applicationKey(e).c_str()));
+    // Every page's and action's session start: the resend of a shown form
+    // answered before anything else runs, its refusal page with it.
+    c.sessionStart = ZATSessionStart(ZATPhpSingle(applicationKey(e).c_str()),
+                                     ZATFormRefused(ZATPageQuery(), cg::formRefusedLog()));
     cg::Offer<_TPpcodeGen_WebApplication> app(c.app, n);
     c.holdingFiles = true;
     cg::visit(1, n->slot_webZone(), c);  // every target's file name and link properties

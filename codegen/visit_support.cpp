@@ -180,7 +180,7 @@ _SZAT0* quotingModeLog()
 _SZAT0* formRefusedLog()
 {
     static _SZATText text = asciiText(
-        "'Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal");
+        "'Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal[1]");
     return ZATErrorLog(&text);
 }
 

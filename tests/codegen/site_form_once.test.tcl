@@ -14,16 +14,21 @@ proc orderFields {token id name} {
 # Sends the shown order form (its session's cookie and token, its id) with the name.
 proc order {cookie token id name} { ::site::request form.php -cookie $cookie -post [orderFields $token $id $name] }
 proc answer {r} { list [::site::get $r status] [::site::get $r location] }
+# A refused sending's page: its status, title, text and link.
 proc refused {r} {
-    list [::site::get $r status] [string match "*<title>Formular abgelehnt</title>*" [::site::get $r body]] \
-        [lindex [regexp -inline {<a href="([^"]*)">Zur\u00fcck zum Formular</a>} [::site::get $r body]] 1]
+    regexp {<title>([^<]*)</title></head><body><p>([^<]*)</p><p><a href="([^"]*)">Zur\u00fcck zum Formular</a>} \
+        [::site::get $r body] - title text link
+    list [::site::get $r status] $title $text $link
 }
+set expired {403 {Formular abgelehnt} {Das Formular ist abgelaufen.} ./form.php}
+set unanswered [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars endete ohne seine Antwort.\
+    Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden." ./form.php]
 proc logLines {} {
     set log [encoding convertfrom utf-8 [::site::phpLog]]
     lmap line [split [string trimright $log \n] \n] { regsub {^\[[^\]]*\] } $line "" }
 }
 proc refusedLine {} {
-    return "Formular der Seite /form.php abgewiesen: seine Kennung ist in der Sitzung nicht offen (schon gesendet oder abgelaufen)"
+    return "Formular der Seite /form.php abgewiesen: seine Kennung ist in der Sitzung nicht offen (abgelaufen)"
 }
 
 # Waits, running the event loop, until script is true, at most seconds long.
@@ -152,7 +157,7 @@ try {
             "an id of another session" [lindex [::site::visit form.php] 2]] {
         ::t::check "$what: the refused-form page with its link to the form, nothing stored" {
             list [refused [order $cookie $token $id Fremd]] [rows Fremd]
-        } {{403 1 ./form.php} 0}
+        } [list $expired 0]
         lappend logged [refusedLine]
     }
     ::t::check "... each refusal one line in PHP's log" {logLines} $logged
@@ -172,17 +177,18 @@ try {
         list [answer [order $cookie $token $id $long]] [rows $long]
     } [list [list 303 ./refused.php?errno=256] 0]
     set r [order $cookie $token $id Danach]
-    ::t::check "... the same shown form sent again: the refused-form page, nothing stored" {
+    ::t::check "... the same shown form sent again: the page of a sending that ended unanswered, nothing stored" {
         list [refused $r] [rows Danach]
-    } {{403 1 ./form.php} 0}
-    set fresh [::site::formId [::site::body [lindex [refused $r] 2] -cookie $cookie]]
+    } [list $unanswered 0]
+    set fresh [::site::formId [::site::body [lindex [refused $r] 3] -cookie $cookie]]
     ::t::check "... its link leads to a fresh form, which stores" {
         list [expr {$fresh ni [list "" $id]}] [answer [order $cookie $token $fresh Danach]] [rows Danach]
     } {1 {303 ./list.php?added=Danach} 1}
     ::t::check "... PHP's log: the database's error and the refusal" {
         lassign [lrange [logLines] [llength $logged] end] error failed refusal
         list [string match "Data too long for column 'name'*" $error] [string match "Datenbankfehler in */save.php:*" $failed] \
-            [expr {$refusal eq [refusedLine]}] [llength [logLines]]
+            [expr {$refusal eq "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgef\u00fchrt sein)"}] \
+            [llength [logLines]]
     } [list 1 1 1 [expr {[llength $logged] + 3}]]
 
     # A session store that does not lock: the second sending reads the

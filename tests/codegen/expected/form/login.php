@@ -22,47 +22,77 @@
       $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
       session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
       session_start();
+      /* Die Sitzung einer Kennung, die eine Anmeldung erneuerte, dient nur noch dem neuen Senden desselben gezeigten Formulars: es geht in der neuen Sitzung weiter, deren Kennung vom Server kommt; jede andere Anfrage bekommt eine neue leere Sitzung */
+      if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
+         $session_renewed = isset($_POST['form_id']) && is_string($_POST['form_id']) && $_POST['form_id'] !== '' && hash_equals((string) $_SESSION['session_renewed'][0], $_POST['form_id']) ? $_SESSION['session_renewed'][1] : '';
+         session_abort();
+         if ($session_renewed === '') { $session_renewed = session_create_id(); } else { ini_set('session.use_strict_mode', '0'); }
+         session_id($session_renewed);
+         session_start();
+      }
+      /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: während sein erstes Senden läuft (sein Prozess auf diesem Rechner lebt), warten auf dessen Antwort, die Sitzung neu gelesen, höchstens 30 Sekunden nach dem Nehmen; ist sein Prozess einer eines anderen Rechners, bis dahin */
+      $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
+      $form_running = false;
+      for ($form_wait = 0; $form_wait < 600 && is_array($_SESSION['form_ids'][$form_sent] ?? null) && isset($_SESSION['form_ids'][$form_sent][2]) && ($form_running = $_SESSION['form_ids'][$form_sent][1] !== gethostname() || !function_exists('posix_kill') || $_SESSION['form_ids'][$form_sent][2] !== getmypid() && (posix_kill($_SESSION['form_ids'][$form_sent][2], 0) || posix_get_last_error() === 1)) && time() < $_SESSION['form_ids'][$form_sent][0] + 30; $form_wait++) { session_abort(); usleep(50000); session_start(); }
+      /* ... nachdem es gelang: dieselbe Antwort, nichts läuft noch einmal */
+      if (is_string($_SESSION['form_ids'][$form_sent] ?? null)) {
+         header('HTTP/1.1 303 See Other');
+         header('Location: ' . $_SESSION['form_ids'][$form_sent]);
+         ob_flush();
+         exit;
+      }
+      /* ... nachdem es ohne Antwort endete oder nach 30 Sekunden keine hat: was es auftrug, kann ausgeführt sein */
+      if (isset($_SESSION['form_ids'][$form_sent]) && $_SESSION['form_ids'][$form_sent] !== true) {
+         $form_refusal = is_array($_SESSION['form_ids'][$form_sent]) && $form_running ? array(409, 'sein erstes Senden hat nach 30 Sekunden keine Antwort (was es auftrug, kann ausgeführt sein)', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars hat nach 30 Sekunden noch keine Antwort. Was es auftrug, kann ausgeführt sein: sehen Sie nach, bevor Sie es noch einmal senden.') : array(409, 'sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgeführt sein)', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars endete ohne seine Antwort. Was es auftrug, kann ausgeführt worden sein: sehen Sie nach, bevor Sie es noch einmal senden.');
+         /* Ein Formular, das nicht läuft ($form_refusal: Status, Grund, Titel und Text): ins Log die Seite und der Grund, dem Besucher eine kurze Seite, die ihn sagt, mit dem Weg zurück zu ihr und einem neuen Formular */
+         while (ob_get_level() > 0) { ob_end_clean(); }
+         $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
+         error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal[1]));
+         $params = $_GET;
+         unset($params['Submit'], $params['form_name'], $params['form_token']);
+         $params = http_build_query($params);
+         $form_link = './' . rawurlencode(substr(strrchr('/' . $form_script, '/'), 1)) . ($params === '' ? '' : '?' . $params);
+         if (!headers_sent()) { http_response_code($form_refusal[0]); header('Content-Type: text/html; charset=utf-8'); }
+         echo '<!DOCTYPE html><html><head><title>', $form_refusal[2], '</title></head><body><p>', $form_refusal[3], '</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
+         exit;
+      }
    }
    if (ob_get_level() === 0) { ob_start(); }
    $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
    $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
-   /* Das gezeigte Formular noch einmal, während sein erstes Senden läuft: warten auf dessen Antwort, die Sitzung neu gelesen, höchstens 30 Sekunden nach dem Nehmen */
-   for ($form_wait = 0; $form_wait < 600 && is_int($_SESSION['form_ids'][$form_sent] ?? null) && time() < $_SESSION['form_ids'][$form_sent] + 30 && !headers_sent(); $form_wait++) { session_abort(); usleep(50000); session_start(); }
-   /* ... nachdem es gelang: dieselbe Antwort, nichts läuft noch einmal */
-   if (is_string($_SESSION['form_ids'][$form_sent] ?? null)) {
-      header('HTTP/1.1 303 See Other');
-      header('Location: ' . $_SESSION['form_ids'][$form_sent]);
-      ob_flush();
-      exit;
-   }
-   $form_refusal = !isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token) ? 'sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)' : (($_SESSION['form_ids'][$form_sent] ?? null) !== true ? 'seine Kennung ist in der Sitzung nicht offen (schon gesendet oder abgelaufen)' : '');
-   if ($form_refusal !== '') {
-      /* Ein Formular, dessen Token nicht das der Sitzung ist oder dessen Kennung sie nicht offen hält: ins Log die Seite und der Grund, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
+   $form_refusal = !isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token) ? array(403, 'sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', 'Formular abgelehnt', 'Das Formular wurde von anderswo gesendet oder ist abgelaufen.') : (($_SESSION['form_ids'][$form_sent] ?? null) !== true ? array(403, 'seine Kennung ist in der Sitzung nicht offen (abgelaufen)', 'Formular abgelehnt', 'Das Formular ist abgelaufen.') : null);
+   if ($form_refusal !== null) {
+      /* Ein Formular, das nicht läuft ($form_refusal: Status, Grund, Titel und Text): ins Log die Seite und der Grund, dem Besucher eine kurze Seite, die ihn sagt, mit dem Weg zurück zu ihr und einem neuen Formular */
       while (ob_get_level() > 0) { ob_end_clean(); }
       $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
-      error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal));
+      error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal[1]));
       $params = $_GET;
       unset($params['Submit'], $params['form_name'], $params['form_token']);
       $params = http_build_query($params);
       $form_link = './' . rawurlencode(substr(strrchr('/' . $form_script, '/'), 1)) . ($params === '' ? '' : '?' . $params);
-      if (!headers_sent()) { http_response_code(403); header('Content-Type: text/html; charset=utf-8'); }
-      echo '<!DOCTYPE html><html><head><title>Formular abgelehnt</title></head><body><p>Das Formular wurde von anderswo gesendet oder ist abgelaufen.</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
+      if (!headers_sent()) { http_response_code($form_refusal[0]); header('Content-Type: text/html; charset=utf-8'); }
+      echo '<!DOCTYPE html><html><head><title>', $form_refusal[2], '</title></head><body><p>', $form_refusal[3], '</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
       exit;
    }
    $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    register_shutdown_function(function () {
       global $session_login, $form_taken;
       if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-         /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+         /* Die Sitzung der Kennung, mit der die Anfrage kam, hält danach nur noch, wohin ein neues Senden des genommenen Formulars geht, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
          if (headers_sent()) {
             if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
          } else {
             $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
-            if ($session_values !== null) { session_destroy(); }
-            session_id($session_login[0]);
+            /* Eine Kennung, die die Aktion selbst machte, endet; die alte und die neue nimmt die Sitzung, wie der Server sie nennt, für den Rest der Anfrage, die keine Kennung eines Cookies mehr liest */
+            if ($session_values !== null && session_id() !== $session_login[0]) { session_destroy(); }
+            if (session_status() !== PHP_SESSION_ACTIVE) { ini_set('session.use_strict_mode', '0'); session_id($session_login[0]); session_start(); }
+            if ($session_values === null) { $session_values = $_SESSION; }
+            $session_renewed = session_create_id();
+            $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed));
+            session_write_close();
+            ini_set('session.use_strict_mode', '0');
+            session_id($session_renewed);
             session_start();
-            if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
-            session_regenerate_id(true);
             $_SESSION = $session_values;
             $_SESSION['form_token'] = bin2hex(random_bytes(32));
             $_SESSION['site_key'] = $GLOBALS['site_key'];
@@ -70,7 +100,7 @@
          $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
       }
       /* Ein genommenes Formular, dessen Aktion ohne Antwort endete (auf ihrer Fehlerseite, in einem Fehler, mit exit): ein neues Senden wird abgewiesen */
-      if (isset($form_taken) && session_status() === PHP_SESSION_ACTIVE && is_int($_SESSION['form_ids'][$form_taken] ?? null)) { $_SESSION['form_ids'][$form_taken] = false; }
+      if (isset($form_taken) && session_status() === PHP_SESSION_ACTIVE && is_array($_SESSION['form_ids'][$form_taken] ?? null)) { $_SESSION['form_ids'][$form_taken] = false; }
    });
    $permission_list = '';
    $session_roles = ($_SESSION['site_key'] ?? null) === $site_key && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
@@ -93,24 +123,29 @@
    }
    }
    include_once('connect.php');
-   /* Das Formular ist genommen, bevor eine Operation läuft: mit der Zeit des Nehmens in die gespeicherte Sitzung */
+   /* Das Formular ist genommen, bevor eine Operation läuft: mit der Zeit des Nehmens, dem Rechner und dem Prozess in die gespeicherte Sitzung */
    $form_taken = $form_sent;
-   $_SESSION['form_ids'][$form_taken] = time();
+   $_SESSION['form_ids'][$form_taken] = array(time(), gethostname(), getmypid());
    if (!headers_sent()) { session_write_close(); session_start(); }
    
    
    /* Redirect zur TargetPage */
    if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, hält danach nur noch, wohin ein neues Senden des genommenen Formulars geht, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
       if (headers_sent()) {
          if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
       } else {
          $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
-         if ($session_values !== null) { session_destroy(); }
-         session_id($session_login[0]);
+         /* Eine Kennung, die die Aktion selbst machte, endet; die alte und die neue nimmt die Sitzung, wie der Server sie nennt, für den Rest der Anfrage, die keine Kennung eines Cookies mehr liest */
+         if ($session_values !== null && session_id() !== $session_login[0]) { session_destroy(); }
+         if (session_status() !== PHP_SESSION_ACTIVE) { ini_set('session.use_strict_mode', '0'); session_id($session_login[0]); session_start(); }
+         if ($session_values === null) { $session_values = $_SESSION; }
+         $session_renewed = session_create_id();
+         $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed));
+         session_write_close();
+         ini_set('session.use_strict_mode', '0');
+         session_id($session_renewed);
          session_start();
-         if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
-         session_regenerate_id(true);
          $_SESSION = $session_values;
          $_SESSION['form_token'] = bin2hex(random_bytes(32));
          $_SESSION['site_key'] = $GLOBALS['site_key'];

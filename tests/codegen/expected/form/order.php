@@ -17,16 +17,21 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
    if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      /* Die Sitzung der Kennung, mit der die Anfrage kam, endet, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, hält danach nur noch, wohin ein neues Senden des genommenen Formulars geht, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
       if (headers_sent()) {
          if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
       } else {
          $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
-         if ($session_values !== null) { session_destroy(); }
-         session_id($session_login[0]);
+         /* Eine Kennung, die die Aktion selbst machte, endet; die alte und die neue nimmt die Sitzung, wie der Server sie nennt, für den Rest der Anfrage, die keine Kennung eines Cookies mehr liest */
+         if ($session_values !== null && session_id() !== $session_login[0]) { session_destroy(); }
+         if (session_status() !== PHP_SESSION_ACTIVE) { ini_set('session.use_strict_mode', '0'); session_id($session_login[0]); session_start(); }
+         if ($session_values === null) { $session_values = $_SESSION; }
+         $session_renewed = session_create_id();
+         $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed));
+         session_write_close();
+         ini_set('session.use_strict_mode', '0');
+         session_id($session_renewed);
          session_start();
-         if ($session_values === null) { $session_values = session_id() === $session_login[0] ? $_SESSION : array(); }
-         session_regenerate_id(true);
          $_SESSION = $session_values;
          $_SESSION['form_token'] = bin2hex(random_bytes(32));
          $_SESSION['site_key'] = $GLOBALS['site_key'];
@@ -52,6 +57,40 @@ $session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcsp
 $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
 session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
+/* Die Sitzung einer Kennung, die eine Anmeldung erneuerte, dient nur noch dem neuen Senden desselben gezeigten Formulars: es geht in der neuen Sitzung weiter, deren Kennung vom Server kommt; jede andere Anfrage bekommt eine neue leere Sitzung */
+if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
+   $session_renewed = isset($_POST['form_id']) && is_string($_POST['form_id']) && $_POST['form_id'] !== '' && hash_equals((string) $_SESSION['session_renewed'][0], $_POST['form_id']) ? $_SESSION['session_renewed'][1] : '';
+   session_abort();
+   if ($session_renewed === '') { $session_renewed = session_create_id(); } else { ini_set('session.use_strict_mode', '0'); }
+   session_id($session_renewed);
+   session_start();
+}
+/* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: während sein erstes Senden läuft (sein Prozess auf diesem Rechner lebt), warten auf dessen Antwort, die Sitzung neu gelesen, höchstens 30 Sekunden nach dem Nehmen; ist sein Prozess einer eines anderen Rechners, bis dahin */
+$form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
+$form_running = false;
+for ($form_wait = 0; $form_wait < 600 && is_array($_SESSION['form_ids'][$form_sent] ?? null) && isset($_SESSION['form_ids'][$form_sent][2]) && ($form_running = $_SESSION['form_ids'][$form_sent][1] !== gethostname() || !function_exists('posix_kill') || $_SESSION['form_ids'][$form_sent][2] !== getmypid() && (posix_kill($_SESSION['form_ids'][$form_sent][2], 0) || posix_get_last_error() === 1)) && time() < $_SESSION['form_ids'][$form_sent][0] + 30; $form_wait++) { session_abort(); usleep(50000); session_start(); }
+/* ... nachdem es gelang: dieselbe Antwort, nichts läuft noch einmal */
+if (is_string($_SESSION['form_ids'][$form_sent] ?? null)) {
+   header('HTTP/1.1 303 See Other');
+   header('Location: ' . $_SESSION['form_ids'][$form_sent]);
+   ob_flush();
+   exit;
+}
+/* ... nachdem es ohne Antwort endete oder nach 30 Sekunden keine hat: was es auftrug, kann ausgeführt sein */
+if (isset($_SESSION['form_ids'][$form_sent]) && $_SESSION['form_ids'][$form_sent] !== true) {
+   $form_refusal = is_array($_SESSION['form_ids'][$form_sent]) && $form_running ? array(409, 'sein erstes Senden hat nach 30 Sekunden keine Antwort (was es auftrug, kann ausgeführt sein)', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars hat nach 30 Sekunden noch keine Antwort. Was es auftrug, kann ausgeführt sein: sehen Sie nach, bevor Sie es noch einmal senden.') : array(409, 'sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgeführt sein)', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars endete ohne seine Antwort. Was es auftrug, kann ausgeführt worden sein: sehen Sie nach, bevor Sie es noch einmal senden.');
+   /* Ein Formular, das nicht läuft ($form_refusal: Status, Grund, Titel und Text): ins Log die Seite und der Grund, dem Besucher eine kurze Seite, die ihn sagt, mit dem Weg zurück zu ihr und einem neuen Formular */
+   while (ob_get_level() > 0) { ob_end_clean(); }
+   $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
+   error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal[1]));
+   $params = $_GET;
+   unset($params['Submit'], $params['form_name'], $params['form_token']);
+   $params = http_build_query($params);
+   $form_link = './' . rawurlencode(substr(strrchr('/' . $form_script, '/'), 1)) . ($params === '' ? '' : '?' . $params);
+   if (!headers_sent()) { http_response_code($form_refusal[0]); header('Content-Type: text/html; charset=utf-8'); }
+   echo '<!DOCTYPE html><html><head><title>', $form_refusal[2], '</title></head><body><p>', $form_refusal[3], '</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
+   exit;
+}
 if (!isset($_SESSION['form_token']) || !is_string($_SESSION['form_token'])) { $_SESSION['form_token'] = bin2hex(random_bytes(32)); }
 $permission_list = '';
 $session_roles = ($_SESSION['site_key'] ?? null) === $site_key && isset($_SESSION['Rollen_liste']) && is_string($_SESSION['Rollen_liste']) ? $_SESSION['Rollen_liste'] : '';
@@ -300,7 +339,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
 <form class='' action='./order.php<?php $params = $_GET; unset($params['Submit'], $params['form_name'], $params['form_token']); $params = http_build_query($params); echo $params === '' ? '' : '?' . xhtml_attr($params); ?>' method='POST'>
    <input type='hidden' name='form_name' value='form2'></input>
    <input type='hidden' name='form_token' value='<?php echo htmlspecialchars((string) ($_SESSION['form_token'] ?? ''), ENT_QUOTES, 'UTF-8'); ?>'></input>
-   <?php /* Jedes gezeigte Formular hat eine eigene Kennung, offen in der Sitzung, die die letzten 50 hält */ $form_id = bin2hex(random_bytes(16)); $form_ids = isset($_SESSION['form_ids']) && is_array($_SESSION['form_ids']) ? $_SESSION['form_ids'] : array(); $form_ids[$form_id] = true; $_SESSION['form_ids'] = array_slice($form_ids, -50, null, true); ?>
+   <?php /* Jedes gezeigte Formular hat eine eigene Kennung, offen in der Sitzung; am Ende der Anfrage behält sie die Kennungen der Seite nur, wenn die Seite gezeigt wird (200), und von allen die letzten 50 */ $form_id = bin2hex(random_bytes(16)); if (!isset($GLOBALS['form_ids_made'])) { $GLOBALS['form_ids_made'] = array(); register_shutdown_function(function () { if (session_status() === PHP_SESSION_ACTIVE && isset($_SESSION['form_ids']) && is_array($_SESSION['form_ids'])) { $_SESSION['form_ids'] = array_slice(http_response_code() === 200 ? $_SESSION['form_ids'] : array_diff_key($_SESSION['form_ids'], array_flip($GLOBALS['form_ids_made'])), -50, null, true); } }); } $GLOBALS['form_ids_made'][] = $form_id; if (!isset($_SESSION['form_ids']) || !is_array($_SESSION['form_ids'])) { $_SESSION['form_ids'] = array(); } $_SESSION['form_ids'][$form_id] = true; ?>
    <input type='hidden' name='form_id' value='<?php echo $form_id; ?>'></input>
    <table cellpadding='3'>
    <tr><td><label for='pw'>Passwort</label></td>
