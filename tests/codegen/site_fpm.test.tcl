@@ -1,160 +1,17 @@
 # The shop's site (sitelib.tcl) served as README.md's section "Serving a
-# generated site" says, on Debian's PHP-FPM and nginx: the section's key
-# command, pool lines and nginx lines copied out of the README as they
-# stand, each configuration passing its server's own check. Two pools at
-# two folders, each its own master on a unix socket, one session folder,
-# behind nginx on 127.0.0.1, whose front hands the requests to the two in
-# turn; PHP with its defaults (OPcache and the realpath cache on). Every
-# server runs from the test's configuration and folder and is stopped by
-# its process id; every wait is bounded by a condition.
-source [file join [file dirname [info script]] sitelib.tcl]
+# generated site" says, on Debian's PHP-FPM and nginx (fpmlib.tcl): the
+# PHP layer, the database's socket, the key and the sessions from the
+# section's lines alone, each configuration passing its server's own
+# check. Two pools at two folders, each its own master on a unix socket,
+# one session folder, behind nginx on 127.0.0.1, whose front hands the
+# requests to the two in turn; PHP with its defaults (OPcache and the
+# realpath cache on). Every server runs from the test's configuration and
+# folder and is stopped by its process id; every wait is bounded by a
+# condition.
+source [file join [file dirname [info script]] fpmlib.tcl]
 
-# The section's code blocks, each a list of its lines without their indentation.
-proc readmeBlocks {} {
-    set text [::cg::read [file join $::site::here .. .. README.md]]
-    if {![regexp {\n## Serving a generated site\n(.*?)\n## } $text -> section]} { error "README: no serving section" }
-    set blocks {}
-    set block {}
-    foreach line [split $section\n \n] {
-        if {[string match "    *" $line]} {
-            lappend block [string trimleft $line]
-        } elseif {[llength $block]} {
-            lappend blocks $block
-            set block {}
-        }
-    }
-    return $blocks
-}
-# The one block holding pattern (a glob of one of its lines).
-proc readmeBlock {pattern} {
-    set found {}
-    foreach b [readmeBlocks] { if {[lsearch -glob $b $pattern] >= 0} { lappend found $b } }
-    if {[llength $found] != 1} { error "README: want one block with a line like '$pattern', found [llength $found]" }
-    lindex $found 0
-}
-# The README's example paths, as the README's lines name them, and this test's own.
-proc ours {lines folder pool} {
-    regsub -all {(^|[^_[:alnum:]])KEY(?![_[:alnum:]])} [join $lines \n] "\\1$::key" text
-    string map [list /var/www/shop $folder /mnt/shared/sessions $::site::dir/sessions /run/php/php8.2-fpm.sock $pool] $text
-}
-
-namespace eval ::fpm { variable servers {} }
-# Socket paths stay in /tmp, as the database's does.
-proc socketPath {name} { return /tmp/$::site::stem-$name.sock }
-# A server program started in the background, writing into file out:
-# its pid, kept for stopServers.
-proc startServer {name out args} {
-    set pid [exec {*}$args >& $out &]
-    lappend ::fpm::servers $name $pid
-    return $pid
-}
-# Stops the servers started, each by its pid (SIGQUIT lets requests in
-# flight finish), killed when it still runs after 10 seconds.
-proc stopServers {} {
-    foreach {name pid} $::fpm::servers { catch {exec kill -QUIT $pid} }
-    catch { ::site::await 10 "the servers to stop" {
-        expr {![llength [lmap {name pid} $::fpm::servers { expr {[::site::alive $pid] ? $pid : [continue]} }]]}
-    } }
-    foreach {name pid} $::fpm::servers { if {[::site::alive $pid]} { catch {exec kill -KILL $pid} } }
-    set ::fpm::servers {}
-}
-proc root {} { expr {[exec id -u] == 0} }
-
-# The configuration of pool n, the README's lines for PHP-FPM in it: its file.
-proc poolConfig {n} {
-    set d $::site::dir
-    set conf $d/fpm-$n.conf
-    set fd [open $conf w]
-    puts $fd "\[global\]\npid = $d/fpm-$n.pid\nerror_log = $d/fpm-$n.log\ndaemonize = no\n[join $::globalLines \n]"
-    puts $fd "\[shop\]\nlisten = [socketPath fpm$n]\nlisten.mode = 0666\npm = static\npm.max_children = 4"
-    puts $fd "access.log = $d/fpm-$n.access\naccess.format = \"%m %r %s\"\ncatch_workers_output = yes"
-    foreach {name value} [list auto_prepend_file [file normalize [file join $::site::here .. .. share php mysql_compat.php]] \
-            mysqli.default_socket $::site::sock error_reporting E_ALL display_errors 0 log_errors 1 \
-            error_log $d/php-errors.log] {
-        puts $fd "php_admin_value\[$name\] = $value"
-    }
-    puts $fd [ours $::poolLines - -]
-    close $fd
-    return $conf
-}
-proc fpm {n args} {
-    list [::site::program php-fpm8.2] {*}[expr {[root] ? "-R" : ""}] -c $::site::dir/php.ini -y $::site::dir/fpm-$n.conf {*}$args
-}
-# Starts pool n, waiting for its "ready to handle connections".
-proc startPool {n} {
-    set log $::site::dir/fpm-$n.log
-    set pid [startServer fpm$n $::site::dir/fpm-$n.out {*}[fpm $n -F]]
-    if {[catch {::site::await 20 "pool $n to be ready" {
-        if {![::site::alive $pid]} { error "pool $n ended" }
-        expr {[file exists $log] && [string match "*ready to handle connections*" [::cg::read $log]]}
-    }} failure]} {
-        error "$failure:\n[::site::logTail $log]\n[::site::logTail $::site::dir/fpm-$n.out]"
-    }
-}
-# nginx's configuration: a front on 127.0.0.1:port handing each request to
-# the next of the two servers (unix sockets), each the README's nginx lines
-# at its folder with its pool's socket.
-proc nginxConfig {port folders} {
-    set d $::site::dir
-    file copy -force /etc/nginx/fastcgi_params $d/fastcgi_params
-    set fd [open $d/nginx.conf w]
-    if {[root]} { puts $fd "user root;" }
-    puts $fd "worker_processes 1;\npid $d/nginx.pid;\nerror_log $d/nginx-error.log;\nevents { worker_connections 128; }\nhttp {"
-    puts $fd "    access_log off;"
-    foreach t {client_body fastcgi proxy uwsgi scgi} { puts $fd "    ${t}_temp_path $d/nginx-$t;" }
-    puts $fd "    upstream pools { server unix:[socketPath web1]; server unix:[socketPath web2]; }"
-    puts $fd "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }"
-    set n 0
-    foreach folder $folders {
-        incr n
-        puts $fd "    server {\n        listen unix:[socketPath web$n];"
-        puts $fd [regsub -all -line {^} [ours $::nginxLines [file dirname $folder] [socketPath fpm$n]] {        }]
-        puts $fd "    }"
-    }
-    puts $fd "}"
-    close $fd
-}
-proc nginx {args} {
-    set d $::site::dir
-    list [::site::program nginx] -p $d/ -e $d/nginx-error.log -c $d/nginx.conf {*}$args
-}
-# A free port of the loopback interface, as the system picks it.
-proc freePort {} {
-    set s [socket -server {apply {{c a p} { close $c }}} -myaddr 127.0.0.1 0]
-    set port [lindex [fconfigure $s -sockname] 2]
-    close $s
-    return $port
-}
-proc answers {port} {
-    if {[catch {socket 127.0.0.1 $port} s]} { return 0 }
-    close $s
-    return 1
-}
-# Starts nginx from its configuration with the front on port (on another
-# free one, at most three times, when another program took it first),
-# waiting until its front answers: its port.
-proc startNginx {port folders} {
-    for {set try 1} {$try <= 3} {incr try} {
-        if {$try > 1} {
-            set port [freePort]
-            nginxConfig $port $folders
-        }
-        set pid [startServer nginx $::site::dir/nginx.out {*}[nginx -g "daemon off;"]]
-        if {![catch {::site::await 20 "nginx to answer" {
-            if {![::site::alive $pid]} { error "nginx ended" }
-            answers $port
-        }} failure]} { return $port }
-        catch {exec kill -KILL $pid}
-        if {![string match "*Address already in use*" [::cg::read $::site::dir/nginx-error.log]]} { break }
-    }
-    error "$failure:\n[::site::logTail $::site::dir/nginx-error.log]"
-}
-# Whether pool n answered the request ("POST /signin.php") since its
-# access log held offset bytes.
-proc served {n request {offset 0}} {
-    expr {[string first "$request " [string range [::cg::read $::site::dir/fpm-$n.access] $offset end]] >= 0}
-}
-proc accessed {n} { file size $::site::dir/fpm-$n.access }
+proc served {n request {offset 0}} { ::fpm::served $n $request $offset }
+proc accessed {n} { file size [::fpm::log access-$n] }
 proc signIn {{cookie ""}} {
     lassign [::site::visit signin.php $cookie] cookie token id
     ::site::submit signin.php $cookie {roles Admin} $token $id
@@ -162,7 +19,7 @@ proc signIn {{cookie ""}} {
 proc order {cookie token id name} { ::site::submit form.php $cookie [list name $name city Berlin qty 1] $token $id }
 proc stored {name} { ::site::sql "SELECT city FROM person WHERE name = '$name'" }
 proc status {r} { ::site::get $r status }
-proc loggedSince {logged} { string range [::site::phpLog] $logged end }
+proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
 
 # Requests of release.php, `threads` at once, one after the other each,
 # until the file stop exists (at most 120 s): each answer a line "before|after
@@ -193,7 +50,7 @@ pool = [threading.Thread(target=visit) for _ in range(int(threads))]
 for t in pool: t.start()
 for t in pool: t.join()}
     close $fd
-    startServer load $out.err [::site::program python3] $script $::site::port $threads $out $switched $stop
+    ::fpm::startServer load $out.err [::site::program python3] $script $::site::port $threads $out $switched $stop
 }
 proc loadLines {out} { expr {[file exists $out] ? [llength [split [string trimright [::cg::read $out] \n] \n]] : 0} }
 
@@ -245,16 +102,10 @@ proc formTakenOnce {cookie} {
 }
 
 unset -nocomplain ::env(SITE_KEY)
-file mkdir $::site::dir/sessions
-set ::key ""
 try {
-    set keyCommand [readmeBlock "*/dev/urandom*"]
-    set ::poolLines [readmeBlock {env\[SITE_KEY\] = KEY}]
-    set ::nginxLines [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"]
-    set ::globalLines [readmeBlock "process_control_timeout = *"]
-    set ::key [exec bash -c [join $keyCommand \n]]
-    ::t::true "the README's key command makes 32 bytes in hex" {regexp {^[0-9a-f]{64}$} $::key}
-
+    ::t::true "the README's key command makes 32 bytes in hex" {
+        regexp {^[0-9a-f]{64}$} [exec bash -c [join [::fpm::readmeBlock "*/dev/urandom*"] \n]]
+    }
     ::cg::shopAnswers
     set s [::cg::shopSite]
     set folders {}
@@ -272,21 +123,11 @@ try {
     ::site::startDatabase
     ::site::dbinit [lindex $folders 0] create
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
-
-    close [open $::site::dir/php.ini w]
-    foreach n {1 2} {
-        poolConfig $n
-        ::t::match "pool $n with the README's pool lines passes php-fpm8.2 -t" {
-            exec {*}[fpm $n -t] 2>@1
-        } "*configuration file * test is successful*"
-        startPool $n
-    }
-    set port [freePort]
-    nginxConfig $port $folders
-    ::t::match "nginx with the README's lines passes nginx -t" {exec {*}[nginx -t] 2>@1} \
-        "*syntax is ok*test is successful*"
-    set ::site::port [startNginx $port $folders]
-    set logged [string length [::site::phpLog]]
+    ::fpm::serve $folders
+    set logged [string length [::fpm::phpLog]]
+    ::t::check "a page answers on both pools from the README's lines alone" {
+        list [status [::site::request signin.php]] [status [::site::request signin.php]]
+    } {200 200}
 
     # A visitor signs in through one pool and is signed in on the other.
     set r [signIn]
@@ -341,9 +182,15 @@ try {
     } {{after r2} before}
 
     formTakenOnce $admin
+    ::t::check "the style sheet, which nginx serves itself, goes with its type and the README's header" {
+        set r [::site::request site.css]
+        list [status $r] [::site::header $r content-type] [::site::header $r x-content-type-options]
+    } {200 text/css nosniff}
+    ::t::check "every answer of the site carried nosniff once and no X-Powered-By" {
+        lsearch -all -inline -not $::site::sniffed "* release.php"
+    } {}
     ::t::check "PHP reported nothing" {loggedSince $logged} {}
 } finally {
-    stopServers
-    foreach name {fpm1 fpm2 web1 web2} { file delete [socketPath $name] }
+    ::fpm::stop
     ::site::finish
 }

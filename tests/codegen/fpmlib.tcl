@@ -1,0 +1,283 @@
+# The site served on Debian's PHP-FPM behind nginx from README.md's section
+# "Serving a generated site" alone: its key command, its install line of
+# the PHP layer, its pool, [global], nginx and redis lines copied as they
+# stand, only the operator's own values of its example paths (and KEY)
+# replaced by the test's. Each pool is a master of its own on a unix
+# socket with PHP's defaults (an empty php.ini), each behind an nginx
+# server of the README's lines on a unix socket; one nginx front on
+# 127.0.0.1 hands the requests to them in turn. What the test's own
+# configuration adds is only where things are (pid, log, socket paths),
+# the pool's size, an access log and, as root, the user to run as; PHP
+# runs with Debian's php.ini for PHP-FPM.
+#
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY?
+#       starts one pool per site folder (pool N serves the N-th folder, N
+#       from 1; a folder may be a symbolic link; N workers each, 4 unless
+#       given), nginx, and for -store redis a redis server of the test's
+#       own on a unix socket: the sessions in a folder by the README's
+#       pool lines, or in redis by its redis lines. Each configuration
+#       passes its server's check first (a check of the test each). KEY
+#       defaults to one made by the README's command. Call it after
+#       ::site::startDatabase. Sets ::site::port, so ::site::request and
+#       its kin reach the front.
+#   ::fpm::url               http://127.0.0.1:PORT/ of the front
+#   ::fpm::master N          the pid of pool N's master
+#   ::fpm::workers N         the pids of pool N's workers now
+#   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
+#                            (pool N's requests, "METHOD URI STATUS"), nginx
+#                            (nginx's error log, where PHP's messages land),
+#                            redis
+#   ::fpm::phpLog            PHP's messages so far (nginx's error log's
+#                            "FastCGI sent in stderr" lines)
+#   ::fpm::served N REQUEST ?OFFSET?  whether pool N answered REQUEST ("POST
+#                            /signin.php") after OFFSET bytes of its access log
+#   ::fpm::stop              stops what serve started, each by its pid
+#                            (SIGQUIT; SIGKILL after 10 s)
+#   ::fpm::readmeBlock GLOB  the section's one code block with a line like GLOB
+#   ::fpm::startServer NAME OUT COMMAND...  a program of the test in the
+#                            background, stopped by ::fpm::stop: its pid
+# ::site::finish after ::fpm::stop removes the folder and stops the database.
+source [file join [file dirname [info script]] sitelib.tcl]
+
+namespace eval ::fpm {
+    variable servers {}   ;# name pid ... of the programs started
+    variable pools 0      ;# the pools started
+    variable key ""
+    variable store files
+    variable port 0
+}
+
+# The section's code blocks, each a list of its lines without their indentation.
+proc ::fpm::readmeBlocks {} {
+    set text [::cg::read [file join $::site::here .. .. README.md]]
+    if {![regexp {\n## Serving a generated site\n(.*?)\n## } $text -> section]} { error "README: no serving section" }
+    set blocks {}
+    set block {}
+    foreach line [split $section\n \n] {
+        if {[string match "    *" $line]} {
+            lappend block [string trimleft $line]
+        } elseif {[llength $block]} {
+            lappend blocks $block
+            set block {}
+        }
+    }
+    return $blocks
+}
+proc ::fpm::readmeBlock {pattern} {
+    set found {}
+    foreach b [readmeBlocks] { if {[lsearch -glob $b $pattern] >= 0} { lappend found $b } }
+    if {[llength $found] != 1} { error "README: want one block with a line like '$pattern', found [llength $found]" }
+    lindex $found 0
+}
+# The PHP layer's file as the test installs it by the README's line.
+proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
+proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
+# The README's lines with the test's values of the operator's own: the
+# key, the site's folder, the pool's socket and the other example paths.
+proc ::fpm::ours {lines {folder -} {pool -}} {
+    variable key
+    regsub -all {(^|[^_[:alnum:]])KEY(?![_[:alnum:]])} [join $lines \n] "\\1$key" text
+    string map [list /var/www/shop/current $folder /run/php/php8.2-fpm.sock $pool \
+        /usr/local/share/webvl/mysql_compat.php [layer] /run/mysqld/mysqld.sock $::site::sock \
+        /mnt/shared/sessions $::site::dir/sessions tcp://127.0.0.1:6379 unix://[socketPath redis]] $text
+}
+proc ::fpm::root {} { expr {[exec id -u] == 0} }
+
+proc ::fpm::startServer {name out args} {
+    variable servers
+    set pid [exec {*}$args >& $out &]
+    lappend servers $name $pid
+    return $pid
+}
+proc ::fpm::pidOf {name} {
+    variable servers
+    foreach {n pid} $servers { if {$n eq $name} { return $pid } }
+    error "no server $name"
+}
+proc ::fpm::master {n} { pidOf fpm$n }
+proc ::fpm::workers {n} {
+    set pid [master $n]
+    if {[catch {open /proc/$pid/task/$pid/children} f]} { return {} }
+    set children [read $f]
+    close $f
+    return $children
+}
+proc ::fpm::log {name} {
+    set d $::site::dir
+    switch -glob -- $name {
+        fpm-* { return $d/$name.log }
+        access-* { return $d/fpm-[string range $name 7 end].access }
+        nginx { return $d/nginx-error.log }
+        redis { return $d/redis.log }
+    }
+    error "no log $name"
+}
+proc ::fpm::url {} { return http://127.0.0.1:$::fpm::port/ }
+# nginx's entries start with its date; a message's further lines follow its first.
+proc ::fpm::phpLog {} {
+    if {[catch {::cg::read [log nginx]} text]} { return "" }
+    set entries {}
+    foreach line [split [string trimright $text \n] \n] {
+        if {[regexp {^\d{4}/\d\d/\d\d } $line] || ![llength $entries]} { lappend entries $line } else { lset entries end "[lindex $entries end]\n$line" }
+    }
+    join [lsearch -all -inline $entries "*FastCGI sent in stderr*"] \n
+}
+proc ::fpm::served {n request {offset 0}} {
+    expr {[string first "$request " [string range [::cg::read [log access-$n]] $offset end]] >= 0}
+}
+
+# Pool n's configuration: the README's [global] and pool lines (with its
+# redis lines in place of its session lines for the redis store), beside
+# the test's paths and the pool's size. Its file.
+proc ::fpm::poolConfig {n children} {
+    variable store
+    set d $::site::dir
+    set conf $d/fpm-$n.conf
+    set pool [readmeBlock {env\[SITE_KEY\] = KEY}]
+    if {$store eq "redis"} {
+        set pool [concat [lsearch -all -inline -not -glob $pool {php_admin_value\[session.*}] \
+            [readmeBlock {php_admin_value\[session.save_handler\] = redis}]]
+    }
+    set fd [open $conf w]
+    puts $fd "\[global\]\npid = $d/fpm-$n.pid\nerror_log = [log fpm-$n]\ndaemonize = no"
+    puts $fd [ours [readmeBlock "process_control_timeout = *"]]
+    puts $fd "\[shop\]\nlisten = [socketPath fpm$n]\nlisten.mode = 0666\npm = static\npm.max_children = $children"
+    puts $fd "access.log = [log access-$n]\naccess.format = \"%m %r %s\""
+    puts $fd [ours $pool - [socketPath fpm$n]]
+    close $fd
+    return $conf
+}
+# PHP-FPM with Debian's php.ini for it, as installed (its messages logged,
+# none shown), every kind of message reported, as in the other site tests.
+proc ::fpm::fpm {n args} {
+    list [::site::program php-fpm8.2] {*}[expr {[root] ? "-R" : ""}] -c /etc/php/8.2/fpm/php.ini -d error_reporting=E_ALL \
+        -y $::site::dir/fpm-$n.conf {*}$args
+}
+# Starts pool n, waiting for its "ready to handle connections".
+proc ::fpm::startPool {n} {
+    set log [log fpm-$n]
+    set pid [startServer fpm$n $::site::dir/fpm-$n.out {*}[fpm $n -F]]
+    if {[catch {::site::await 20 "pool $n to be ready" {
+        if {![::site::alive $pid]} { error "pool $n ended" }
+        expr {[file exists $log] && [string match "*ready to handle connections*" [::cg::read $log]]}
+    }} failure]} {
+        error "$failure:\n[::site::logTail $log]\n[::site::logTail $::site::dir/fpm-$n.out]"
+    }
+}
+
+# nginx's configuration: Debian's types, a front on 127.0.0.1:port handing
+# each request to the next server, each server the README's nginx lines
+# at its folder with its pool's socket, listening on a unix socket.
+# fastcgi_params is copied beside it, where its include finds it.
+proc ::fpm::nginxConfig {port folders} {
+    set d $::site::dir
+    file copy -force /etc/nginx/fastcgi_params $d/fastcgi_params
+    set fd [open $d/nginx.conf w]
+    if {[root]} { puts $fd "user root;" }
+    puts $fd "worker_processes 1;\npid $d/nginx.pid;\nerror_log [log nginx];\nevents { worker_connections 128; }\nhttp {"
+    puts $fd "    include /etc/nginx/mime.types;\n    default_type application/octet-stream;\n    access_log off;"
+    foreach t {client_body fastcgi proxy uwsgi scgi} { puts $fd "    ${t}_temp_path $d/nginx-$t;" }
+    set n 0
+    puts $fd "    upstream pools {[join [lmap f $folders { string cat " server unix:[socketPath web[incr n]];" }] ""] }"
+    puts $fd "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }"
+    set n 0
+    foreach folder $folders {
+        incr n
+        puts $fd "    server {\n        listen unix:[socketPath web$n];"
+        puts $fd [regsub -all -line {^} [ours [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"] $folder [socketPath fpm$n]] {        }]
+        puts $fd "    }"
+    }
+    puts $fd "}"
+    close $fd
+}
+proc ::fpm::nginx {args} {
+    set d $::site::dir
+    list [::site::program nginx] -p $d/ -e [log nginx] -c $d/nginx.conf {*}$args
+}
+# A free port of the loopback interface, as the system picks it.
+proc ::fpm::freePort {} {
+    set s [socket -server {apply {{c a p} { close $c }}} -myaddr 127.0.0.1 0]
+    set port [lindex [fconfigure $s -sockname] 2]
+    close $s
+    return $port
+}
+proc ::fpm::answers {port} {
+    if {[catch {socket 127.0.0.1 $port} s]} { return 0 }
+    close $s
+    return 1
+}
+# Starts nginx with the front on a free port (another, at most three
+# times, when another program took it first), waiting until the front
+# answers: its port.
+proc ::fpm::startNginx {folders} {
+    for {set try 1} {$try <= 3} {incr try} {
+        set port [freePort]
+        nginxConfig $port $folders
+        if {$try == 1} {
+            ::t::match "nginx with the README's lines passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
+                "*syntax is ok*test is successful*"
+        }
+        set pid [startServer nginx $::site::dir/nginx.out {*}[nginx -g "daemon off;"]]
+        if {![catch {::site::await 20 "nginx to answer" {
+            if {![::site::alive $pid]} { error "nginx ended" }
+            answers $port
+        }} failure]} { return $port }
+        catch {exec kill -KILL $pid}
+        if {![string match "*Address already in use*" [::cg::read [log nginx]]]} { break }
+    }
+    error "$failure:\n[::site::logTail [log nginx]]"
+}
+# A redis server of the test's own on a unix socket only, keeping nothing.
+proc ::fpm::startRedis {} {
+    set d $::site::dir
+    set sock [socketPath redis]
+    set pid [startServer redis $d/redis.out [::site::program redis-server] --port 0 --unixsocket $sock \
+        --unixsocketperm 700 --save "" --appendonly no --dir $d --logfile [log redis]]
+    if {[catch {::site::await 20 "redis to answer" {
+        if {![::site::alive $pid]} { error "redis ended" }
+        expr {![catch {exec [::site::program redis-cli] -s $sock ping} pong] && $pong eq "PONG"}
+    }} failure]} {
+        error "$failure:\n[::site::logTail [log redis]]"
+    }
+}
+
+proc ::fpm::serve {folders args} {
+    variable key
+    variable store
+    variable port
+    variable pools
+    set options [dict merge {-store files -children 4 -key ""} $args]
+    set store [dict get $options -store]
+    set key [dict get $options -key]
+    if {$key eq ""} { set key [exec bash -c [join [readmeBlock "*/dev/urandom*"] \n]] }
+    set d $::site::dir
+    file mkdir $d/sessions
+    # The README's install line of the PHP layer, run in the README's folder.
+    exec bash -c "cd [file join $::site::here .. ..] && [ours [readmeBlock "install *mysql_compat.php*"]]"
+    if {$store eq "redis"} { startRedis }
+    set n 0
+    foreach folder $folders {
+        poolConfig [incr n] [dict get $options -children]
+        ::t::match "pool $n with the README's lines passes php-fpm8.2 -t" [list exec {*}[fpm $n -t] 2>@1] \
+            "*configuration file * test is successful*"
+    }
+    for {set n 1} {$n <= [llength $folders]} {incr n} { startPool $n }
+    set pools [llength $folders]
+    set port [startNginx $folders]
+    set ::site::port $port
+}
+
+# Stops the servers started, each by its pid (SIGQUIT lets requests in
+# flight finish), killed when it still runs after 10 seconds.
+proc ::fpm::stop {} {
+    variable servers
+    foreach {name pid} $servers { catch {exec kill -QUIT $pid} }
+    catch { ::site::await 10 "the servers to stop" {
+        expr {![llength [lmap {name pid} $::fpm::servers { expr {[::site::alive $pid] ? $pid : [continue]} }]]}
+    } }
+    foreach {name pid} $servers { if {[::site::alive $pid]} { catch {exec kill -KILL $pid} } }
+    set servers {}
+    variable pools
+    for {set n 1} {$n <= $pools} {incr n} { file delete [socketPath fpm$n] [socketPath web$n] }
+    file delete [socketPath redis]
+}
