@@ -539,6 +539,9 @@ proc ::cg::shopSite {} {
     set f [add [frameOf $signin] components [new Formular action $login]]
     actual WebNodeActualParam $f actualParams $roles Variable [field $f FormularTextElement name roles label Rollen]
     add $login operations [new PHPOperation content {$_SESSION['user_nickname'] = 'tester'; $_SESSION['Rollen_liste'] = $roles;}]
+    # Parts a test adds to: the actions, their parameters, the insert and its.
+    dict set s parts [dict create save $save saveName $name saveCity $town list $list login $login roles $roles \
+        insert $insert insertName $fname insertCity $fcity]
     return $s
 }
 proc ::cg::shopAnswers {} {

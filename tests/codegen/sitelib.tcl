@@ -280,7 +280,8 @@ proc ::site::stop {} {
 # SAMEORIGIN), headers (each header's name in lower case and the list of
 # its values), body. Options: -post DICT (sent as the form's POST body),
 # -encoded TEXT (a part of the body already encoded, after the POST's
-# fields: bytes that are no UTF-8 as %XX), -cookie NAME=VALUE. Every
+# fields: bytes that are no UTF-8 as %XX), -cookie NAME=VALUE, -timeout MS
+# (15 s unless given). Every
 # request claims the host evil.example.
 proc ::site::request {path args} {
     variable port
@@ -291,7 +292,7 @@ proc ::site::request {path args} {
     set cookie [expr {[dict exists $args -cookie] ? [dict get $args -cookie] : ""}]
     set headers [list Host evil.example]
     if {$cookie ne ""} { lappend headers Cookie $cookie }
-    set options [list -timeout 15000 -headers $headers]
+    set options [list -timeout [expr {[dict exists $args -timeout] ? [dict get $args -timeout] : 15000}] -headers $headers]
     set query [::http::formatQuery {*}$post]
     if {[dict exists $args -encoded]} { set query [string trimleft "$query&[dict get $args -encoded]" &] }
     if {$query ne ""} { lappend options -query $query }

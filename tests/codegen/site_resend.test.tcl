@@ -1,0 +1,229 @@
+# A shown form sent again when its first sending did not end normally, on
+# Debian's PHP-FPM behind nginx from the README's serving lines alone
+# (fpmlib.tcl), sessions in files: a sign-in sent twice at once and again
+# after its answer, the old session id alone, a first sending whose worker
+# is killed, a form printed before another form's action, a resend with the
+# database stopped. A first sending is held in flight by a lock of the
+# table its insert writes; every wait is bounded by a condition and every
+# server is stopped by its process id.
+source [file join [file dirname [info script]] fpmlib.tcl]
+
+# The shop with a sign-in that also stores a row (so that a lock of the
+# table person holds it in flight) and a page both whose two forms send to
+# the action save.
+proc resendShop {} {
+    set s [::cg::shopSite]
+    set parts [dict get $s parts]
+    set op [::cg::add [dict get $parts login] operations [::cg::new DataBaseOperation filter [dict get $parts insert]]]
+    foreach formal {insertName insertCity} {
+        ::cg::actual DataSourceActualParam $op params [dict get $parts $formal] Variable [dict get $parts roles]
+    }
+    set both [::cg::page [dict get $s zone] both Beides]
+    foreach n {1 2} {
+        set f [::cg::add [::cg::frameOf $both] components [::cg::new Formular action [dict get $parts save]]]
+        ::cg::actual WebNodeActualParam $f actualParams [dict get $parts saveName] Variable \
+            [::cg::field $f FormularTextElement name name label Name]
+        ::cg::actual WebNodeActualParam $f actualParams [dict get $parts saveCity] Variable \
+            [::cg::field $f FormularTextElement name city label Stadt]
+    }
+    return $s
+}
+
+proc rows {name} { ::site::sql "SELECT COUNT(*) FROM person WHERE name = '$name'" }
+proc answer {r} { list [::site::get $r status] [::site::get $r location] }
+proc orderFields {token id name} {
+    list form_name form1 form_token $token form_id $id name $name city Berlin qty 1 Submit Submit
+}
+proc signinFields {token id} { list form_name form1 form_token $token form_id $id roles Admin Submit Submit }
+# The session's stored data (its file in the README's session folder).
+proc sessionData {cookie} {
+    set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
+    expr {[file exists $path] ? [::cg::read $path] : ""}
+}
+proc refusal {r} {
+    regexp {<title>([^<]*)</title></head><body><p>([^<]*)</p>} [::site::get $r body] - title text
+    list [::site::get $r status] $title $text
+}
+
+# Waits, running the event loop, until script is true, at most seconds long.
+proc awaitEvents {seconds what script} {
+    set until [expr {[clock milliseconds] + 1000 * $seconds}]
+    while {![uplevel 1 $script]} {
+        if {[clock milliseconds] > $until} { error "timed out waiting for $what" }
+        after 50 { set ::tick 1 }
+        vwait ::tick
+    }
+}
+# Sends the fields to path in the session of cookie without waiting: the
+# answer lands in ::sent(key) as {status code location set-cookie}.
+proc sendAsync {key path cookie fields} {
+    unset -nocomplain ::sent($key)
+    ::http::geturl http://127.0.0.1:$::site::port/$path -timeout 40000 -headers [list Host evil.example Cookie $cookie] \
+        -query [::http::formatQuery {*}$fields] -command [list apply {{key token} {
+            set location ""
+            set cookie ""
+            foreach {name value} [::http::meta $token] {
+                switch -- [string tolower $name] {
+                    location { set location $value }
+                    set-cookie { lappend cookie [lindex [split $value ";"] 0] }
+                }
+            }
+            set ::sent($key) [list [::http::status $token] [::http::ncode $token] $location $cookie]
+            ::http::cleanup $token
+        }} $key]
+}
+# The table person locked by a client of the test's own: its channel, for unlock.
+proc lockPerson {} {
+    set db [open "|[list [::site::program mariadb] --no-defaults --socket=$::site::sock -u root -n -N -B shop] 2>@1" r+]
+    fconfigure $db -blocking 0 -buffering line
+    puts $db "LOCK TABLES person WRITE; SELECT 'locked';"
+    set ::said ""
+    awaitEvents 20 "the table's lock" { append ::said [read $db]; string match *locked* $::said }
+    return $db
+}
+proc unlock {db} {
+    puts $db "UNLOCK TABLES; SELECT 'unlocked';"
+    awaitEvents 20 "the table's release" { append ::said [read $db]; string match *unlocked* $::said }
+    fconfigure $db -blocking 1
+    catch {close $db}
+}
+proc insertsWaiting {} {
+    ::site::sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'insert into person%'"
+}
+# Whether a process waits for the lock of the session's file (/proc/locks
+# lists a blocked flock as "->").
+proc waitsForSession {cookie} {
+    file stat [file join $::site::dir sessions sess_[::site::cookieValue $cookie]] st
+    regexp -line "^\\d+: -> FLOCK\\s+\\S+\\s+\\S+\\s+\\d+\\s+\[0-9a-f\]+:\[0-9a-f\]+:$st(ino) " [::cg::read /proc/locks]
+}
+proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
+proc logLines {text} {
+    lmap line [split [string trim [encoding convertfrom utf-8 $text] \n] \n] {
+        if {![regexp {FastCGI sent in stderr: "PHP message: (.*?)" while reading} $line -> message]} { set message $line }
+        set message
+    }
+}
+
+file mkdir $::site::dir
+try {
+    ::cg::shopAnswers
+    set s [resendShop]
+    set site [file join $::site::dir site]
+    file mkdir $site
+    ::t::check "the shop is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
+    ::site::startDatabase
+    ::site::dbinit $site create
+    ::site::sql "INSERT INTO city VALUES ('Berlin')"
+    ::fpm::serve [list $site]
+    set logged [string length [::fpm::phpLog]]
+    set name [::site::cookieName [lindex [::site::visit signin.php] 0]]
+
+    # A sign-in sent twice at once: the second waits for the session the
+    # first holds, then follows it into the renewed session.
+    lassign [::site::visit signin.php] old token id
+    set db [lockPerson]
+    try {
+        sendAsync 1 signin.php $old [signinFields $token $id]
+        awaitEvents 20 "the first sign-in's insert to wait" { expr {[insertsWaiting] == 1} }
+        ::t::check "a sign-in held in flight: another visitor's page answers meanwhile" {
+            ::site::get [::site::request form.php] status
+        } 200
+        sendAsync 2 signin.php $old [signinFields $token $id]
+        awaitEvents 20 "the second sign-in to wait for the session" { waitsForSession $old }
+    } finally {
+        unlock $db
+    }
+    awaitEvents 40 "both sign-ins' answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
+    lassign $::sent(1) - code1 location1 cookie1
+    lassign $::sent(2) - code2 location2 cookie2
+    ::t::check "... both answer the first's redirect with one cookie, the renewed session's" {
+        list $code1 $location1 $code2 $location2 [llength $cookie1] [expr {$cookie2 eq $cookie1 && $cookie1 ne $old}]
+    } {303 ./secret.php 303 ./secret.php 1 1}
+    ::t::check "... the visitor is signed in, one row stored" {
+        list [::site::admitted secret.php [lindex $cookie1 0]] [rows Admin]
+    } {1 1}
+
+    # Sent again with the cookie it was first sent with, after its answer.
+    lassign [::site::visit signin.php] old token id
+    set first [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+    set again [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+    ::t::check "a sign-in sent again after its answer with its first cookie: the first's redirect and renewed session" {
+        list [answer $first] [answer $again] [expr {[::site::get $again setcookie] ne "" && [::site::get $again cookie] eq [::site::get $first cookie]}] \
+            [::site::admitted secret.php [::site::get $again cookie]] [rows Admin]
+    } {{303 ./secret.php} {303 ./secret.php} 1 1 2}
+    ::t::check "... the old session holds nothing of the renewed one" {
+        set data [sessionData $old]
+        list [string match "session_renewed|a:2:*" $data] [string match *tester* $data] [string match *Admin* $data]
+    } {1 0 0}
+    set r [::site::request secret.php -cookie $old]
+    ::t::check "... the old session id alone: a new empty session, not signed in" {
+        list [::site::get $r status] [::site::get $r location] \
+            [expr {[::site::get $r cookie] ni [list $old [::site::get $first cookie]]}]
+    } {302 ./denied.php 1}
+    set r [::site::request signin.php -cookie $old -post [signinFields $token [string repeat 0 32]]]
+    ::t::check "... with another form's id: refused in a new empty session" {
+        list [lindex [refusal $r] 0] [expr {[::site::get $r cookie] ni [list $old [::site::get $first cookie]]}]
+    } {403 1}
+    ::t::check "... the old session still serves the resend" {
+        answer [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+    } {303 ./secret.php}
+    ::t::check "PHP logged nothing over the sign-ins but the refusal" {logLines [loggedSince $logged]} \
+        [list "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"]
+    set logged [string length [::fpm::phpLog]]
+
+    # A first sending whose worker is killed after the taking.
+    lassign [::site::visit form.php] cookie token id
+    set db [lockPerson]
+    try {
+        sendAsync 1 form.php $cookie [orderFields $token $id Gekillt]
+        awaitEvents 20 "the order's insert to wait" { expr {[insertsWaiting] == 1} }
+        regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
+        ::t::true "... the taking names the worker" {expr {[lsearch [::fpm::workers 1] $worker] >= 0}}
+        exec kill -KILL $worker
+        awaitEvents 20 "the first sending's answer" { info exists ::sent(1) }
+        set again [::site::request form.php -cookie $cookie -post [orderFields $token $id Gekillt] -timeout 2000]
+        ::t::check "a first sending killed: its resend is answered at once, with the page of a sending that ended unanswered" {
+            list [lindex $::sent(1) 1] [refusal $again]
+        } [list 502 [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars endete ohne seine Antwort.\
+            Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden."]]
+        ::t::check "... another visitor's page answers meanwhile" { ::site::get [::site::request form.php] status } 200
+    } finally {
+        unlock $db
+    }
+    ::t::check "... its log line" {logLines [loggedSince $logged]} \
+        [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgef\u00fchrt sein)"]
+    ::t::check "... the resend stored nothing (the killed one's insert as MariaDB ran it)" {expr {[rows Gekillt] <= 1}} 1
+    set fresh [::site::formId [::site::body form.php -cookie $cookie]]
+    ::t::check "... a fresh form stores" {
+        set before [rows Gekillt]
+        list [answer [::site::request form.php -cookie $cookie -post [orderFields $token $fresh Gekillt]]] \
+            [expr {[rows Gekillt] - $before}]
+    } {{303 ./list.php?added=Gekillt} 1}
+    set logged [string length [::fpm::phpLog]]
+
+    # A form printed before another form's action: sending the second keeps
+    # no id of the first that it printed on its way to the redirect.
+    set r [::site::request both.php]
+    set cookie [::site::get $r cookie]
+    regexp {name='form_token' value='([0-9a-f]*)'} [::site::get $r body] -> token
+    set id [::site::formId [::site::get $r body] form2]
+    set r [::site::request both.php -cookie $cookie -post [list form_name form2 form_token $token form_id $id name Beide city Berlin Submit Submit]]
+    ::t::check "a page's second form sent: its redirect; the session keeps open the two shown ids' first only" {
+        list [answer $r] [regexp -all {s:32:"[0-9a-f]{32}";b:1;} [sessionData $cookie]]
+    } {{303 ./list.php?added=Beide} 1}
+
+    # A resend of a stored order while the database is stopped.
+    lassign [::site::visit form.php] cookie token id
+    set stored [answer [::site::request form.php -cookie $cookie -post [orderFields $token $id Gespeichert]]]
+    ::t::check "PHP logged nothing more over the normal flows" {loggedSince $logged} {}
+    set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
+    exec kill $mariadb
+    ::site::await 30 "the database to stop" { expr {![::site::running $mariadb mariadbd]} }
+    ::t::check "a stored order sent again with the database stopped: the kept redirect" {
+        list $stored [answer [::site::request form.php -cookie $cookie -post [orderFields $token $id Gespeichert]]]
+    } {{303 ./list.php?added=Gespeichert} {303 ./list.php?added=Gespeichert}}
+    ::t::check "... PHP logged nothing" {loggedSince $logged} {}
+} finally {
+    ::fpm::stop
+    ::site::finish
+}
