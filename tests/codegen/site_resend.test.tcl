@@ -177,9 +177,11 @@ try {
     try {
         sendAsync 1 form.php $cookie [orderFields $token $id Gekillt]
         awaitEvents 20 "the order's insert to wait" { expr {[insertsWaiting] == 1} }
+        set worker ""
         regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
         ::t::true "... the taking names the worker" {expr {[lsearch [::fpm::workers 1] $worker] >= 0}}
-        exec kill -KILL $worker
+        # Without the worker's pid every worker goes, as a stopped pool's do.
+        exec kill -KILL {*}[expr {$worker ne "" ? $worker : [::fpm::workers 1]}]
         awaitEvents 20 "the first sending's answer" { info exists ::sent(1) }
         set again [::site::request form.php -cookie $cookie -post [orderFields $token $id Gekillt] -timeout 2000]
         ::t::check "a first sending killed: its resend is answered at once, with the page of a sending that ended unanswered" {

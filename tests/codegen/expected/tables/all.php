@@ -22,19 +22,24 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
          if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
       } else {
          $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
-         /* Eine Kennung, die die Aktion selbst machte, endet; die alte und die neue nimmt die Sitzung, wie der Server sie nennt, für den Rest der Anfrage, die keine Kennung eines Cookies mehr liest */
-         if ($session_values !== null && session_id() !== $session_login[0]) { session_destroy(); }
-         if (session_status() !== PHP_SESSION_ACTIVE) { ini_set('session.use_strict_mode', '0'); session_id($session_login[0]); session_start(); }
-         if ($session_values === null) { $session_values = $_SESSION; }
          $session_renewed = session_create_id();
-         $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed));
-         session_write_close();
+         /* Eine Kennung, die die Aktion selbst machte, endet; die gespeicherte Sitzung der alten bleibt, bis sie auf die neue zeigt. Die Kennungen nimmt die Sitzung, wie der Server sie nennt, für den Rest der Anfrage, die keine Kennung eines Cookies mehr liest */
+         if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
+         if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
+         /* Erst die neue Sitzung mit den Werten der Aktion, dann die alte, die nur noch auf sie zeigt, dann weiter in der neuen */
          session_id($session_renewed);
          session_start();
          $_SESSION = $session_values;
          $_SESSION['form_token'] = bin2hex(random_bytes(32));
          $_SESSION['site_key'] = $GLOBALS['site_key'];
+         session_write_close();
+         session_id($session_login[0]);
+         session_start();
+         $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed));
+         session_write_close();
+         session_id($session_renewed);
+         session_start();
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
