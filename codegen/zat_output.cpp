@@ -261,14 +261,14 @@ std::string fileError(char const* name, char const* what)
     return "output file " + quotedText(name) + " can't be " + what + ".";
 }
 
-// What giving the temporary file the old file's owner and group came to:
-// both given (or the group only, where the owner may not be), or not,
-// or not the group, which the running user may not give a file.
+// What came of giving the temporary file the old file's owner and group:
+// given (the group only, where the owner may not be given), not given, or
+// not the group, which the running user may not give a file.
 enum class Kept { yes, no, groupRefused };
 
 // Gives the temporary file open as fd the old file's owner and group, or
-// its group only where the process may not give the file away: whether it
-// has them then (a file system that refuses may have given them).
+// its group only where the process may not give the file away: what it
+// has then (a file system that refuses may have given them).
 [[gnu::noinline]] Kept keepOwner(int fd, struct stat const& old)
 {
     if (fchown(fd, old.st_uid, old.st_gid) == 0)
@@ -287,35 +287,28 @@ enum class Kept { yes, no, groupRefused };
     return groupOnly || st.st_uid == old.st_uid ? Kept::yes : Kept::no;
 }
 
-// The group's name between quotes, or its number where it has none.
-std::string groupText(gid_t gid)
+// The name of the system's entry for id (a group's or a user's, as lookup
+// finds it; name its field) between quotes, or the number where there is
+// none.
+template <class Entry, class Id>
+std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry**), char* Entry::*name)
 {
     std::string buffer(1024, '\0');
-    group entry;
-    group* found = nullptr;
-    while (getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    Entry entry;
+    Entry* found = nullptr;
+    while (lookup(id, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
-    return found ? quotedText(found->gr_name) : std::to_string(gid);
-}
-
-// The user's name between quotes, or the number where it has none.
-std::string userText(uid_t uid)
-{
-    std::string buffer(1024, '\0');
-    passwd entry;
-    passwd* found = nullptr;
-    while (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
-        buffer.resize(buffer.size() * 2);
-    return found ? quotedText(found->pw_name) : std::to_string(uid);
+    return found ? quotedText(found->*name) : std::to_string(id);
 }
 
 // The failure of a file whose group the running user may not give a file,
 // with what makes a run keep it.
 [[gnu::cold]] std::string groupRefusedError(char const* name, gid_t gid)
 {
-    std::string const group = groupText(gid);
-    return fileError(name, "written") + " Its group " + group + " is one the user " + userText(geteuid()) +
-           " may not give a file; a run as a member of " + group + ", or as root, keeps it.";
+    std::string const group = entryText(gid, &getgrgid_r, &::group::gr_name);
+    return fileError(name, "written") + " Its group " + group + " is one the user " +
+           entryText(geteuid(), &getpwuid_r, &passwd::pw_name) + " may not give a file; a run as a member of " + group +
+           ", or as root, keeps it.";
 }
 
 // Gives the temporary file open as fd the old file's access ACL, or takes
@@ -639,7 +632,8 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     // What a write over the old file keeps, in this order: a change of
     // owner clears the set-ID bits, an ACL sets the permission bits, and
     // the write, made last, leaves the set-ID bits as a plain write by the
-    // running user does (the kernel clears them where it lacks CAP_FSETID).
+    // running user does (the kernel clears them unless it has CAP_FSETID,
+    // as root has).
     Kept kept = Kept::yes;
     if (replacing && (old.st_uid != state.folder.owner || old.st_gid != state.folder.group))
         kept = keepOwner(fd, old);
