@@ -1,8 +1,9 @@
 // The sink record with its default printers and those of the buffer a file
 // is printed into, the file entry ZATOutFile that writes every generated
 // file (one write into a temporary file in a private folder, given the old
-// file's owner, group, access ACL and permissions there and renamed over
-// it), the removal of what killed runs left, and the escaping printers.
+// file's owner, group, access ACL and permissions there before it, and
+// renamed over it), the removal of what killed runs left, and the escaping
+// printers.
 #include "codegen/zat_output.h"
 
 #include "codegen/quoted_text.h"
@@ -12,7 +13,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -253,19 +256,59 @@ int accessAcl(char const* name, std::string& acl)
     return std::string_view(has.data(), static_cast<std::size_t>(n)) == acl;
 }
 
+std::string fileError(char const* name, char const* what)
+{
+    return "output file " + quotedText(name) + " can't be " + what + ".";
+}
+
+// What came of giving the temporary file the old file's owner and group:
+// given (the group only, where the owner may not be given), not given, or
+// not the group, which the running user may not give a file.
+enum class Kept { yes, no, groupRefused };
+
 // Gives the temporary file open as fd the old file's owner and group, or
-// its group only where the process may not give the file away: whether it
-// has them then (a file system that refuses may have given them).
-[[gnu::noinline]] bool keepOwner(int fd, struct stat const& old)
+// its group only where the process may not give the file away: what it
+// has then (a file system that refuses may have given them).
+[[gnu::noinline]] Kept keepOwner(int fd, struct stat const& old)
 {
     if (fchown(fd, old.st_uid, old.st_gid) == 0)
-        return true;
+        return Kept::yes;
     TempFolder const& f = state.folder;
-    bool const groupOnly = errno == EPERM && old.st_uid != f.owner;
+    bool refused = errno == EPERM;
+    bool const groupOnly = refused && old.st_uid != f.owner;
     if (groupOnly && (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0))
-        return true;
+        return Kept::yes;
+    refused = refused && (!groupOnly || errno == EPERM);
     struct stat st;
-    return fstat(fd, &st) == 0 && st.st_gid == old.st_gid && (groupOnly || st.st_uid == old.st_uid);
+    if (fstat(fd, &st) != 0)
+        return Kept::no;
+    if (st.st_gid != old.st_gid)
+        return refused ? Kept::groupRefused : Kept::no;
+    return groupOnly || st.st_uid == old.st_uid ? Kept::yes : Kept::no;
+}
+
+// The name of the system's entry for id (a group's or a user's, as lookup
+// finds it; name its field) between quotes, or the number where there is
+// none.
+template <class Entry, class Id>
+std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry**), char* Entry::*name)
+{
+    std::string buffer(1024, '\0');
+    Entry entry;
+    Entry* found = nullptr;
+    while (lookup(id, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found ? quotedText(found->*name) : std::to_string(id);
+}
+
+// The failure of a file whose group the running user may not give a file,
+// with what makes a run keep it.
+[[gnu::cold]] std::string groupRefusedError(char const* name, gid_t gid)
+{
+    std::string const group = entryText(gid, &getgrgid_r, &::group::gr_name);
+    return fileError(name, "written") + " Its group " + group + " is one the user " +
+           entryText(geteuid(), &getpwuid_r, &passwd::pw_name) + " may not give a file; a run as a member of " + group +
+           ", or as root, keeps it.";
 }
 
 // Gives the temporary file open as fd the old file's access ACL, or takes
@@ -411,11 +454,6 @@ void cByte(ZatFilePtr sink, unsigned char b, char quote)
     } else {
         sink->PrintChar(sink, static_cast<char>(b));
     }
-}
-
-std::string fileError(char const* name, char const* what)
-{
-    return "output file " + quotedText(name) + " can't be " + what + ".";
 }
 
 bool isTempName(char const* name)
@@ -591,18 +629,25 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     if (fd < 0)
         throw VLString(fileError(given, "opened").c_str());
     Text& t = printed(root);
-    bool failed = !writeAll(fd, t.data, t.size);
-    written(t);
     // What a write over the old file keeps, in this order: a change of
-    // owner clears the set-ID bits, an ACL sets the permission bits.
-    if (!failed && replacing && (old.st_uid != state.folder.owner || old.st_gid != state.folder.group))
-        failed = !keepOwner(fd, old);
+    // owner clears the set-ID bits, an ACL sets the permission bits, and
+    // the write, made last, leaves the set-ID bits as a plain write by the
+    // running user does (the kernel clears them unless it has CAP_FSETID,
+    // as root has).
+    Kept kept = Kept::yes;
+    if (replacing && (old.st_uid != state.folder.owner || old.st_gid != state.folder.group))
+        kept = keepOwner(fd, old);
+    bool failed = kept != Kept::yes;
     if (!failed && replacing && (oldAcl || state.folder.defaultAcl))
         failed = !keepAcl(fd, oldAcl, acl);
     if (!failed && replacing && needsMode(mode))
         failed = fchmod(fd, mode) != 0 && !hasMode(fd, mode);
+    failed = failed || !writeAll(fd, t.data, t.size);
+    written(t);
     if (close(fd) != 0 || failed || renameat(folderFd, TEMP_FILE, AT_FDCWD, name) != 0) {
         unlinkat(folderFd, TEMP_FILE, 0);
+        if (kept == Kept::groupRefused)
+            throw VLString(groupRefusedError(given, old.st_gid).c_str());
         throw VLString(fileError(given, "written").c_str());
     }
     return root;

@@ -117,20 +117,25 @@ _SZAT0* ZATOut(_SZAT0* root);
 // once its patterns are freed.
 void ZATTrimAfterLargeTexts();
 // Writes the tree as the whole content of the named file: printed into
-// one buffer in memory and written with one write into a new file in a
+// one buffer in memory, then written with one write into a new file in a
 // private folder of the file's directory (".vltmp." and six letters or
 // digits, its owner's only, 0700, by the umask it is made under, and
-// locked while it lives), given its final permissions there (the
-// old file's, or a new file's), then renamed over the old one, so that the
-// file has its final permissions from the moment it has its name and a
-// failed write leaves the old file whole. The text and the name are
+// locked while it lives) once that has its final permissions there (the
+// old file's, or a new file's; the write leaves set-ID bits as a plain
+// write by the running user does), and renamed over the old one, so that
+// the file has its final permissions from the moment it has its name and
+// a failed write leaves the old file whole. The text and the name are
 // standard UTF-8 (codegen/standard_utf8.h) in the file and the file
 // system; messages name the file as given. Throws VLString "output file
-// '<name>' can't be opened." when the name holds Tcl's NUL, is taken by
-// anything but a regular file or a symbolic link (which is replaced, not
-// followed) or no temporary file can be made (its folder, or the file in
-// it), and "... can't be written." when writing, setting the permissions
-// (unless the file has them already), closing or renaming fails.
+// '<name>' can't be opened." when the name holds Tcl's NUL, is taken
+// by anything but a regular file or a symbolic link (which is replaced,
+// not followed) or no temporary file can be made (its folder, or the file
+// in it), and "... can't be written." when setting the permissions (unless
+// the file has them already), writing, closing or renaming fails; where
+// the old file's group is one the running user may not give a file, that
+// message goes on " Its group 'G' is one the user 'U' may not give a file;
+// a run as a member of 'G', or as root, keeps it." (a name without an
+// entry as its number).
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // Refuses a name that ZATOutFile could not write for its length before
 // anything is written: a last component longer than its directory's

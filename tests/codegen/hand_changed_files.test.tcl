@@ -3,10 +3,11 @@
 # onto the file) gives, so that the web server's user reads after the run
 # what it read before; the oracle is a real cp onto a copy of the site. A
 # group the running user may not give a file fails that file with its
-# name, no file changed, and one of the user's other groups is kept; a
-# file of another owner becomes the user's, its group and permissions
-# kept. Where setting the ACL fails, a file that has it already goes on,
-# another fails.
+# name, its group and what keeps it, no file changed, and one of the
+# user's other groups is kept; a file of another owner becomes the user's,
+# its group and permissions kept; set-ID bits are as cp by the running
+# user leaves them. Where setting the ACL fails, a file that has it
+# already goes on, another fails.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
 ::t::true "the test runs as root (it sets groups, owners and ACLs and runs the generator as another user)" {
@@ -111,12 +112,23 @@ set asDaemon {--reuid=daemon --regid=daemon --clear-groups --inh-caps=+dac_read_
 set dir [fresh]
 file attributes $dir -owner daemon -group daemon
 ::t::check "a run as another user" {run 022 $dir {*}$asDaemon} [list ok [at $dir globals.php]]
-file attributes [at $dir P.php] -group www-data -permissions 0640
-set before [list [attrsOf $dir] [::kr::state $dir]]
-::t::check "... over a file of a group the user is not in: the run fails naming the file" {
-    run 022 $dir {*}$asDaemon
-} [list error "Error during function execution: output file '[at $dir P.php]' can't be written."]
-::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+# An earlier site's page, given a group the user is not in, one with a
+# name and one without.
+foreach {group named} {www-data 'www-data' 4242 4242} {
+    file attributes [at $dir P.php] -group $group -permissions 0640
+    set fd [open [at $dir P.php] a]
+    puts $fd "<?php // the earlier site's ?>"
+    close $fd
+    set before [list [attrsOf $dir] [::kr::state $dir]]
+    ::t::check "... over a file of group $group, which the user is not in: the run fails naming the file, its group and what keeps it" {
+        run 022 $dir {*}$asDaemon
+    } [list error "Error during function execution: output file '[at $dir P.php]' can't be written.\
+        Its group $named is one the user 'daemon' may not give a file; a run as a member of $named, or as root, keeps it."]
+    ::t::check "... every file as it was, the earlier site's page its bytes, mode and group among them; no temporary entry" {
+        list [attrsOf $dir] [::kr::state $dir]
+    } $before
+}
+file attributes [at $dir P.php] -group www-data
 set inGroup [lreplace $asDaemon 2 2 --groups=www-data]
 ::t::check "... as a user in that group too: the run succeeds" {run 022 $dir {*}$inGroup} [list ok [at $dir globals.php]]
 ::t::check "... the file keeps its group and permissions, the web server's user reads it" {
@@ -129,6 +141,29 @@ file attributes [at $dir site.css] -owner www-data -permissions 0664
 ::t::check "... the file the user's, its group and permissions kept" {
     lrange [lindex [attrs [at $dir site.css]] 0] 0 2
 } {00664 daemon daemon}
+
+# Set-ID bits as a plain write (cp onto the file) by the running user
+# leaves them: daemon's write clears the set-user-ID bit, and the
+# set-group-ID bit where the group may execute; root's keeps both.
+set setIds {P.php 04755 Q.php 02755 connect.php 06750 site.css 02745}
+foreach {who as modes} [list \
+    daemon $asDaemon {P.php 00755 Q.php 00755 connect.php 00750 site.css 02745} \
+    root {} {P.php 04755 Q.php 02755 connect.php 06750 site.css 02745}] {
+    set dir [fresh]
+    file attributes $dir -owner $who -group $who
+    run 022 $dir {*}$as
+    dict for {name mode} $setIds { file attributes [at $dir $name] -permissions $mode }
+    set copy $dir.copy
+    lappend made $copy
+    exec cp -a $dir $copy
+    ::t::check "a run as $who over files with set-ID bits" {run 022 $dir {*}$as} [list ok [at $dir globals.php]]
+    set cp [expr {[llength $as] ? [list setpriv {*}$as cp] : "cp"}]
+    dict for {name mode} $setIds { exec {*}$cp -- [at $dir $name] [at $copy $name] }
+    ::t::check "... leaves their permissions as cp onto them by $who does" {
+        list [dict map {name mode} $setIds { file attributes [at $dir $name] -permissions }] \
+            [attrs {*}[lmap name [dict keys $setIds] { at $dir $name }]]
+    } [list $modes [attrs {*}[lmap name [dict keys $setIds] { at $copy $name }]]]
+}
 
 # Setting the ACL refused, as by a file system that keeps none.
 set strace [auto_execok strace]

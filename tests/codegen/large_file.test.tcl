@@ -1,15 +1,12 @@
 # One file of 33.5 MB (a paragraph with a character above U+FFFF, so that
-# it is converted too): once its text is made small again, the next run
-# leaves the process within 4 MB of its size before the model, holding
-# none of the file's memory. Resident memory: skipped in the sanitizer
-# build, whose allocator holds freed memory back.
+# it is converted too), written and checked in both builds: once its text
+# is made small again, the next run leaves the process within 4 MB of its
+# size before the model, holding none of the file's memory. Resident
+# memory: skipped in the sanitizer build, whose allocator holds freed
+# memory back.
 source [file join [file dirname [info script]] cglib.tcl]
 ::rec::logging 0
-if {[::t::sanitized]} {
-    puts "skipped: resident memory is the sanitizer's"
-    ::t::true "skipped" {expr 1}
-    return
-}
+set sanitized [::t::sanitized]
 set before [::t::memory]
 set s [::cg::site]
 set f [::cg::frameOf [::cg::page [dict get $s zone] large]]
@@ -21,8 +18,12 @@ set dir [::cg::freshDir]
 } [list [list ok [file join $dir globals.php]] 33506190]
 ::cg::setv $fragment value small
 ::cg::run [dict get $s root] $dir
-set after [::t::memory]
-::t::true "... then with its text small: $before KiB before the model, $after KiB after a run" {
-    expr {$after <= $before + 4096}
+if {$sanitized} {
+    puts "skipped: resident memory is the sanitizer's"
+} else {
+    set after [::t::memory]
+    ::t::true "... then with its text small: $before KiB before the model, $after KiB after a run" {
+        expr {$after <= $before + 4096}
+    }
 }
 ::cg::cleanup

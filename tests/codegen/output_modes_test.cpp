@@ -2,7 +2,8 @@
 // file lies in a folder that is its owner's only (seen by a pattern node
 // that looks into the directory in mid-print), and it has the file's final
 // permissions when it is renamed (seen by the rename below), which are the
-// old file's or those of a new file; no folder stays.
+// old file's or those of a new file, set-ID bits as a plain write leaves
+// them (kept by root, cleared for another user); no folder stays.
 #include "codegen/zat_output.h"
 #include "temp_dir.h"
 
@@ -141,7 +142,7 @@ TEST(OutputModesTest, TheTemporaryFileIsPrivateAndHasItsPermissionsBeforeItsName
         {"over a file writable by its group", 0664, "0644", 0664},
         {"over an owner's file", 0600, "0600", 0600},
         {"over a file writable by all", 0666, "0644", 0666},
-        {"over a set-user-id file", 04755, "0755", 04755},
+        {"over a set-user-id file", 04755, "0755", geteuid() == 0 ? 04755u : 0755u},
     };
     for (Case const& c : cases) {
         std::string const dir = freshDir("cg-modes");
@@ -176,7 +177,7 @@ TEST(OutputModesTest, InARunEveryFileGetsItsPermissionsWhateverTheUmask)
         {022, -1, "0644", 0644},   {022, 0600, "0600", 0600},  {022, 0640, "0640", 0640},
         {077, -1, "0600", 0600},   {077, 0644, "0600", 0644},  {0277, -1, "0400", 0400},
         {0277, 0600, "0400", 0600}, {0277, 0400, "0400", 0400}, {0, 0600, "0600", 0600},
-        {0, -1, "0666", 0666},     {022, 04600, "0600", 04600}, {0777, 0644, "0000", 0644},
+        {0, -1, "0666", 0666},     {022, 04600, "0600", geteuid() == 0 ? 04600u : 0600u}, {0777, 0644, "0000", 0644},
     };
     mode_t const saved = umask(022);
     for (Case const& c : cases) {
