@@ -62,18 +62,24 @@ $session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcsp
 $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
 session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
-/* Die Sitzung einer Kennung, die eine Anmeldung erneuerte, dient nur noch dem neuen Senden desselben gezeigten Formulars: es geht in der neuen Sitzung weiter, deren Kennung vom Server kommt; jede andere Anfrage bekommt eine neue leere Sitzung */
-if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
-   $session_renewed = isset($_POST['form_id']) && is_string($_POST['form_id']) && $_POST['form_id'] !== '' && hash_equals((string) $_SESSION['session_renewed'][0], $_POST['form_id']) ? $_SESSION['session_renewed'][1] : '';
-   session_abort();
-   if ($session_renewed === '') { $session_renewed = session_create_id(); } else { ini_set('session.use_strict_mode', '0'); }
-   session_id($session_renewed);
-   session_start();
-}
 /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: während sein erstes Senden läuft (sein Prozess auf diesem Rechner lebt), warten auf dessen Antwort, die Sitzung neu gelesen, höchstens 30 Sekunden nach dem Nehmen; ist sein Prozess einer eines anderen Rechners, bis dahin */
 $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
 $form_running = false;
-for ($form_wait = 0; $form_wait < 600 && is_array($_SESSION['form_ids'][$form_sent] ?? null) && isset($_SESSION['form_ids'][$form_sent][2]) && ($form_running = $_SESSION['form_ids'][$form_sent][1] !== gethostname() || !function_exists('posix_kill') || $_SESSION['form_ids'][$form_sent][2] !== getmypid() && (posix_kill($_SESSION['form_ids'][$form_sent][2], 0) || posix_get_last_error() === 1)) && time() < $_SESSION['form_ids'][$form_sent][0] + 30; $form_wait++) { session_abort(); usleep(50000); session_start(); }
+for ($form_wait = 0; $form_wait <= 600; $form_wait++) {
+   /* Die Sitzung einer Kennung, die eine Anmeldung erneuerte, dient nur noch dem neuen Senden des Formulars, das sie nahm: es geht in der neuen Sitzung weiter, deren Kennung vom Server kommt; jede andere Anfrage bekommt eine neue leere Sitzung */
+   if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
+      $session_follow = $form_sent !== '' && hash_equals((string) $_SESSION['session_renewed'][0], $form_sent);
+      $session_renewed = $session_follow ? $_SESSION['session_renewed'][1] : session_create_id();
+      session_abort();
+      if ($session_follow) { ini_set('session.use_strict_mode', '0'); }
+      session_id($session_renewed);
+      session_start();
+   }
+   if ($form_wait === 600 || !is_array($_SESSION['form_ids'][$form_sent] ?? null) || !isset($_SESSION['form_ids'][$form_sent][2]) || !($form_running = $_SESSION['form_ids'][$form_sent][1] !== gethostname() || !function_exists('posix_kill') || $_SESSION['form_ids'][$form_sent][2] !== getmypid() && (posix_kill($_SESSION['form_ids'][$form_sent][2], 0) || posix_get_last_error() === 1)) || time() >= $_SESSION['form_ids'][$form_sent][0] + 30) { break; }
+   session_abort();
+   usleep(50000);
+   session_start();
+}
 /* ... nachdem es gelang: dieselbe Antwort, nichts läuft noch einmal */
 if (is_string($_SESSION['form_ids'][$form_sent] ?? null)) {
    header('HTTP/1.1 303 See Other');
