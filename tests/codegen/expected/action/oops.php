@@ -7,9 +7,9 @@ header('X-Frame-Options: SAMEORIGIN');
 /* Der Browser nimmt den gesendeten Typ, errät keinen; PHP nennt sich nicht */
 header('X-Content-Type-Options: nosniff');
 header_remove('X-Powered-By');
-/* Ein Text als eine Zeile des Logs: Steuerzeichen und \ wie von addcslashes (\n, \001, \\), C1-Steuerzeichen, Steuerzeichen der Schreibrichtung, Zeilen- und Absatztrenner und Bytes, die kein UTF-8 sind, als Oktal-Escapes ihrer Bytes (\302\205) */
+/* Ein Text als eine Zeile des Logs: Steuerzeichen und \ wie von addcslashes (\n, \001, \\), C1-Steuerzeichen, Zeilen- und Absatztrenner, Formatzeichen (wie die Steuerzeichen der Schreibrichtung), nach Unicode ignorierbare Zeichen und Bytes, die kein UTF-8 sind, als Oktal-Escapes ihrer Bytes (\302\205) */
 function log_text($text) {
-   return preg_replace_callback('/\xC2[\x80-\x9F]|\xD8\x9C|\xE2\x80[\x8E\x8F\xA8-\xAE]|\xE2\x81[\xA6-\xA9]|([\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}|\xF4[\x80-\x8F][\x80-\xBF]{2})|[\x80-\xFF]/', function ($m) { return isset($m[1]) ? $m[0] : addcslashes($m[0], "\200..\377"); }, addcslashes((string) $text, "\0..\37\177\\"));
+   return preg_replace_callback('/\xC2[\x80-\x9F\xAD]|[\xCD\xDC]\x8F|\xD8[\x80-\x85\x9C]|\xDB\x9D|\xE0(?:\xA2[\x90-\x91]|\xA3\xA2)|\xE1(?:\x85[\x9F-\xA0]|\x9E[\xB4-\xB5]|\xA0[\x8B-\x8F])|\xE2(?:\x80[\x8B-\x8F\xA8-\xAE]|\x81[\xA0-\xAF])|\xE3\x85\xA4|\xEF(?:\xB8[\x80-\x8F]|\xBB\xBF|\xBE\xA0|\xBF[\xB0-\xBB])|\xF0(?:\x91(?:\x82\xBD|\x83\x8D)|\x93\x90[\xB0-\xBF]|\x9B\xB2[\xA0-\xA3]|\x9D\x85[\xB3-\xBA])|\xF3\xA0[\x80-\xBF][\x80-\xBF]|([\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}|\xF4[\x80-\x8F][\x80-\xBF]{2})|[\x80-\xFF]/', function ($m) { return isset($m[1]) ? $m[0] : addcslashes($m[0], "\200..\377"); }, addcslashes((string) $text, "\0..\37\177\\"));
 }
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
