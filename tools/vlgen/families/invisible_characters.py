@@ -13,21 +13,13 @@ that matches the standard UTF-8 of one character of the set, and nothing
 else (declared in codegen/invisible_characters.h).
 """
 
+from table import code_point
+
 PROPERTIES = ("Cc", "Zl", "Zp", "Cf", "Default_Ignorable_Code_Point")
 
 
 class InvisibleError(Exception):
     pass
-
-
-def _code(t, row, column):
-    try:
-        value = int(row[column], 16)
-    except ValueError:
-        raise InvisibleError("%s:%d: %s %r is no hexadecimal code point" % (t.path.name, row["_line"], column, row[column]))
-    if not 0 <= value <= 0x10FFFF or 0xD800 <= value <= 0xDFFF:
-        raise InvisibleError("%s:%d: %s %r is no character" % (t.path.name, row["_line"], column, row[column]))
-    return value
 
 
 def merged(ranges):
@@ -106,7 +98,7 @@ def read(tables):
     ranges = []
     for t in tables:
         for row in t.rows("ranges"):
-            first, last = _code(t, row, "first"), _code(t, row, "last")
+            first, last = code_point(t, row, "first"), code_point(t, row, "last")
             if last < first or row["property"] not in PROPERTIES:
                 raise InvisibleError("%s:%d: bad range or property" % (t.path.name, row["_line"]))
             ranges.append((first, last))
