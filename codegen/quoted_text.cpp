@@ -30,6 +30,12 @@ void putByte(std::string& out, unsigned char b)
     out += DIGITS[b & 15];
 }
 
+void putBytes(std::string& out, unsigned char const* p, unsigned n)
+{
+    for (unsigned i = 0; i < n; ++i)
+        putByte(out, p[i]);
+}
+
 void putCode(std::string& out, char32_t code)
 {
     out += "\\u";
@@ -75,16 +81,14 @@ std::string quotedText(char const* text)
         if (c.code == 0) {
             putByte(out, 0);  // Tcl's NUL
         } else if (c.illFormed) {
-            for (unsigned i = 0; i < c.length; ++i)
-                putByte(out, p[i]);
+            putBytes(out, p, c.length);
         } else if (invisible(c.code)) {
             if (c.code <= 0xFFFF)
                 putCode(out, c.code);
             else if (c.length == 6)
                 putSurrogates(out, c.code);
             else  // its four bytes of standard UTF-8, which a text of Tcl's form holds only as a script's bytes
-                for (unsigned i = 0; i < c.length; ++i)
-                    putByte(out, p[i]);
+                putBytes(out, p, c.length);
         } else if (c.code == 0xFFFD && c.length == 3 && b == 0xED) {
             // a lone surrogate (Tcl's form), which no UTF-8 holds: its code
             putCode(out, (b & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu));
