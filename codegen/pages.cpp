@@ -1,5 +1,6 @@
 // A web page: its link properties in the first pass, its frame's code in the
 // second, and its file (access check, head, body) in the third.
+#include "codegen/invisible_characters.h"
 #include "codegen/quoted_text.h"
 #include "codegen/visit_support.h"
 
@@ -94,6 +95,6 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* mapping = ZATSeq(unmappedParameters(c, n), cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header, mapping, c.sessionStart,
-                              ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog()));
+                              ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog(), INVISIBLE_UTF8_PATTERN));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }

@@ -1,10 +1,12 @@
 // Model texts quoted in refusals, the characters that would not show as
-// themselves (controls, direction marks, separators, bytes of no
-// character) as escapes.
+// themselves (controls, separators, format characters, default-ignorable
+// code points, bytes of no character) as escapes.
 #include "codegen/quoted_text.h"
 
+#include "codegen/invisible_characters.h"
 #include "codegen/standard_utf8.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,6 +30,12 @@ void putByte(std::string& out, unsigned char b)
     out += DIGITS[b & 15];
 }
 
+void putBytes(std::string& out, unsigned char const* p, unsigned n)
+{
+    for (unsigned i = 0; i < n; ++i)
+        putByte(out, p[i]);
+}
+
 void putCode(std::string& out, char32_t code)
 {
     out += "\\u";
@@ -35,13 +43,21 @@ void putCode(std::string& out, char32_t code)
         out += DIGITS[code >> shift & 15];
 }
 
-// The characters above ASCII that show nothing or move the rest of the
-// line: C1 controls, the bidirectional controls, the line and paragraph
-// separators.
+// Whether the character above ASCII shows nothing or moves the rest of
+// the line: the first range whose end is not below it holds it.
 bool invisible(char32_t c)
 {
-    return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+    CodeRange const* const end = INVISIBLE_RANGES + INVISIBLE_RANGE_COUNT;
+    CodeRange const* r = std::lower_bound(INVISIBLE_RANGES, end, c, [](CodeRange const& x, char32_t v) { return x.last < v; });
+    return r != end && r->first <= c;
+}
+
+// A character above U+FFFF as the code units of UTF-16, the form Tcl's
+// text holds it in: its two surrogates.
+void putSurrogates(std::string& out, char32_t code)
+{
+    putCode(out, 0xD800 | (code - 0x10000) >> 10);
+    putCode(out, 0xDC00 | (code & 0x3FF));
 }
 
 }  // namespace
@@ -65,10 +81,14 @@ std::string quotedText(char const* text)
         if (c.code == 0) {
             putByte(out, 0);  // Tcl's NUL
         } else if (c.illFormed) {
-            for (unsigned i = 0; i < c.length; ++i)
-                putByte(out, p[i]);
+            putBytes(out, p, c.length);
         } else if (invisible(c.code)) {
-            putCode(out, c.code);
+            if (c.code <= 0xFFFF)
+                putCode(out, c.code);
+            else if (c.length == 6)
+                putSurrogates(out, c.code);
+            else  // its four bytes of standard UTF-8, which a text of Tcl's form holds only as a script's bytes
+                putBytes(out, p, c.length);
         } else if (c.code == 0xFFFD && c.length == 3 && b == 0xED) {
             // a lone surrogate (Tcl's form), which no UTF-8 holds: its code
             putCode(out, (b & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu));

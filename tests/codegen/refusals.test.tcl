@@ -402,19 +402,33 @@ proc laterPage {where} {
     {requestName field {a\b\x0[c]\x}} ok {error {the field 'a\b\x0[c]\x' has a name that PHP reads as an array, not as one value} {}}
 }
 # The characters that show nothing or move the rest of the line (C1
-# controls, the bidirectional controls, the line and paragraph
-# separators) are shown \uNNNN, a byte that is no
-# UTF-8 \xNN: one escape each. A backslash that would read as either is
-# \x5C, so that no two names quote alike.
+# controls, the line and paragraph separators, the format characters such
+# as the bidirectional controls, the default-ignorable code points such as
+# the joiners, variation selectors, fillers and tags) are shown \uNNNN,
+# one above U+FFFF as its two surrogates (or, held as its four bytes, as
+# those), a byte that is no UTF-8 \xNN: one escape each. A backslash that
+# would read as either is \x5C, so that no two names quote alike. Names in
+# Latin, Greek, CJK, Arabic and emoji are shown as written, but for the
+# variation selector and the joiner inside an emoji sequence.
 set blank {has a blank in its name; role lists are names separated by blanks}
 set lone [encoding convertfrom identity \x9B]
+set tagBytes [encoding convertfrom identity \xF3\xA0\x81\x81]
 set hidden [list \
     "a\u0085 b" {a\u0085 b} "\u0080 \u009f" {\u0080 \u009F} "\u009b2J x" {\u009B2J x} "a\u061c b" {a\u061C b} \
     "a\u200e b\u200f" {a\u200E b\u200F} "\u202a\u202b\u202c\u202d\u202e x" {\u202A\u202B\u202C\u202D\u202E x} \
     "\u2066\u2067\u2068\u2069 x" {\u2066\u2067\u2068\u2069 x} "a\u2028 b\u2029" {a\u2028 b\u2029} \
     "r$lone s" {r\x9B s} \
     {a\u0085 b} {a\x5Cu0085 b} {r\x9B s} {r\x5Cx9B s} {\uD800 x} {\x5CuD800 x} {\x5Cu0085 b} {\x5Cx5Cu0085 b} \
-    "\u00c4 \u00a0\u200d\u2065\ufffd" "\u00c4 \u00a0\u200d\u2065\ufffd" \
+    "a\u200b b" {a\u200B b} "a\u200d b" {a\u200D b} "a\u2060 b" {a\u2060 b} "\ufeffa b" {\uFEFFa b} \
+    "a\u00ad b" {a\u00AD b} "a\u206a b" {a\u206A b} "a\ufff9 b" {a\uFFF9 b} "a\u180e b" {a\u180E b} \
+    "a\u3164 b" {a\u3164 b} "a\udb40\udc41 b" {a\uDB40\uDC41 b} "a$tagBytes b" {a\xF3\xA0\x81\x81 b} \
+    "a\u2065 \u0600\u034f\ufe00" {a\u2065 \u0600\u034F\uFE00} {a\u200B b} {a\x5Cu200B b} \
+    {a\uDB40\uDC41 b} {a\x5CuDB40\x5CuDC41 b} \
+    "\u2764\ufe0f x" "\u2764\\uFE0F x" "\ud83d\udc68\u200d\ud83d\udc69 x" "\ud83d\udc68\\u200D\ud83d\udc69 x" \
+    "\u00c4 \u00a0\u00ac\u061b\u200a\u202f\u2070\ufffd" "\u00c4 \u00a0\u00ac\u061b\u200a\u202f\u2070\ufffd" \
+    "K\u00e4se \u0395\u03bb\u03bb\u03ac\u03b4\u03b1" "K\u00e4se \u0395\u03bb\u03bb\u03ac\u03b4\u03b1" \
+    "\u6f22\u5b57 \u0639\u0631\u0628\u064a" "\u6f22\u5b57 \u0639\u0631\u0628\u064a" \
+    "\ud83d\ude00 \ud83c\udf89" "\ud83d\ude00 \ud83c\udf89" \
 ]
 ::t::cases "refusals show the characters that hide or turn the line, and bytes of no character, as escapes" \
     [concat {*}[lmap {name shown} $hidden {
@@ -426,6 +440,8 @@ set hidden [list \
 ::t::cases "... wherever a name is quoted" {
     {image x\u0085.php} ok {error {the image 'x\u0085.php' would write the file 'x\u0085.php', which a web server reads} {} 0}
     {requestName field "a\u202e\[b\]"} ok {error {the field 'a\u202E[b]' has a name that PHP reads as an array, not as one value} {}}
+    {requestName field "f\u200b\[b\]"} ok {error {the field 'f\u200B[b]' has a name that PHP reads as an array, not as one value} {}}
+    {requestName field "f\[b\]"} ok {error {the field 'f[b]' has a name that PHP reads as an array, not as one value} {}}
 }
 set dir [::cg::freshDir]
 set s [::cg::site]

@@ -315,16 +315,17 @@ try {
     # A visitor's text in the site's own log line (the page's error handler
     # logging the error that names the user): C1 controls (U+0085, the CSI
     # U+009B), the bidirectional controls, the line and paragraph
-    # separators and a byte that is no UTF-8 as the octal escapes of their
-    # bytes, a line break and a backslash as ever; the line holds nothing
-    # but printable ASCII.
+    # separators, a zero width space, a byte order mark, a tag character
+    # and a byte that is no UTF-8 as the octal escapes of their bytes, a
+    # line break and a backslash as ever; the line holds nothing but
+    # printable ASCII.
     set logged [string length [::site::phpLog]]
     lassign [::site::visit signin.php "" form8] cookie token id
     set r [::site::request signin.php -cookie $cookie -post [list form_name form8 form_token $token form_id $id roles Gast Submit Submit] \
-        -encoded user=Ada%C2%85%C2%9B%D8%9C%E2%80%8E%E2%80%8F%E2%80%AA%E2%80%AB%E2%80%AC%E2%80%AD%E2%80%AE%E2%81%A6%E2%81%A7%E2%81%A8%E2%81%A9%E2%80%A8%E2%80%A9%9B%0A%5C%C3%A4]
+        -encoded user=Ada%C2%85%C2%9B%D8%9C%E2%80%8E%E2%80%8F%E2%80%AA%E2%80%AB%E2%80%AC%E2%80%AD%E2%80%AE%E2%81%A6%E2%81%A7%E2%81%A8%E2%81%A9%E2%80%A8%E2%80%A9%E2%80%8B%EF%BB%BF%F3%A0%81%81%9B%0A%5C%C3%A4]
     set traced [string range [::site::phpLog] $logged end]
     set shown {Kein Zugang: Ada\302\205\302\233\330\234\342\200\216\342\200\217\342\200\252\342\200\253\342\200\254}
-    append shown {\342\200\255\342\200\256\342\201\246\342\201\247\342\201\250\342\201\251\342\200\250\342\200\251\233\n\\} \xC3\xA4
+    append shown {\342\200\255\342\200\256\342\201\246\342\201\247\342\201\250\342\201\251\342\200\250\342\200\251\342\200\213\357\273\277\363\240\201\201\233\n\\} \xC3\xA4
     ::t::check "the site's log line of a visitor's text: the hiding and line-turning characters and the byte as escapes" {
         list [::site::get $r status] [regexp -inline {Kein Zugang: \S*} $traced]
     } [list 500 [list $shown]]

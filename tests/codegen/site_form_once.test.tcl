@@ -187,7 +187,7 @@ try {
     ::t::check "... PHP's log: the database's error and the refusal" {
         lassign [lrange [logLines] [llength $logged] end] error failed refusal
         list [string match "Data too long for column 'name'*" $error] [string match "Datenbankfehler in */save.php:*" $failed] \
-            [expr {$refusal eq "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgef\u00fchrt sein)"}] \
+            [expr {$refusal eq "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort"}] \
             [llength [logLines]]
     } [list 1 1 1 [expr {[llength $logged] + 3}]]
 

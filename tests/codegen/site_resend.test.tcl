@@ -193,7 +193,7 @@ try {
         unlock $db
     }
     ::t::check "... its log line" {logLines [loggedSince $logged]} \
-        [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgef\u00fchrt sein)"]
+        [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort"]
     ::t::check "... the resend stored nothing (the killed one's insert as MariaDB ran it)" {expr {[rows Gekillt] <= 1}} 1
     set fresh [::site::formId [::site::body form.php -cookie $cookie]]
     ::t::check "... a fresh form stores" {

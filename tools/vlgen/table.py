@@ -65,3 +65,15 @@ def read_table(path: Path) -> Table:
         row["_line"] = lineno
         table.sections[section].append(row)
     return table
+
+
+def code_point(table, row, column, least=0):
+    """The row's field as a code point written in hexadecimal, one of a
+    character (no surrogate) from `least` up."""
+    try:
+        value = int(row[column], 16)
+    except ValueError:
+        raise TableError("%s:%d: %s %r is no hexadecimal code point" % (table.path.name, row["_line"], column, row[column]))
+    if not least <= value <= 0x10FFFF or 0xD800 <= value <= 0xDFFF:
+        raise TableError("%s:%d: %s %r is no character" % (table.path.name, row["_line"], column, row[column]))
+    return value

@@ -12,18 +12,15 @@ sorted by letter, and MARK_CLASSES / MARK_CLASS_COUNT, sorted by range
 """
 
 
+from table import code_point
+
+
 class LetterFormsError(Exception):
     pass
 
 
 def _code(t, row, column):
-    try:
-        value = int(row[column], 16)
-    except ValueError:
-        raise LetterFormsError("%s:%d: %s %r is no hexadecimal code point" % (t.path.name, row["_line"], column, row[column]))
-    if not 0 < value <= 0x10FFFF or 0xD800 <= value <= 0xDFFF:
-        raise LetterFormsError("%s:%d: %s %r is no character" % (t.path.name, row["_line"], column, row[column]))
-    return value
+    return code_point(t, row, column, least=1)
 
 
 def generate(tables, out):

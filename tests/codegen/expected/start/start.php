@@ -7,9 +7,9 @@ header('X-Frame-Options: SAMEORIGIN');
 /* Der Browser nimmt den gesendeten Typ, errät keinen; PHP nennt sich nicht */
 header('X-Content-Type-Options: nosniff');
 header_remove('X-Powered-By');
-/* Ein Text als eine Zeile des Logs: Steuerzeichen und \ wie von addcslashes (\n, \001, \\), C1-Steuerzeichen, Steuerzeichen der Schreibrichtung, Zeilen- und Absatztrenner und Bytes, die kein UTF-8 sind, als Oktal-Escapes ihrer Bytes (\302\205) */
+/* Ein Text als eine Zeile des Logs: Steuerzeichen und \ wie von addcslashes (\n, \001, \\), C1-Steuerzeichen, Zeilen- und Absatztrenner, Formatzeichen (wie die Steuerzeichen der Schreibrichtung), nach Unicode ignorierbare Zeichen und Bytes, die kein UTF-8 sind, als Oktal-Escapes ihrer Bytes (\302\205) */
 function log_text($text) {
-   return preg_replace_callback('/\xC2[\x80-\x9F]|\xD8\x9C|\xE2\x80[\x8E\x8F\xA8-\xAE]|\xE2\x81[\xA6-\xA9]|([\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}|\xF4[\x80-\x8F][\x80-\xBF]{2})|[\x80-\xFF]/', function ($m) { return isset($m[1]) ? $m[0] : addcslashes($m[0], "\200..\377"); }, addcslashes((string) $text, "\0..\37\177\\"));
+   return preg_replace_callback('/\xC2[\x80-\x9F\xAD]|[\xCD\xDC]\x8F|\xD8[\x80-\x85\x9C]|\xDB\x9D|\xE0(?:\xA2[\x90-\x91]|\xA3\xA2)|\xE1(?:\x85[\x9F-\xA0]|\x9E[\xB4-\xB5]|\xA0[\x8B-\x8F])|\xE2(?:\x80[\x8B-\x8F\xA8-\xAE]|\x81[\xA0-\xAF])|\xE3\x85\xA4|\xEF(?:\xB8[\x80-\x8F]|\xBB\xBF|\xBE\xA0|\xBF[\xB0-\xBB])|\xF0(?:\x91(?:\x82\xBD|\x83\x8D)|\x93\x90[\xB0-\xBF]|\x9B\xB2[\xA0-\xA3]|\x9D\x85[\xB3-\xBA])|\xF3\xA0[\x80-\xBF][\x80-\xBF]|([\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}|\xF4[\x80-\x8F][\x80-\xBF]{2})|[\x80-\xFF]/', function ($m) { return isset($m[1]) ? $m[0] : addcslashes($m[0], "\200..\377"); }, addcslashes((string) $text, "\0..\37\177\\"));
 }
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
 set_error_handler(function ($errno, $errstr, $errfile, $errline) {
@@ -17,29 +17,19 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
    if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      /* Die Sitzung der Kennung, mit der die Anfrage kam, hält danach nur noch, wohin ein neues Senden des genommenen Formulars geht, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars die neue, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
       if (headers_sent()) {
          if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
       } else {
+         /* Erst die neue Sitzung mit den Werten (eine Kennung, die die Aktion selbst machte, endet), dann die alte; die Kennungen nennt der Server */
          $session_values = session_status() === PHP_SESSION_ACTIVE ? $_SESSION : null;
          $session_renewed = session_create_id();
-         /* Eine Kennung, die die Aktion selbst machte, endet; die gespeicherte Sitzung der alten bleibt, bis sie auf die neue zeigt. Die Kennungen nimmt die Sitzung, wie der Server sie nennt, für den Rest der Anfrage, die keine Kennung eines Cookies mehr liest */
          if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
          if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-         /* Erst die neue Sitzung mit den Werten der Aktion, dann die alte, die nur noch auf sie zeigt, dann weiter in der neuen */
-         session_id($session_renewed);
-         session_start();
-         $_SESSION = $session_values;
-         $_SESSION['form_token'] = bin2hex(random_bytes(32));
-         $_SESSION['site_key'] = $GLOBALS['site_key'];
-         session_write_close();
-         session_id($session_login[0]);
-         session_start();
-         $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed));
-         session_write_close();
-         session_id($session_renewed);
-         session_start();
+         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed)); session_write_close();
+         session_id($session_renewed); session_start();
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
@@ -62,11 +52,9 @@ $session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcsp
 $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
 session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
 session_start();
-/* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: während sein erstes Senden läuft (sein Prozess auf diesem Rechner lebt), warten auf dessen Antwort, die Sitzung neu gelesen, höchstens 30 Sekunden nach dem Nehmen; ist sein Prozess einer eines anderen Rechners, bis dahin */
+/* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur dieses Formular in die neue, jede andere Anfrage in eine leere */
 $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
-$form_running = false;
-for ($form_wait = 0; $form_wait <= 600; $form_wait++) {
-   /* Die Sitzung einer Kennung, die eine Anmeldung erneuerte, dient nur noch dem neuen Senden des Formulars, das sie nahm: es geht in der neuen Sitzung weiter, deren Kennung vom Server kommt; jede andere Anfrage bekommt eine neue leere Sitzung */
+for ($form_wait = 0; ; $form_wait++) {
    if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
       $session_follow = $form_sent !== '' && hash_equals((string) $_SESSION['session_renewed'][0], $form_sent);
       $session_renewed = $session_follow ? $_SESSION['session_renewed'][1] : session_create_id();
@@ -75,22 +63,15 @@ for ($form_wait = 0; $form_wait <= 600; $form_wait++) {
       session_id($session_renewed);
       session_start();
    }
-   if ($form_wait === 600 || !is_array($_SESSION['form_ids'][$form_sent] ?? null) || !isset($_SESSION['form_ids'][$form_sent][2]) || !($form_running = $_SESSION['form_ids'][$form_sent][1] !== gethostname() || !function_exists('posix_kill') || $_SESSION['form_ids'][$form_sent][2] !== getmypid() && (posix_kill($_SESSION['form_ids'][$form_sent][2], 0) || posix_get_last_error() === 1)) || time() >= $_SESSION['form_ids'][$form_sent][0] + 30) { break; }
-   session_abort();
-   usleep(50000);
-   session_start();
+   $form_state = $_SESSION['form_ids'][$form_sent] ?? true;
+   $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || !function_exists('posix_kill') || $form_state[2] !== getmypid() && (posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
+   if (!$form_running || $form_wait === 600 || time() >= $form_state[0] + 30) { break; }
+   session_abort(); usleep(50000); session_start();
 }
-/* ... nachdem es gelang: dieselbe Antwort, nichts läuft noch einmal */
-if (is_string($_SESSION['form_ids'][$form_sent] ?? null)) {
-   header('HTTP/1.1 303 See Other');
-   header('Location: ' . $_SESSION['form_ids'][$form_sent]);
-   ob_flush();
-   exit;
-}
-/* ... nachdem es ohne Antwort endete oder nach 30 Sekunden keine hat: was es auftrug, kann ausgeführt sein */
-if (isset($_SESSION['form_ids'][$form_sent]) && $_SESSION['form_ids'][$form_sent] !== true) {
-   $form_refusal = is_array($_SESSION['form_ids'][$form_sent]) && $form_running ? array(409, 'sein erstes Senden hat nach 30 Sekunden keine Antwort (was es auftrug, kann ausgeführt sein)', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars hat nach 30 Sekunden noch keine Antwort. Was es auftrug, kann ausgeführt sein: sehen Sie nach, bevor Sie es noch einmal senden.') : array(409, 'sein erstes Senden endete ohne Antwort (was es auftrug, kann ausgeführt sein)', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars endete ohne seine Antwort. Was es auftrug, kann ausgeführt worden sein: sehen Sie nach, bevor Sie es noch einmal senden.');
-   /* Ein Formular, das nicht läuft ($form_refusal: Status, Grund, Titel und Text): ins Log die Seite und der Grund, dem Besucher eine kurze Seite, die ihn sagt, mit dem Weg zurück zu ihr und einem neuen Formular */
+if (is_string($form_state)) { header('HTTP/1.1 303 See Other'); header('Location: ' . $form_state); ob_flush(); exit; }
+if ($form_state !== true) {
+   $form_refusal = array(409, $form_running ? 'sein erstes Senden hat nach 30 Sekunden keine Antwort' : 'sein erstes Senden endete ohne Antwort', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars ' . ($form_running ? 'hat nach 30 Sekunden noch keine Antwort.' : 'endete ohne seine Antwort.') . ' Was es auftrug, kann ausgeführt worden sein: sehen Sie nach, bevor Sie es noch einmal senden.');
+   /* Ein abgewiesenes Formular ($form_refusal: Status, Grund, Titel, Text): ins Log die Seite und der Grund, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
    while (ob_get_level() > 0) { ob_end_clean(); }
    $form_script = isset($_SERVER['SCRIPT_NAME']) && is_string($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '';
    error_log(log_text('Formular der Seite ' . $form_script . ' abgewiesen: ' . $form_refusal[1]));
