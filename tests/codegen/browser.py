@@ -26,6 +26,19 @@ A line may also be a JSON object:
   form, choice or field was not there, refused and url as above, fields
   each field the form sent as name:value, both in hex ("-" when empty),
   as the browser read them when it submitted (its form data).
+- {"url": url, "form": form, "type": [[name, text], ...], "resend": [go,
+  resent]}: the page at url is opened, the texts are typed as above and
+  the form's submit button is clicked, which returns at once while the
+  answer is pending; once the file go exists (at most 60 s) the pending
+  sending is stopped as by the browser's Stop button, so the form is still
+  shown as typed, and its submit button is clicked again, after which the
+  file resent is created. The line printed is "found refused url", as
+  above, once the page answering the second sending is loaded. These
+  lines use a second session, whose page load strategy is none: no
+  command waits for a page's loading (in the first, a click waits until
+  its answer is loaded). The sending is stopped by the DevTools command
+  Page.stopLoading, the browser's Stop, as ChromeDriver runs no script
+  (such as window.stop()) in a page while its sending is pending.
 - {"frame": url}: the page at url, which shows one frame, is opened with
   its frame; the line printed is "frame address text": the frame's
   address and the text its document shows, in hex ("-" when empty or
@@ -93,6 +106,9 @@ ELEMENT = "element-6066-11e4-a52e-4f735466cecf"
 MARK = "document.webvlSubmittedFrom = true;"
 ANSWERED = "return !document.webvlSubmittedFrom && document.readyState === 'complete';"
 ANSWER_SECONDS = 20
+# The document still shows the form it was submitted from, loaded.
+SHOWN = "return !!document.webvlSubmittedFrom && document.readyState === 'complete';"
+GO_SECONDS = 60
 # What ChromeDriver prints once it listens.
 STARTED = re.compile(r"ChromeDriver was started successfully on port (\d+)\.")
 
@@ -105,9 +121,10 @@ def program(name, *paths):
 
 
 class Driver:
-    def __init__(self, port):
-        self.base = f"http://127.0.0.1:{port}"
+    def __init__(self, base, waits=True):
+        self.base = base
         self.session = None
+        self.waits = waits  # whether ChromeDriver waits for a page's loading
 
     def call(self, method, path, body=None, timeout=30):
         data = None if body is None else json.dumps(body).encode()
@@ -126,13 +143,14 @@ class Driver:
 def await_answer(d, what):
     """Polls until the page answering a submission is loaded, at most
     ANSWER_SECONDS; a script error while one document replaces the other is
-    asked again."""
+    asked again (while a page is pending, ChromeDriver answers a script
+    once the page arrives, or with a timeout)."""
     until = time.monotonic() + ANSWER_SECONDS
     last = ""
     while True:
         left = until - time.monotonic()
         if left <= 0:
-            sys.exit(f"the submission of {what} was not answered within {ANSWER_SECONDS} s{last}")
+            sys.exit(f"{what} was not answered within {ANSWER_SECONDS} s{last}")
         try:
             if d.s("POST", "/execute/sync", {"script": ANSWERED, "args": []}, timeout=max(left, 1)):
                 return
@@ -152,7 +170,7 @@ def visit(d, url, form, select, value):
     d.s("POST", f"/element/{found['option'][ELEMENT]}/click", {})
     d.s("POST", "/execute/sync", {"script": MARK, "args": []})
     d.s("POST", f"/element/{found['submit'][ELEMENT]}/click", {})
-    await_answer(d, f"the form {form} of {url}")
+    await_answer(d, f"the submission of the form {form} of {url}")
     source = d.s("GET", "/source")
     refused = int("ungültiger Wert" in source)
     return f"1 {refused} {d.s('GET', '/url')} {values}".rstrip()
@@ -162,23 +180,78 @@ def hexed(text):
     return text.encode().hex() or "-"
 
 
-def visit_form(d, url, form, choose=(), type=()):
+def open_page(d, url):
+    """Opens the page at url; where ChromeDriver does not wait for it, waits
+    (bounded) for a document other than the one shown before, loaded."""
+    if not d.waits:
+        d.s("POST", "/execute/sync", {"script": MARK, "args": []})
     d.s("POST", "/url", {"url": url})
+    if not d.waits:
+        await_answer(d, f"the page {url}")
+
+
+def fill(d, url, form, choose, type):
+    """Opens the page at url and fills its form named form: clicks the
+    choices, types the texts. Returns what FIND_FIELDS found, or None when
+    a form, choice or field is not there."""
+    open_page(d, url)
     found = d.s("POST", "/execute/sync", {"script": FIND_FIELDS, "args": [form, choose, type]})
     if not found or not found["submit"] or None in found["clicks"] or None in found["fields"]:
-        return f"0 0 {url}"
+        return None
     for element in found["clicks"]:
         d.s("POST", f"/element/{element[ELEMENT]}/click", {})
     for element, (name, text) in zip(found["fields"], type):
         d.s("POST", f"/element/{element[ELEMENT]}/clear", {})
         d.s("POST", f"/element/{element[ELEMENT]}/value", {"text": text})
+    return found
+
+
+def visit_form(d, url, form, choose=(), type=()):
+    found = fill(d, url, form, choose, type)
+    if not found:
+        return f"0 0 {url}"
     sent = d.s("POST", "/execute/sync", {"script": FORM_DATA, "args": [found["form"]]})
     d.s("POST", "/execute/sync", {"script": MARK, "args": []})
     d.s("POST", f"/element/{found['submit'][ELEMENT]}/click", {})
-    await_answer(d, f"the form {form} of {url}")
+    await_answer(d, f"the submission of the form {form} of {url}")
     refused = int("ungültiger Wert" in d.s("GET", "/source"))
     fields = " ".join(f"{hexed(name)}:{hexed(value)}" for name, value in sent)
     return f"1 {refused} {d.s('GET', '/url')} {fields}".rstrip()
+
+
+def await_file(path, what):
+    """Polls until the file at path exists, at most GO_SECONDS."""
+    until = time.monotonic() + GO_SECONDS
+    while not os.path.exists(path):
+        if time.monotonic() >= until:
+            sys.exit(f"{path} did not appear within {GO_SECONDS} s after {what}")
+        time.sleep(0.05)
+
+
+def visit_resent(d, url, form, type, go, resent):
+    """Sends the form, stops the sending while it is pending once go exists,
+    sends the form as still shown again and creates resent. d is a session
+    that does not wait for pages, so neither click waits for the answer."""
+    found = fill(d, url, form, (), type)
+    if not found:
+        return f"0 0 {url}"
+    what = f"the form {form} of {url}"
+    d.s("POST", "/execute/sync", {"script": MARK, "args": []})
+    d.s("POST", f"/element/{found['submit'][ELEMENT]}/click", {})
+    await_file(go, f"the submission of {what}")
+    # What the Stop button does: the pending page is dropped, the shown one stays.
+    d.s("POST", "/goog/cdp/execute", {"cmd": "Page.stopLoading", "params": {}})
+    try:
+        shown = d.s("POST", "/execute/sync", {"script": SHOWN, "args": []})
+    except RuntimeError as e:
+        sys.exit(f"the submission of {what} was not stopped: {e}")
+    if not shown:
+        sys.exit(f"the submission of {what} was answered before it was stopped")
+    d.s("POST", f"/element/{found['submit'][ELEMENT]}/click", {})
+    open(resent, "a").close()
+    await_answer(d, f"the second submission of {what}")
+    refused = int("ungültiger Wert" in d.s("GET", "/source"))
+    return f"1 {refused} {d.s('GET', '/url')}"
 
 
 def visit_frame(d, url):
@@ -193,13 +266,16 @@ def visit_frame(d, url):
     return f"frame {hexed(address)} {hexed(shown)}"
 
 
-def run(d, line):
+def run(sessions, line):
+    """Visits as line says; sessions(waits) is the session to use."""
     v = json.loads(line)
     if isinstance(v, list):
-        return visit(d, *v)
+        return visit(sessions(True), *v)
     if "frame" in v:
-        return visit_frame(d, v["frame"])
-    return visit_form(d, v["url"], v["form"], v.get("choose", ()), v.get("type", ()))
+        return visit_frame(sessions(True), v["frame"])
+    if "resend" in v:
+        return visit_resent(sessions(False), v["url"], v["form"], v.get("type", ()), *v["resend"])
+    return visit_form(sessions(True), v["url"], v["form"], v.get("choose", ()), v.get("type", ()))
 
 
 def text(path):
@@ -237,7 +313,7 @@ def start_driver(chromedriver, work):
         d = None
         while server.poll() is None and time.monotonic() < until:
             if d is None and (started := STARTED.search(text(path))):
-                d = Driver(started[1])
+                d = Driver(f"http://127.0.0.1:{started[1]}")
             try:
                 if d and d.call("GET", "/status", timeout=2).get("ready") and server.poll() is None:
                     return server, d
@@ -252,25 +328,41 @@ def start_driver(chromedriver, work):
     sys.exit("chromedriver ended before it was ready, three times; it printed:\n" + "\n".join(printed))
 
 
+def open_session(driver, chromium, work, waits):
+    """A new session of driver with its own Chromium; one that does not
+    wait has the page load strategy none: no command waits for a page's
+    loading."""
+    d = Driver(driver.base, waits)
+    profile = tempfile.mkdtemp(prefix="chromium-", dir=work)
+    options = {"binary": chromium, "args": CHROMIUM_FLAGS + [f"--user-data-dir={profile}"]}
+    answer = d.call("POST", "/session", {"capabilities": {"alwaysMatch": {
+        "browserName": "chrome", "goog:chromeOptions": options,
+        "pageLoadStrategy": "normal" if waits else "none",
+        "timeouts": {"pageLoad": 20000, "script": 10000, "implicit": 0}}}}, timeout=60)
+    d.session = answer["sessionId"]
+    return d
+
+
 def main():
     work = sys.argv[1]
     chromium = program("chromium", "/usr/lib/chromium/chromium")
     chromedriver = program("chromedriver", "/usr/bin/chromedriver")
     server, d = start_driver(chromedriver, work)
+    opened = {}
+
+    def sessions(waits):
+        if waits not in opened:
+            opened[waits] = open_session(d, chromium, work, waits)
+        return opened[waits]
+
     try:
-        profile = tempfile.mkdtemp(prefix="chromium-", dir=work)
-        options = {"binary": chromium, "args": CHROMIUM_FLAGS + [f"--user-data-dir={profile}"]}
-        answer = d.call("POST", "/session", {"capabilities": {"alwaysMatch": {
-            "browserName": "chrome", "goog:chromeOptions": options,
-            "timeouts": {"pageLoad": 20000, "script": 10000, "implicit": 0}}}}, timeout=60)
-        d.session = answer["sessionId"]
         for line in sys.stdin:
             if line.strip():
-                print(run(d, line), flush=True)
+                print(run(sessions, line), flush=True)
     finally:
-        if d.session:
+        for session in opened.values():
             try:
-                d.s("DELETE", "", timeout=20)
+                session.s("DELETE", "", timeout=20)
             except (OSError, RuntimeError):
                 pass
         stop(server)
