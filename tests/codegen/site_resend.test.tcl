@@ -171,6 +171,34 @@ try {
         [list "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"]
     set logged [string length [::fpm::phpLog]]
 
+    # In Chromium: a slow sign-in stopped and sent again from the same page.
+    set go [file join $::site::dir go]
+    set resent [file join $::site::dir resent]
+    set line [format {{"url": "%ssignin.php", "form": "form1", "type": [["roles", "Admin"]], "resend": ["%s", "%s"]}} \
+        [::fpm::url] $go $resent]
+    set before [rows Admin]
+    set offset [file size [::fpm::log access-1]]
+    set db [lockPerson]
+    try {
+        set browser [open |[list timeout 180 python3 [file join $::site::here browser.py] $::site::dir << $line 2>@1] r]
+        fconfigure $browser -blocking 0
+        set printed ""
+        awaitEvents 60 "the browser's sign-in to wait" { append printed [read $browser]; expr {[insertsWaiting] == 1} }
+        close [open $go w]
+        awaitEvents 70 "the browser to send it again" { append printed [read $browser]; file exists $resent }
+    } finally {
+        unlock $db
+    }
+    awaitEvents 120 "the browser to end" { append printed [read $browser]; eof $browser }
+    fconfigure $browser -blocking 1
+    catch {close $browser}
+    ::t::check "a slow sign-in stopped and sent again in Chromium: it lands signed in, one row stored" {
+        lassign [split [string trim $printed] " "] found refused url
+        list $found $refused [string match */secret.php $url] [expr {[rows Admin] - $before}] \
+            [regexp -all {POST /signin.php 303} [string range [::cg::read [::fpm::log access-1]] $offset end]]
+    } {1 0 1 1 2}
+    set logged [string length [::fpm::phpLog]]
+
     # A first sending whose worker is killed after the taking.
     lassign [::site::visit form.php] cookie token id
     set db [lockPerson]
