@@ -28,12 +28,14 @@ proc ::site::program {name} {
     }
     error "$name is not installed (scripts/install-deps.sh)"
 }
-# Polls script every 100 ms until it is true, at most seconds long.
+# Polls script every 100 ms until it is true, at most seconds long,
+# running the event loop meanwhile (answers of requests sent with -command).
 proc ::site::await {seconds what script} {
     set until [expr {[clock milliseconds] + 1000 * $seconds}]
     while {![uplevel 1 $script]} {
         if {[clock milliseconds] > $until} { error "timed out waiting for $what" }
-        after 100
+        after 100 { set ::site::tick 1 }
+        vwait ::site::tick
     }
 }
 # SQL through the server's client, as root over the socket; its output.
