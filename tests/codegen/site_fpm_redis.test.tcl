@@ -74,10 +74,7 @@ proc whileHeld {first second} {
 unset -nocomplain ::env(SITE_KEY)
 try {
     ::cg::shopAnswers
-    set s [::cg::shopSite]
-    set site [file join $::site::dir site]
-    file mkdir $site
-    ::t::check "the shop is generated" { ::cg::run [dict get $s root] $site } [list ok [file join $site globals.php]]
+    set site [::site::generate [::cg::shopSite]]
     ::site::startDatabase
     ::site::dbinit $site create
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"

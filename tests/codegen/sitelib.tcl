@@ -95,15 +95,21 @@ proc ::site::phpOptions {} {
     list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
         -d error_reporting=E_ALL
 }
-# Generates the site of the model s (::cg::site) into the folder site of the
-# run's directory, starts both servers and sets the database up: the
-# site's folder.
-proc ::site::serve {s} {
+# Generates the site of the model s (::cg::site) into the folder site of
+# the run's directory, a check of the test: the folder.
+proc ::site::generate {s} {
     variable dir
     set site [file join $dir site]
     file mkdir $site
     lassign [::cg::run [dict get $s root] $site] status message
     ::t::check "the site is generated" [list list $status $message] [list ok [file join $site globals.php]]
+    return $site
+}
+# Generates the site of the model s (::cg::site) into the folder site of the
+# run's directory, starts both servers and sets the database up: the
+# site's folder.
+proc ::site::serve {s} {
+    set site [generate $s]
     startDatabase
     startWeb $site
     dbinit $site create
