@@ -23,6 +23,10 @@
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
+#   ::fpm::busy N            those of them running a request now (each not
+#                            waiting in accept(), as /proc/PID/syscall says):
+#                            a worker to kill is `exec kill -KILL PID`, a pool
+#                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
 #                            (pool N's requests, "METHOD URI STATUS"), nginx
 #                            (nginx's error log, where PHP's messages land),
@@ -101,6 +105,21 @@ proc ::fpm::workers {n} {
     set children [read $f]
     close $f
     return $children
+}
+# accept()'s system call number, in which an idle worker waits.
+proc ::fpm::acceptCall {} {
+    switch -- $::tcl_platform(machine) { x86_64 { return 43 } aarch64 { return 202 } }
+    error "no accept() call number for $::tcl_platform(machine)"
+}
+proc ::fpm::busy {n} {
+    set accept [acceptCall]
+    lmap pid [workers $n] {
+        if {[catch {open /proc/$pid/syscall} f]} continue
+        set call [lindex [read $f] 0]
+        close $f
+        if {$call eq $accept} continue
+        set pid
+    }
 }
 proc ::fpm::log {name} {
     set d $::site::dir

@@ -55,7 +55,8 @@ proc inserting {} {
 }
 # Sends the first request, waits until its insert waits for the table,
 # sends the second (the same session), waits until it waits for the
-# session's lock, lets the table go: both answers.
+# session's lock, counts the busy workers (::busy), lets the table go: both
+# answers.
 proc whileHeld {first second} {
     hold
     try {
@@ -64,6 +65,7 @@ proc whileHeld {first second} {
         set before [sets]
         sendNow 2 {*}$second
         ::site::await 20 "the second request to wait for the session's lock" { expr {[sets] >= $before + 20} }
+        set ::busy [llength [concat [::fpm::busy 1] [::fpm::busy 2]]]
     } finally {
         release
     }
@@ -94,7 +96,7 @@ try {
     ::t::check "a double click of an order held in MariaDB: the second waits for the session, both get the thanks page" {
         lmap a [whileHeld [list form.php $admin $::order] [list form.php $admin $::order]] { lrange $a 0 1 }
     } {{303 ./list.php?added=Twice} {303 ./list.php?added=Twice}}
-    ::t::check "... one row stored" {rows Twice} 1
+    ::t::check "... one row stored, while held the two sendings' workers busy and no other" {list [rows Twice] $::busy} {1 2}
 
     lassign [::site::visit form.php $admin] - token id
     set ::order [orderFields $token $id First]
