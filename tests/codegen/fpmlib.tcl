@@ -3,17 +3,16 @@
 # the PHP layer, its pool, [global], nginx and redis lines copied as they
 # stand, only the operator's own values of its example paths (and KEY)
 # replaced by the test's. Each pool is a master of its own on a unix
-# socket with PHP's defaults (an empty php.ini), each behind an nginx
-# server of the README's lines on a unix socket; one nginx front on
-# 127.0.0.1 hands the requests to them in turn. What the test's own
-# configuration adds is only where things are (pid, log, socket paths),
-# the pool's size, an access log and, as root, the user to run as; PHP
-# runs with Debian's php.ini for PHP-FPM.
+# socket with Debian's php.ini for PHP-FPM, each behind an nginx server of
+# the README's lines on a unix socket; one nginx front on 127.0.0.1 hands
+# the requests to them in turn. What the test's own configuration adds is
+# only where things are (pid, log, socket paths), the pool's size, an
+# access log, Debian's mime.types and, as root, the user to run as.
 #
 #   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY?
 #       starts one pool per site folder (pool N serves the N-th folder, N
-#       from 1; a folder may be a symbolic link; N workers each, 4 unless
-#       given), nginx, and for -store redis a redis server of the test's
+#       from 1; a folder may be a symbolic link; -children workers each, 4
+#       unless given), nginx, and for -store redis a redis server of the test's
 #       own on a unix socket: the sessions in a folder by the README's
 #       pool lines, or in redis by its redis lines. Each configuration
 #       passes its server's check first (a check of the test each). KEY
