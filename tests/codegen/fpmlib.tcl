@@ -3,17 +3,16 @@
 # the PHP layer, its pool, [global], nginx and redis lines copied as they
 # stand, only the operator's own values of its example paths (and KEY)
 # replaced by the test's. Each pool is a master of its own on a unix
-# socket with PHP's defaults (an empty php.ini), each behind an nginx
-# server of the README's lines on a unix socket; one nginx front on
-# 127.0.0.1 hands the requests to them in turn. What the test's own
-# configuration adds is only where things are (pid, log, socket paths),
-# the pool's size, an access log and, as root, the user to run as; PHP
-# runs with Debian's php.ini for PHP-FPM.
+# socket with Debian's php.ini for PHP-FPM, each behind an nginx server of
+# the README's lines on a unix socket; one nginx front on 127.0.0.1 hands
+# the requests to them in turn. What the test's own configuration adds is
+# only where things are (pid, log, socket paths), the pool's size, an
+# access log, Debian's mime.types and, as root, the user to run as.
 #
 #   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY?
 #       starts one pool per site folder (pool N serves the N-th folder, N
-#       from 1; a folder may be a symbolic link; N workers each, 4 unless
-#       given), nginx, and for -store redis a redis server of the test's
+#       from 1; a folder may be a symbolic link; -children workers each, 4
+#       unless given), nginx, and for -store redis a redis server of the test's
 #       own on a unix socket: the sessions in a folder by the README's
 #       pool lines, or in redis by its redis lines. Each configuration
 #       passes its server's check first (a check of the test each). KEY
@@ -23,6 +22,10 @@
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
+#   ::fpm::busy N            those of them running a request now (each not
+#                            waiting in accept(), as /proc/PID/syscall says):
+#                            a worker to kill is `exec kill -KILL PID`, a pool
+#                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
 #                            (pool N's requests, "METHOD URI STATUS"), nginx
 #                            (nginx's error log, where PHP's messages land),
@@ -101,6 +104,21 @@ proc ::fpm::workers {n} {
     set children [read $f]
     close $f
     return $children
+}
+# accept()'s system call number, in which an idle worker waits.
+proc ::fpm::acceptCall {} {
+    switch -- $::tcl_platform(machine) { x86_64 { return 43 } aarch64 { return 202 } }
+    error "no accept() call number for $::tcl_platform(machine)"
+}
+proc ::fpm::busy {n} {
+    set accept [acceptCall]
+    lmap pid [workers $n] {
+        if {[catch {open /proc/$pid/syscall} f]} continue
+        set call [lindex [read $f] 0]
+        close $f
+        if {$call eq $accept} continue
+        set pid
+    }
 }
 proc ::fpm::log {name} {
     set d $::site::dir

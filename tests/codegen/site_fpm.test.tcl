@@ -4,10 +4,10 @@
 # section's lines alone, each configuration passing its server's own
 # check. Two pools at two folders, each its own master on a unix socket,
 # one session folder, behind nginx on 127.0.0.1, whose front hands the
-# requests to the two in turn; PHP with its defaults (OPcache and the
-# realpath cache on). Every server runs from the test's configuration and
-# folder and is stopped by its process id; every wait is bounded by a
-# condition.
+# requests to the two in turn; PHP with Debian's php.ini for PHP-FPM
+# (OPcache and the realpath cache on). Every server runs from the test's
+# configuration and folder and is stopped by its process id; every wait
+# is bounded by a condition.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 proc served {n request {offset 0}} { ::fpm::served $n $request $offset }

@@ -177,27 +177,30 @@ try {
     }
     ::cg::setv $app name shop
 
-    # A SITE_KEY under 32 characters is no key: every page answers 500 and
-    # logs its length, never its value; one of 32 is (its form refuses the
-    # token the submission makes up).
+    # A SITE_KEY under 32 bytes is no key: every page answers 500 and logs
+    # its length in bytes, never its value; one of 32 is (its form refuses
+    # the token the submission makes up), also of 16 characters of 2 bytes.
     set short [string range $key 0 end-1]
-    foreach {value status refused} [list {} 500 500 $short 500 500 $key 200 403] {
-        set length [string length $value]
+    set wide [string repeat \u00e4 16]
+    foreach {value status refused} [list {} 500 500 $short 500 500 [string range $wide 0 end-1]a 500 500 \
+            $key 200 403 $wide 200 403] {
+        set bytes [encoding convertto utf-8 $value]
+        set length [string length $bytes]
         serve $one $value
         set logged [string length [::site::phpLog]]
         set page [::site::request signin.php]
         set log [loggedSince $logged]
         set post [::site::request form.php -post {form_name form1 form_token x name Kurz city Berlin qty 1 Submit Submit}]
         if {$status == 500} { set log [loggedSince $logged] }
-        ::t::check "SITE_KEY of $length characters: a page answers $status, a form's submission $refused" {
+        ::t::check "SITE_KEY of $length bytes: a page answers $status, a form's submission $refused" {
             list [status $page] [status $post] [string match "*Die Seite kann zur Zeit nicht angezeigt werden*" [::site::get $page body]]
         } [list $status $refused [expr {$status == 500}]]
         if {$status == 500} {
             ::t::check "... PHP logged one line for each, naming the variable and its length" {
-                regexp -all -line "^\\\[\[^\]\]*\\\] SITE_KEY hat $length Zeichen, ein Schl\[^ \]+ssel der Site braucht mindestens 32 in \[^ \]*/(signin|form)\\.php:\[0-9\]+$" $log
+                regexp -all -line "^\\\[\[^\]\]*\\\] SITE_KEY hat $length Bytes, ein Schl\[^ \]+ssel der Site braucht mindestens 32 in \[^ \]*/(signin|form)\\.php:\[0-9\]+$" $log
             } 2
             ::t::check "... of two lines, the value in none" {
-                list [llength [split [string trimright $log \n] \n]] [expr {$length > 0 && [string first $value $log] >= 0}]
+                list [llength [split [string trimright $log \n] \n]] [expr {$length > 0 && [string first $bytes $log] >= 0}]
             } {2 0}
         } else {
             ::t::check "... PHP reported nothing" {set log} {}

@@ -28,12 +28,14 @@ proc ::site::program {name} {
     }
     error "$name is not installed (scripts/install-deps.sh)"
 }
-# Polls script every 100 ms until it is true, at most seconds long.
+# Polls script every 100 ms until it is true, at most seconds long,
+# running the event loop meanwhile (answers of requests sent with -command).
 proc ::site::await {seconds what script} {
     set until [expr {[clock milliseconds] + 1000 * $seconds}]
     while {![uplevel 1 $script]} {
         if {[clock milliseconds] > $until} { error "timed out waiting for $what" }
-        after 100
+        after 100 { set ::site::tick 1 }
+        vwait ::site::tick
     }
 }
 # SQL through the server's client, as root over the socket; its output.
@@ -93,15 +95,21 @@ proc ::site::phpOptions {} {
     list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
         -d error_reporting=E_ALL
 }
-# Generates the site of the model s (::cg::site) into the folder site of the
-# run's directory, starts both servers and sets the database up: the
-# site's folder.
-proc ::site::serve {s} {
+# Generates the site of the model s (::cg::site) into the folder site of
+# the run's directory, a check of the test: the folder.
+proc ::site::generate {s} {
     variable dir
     set site [file join $dir site]
     file mkdir $site
     lassign [::cg::run [dict get $s root] $site] status message
     ::t::check "the site is generated" [list list $status $message] [list ok [file join $site globals.php]]
+    return $site
+}
+# Generates the site of the model s (::cg::site) into the folder site of the
+# run's directory, starts both servers and sets the database up: the
+# site's folder.
+proc ::site::serve {s} {
+    set site [generate $s]
     startDatabase
     startWeb $site
     dbinit $site create

@@ -11,9 +11,9 @@
       ini_set('session.use_only_cookies', '1');
       ini_set('session.use_trans_sid', '0');
       session_cache_limiter('nocache');
-      /* Der Schlüssel der Site: der ihrer Installation (SITE_KEY, ohne ihn ihr Ordner) für die Anwendung des Modells; ein SITE_KEY unter 32 Zeichen ist keiner */
+      /* Der Schlüssel der Site: der ihrer Installation (SITE_KEY, ohne ihn ihr Ordner) für die Anwendung des Modells; ein SITE_KEY unter 32 Bytes ist keiner */
       $site_key = getenv('SITE_KEY');
-      if (is_string($site_key) && strlen($site_key) < 32) { trigger_error('SITE_KEY hat ' . strlen($site_key) . ' Zeichen, ein Schlüssel der Site braucht mindestens 32', E_USER_ERROR); exit; }
+      if (is_string($site_key) && strlen($site_key) < 32) { trigger_error('SITE_KEY hat ' . strlen($site_key) . ' Bytes, ein Schlüssel der Site braucht mindestens 32', E_USER_ERROR); exit; }
       $site_key = hash_hmac('sha256', '4:shop,0:,0:,', is_string($site_key) ? $site_key : __DIR__);
       /* Name und Pfad der Sitzung sind die der Site: ihr Schlüssel und der Ordner des angefragten Skripts, wie ein Browser ihn sendet; vor einem Ordner mit , oder ;, die kein Pfad eines Cookies trägt, endet der Pfad */
       session_name('S' . substr($site_key, 0, 20));

@@ -1,0 +1,116 @@
+# The shop's site on two PHP-FPM pools behind nginx with its sessions in
+# redis (php8.2-redis and a redis server of the test's own on a unix
+# socket), from README.md's serving lines and its redis lines alone
+# (fpmlib.tcl). A visitor signed in on one pool is signed in on the
+# other; the session's lock keeps a double click of an order held in
+# MariaDB to one row, and a form shown in a second tab while a sending
+# runs is taken; PHP logs nothing. Every wait is bounded by a condition;
+# the servers are stopped by their process ids.
+source [file join [file dirname [info script]] fpmlib.tcl]
+
+proc status {r} { ::site::get $r status }
+proc rows {name} { ::site::sql "SELECT COUNT(*) FROM person WHERE name = '$name'" }
+proc orderFields {token id name} {
+    list form_name form1 form_token $token form_id $id name $name city Berlin qty 1 Submit Submit
+}
+proc redis {args} { exec [::site::program redis-cli] -s [::fpm::socketPath redis] {*}$args }
+# How many SETs redis has run: a request waiting for a session's lock
+# tries to set its key, again and again.
+proc sets {} {
+    if {![regexp {cmdstat_set:calls=([0-9]+)} [redis info commandstats] -> calls]} { return 0 }
+    return $calls
+}
+# Sends a request now (the POST of the fields, or a GET without them) in
+# the session of cookie; its answer comes as ::answer(key): {status
+# location body}.
+proc sendNow {key path cookie {fields {}}} {
+    unset -nocomplain ::answer($key)
+    set options [list -headers [list Cookie $cookie] -timeout 30000 -command [list answered $key]]
+    if {[llength $fields]} { lappend options -query [::http::formatQuery {*}$fields] }
+    ::http::geturl http://127.0.0.1:$::site::port/$path {*}$options
+}
+proc answered {key token} {
+    set location ""
+    foreach {name value} [::http::meta $token] { if {[string tolower $name] eq "location"} { set location $value } }
+    set ::answer($key) [list [::http::ncode $token] $location [::http::data $token]]
+    ::http::cleanup $token
+}
+# The table person locked by a client of its own, so that an order's
+# insert waits, until release.
+proc hold {} {
+    set ::db [open "|[list [::site::program mariadb] --no-defaults --socket=$::site::sock -u root -n -N -B shop] 2>@1" r+]
+    fconfigure $::db -blocking 0 -buffering line
+    puts $::db "LOCK TABLES person WRITE; SELECT 'locked';"
+    set ::said ""
+    ::site::await 20 "the table's lock" { append ::said [read $::db]; string match *locked* $::said }
+}
+proc release {} {
+    puts $::db "UNLOCK TABLES; SELECT 'unlocked';"
+    ::site::await 20 "the table's release" { append ::said [read $::db]; string match *unlocked* $::said }
+    fconfigure $::db -blocking 1
+    close $::db
+}
+proc inserting {} {
+    ::site::sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'insert into person%'"
+}
+# Sends the first request, waits until its insert waits for the table,
+# sends the second (the same session), waits until it waits for the
+# session's lock, counts the busy workers (::busy), lets the table go: both
+# answers.
+proc whileHeld {first second} {
+    hold
+    try {
+        sendNow 1 {*}$first
+        ::site::await 20 "the first sending's insert to wait" { expr {[inserting] == 1} }
+        set before [sets]
+        sendNow 2 {*}$second
+        ::site::await 20 "the second request to wait for the session's lock" { expr {[sets] >= $before + 20} }
+        set ::busy [llength [concat [::fpm::busy 1] [::fpm::busy 2]]]
+    } finally {
+        release
+    }
+    ::site::await 40 "both answers" { expr {[info exists ::answer(1)] && [info exists ::answer(2)]} }
+    list $::answer(1) $::answer(2)
+}
+
+unset -nocomplain ::env(SITE_KEY)
+try {
+    ::cg::shopAnswers
+    set site [::site::generate [::cg::shopSite]]
+    ::site::startDatabase
+    ::site::dbinit $site create
+    ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
+    ::fpm::serve [list $site $site] -store redis
+    set logged [string length [::fpm::phpLog]]
+
+    lassign [::site::visit signin.php] cookie token id
+    set r [::site::submit signin.php $cookie {roles Admin} $token $id]
+    set admin [::site::get $r cookie]
+    ::t::check "a sign-in fetched from one pool and sent to the other signs in, on both pools" {
+        list [status $r] [::site::get $r location] [::site::admitted secret.php $admin] [::site::admitted secret.php $admin]
+    } {303 ./secret.php 1 1}
+    ::t::true "... its session is in redis" { expr {[llength [redis --scan --pattern PHPREDIS_SESSION:*]] > 0} }
+
+    lassign [::site::visit form.php $admin] - token id
+    set ::order [orderFields $token $id Twice]
+    ::t::check "a double click of an order held in MariaDB: the second waits for the session, both get the thanks page" {
+        lmap a [whileHeld [list form.php $admin $::order] [list form.php $admin $::order]] { lrange $a 0 1 }
+    } {{303 ./list.php?added=Twice} {303 ./list.php?added=Twice}}
+    ::t::check "... one row stored, while held the two sendings' workers busy and no other" {list [rows Twice] $::busy} {1 2}
+
+    lassign [::site::visit form.php $admin] - token id
+    set ::order [orderFields $token $id First]
+    ::t::check "a second tab's form shown while an order is held: both answer" {
+        lmap a [whileHeld [list form.php $admin $::order] [list form.php $admin]] { lindex $a 0 }
+    } {303 200}
+    ::t::check "... the second tab's form taken afterwards" {
+        set body [lindex $::answer(2) 2]
+        regexp {name='form_token' value='([0-9a-f]*)'} $body -> token
+        set r [::site::request form.php -cookie $admin -post [orderFields $token [::site::formId $body] Second]]
+        list [status $r] [::site::get $r location] [rows First] [rows Second]
+    } {303 ./list.php?added=Second 1 1}
+    ::t::check "PHP reported nothing" {string range [::fpm::phpLog] $logged end} {}
+} finally {
+    ::fpm::stop
+    ::site::finish
+}
