@@ -45,15 +45,6 @@ proc refusal {r} {
     list [::site::get $r status] $title $text
 }
 
-# Waits, running the event loop, until script is true, at most seconds long.
-proc awaitEvents {seconds what script} {
-    set until [expr {[clock milliseconds] + 1000 * $seconds}]
-    while {![uplevel 1 $script]} {
-        if {[clock milliseconds] > $until} { error "timed out waiting for $what" }
-        after 50 { set ::tick 1 }
-        vwait ::tick
-    }
-}
 # Sends the fields to path in the session of cookie without waiting: the
 # answer lands in ::sent(key) as {status code location set-cookie}.
 proc sendAsync {key path cookie fields} {
@@ -78,12 +69,12 @@ proc lockPerson {} {
     fconfigure $db -blocking 0 -buffering line
     puts $db "LOCK TABLES person WRITE; SELECT 'locked';"
     set ::said ""
-    awaitEvents 20 "the table's lock" { append ::said [read $db]; string match *locked* $::said }
+    ::site::await 20 "the table's lock" { append ::said [read $db]; string match *locked* $::said }
     return $db
 }
 proc unlock {db} {
     puts $db "UNLOCK TABLES; SELECT 'unlocked';"
-    awaitEvents 20 "the table's release" { append ::said [read $db]; string match *unlocked* $::said }
+    ::site::await 20 "the table's release" { append ::said [read $db]; string match *unlocked* $::said }
     fconfigure $db -blocking 1
     catch {close $db}
 }
@@ -107,10 +98,7 @@ proc logLines {text} {
 file mkdir $::site::dir
 try {
     ::cg::shopAnswers
-    set s [resendShop]
-    set site [file join $::site::dir site]
-    file mkdir $site
-    ::t::check "the shop is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
+    set site [::site::generate [resendShop]]
     ::site::startDatabase
     ::site::dbinit $site create
     ::site::sql "INSERT INTO city VALUES ('Berlin')"
@@ -124,16 +112,16 @@ try {
     set db [lockPerson]
     try {
         sendAsync 1 signin.php $old [signinFields $token $id]
-        awaitEvents 20 "the first sign-in's insert to wait" { expr {[insertsWaiting] == 1} }
+        ::site::await 20 "the first sign-in's insert to wait" { expr {[insertsWaiting] == 1} }
         ::t::check "a sign-in held in flight: another visitor's page answers meanwhile" {
             ::site::get [::site::request form.php] status
         } 200
         sendAsync 2 signin.php $old [signinFields $token $id]
-        awaitEvents 20 "the second sign-in to wait for the session" { waitsForSession $old }
+        ::site::await 20 "the second sign-in to wait for the session" { waitsForSession $old }
     } finally {
         unlock $db
     }
-    awaitEvents 40 "both sign-ins' answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
+    ::site::await 40 "both sign-ins' answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
     lassign $::sent(1) - code1 location1 cookie1
     lassign $::sent(2) - code2 location2 cookie2
     ::t::check "... both answer the first's redirect with one cookie, the renewed session's" {
@@ -183,13 +171,13 @@ try {
         set browser [open |[list timeout 180 python3 [file join $::site::here browser.py] $::site::dir << $line 2>@1] r]
         fconfigure $browser -blocking 0
         set printed ""
-        awaitEvents 60 "the browser's sign-in to wait" { append printed [read $browser]; expr {[insertsWaiting] == 1} }
+        ::site::await 60 "the browser's sign-in to wait" { append printed [read $browser]; expr {[insertsWaiting] == 1} }
         close [open $go w]
-        awaitEvents 70 "the browser to send it again" { append printed [read $browser]; file exists $resent }
+        ::site::await 70 "the browser to send it again" { append printed [read $browser]; file exists $resent }
     } finally {
         unlock $db
     }
-    awaitEvents 120 "the browser to end" { append printed [read $browser]; eof $browser }
+    ::site::await 120 "the browser to end" { append printed [read $browser]; eof $browser }
     fconfigure $browser -blocking 1
     catch {close $browser}
     ::t::check "a slow sign-in stopped and sent again in Chromium: it lands signed in, one row stored" {
@@ -204,13 +192,13 @@ try {
     set db [lockPerson]
     try {
         sendAsync 1 form.php $cookie [orderFields $token $id Gekillt]
-        awaitEvents 20 "the order's insert to wait" { expr {[insertsWaiting] == 1} }
+        ::site::await 20 "the order's insert to wait" { expr {[insertsWaiting] == 1} }
         set worker ""
         regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
         ::t::true "... the taking names the worker" {expr {[lsearch [::fpm::workers 1] $worker] >= 0}}
         # Without the worker's pid every worker goes, as a stopped pool's do.
         exec kill -KILL {*}[expr {$worker ne "" ? $worker : [::fpm::workers 1]}]
-        awaitEvents 20 "the first sending's answer" { info exists ::sent(1) }
+        ::site::await 20 "the first sending's answer" { info exists ::sent(1) }
         set again [::site::request form.php -cookie $cookie -post [orderFields $token $id Gekillt] -timeout 2000]
         ::t::check "a first sending killed: its resend is answered at once, with the page of a sending that ended unanswered" {
             list [lindex $::sent(1) 1] [refusal $again]
