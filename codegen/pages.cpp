@@ -7,8 +7,26 @@
 #include "viewcore/callbacks/callbacks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The pattern of the invisible characters as one text node for the
+// process, outside the store that each run frees: every page prints its
+// 500 bytes, which as a text argument were measured and looked at in each
+// print (at 10 000 pages with data 7.6M of 1 342M instructions).
+_SZAT0* invisiblePattern()
+{
+    static _SZATText node = {{&_ZATPrText},
+                             INVISIBLE_UTF8_PATTERN,
+                             std::strlen(INVISIBLE_UTF8_PATTERN),
+                             asciiOnly(INVISIBLE_UTF8_PATTERN, std::strlen(INVISIBLE_UTF8_PATTERN))};
+    return &node;
+}
+
+}  // namespace
 
 // A page's link properties: GET, its file in an attribute, its redirect; its file name claimed.
 void _VS1pcodeGen_WebPage(NODEPTR node, void* ctx)
@@ -95,6 +113,6 @@ void _VS3pcodeGen_WebPage(NODEPTR node, void* ctx)
     _SZAT0* mapping = ZATSeq(unmappedParameters(c, n), cg::property(c, ParameterMapping, n->_ATobjId, _ZATNULL));
     _SZAT0* code = ZATWebPage(ZATHtmlString(title.getTempCharPtr()), c.app->_ATstyleSheetFileName,
                               c.app->_ATmetaFileName, body, header, mapping, c.sessionStart,
-                              ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog(), INVISIBLE_UTF8_PATTERN));
+                              ZATPageErrorHandler(ZATSessionRenew(), cg::phpErrorLog(), invisiblePattern()));
     cg::writeTakenFile(c, n->_ATfileName, code);
 }

@@ -89,6 +89,18 @@ inline void ZATPrintString(ZatFilePtr sink, char const* text)
     ZATAppendText(*static_cast<ZatText*>(sink->destinfo), text, std::strlen(text));
 }
 
+// A text whose length and whether it is ASCII are known, printed as
+// ZATPrintString prints it; into a file's buffer it is copied in place
+// without measuring or looking at it.
+inline void ZATPrintKnownString(ZatFilePtr sink, char const* text, std::size_t n, bool ascii)
+{
+    if (sink->PrintText != &ZATTextPrintText) {
+        sink->PrintString(sink, text);
+        return;
+    }
+    ZATAppendKnown(*static_cast<ZatText*>(sink->destinfo), text, n, ascii);
+}
+
 // A heap sink printing texts with printString and numbers and measured
 // texts (as copies) through it.
 ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const*));

@@ -97,6 +97,19 @@ TEST(PatternTest, StretchesFollowTheIndentationOfEachPrinting)
     }
 }
 
+// A short stretch's texts, held within their strings, stay right where a
+// deeper indentation makes room for more of them between two printings at
+// one depth, and where two depths alternate.
+TEST(PatternTest, ShortStretchesFollowTheIndentationOfEachPrinting)
+{
+    _SZAT0* p = ZATParagraph(s("c"), s("x"));
+    for (int depth : {3, 6, 3, 30, 3, 30, 6, 60, 6, 3, 0, 3}) {
+        std::string const expected = "<p class='c'>x</p>\n" + std::string(static_cast<std::size_t>(depth), ' ');
+        EXPECT_EQ(printedInMemory(p, depth), expected) << depth;
+        EXPECT_EQ(printed(p, depth), expected) << depth;
+    }
+}
+
 TEST(PatternTest, OnceKeepsTheFirstDefinitionOfAPrinting)
 {
     _SZAT0* f1 = ZATOnce("cheap", s("function cheap(){}"));
@@ -108,6 +121,26 @@ TEST(PatternTest, OnceKeepsTheFirstDefinitionOfAPrinting)
     // A later meeting prints what stands in for the definition.
     _SZAT0* g = ZATOnce("h", s("function h(){}use h;"), s("use h;"));
     EXPECT_EQ(printed(ZATSeq(g, ZATSeq(g, g))), "function h(){}use h;use h;use h;");
+}
+
+// Many keys in one printing, among them the empty one, each met twice
+// through copies of its own (the second in capitals), and the next printing,
+// which meets them afresh.
+TEST(PatternTest, OnceKeepsEveryKeyOfALargePrinting)
+{
+    auto text = [](std::string const& t) { return s(ZATStrdup(t.c_str())); };
+    _SZAT0* all = _ZATNULL;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        std::string const key = i == 0 ? "" : "f" + std::to_string(i);
+        std::string const upper = i == 0 ? "" : "F" + std::to_string(i);
+        _SZAT0* first = ZATOnce(key.c_str(), text("d" + key + ";"), text("u" + key + ";"));
+        _SZAT0* again = ZATOnce(upper.c_str(), text("D" + key + ";"), text("U" + key + ";"));
+        all = ZATSeq(all, ZATSeq(first, again));
+        expected += "d" + key + ";U" + key + ";";
+    }
+    EXPECT_EQ(printed(all), expected);
+    EXPECT_EQ(printed(all), expected);
 }
 
 TEST(PatternTest, StaticTemplatesAreOneNode)

@@ -152,6 +152,12 @@ def record(t):
     lines = ["struct _SZAT%s : _SZAT0 {" % t.name]
     for i, a, k in t.kept:
         lines.append("    %s p%d;  // %s" % (KINDS[k][0], i, a))
+        if k == "text":
+            # Measured and looked at once, when the node is made: a node is
+            # printed again and again (a data source's function in every
+            # file that calls it).
+            lines.append("    std::size_t p%dsize;" % i)
+            lines.append("    bool p%dascii;" % i)
     return lines + ["};", ""]
 
 
@@ -220,7 +226,7 @@ def printer(t):
             if kind == "pattern":
                 lines.append("%s%s(%s);" % (indent, "ZATPrintTail" if i == last else "ZATPrint", fld))
             elif kind == "text":
-                lines.append("%sZATPrintString(f, %s);" % (indent, fld))
+                lines.append("%sZATPrintKnownString(f, %s, %ssize, %sascii);" % (indent, fld, fld, fld))
             else:
                 lines.append("%sf->PrintInt(f, %s);" % (indent, fld))
         elif p[0] == "[":
@@ -251,8 +257,11 @@ def constructor(t):
             lines.append("    (void)%s;" % cname(a))
     lines.append("    auto* n = static_cast<_SZAT%s*>(MALLOC(sizeof(_SZAT%s)));" % (t.name, t.name))
     lines.append("    n->_print = &_PrZAT%s;" % t.name)
-    for i, a, _ in t.kept:
+    for i, a, k in t.kept:
         lines.append("    n->p%d = %s;" % (i, cname(a)))
+        if k == "text":
+            lines.append("    n->p%dsize = std::strlen(%s);" % (i, cname(a)))
+            lines.append("    n->p%dascii = asciiOnly(%s, n->p%dsize);" % (i, cname(a), i))
     lines += ["    return n;", "}", ""]
     return lines
 
@@ -319,7 +328,7 @@ def generate(tables, out):
     out.write("codegen/templates.gen.h", "\n".join(h))
 
     c = ['#include "codegen/templates.gen.h"', "", '#include "codegen/indent.h"',
-         '#include "codegen/zat_output.h"', "", "namespace {", ""]
+         '#include "codegen/zat_output.h"', "", "#include <cstring>", "", "namespace {", ""]
     for t in order:
         r = record(t)
         c += line_marked(r[:-1], *t.row) + [LINE_BACK, ""] if r else []
