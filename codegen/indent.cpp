@@ -6,7 +6,6 @@
 #include "codegen/standard_utf8.h"
 
 #include <limits>
-#include <utility>
 
 int curind = 0;
 
@@ -56,15 +55,6 @@ std::vector<ZatRun*>& indented()
 void ZATRunToDepth(ZatRun& run)
 {
     int const depth = curind;
-    if (depth == run.beforeDepth) {
-        std::swap(run.depth, run.beforeDepth);
-        std::swap(run.at, run.beforeAt);
-        std::swap(run.atSize, run.beforeSize);
-        return;
-    }
-    run.beforeDepth = run.depth;
-    run.beforeAt = run.at;
-    run.beforeSize = run.atSize;
     run.depth = depth;
     if (depth == 0) {
         run.at = run.text;
@@ -81,12 +71,8 @@ void ZATRunToDepth(ZatRun& run)
         std::size_t const d = static_cast<std::size_t>(depth / indstep);
         if (run.atDepth.empty())
             indented().push_back(&run);
-        if (run.atDepth.size() < d) {
+        if (run.atDepth.size() < d)
             run.atDepth.resize(d);
-            // The texts moved, a short one's bytes with them.
-            if (run.beforeDepth > 0 && run.beforeDepth % indstep == 0)
-                run.beforeAt = run.atDepth[static_cast<std::size_t>(run.beforeDepth / indstep) - 1].data();
-        }
         text = &run.atDepth[d - 1];
         if (text->empty())
             makeAtDepth(run, depth, *text);
@@ -108,9 +94,9 @@ void ZATForgetIndentedTexts()
 {
     for (ZatRun* run : indented()) {
         std::vector<std::string>().swap(run->atDepth);
-        run->depth = run->beforeDepth = 0;
-        run->at = run->beforeAt = run->text;
-        run->atSize = run->beforeSize = run->size;
+        run->depth = 0;
+        run->at = run->text;
+        run->atSize = run->size;
     }
     std::vector<ZatRun*>().swap(indented());
     std::string().swap(otherDepth);

@@ -52,10 +52,7 @@ inline void IndentNewLine(ZatFilePtr sink)
 // 1 000 pages with data the texts of one depth only were made 13 000
 // times a run, 18.6M of 668M instructions. The text of the
 // depth it printed at last is at hand without a look-up, and the print is
-// inlined (83 a page with data: 647.0M -> 635.2M at 1 000 pages); that of
-// the depth before it is taken back by a swap, as a template printed at
-// two depths in turn needs (a data source's function: at 10 000 pages
-// with data 9.8M of 1 365.6M in looking its texts up).
+// inlined (83 a page with data: 647.0M -> 635.2M at 1 000 pages).
 struct ZatBreak {
     unsigned at;
     int steps;
@@ -69,9 +66,6 @@ struct ZatRun {
     int depth = 0;           // the indentation it printed at last
     char const* at = text;   // its text there
     std::size_t atSize = size;
-    int beforeDepth = 0;  // the indentation it printed at before the last, and its text there
-    char const* beforeAt = text;
-    std::size_t beforeSize = size;
     signed char nonstandard = -1;        // whether the text is no standard UTF-8; -1 until first printed
     std::vector<std::string> atDepth{};  // [d - 1]: the text at indentation d steps, empty until made
 };
