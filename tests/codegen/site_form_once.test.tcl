@@ -31,15 +31,6 @@ proc refusedLine {} {
     return "Formular der Seite /form.php abgewiesen: seine Kennung ist in der Sitzung nicht offen (abgelaufen)"
 }
 
-# Waits, running the event loop, until script is true, at most seconds long.
-proc awaitEvents {seconds what script} {
-    set until [expr {[clock milliseconds] + 1000 * $seconds}]
-    while {![uplevel 1 $script]} {
-        if {[clock milliseconds] > $until} { error "timed out waiting for $what" }
-        after 50 { set ::tick 1 }
-        vwait ::tick
-    }
-}
 proc answered {key token} {
     set location ""
     foreach {name value} [::http::meta $token] { if {[string tolower $name] eq "location"} { set location $value } }
@@ -53,12 +44,8 @@ proc answered {key token} {
 # session twice, finding the form running). The two answers as {status
 # code location}.
 proc twiceAtOnce {cookie token id name {reads ""}} {
-    set db [open "|[list [::site::program mariadb] --no-defaults --socket=$::site::sock -u root -n -N -B shop] 2>@1" r+]
-    fconfigure $db -blocking 0 -buffering line
+    set db [::site::lockTable person]
     try {
-        puts $db "LOCK TABLES person WRITE; SELECT 'locked';"
-        set said ""
-        awaitEvents 20 "the table's lock" { append said [read $db]; string match *locked* $said }
         set accepted [regexp -all { Accepted} [::cg::read $::site::printed]]
         array unset ::sent
         set query [::http::formatQuery {*}[orderFields $token $id $name]]
@@ -66,28 +53,22 @@ proc twiceAtOnce {cookie token id name {reads ""}} {
             ::http::geturl http://127.0.0.1:$::site::port/form.php -headers [list Cookie $cookie] -query $query \
                 -timeout 30000 -command [list answered $key]
             if {$key == 1} {
-                awaitEvents 20 "the first sending's insert to wait for the lock" {
-                    expr {[::site::sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST
-                        WHERE INFO LIKE 'insert into person%'"] == 1}
-                }
+                ::site::await 20 "the first sending's insert to wait for the lock" { expr {[::site::inserting person] == 1} }
                 if {$reads ne ""} { set read [string length [::cg::read $reads]] }
             }
         }
-        awaitEvents 20 "the server to take the second sending" {
+        ::site::await 20 "the server to take the second sending" {
             expr {[regexp -all { Accepted} [::cg::read $::site::printed]] >= $accepted + 2}
         }
         if {$reads ne ""} {
-            awaitEvents 20 "the second sending to read the session again" {
+            ::site::await 20 "the second sending to read the session again" {
                 expr {[string length [::cg::read $reads]] >= $read + 2}
             }
         }
-        puts $db "UNLOCK TABLES; SELECT 'unlocked';"
-        awaitEvents 20 "the table's release" { append said [read $db]; string match *unlocked* $said }
     } finally {
-        fconfigure $db -blocking 1
-        catch {close $db}
+        ::site::unlockTable $db
     }
-    awaitEvents 40 "both answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
+    ::site::await 40 "both answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
     list $::sent(1) $::sent(2)
 }
 # Checks that the shown form sent twice at once and again later stores one

@@ -35,39 +35,21 @@ proc answered {key token} {
     set ::answer($key) [list [::http::ncode $token] $location [::http::data $token]]
     ::http::cleanup $token
 }
-# The table person locked by a client of its own, so that an order's
-# insert waits, until release.
-proc hold {} {
-    set ::db [open "|[list [::site::program mariadb] --no-defaults --socket=$::site::sock -u root -n -N -B shop] 2>@1" r+]
-    fconfigure $::db -blocking 0 -buffering line
-    puts $::db "LOCK TABLES person WRITE; SELECT 'locked';"
-    set ::said ""
-    ::site::await 20 "the table's lock" { append ::said [read $::db]; string match *locked* $::said }
-}
-proc release {} {
-    puts $::db "UNLOCK TABLES; SELECT 'unlocked';"
-    ::site::await 20 "the table's release" { append ::said [read $::db]; string match *unlocked* $::said }
-    fconfigure $::db -blocking 1
-    close $::db
-}
-proc inserting {} {
-    ::site::sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'insert into person%'"
-}
 # Sends the first request, waits until its insert waits for the table,
 # sends the second (the same session), waits until it waits for the
 # session's lock, counts the busy workers (::busy), lets the table go: both
 # answers.
 proc whileHeld {first second} {
-    hold
+    set db [::site::lockTable person]
     try {
         sendNow 1 {*}$first
-        ::site::await 20 "the first sending's insert to wait" { expr {[inserting] == 1} }
+        ::site::await 20 "the first sending's insert to wait" { expr {[::site::inserting person] == 1} }
         set before [sets]
         sendNow 2 {*}$second
         ::site::await 20 "the second request to wait for the session's lock" { expr {[sets] >= $before + 20} }
         set ::busy [llength [concat [::fpm::busy 1] [::fpm::busy 2]]]
     } finally {
-        release
+        ::site::unlockTable $db
     }
     ::site::await 40 "both answers" { expr {[info exists ::answer(1)] && [info exists ::answer(2)]} }
     list $::answer(1) $::answer(2)

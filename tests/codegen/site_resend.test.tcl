@@ -4,8 +4,8 @@
 # after its answer, the old session id alone, a first sending whose worker
 # is killed, a form printed before another form's action, a resend with the
 # database stopped. A first sending is held in flight by a lock of the
-# table its insert writes; every wait is bounded by a condition and every
-# server is stopped by its process id.
+# table its insert writes (::site::lockTable); every wait is bounded by a
+# condition and every server is stopped by its process id.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # The shop with a sign-in that also stores a row (so that a lock of the
@@ -63,24 +63,6 @@ proc sendAsync {key path cookie fields} {
             ::http::cleanup $token
         }} $key]
 }
-# The table person locked by a client of the test's own: its channel, for unlock.
-proc lockPerson {} {
-    set db [open "|[list [::site::program mariadb] --no-defaults --socket=$::site::sock -u root -n -N -B shop] 2>@1" r+]
-    fconfigure $db -blocking 0 -buffering line
-    puts $db "LOCK TABLES person WRITE; SELECT 'locked';"
-    set ::said ""
-    ::site::await 20 "the table's lock" { append ::said [read $db]; string match *locked* $::said }
-    return $db
-}
-proc unlock {db} {
-    puts $db "UNLOCK TABLES; SELECT 'unlocked';"
-    ::site::await 20 "the table's release" { append ::said [read $db]; string match *unlocked* $::said }
-    fconfigure $db -blocking 1
-    catch {close $db}
-}
-proc insertsWaiting {} {
-    ::site::sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'insert into person%'"
-}
 # Whether a process waits for the lock of the session's file (/proc/locks
 # lists a blocked flock as "->").
 proc waitsForSession {cookie} {
@@ -109,17 +91,17 @@ try {
     # A sign-in sent twice at once: the second waits for the session the
     # first holds, then follows it into the renewed session.
     lassign [::site::visit signin.php] old token id
-    set db [lockPerson]
+    set db [::site::lockTable person]
     try {
         sendAsync 1 signin.php $old [signinFields $token $id]
-        ::site::await 20 "the first sign-in's insert to wait" { expr {[insertsWaiting] == 1} }
+        ::site::await 20 "the first sign-in's insert to wait" { expr {[::site::inserting person] == 1} }
         ::t::check "a sign-in held in flight: another visitor's page answers meanwhile" {
             ::site::get [::site::request form.php] status
         } 200
         sendAsync 2 signin.php $old [signinFields $token $id]
         ::site::await 20 "the second sign-in to wait for the session" { waitsForSession $old }
     } finally {
-        unlock $db
+        ::site::unlockTable $db
     }
     ::site::await 40 "both sign-ins' answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
     lassign $::sent(1) - code1 location1 cookie1
@@ -166,16 +148,16 @@ try {
         [::fpm::url] $go $resent]
     set before [rows Admin]
     set offset [file size [::fpm::log access-1]]
-    set db [lockPerson]
+    set db [::site::lockTable person]
     try {
         set browser [open |[list timeout 180 python3 [file join $::site::here browser.py] $::site::dir << $line 2>@1] r]
         fconfigure $browser -blocking 0
         set printed ""
-        ::site::await 60 "the browser's sign-in to wait" { append printed [read $browser]; expr {[insertsWaiting] == 1} }
+        ::site::await 60 "the browser's sign-in to wait" { append printed [read $browser]; expr {[::site::inserting person] == 1} }
         close [open $go w]
         ::site::await 70 "the browser to send it again" { append printed [read $browser]; file exists $resent }
     } finally {
-        unlock $db
+        ::site::unlockTable $db
     }
     ::site::await 120 "the browser to end" { append printed [read $browser]; eof $browser }
     fconfigure $browser -blocking 1
@@ -189,10 +171,10 @@ try {
 
     # A first sending whose worker is killed after the taking.
     lassign [::site::visit form.php] cookie token id
-    set db [lockPerson]
+    set db [::site::lockTable person]
     try {
         sendAsync 1 form.php $cookie [orderFields $token $id Gekillt]
-        ::site::await 20 "the order's insert to wait" { expr {[insertsWaiting] == 1} }
+        ::site::await 20 "the order's insert to wait" { expr {[::site::inserting person] == 1} }
         set worker ""
         regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
         ::t::true "... the taking names the worker" {expr {[lsearch [::fpm::workers 1] $worker] >= 0}}
@@ -206,7 +188,7 @@ try {
             Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden."]]
         ::t::check "... another visitor's page answers meanwhile" { ::site::get [::site::request form.php] status } 200
     } finally {
-        unlock $db
+        ::site::unlockTable $db
     }
     ::t::check "... its log line" {logLines [loggedSince $logged]} \
         [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort"]

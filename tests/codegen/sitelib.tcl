@@ -19,6 +19,8 @@ namespace eval ::site {
     variable locations {}  ;# every Location header the site sent
     variable unframed {}   ;# "status path" of each answer that other origins may frame
     variable sniffed {}    ;# "status path" of each answer without nosniff or with X-Powered-By
+    variable said          ;# what each client of lockTable printed so far
+    array set said {}
 }
 
 # The program's path, also from the administrator's directories.
@@ -42,6 +44,45 @@ proc ::site::await {seconds what script} {
 proc ::site::sql {statement} {
     variable sock
     exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -N -B --raw shop -e $statement
+}
+# A client of the test's own holding the table locked for writing, so that
+# a statement writing it waits until ::site::unlockTable: its channel.
+proc ::site::lockTable {table} {
+    variable sock
+    variable said
+    set db [open "|[list [program mariadb] --no-defaults --socket=$sock -u root -n -N -B shop] 2>@1" r+]
+    fconfigure $db -blocking 0 -buffering line
+    set said($db) ""
+    puts $db "LOCK TABLES $table WRITE; SELECT 'locked';"
+    if {[catch {await 20 "the table's lock" [list ::site::said $db locked]} failure]} {
+        closeClient $db
+        error $failure
+    }
+    return $db
+}
+# Whether the client db has printed word, reading what it printed since.
+proc ::site::said {db word} {
+    variable said
+    append said($db) [read $db]
+    string match *$word* $said($db)
+}
+proc ::site::closeClient {db} {
+    variable said
+    fconfigure $db -blocking 1
+    catch {close $db}
+    unset -nocomplain said($db)
+}
+proc ::site::unlockTable {db} {
+    puts $db "UNLOCK TABLES; SELECT 'unlocked';"
+    try {
+        await 20 "the table's release" [list ::site::said $db unlocked]
+    } finally {
+        closeClient $db
+    }
+}
+# How many statements inserting into the table run (waiting for its lock).
+proc ::site::inserting {table} {
+    sql "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'insert into $table%'"
 }
 proc ::site::asRoot {} { expr {[exec id -u] == 0 ? "--user=root" : ""} }
 # The server's options: small and without durability, the test keeps nothing.
@@ -105,9 +146,8 @@ proc ::site::generate {s} {
     ::t::check "the site is generated" [list list $status $message] [list ok [file join $site globals.php]]
     return $site
 }
-# Generates the site of the model s (::cg::site) into the folder site of the
-# run's directory, starts both servers and sets the database up: the
-# site's folder.
+# Generates the site of the model s as ::site::generate, starts both
+# servers and sets the database up: the site's folder.
 proc ::site::serve {s} {
     set site [generate $s]
     startDatabase
