@@ -31,12 +31,6 @@ proc refusedLine {} {
     return "Formular der Seite /form.php abgewiesen: seine Kennung ist in der Sitzung nicht offen (abgelaufen)"
 }
 
-proc answered {key token} {
-    set location ""
-    foreach {name value} [::http::meta $token] { if {[string tolower $name] eq "location"} { set location $value } }
-    set ::sent($key) [list [::http::status $token] [::http::ncode $token] $location]
-    ::http::cleanup $token
-}
 # Sends the shown order form twice at once: the table person locked, so
 # that the first sending's insert waits; the second sent once the first
 # waits there and let go when the server has taken it too (with a file
@@ -47,11 +41,8 @@ proc twiceAtOnce {cookie token id name {reads ""}} {
     set db [::site::lockTable person]
     try {
         set accepted [regexp -all { Accepted} [::cg::read $::site::printed]]
-        array unset ::sent
-        set query [::http::formatQuery {*}[orderFields $token $id $name]]
         foreach key {1 2} {
-            ::http::geturl http://127.0.0.1:$::site::port/form.php -headers [list Cookie $cookie] -query $query \
-                -timeout 30000 -command [list answered $key]
+            ::site::send $key form.php -cookie $cookie -post [orderFields $token $id $name]
             if {$key == 1} {
                 ::site::await 20 "the first sending's insert to wait for the lock" { expr {[::site::inserting person] == 1} }
                 if {$reads ne ""} { set read [string length [::cg::read $reads]] }
@@ -68,8 +59,8 @@ proc twiceAtOnce {cookie token id name {reads ""}} {
     } finally {
         ::site::unlockTable $db
     }
-    ::site::await 40 "both answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
-    list $::sent(1) $::sent(2)
+    ::site::await 40 "both answers" { expr {[info exists ::site::sent(1)] && [info exists ::site::sent(2)]} }
+    lmap key {1 2} { lrange $::site::sent($key) 0 2 }
 }
 # Checks that the shown form sent twice at once and again later stores one
 # row and answers each sending with the first's redirect.

@@ -20,39 +20,25 @@ proc sets {} {
     if {![regexp {cmdstat_set:calls=([0-9]+)} [redis info commandstats] -> calls]} { return 0 }
     return $calls
 }
-# Sends a request now (the POST of the fields, or a GET without them) in
-# the session of cookie; its answer comes as ::answer(key): {status
-# location body}.
-proc sendNow {key path cookie {fields {}}} {
-    unset -nocomplain ::answer($key)
-    set options [list -headers [list Cookie $cookie] -timeout 30000 -command [list answered $key]]
-    if {[llength $fields]} { lappend options -query [::http::formatQuery {*}$fields] }
-    ::http::geturl http://127.0.0.1:$::site::port/$path {*}$options
-}
-proc answered {key token} {
-    set location ""
-    foreach {name value} [::http::meta $token] { if {[string tolower $name] eq "location"} { set location $value } }
-    set ::answer($key) [list [::http::ncode $token] $location [::http::data $token]]
-    ::http::cleanup $token
-}
-# Sends the first request, waits until its insert waits for the table,
-# sends the second (the same session), waits until it waits for the
-# session's lock, counts the busy workers (::busy), lets the table go: both
-# answers.
+# Sends the first request (first: the arguments of ::site::send after its
+# key), waits until its insert waits for the table, sends the second (the
+# same session), waits until it waits for the session's lock, counts the
+# busy workers (::busy), lets the table go: both answers, as ::site::send
+# gives them.
 proc whileHeld {first second} {
     set db [::site::lockTable person]
     try {
-        sendNow 1 {*}$first
+        ::site::send 1 {*}$first
         ::site::await 20 "the first sending's insert to wait" { expr {[::site::inserting person] == 1} }
         set before [sets]
-        sendNow 2 {*}$second
+        ::site::send 2 {*}$second
         ::site::await 20 "the second request to wait for the session's lock" { expr {[sets] >= $before + 20} }
         set ::busy [llength [concat [::fpm::busy 1] [::fpm::busy 2]]]
     } finally {
         ::site::unlockTable $db
     }
-    ::site::await 40 "both answers" { expr {[info exists ::answer(1)] && [info exists ::answer(2)]} }
-    list $::answer(1) $::answer(2)
+    ::site::await 40 "both answers" { expr {[info exists ::site::sent(1)] && [info exists ::site::sent(2)]} }
+    list $::site::sent(1) $::site::sent(2)
 }
 
 unset -nocomplain ::env(SITE_KEY)
@@ -76,17 +62,17 @@ try {
     lassign [::site::visit form.php $admin] - token id
     set ::order [orderFields $token $id Twice]
     ::t::check "a double click of an order held in MariaDB: the second waits for the session, both get the thanks page" {
-        lmap a [whileHeld [list form.php $admin $::order] [list form.php $admin $::order]] { lrange $a 0 1 }
+        lmap a [whileHeld [list form.php -cookie $admin -post $::order] [list form.php -cookie $admin -post $::order]] { lrange $a 1 2 }
     } {{303 ./list.php?added=Twice} {303 ./list.php?added=Twice}}
     ::t::check "... one row stored, while held the two sendings' workers busy and no other" {list [rows Twice] $::busy} {1 2}
 
     lassign [::site::visit form.php $admin] - token id
     set ::order [orderFields $token $id First]
     ::t::check "a second tab's form shown while an order is held: both answer" {
-        lmap a [whileHeld [list form.php $admin $::order] [list form.php $admin]] { lindex $a 0 }
+        lmap a [whileHeld [list form.php -cookie $admin -post $::order] [list form.php -cookie $admin]] { lindex $a 1 }
     } {303 200}
     ::t::check "... the second tab's form taken afterwards" {
-        set body [lindex $::answer(2) 2]
+        set body [lindex $::site::sent(2) 4]
         regexp {name='form_token' value='([0-9a-f]*)'} $body -> token
         set r [::site::request form.php -cookie $admin -post [orderFields $token [::site::formId $body] Second]]
         list [status $r] [::site::get $r location] [rows First] [rows Second]

@@ -45,24 +45,6 @@ proc refusal {r} {
     list [::site::get $r status] $title $text
 }
 
-# Sends the fields to path in the session of cookie without waiting: the
-# answer lands in ::sent(key) as {status code location set-cookie}.
-proc sendAsync {key path cookie fields} {
-    unset -nocomplain ::sent($key)
-    ::http::geturl http://127.0.0.1:$::site::port/$path -timeout 40000 -headers [list Host evil.example Cookie $cookie] \
-        -query [::http::formatQuery {*}$fields] -command [list apply {{key token} {
-            set location ""
-            set cookie ""
-            foreach {name value} [::http::meta $token] {
-                switch -- [string tolower $name] {
-                    location { set location $value }
-                    set-cookie { lappend cookie [lindex [split $value ";"] 0] }
-                }
-            }
-            set ::sent($key) [list [::http::status $token] [::http::ncode $token] $location $cookie]
-            ::http::cleanup $token
-        }} $key]
-}
 # Whether a process waits for the lock of the session's file (/proc/locks
 # lists a blocked flock as "->").
 proc waitsForSession {cookie} {
@@ -93,19 +75,19 @@ try {
     lassign [::site::visit signin.php] old token id
     set db [::site::lockTable person]
     try {
-        sendAsync 1 signin.php $old [signinFields $token $id]
+        ::site::send 1 signin.php -timeout 40000 -cookie $old -post [signinFields $token $id]
         ::site::await 20 "the first sign-in's insert to wait" { expr {[::site::inserting person] == 1} }
         ::t::check "a sign-in held in flight: another visitor's page answers meanwhile" {
             ::site::get [::site::request form.php] status
         } 200
-        sendAsync 2 signin.php $old [signinFields $token $id]
+        ::site::send 2 signin.php -timeout 40000 -cookie $old -post [signinFields $token $id]
         ::site::await 20 "the second sign-in to wait for the session" { waitsForSession $old }
     } finally {
         ::site::unlockTable $db
     }
-    ::site::await 40 "both sign-ins' answers" { expr {[info exists ::sent(1)] && [info exists ::sent(2)]} }
-    lassign $::sent(1) - code1 location1 cookie1
-    lassign $::sent(2) - code2 location2 cookie2
+    ::site::await 40 "both sign-ins' answers" { expr {[info exists ::site::sent(1)] && [info exists ::site::sent(2)]} }
+    lassign $::site::sent(1) - code1 location1 cookie1
+    lassign $::site::sent(2) - code2 location2 cookie2
     ::t::check "... both answer the first's redirect with one cookie, the renewed session's" {
         list $code1 $location1 $code2 $location2 [llength $cookie1] [expr {$cookie2 eq $cookie1 && $cookie1 ne $old}]
     } {303 ./secret.php 303 ./secret.php 1 1}
@@ -173,17 +155,17 @@ try {
     lassign [::site::visit form.php] cookie token id
     set db [::site::lockTable person]
     try {
-        sendAsync 1 form.php $cookie [orderFields $token $id Gekillt]
+        ::site::send 1 form.php -timeout 40000 -cookie $cookie -post [orderFields $token $id Gekillt]
         ::site::await 20 "the order's insert to wait" { expr {[::site::inserting person] == 1} }
         set worker ""
         regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
         ::t::true "... the taking names the worker" {expr {[lsearch [::fpm::workers 1] $worker] >= 0}}
         # Without the worker's pid every worker goes, as a stopped pool's do.
         exec kill -KILL {*}[expr {$worker ne "" ? $worker : [::fpm::workers 1]}]
-        ::site::await 20 "the first sending's answer" { info exists ::sent(1) }
+        ::site::await 20 "the first sending's answer" { info exists ::site::sent(1) }
         set again [::site::request form.php -cookie $cookie -post [orderFields $token $id Gekillt] -timeout 2000]
         ::t::check "a first sending killed: its resend is answered at once, with the page of a sending that ended unanswered" {
-            list [lindex $::sent(1) 1] [refusal $again]
+            list [lindex $::site::sent(1) 1] [refusal $again]
         } [list 502 [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars endete ohne seine Antwort.\
             Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden."]]
         ::t::check "... another visitor's page answers meanwhile" { ::site::get [::site::request form.php] status } 200

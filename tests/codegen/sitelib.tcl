@@ -21,6 +21,8 @@ namespace eval ::site {
     variable sniffed {}    ;# "status path" of each answer without nosniff or with X-Powered-By
     variable said          ;# what each client of lockTable printed so far
     array set said {}
+    variable sent          ;# the answer of each request of ::site::send
+    array set sent {}
 }
 
 # The program's path, also from the administrator's directories.
@@ -372,6 +374,35 @@ proc ::site::request {path args} {
     }
 }
 proc ::site::body {path args} { dict get [request $path {*}$args] body }
+# Sends a request as ::site::request does (-post, -cookie; -timeout MS, 30 s
+# unless given) without waiting for its answer, which lands in
+# ::site::sent(key) as {status code location cookies body}: the http
+# package's status (ok, timeout, eof ...), the HTTP status, the Location,
+# each Set-Cookie's NAME=VALUE. ::site::await runs the event loop meanwhile.
+proc ::site::send {key path args} {
+    variable port
+    variable sent
+    unset -nocomplain sent($key)
+    set headers [list Host evil.example]
+    if {[dict exists $args -cookie] && [dict get $args -cookie] ne ""} { lappend headers Cookie [dict get $args -cookie] }
+    set options [list -timeout [expr {[dict exists $args -timeout] ? [dict get $args -timeout] : 30000}] -headers $headers \
+        -command [list ::site::sentAnswer $key]]
+    if {[dict exists $args -post]} { lappend options -query [::http::formatQuery {*}[dict get $args -post]] }
+    ::http::geturl http://127.0.0.1:$port/$path {*}$options
+}
+proc ::site::sentAnswer {key token} {
+    variable sent
+    set location ""
+    set cookies {}
+    foreach {name value} [::http::meta $token] {
+        switch -- [string tolower $name] {
+            location { set location $value }
+            set-cookie { lappend cookies [lindex [split $value ";"] 0] }
+        }
+    }
+    set sent($key) [list [::http::status $token] [::http::ncode $token] $location $cookies [::http::data $token]]
+    ::http::cleanup $token
+}
 # The values of the answer's header name (in lower case), a list.
 proc ::site::header {r name} { expr {[dict exists $r headers $name] ? [dict get $r headers $name] : {}} }
 # A visit of path: {cookie token id} of the session, new or the one given,
