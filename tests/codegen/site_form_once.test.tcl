@@ -7,12 +7,8 @@
 # wait is bounded; the servers are stopped at the end, whatever happened.
 source [file join [file dirname [info script]] sitelib.tcl]
 
-proc rows {name} { ::site::sql "SELECT COUNT(*) FROM person WHERE name = '$name'" }
-proc orderFields {token id name} {
-    list form_name form1 form_token $token form_id $id name $name city Berlin qty 1 Submit Submit
-}
 # Sends the shown order form (its session's cookie and token, its id) with the name.
-proc order {cookie token id name} { ::site::request form.php -cookie $cookie -post [orderFields $token $id $name] }
+proc order {cookie token id name} { ::site::request form.php -cookie $cookie -post [::site::orderFields $token $id $name] }
 proc answer {r} { list [::site::get $r status] [::site::get $r location] }
 # A refused sending's page: its status, title, text and link.
 proc refused {r} {
@@ -42,7 +38,7 @@ proc twiceAtOnce {cookie token id name {reads ""}} {
     try {
         set accepted [regexp -all { Accepted} [::cg::read $::site::printed]]
         foreach key {1 2} {
-            ::site::send $key form.php -cookie $cookie -post [orderFields $token $id $name]
+            ::site::send $key form.php -cookie $cookie -post [::site::orderFields $token $id $name]
             if {$key == 1} {
                 ::site::await 20 "the first sending's insert to wait for the lock" { expr {[::site::inserting person] == 1} }
                 if {$reads ne ""} { set read [string length [::cg::read $reads]] }
@@ -71,9 +67,9 @@ proc storedOnce {what name {reads ""}} {
     ::t::check "$what: one shown form sent twice at once, both answered with the thanks page's redirect" {
         twiceAtOnce $cookie $token $id $name $reads
     } [list [list ok 303 ./list.php?added=$name] [list ok 303 ./list.php?added=$name]]
-    ::t::check "... one row stored" {rows $name} 1
+    ::t::check "... one row stored" {::site::rows $name} 1
     ::t::check "... sent again later: the same redirect, nothing stored" {
-        list [answer [order $cookie $token $id $name]] [rows $name]
+        list [answer [order $cookie $token $id $name]] [::site::rows $name]
     } [list [list 303 ./list.php?added=$name] 1]
 }
 
@@ -100,16 +96,16 @@ try {
     lassign [::site::visit form.php $cookie] - - second
     ::t::check "two shown forms of one session, two visits of the page: two ids, each stores" {
         list [expr {$first ne $second}] [answer [order $cookie $token $first Zwei]] [answer [order $cookie $token $second Zwei]] \
-            [rows Zwei]
+            [::site::rows Zwei]
     } {1 {303 ./list.php?added=Zwei} {303 ./list.php?added=Zwei} 2}
 
     lassign [::site::visit form.php] cookie token id
     set r [order $cookie $token $id " "]
     ::t::check "a sending the form's checks refuse: its error display, nothing stored" {
-        list [::site::get $r status] [string match "*Fehler in Feld 'Name': leer*" [::site::get $r body]] [rows " "]
+        list [::site::get $r status] [string match "*Fehler in Feld 'Name': leer*" [::site::get $r body]] [::site::rows " "]
     } {200 1 0}
     ::t::check "... its id stays open: the same shown form corrected stores" {
-        list [answer [order $cookie $token $id Korrigiert]] [rows Korrigiert]
+        list [answer [order $cookie $token $id Korrigiert]] [::site::rows Korrigiert]
     } {{303 ./list.php?added=Korrigiert} 1}
 
     lassign [::site::visit signin.php] before token id
@@ -128,7 +124,7 @@ try {
     foreach {what id} [list "an id the session never held" [string repeat 0 32] "no id" "" \
             "an id of another session" [lindex [::site::visit form.php] 2]] {
         ::t::check "$what: the refused-form page with its link to the form, nothing stored" {
-            list [refused [order $cookie $token $id Fremd]] [rows Fremd]
+            list [refused [order $cookie $token $id Fremd]] [::site::rows Fremd]
         } [list $expired 0]
         lappend logged [refusedLine]
     }
@@ -139,22 +135,22 @@ try {
     for {set i 0} {$i < 50} {incr i} { lappend ids [lindex [::site::visit form.php $cookie] 2] }
     ::t::check "a session holds the last 50 shown forms: the oldest is dropped, refused, the next stores" {
         list [lindex [refused [order $cookie $token $oldest Alt]] 0] [answer [order $cookie $token [lindex $ids 0] Alt]] \
-            [rows Alt]
+            [::site::rows Alt]
     } {403 {303 ./list.php?added=Alt} 1}
     lappend logged [refusedLine]
 
     lassign [::site::visit form.php] cookie token id
     set long [string repeat x 300]
     ::t::check "a sending ending on the action's error page: nothing stored" {
-        list [answer [order $cookie $token $id $long]] [rows $long]
+        list [answer [order $cookie $token $id $long]] [::site::rows $long]
     } [list [list 303 ./refused.php?errno=256] 0]
     set r [order $cookie $token $id Danach]
     ::t::check "... the same shown form sent again: the page of a sending that ended unanswered, nothing stored" {
-        list [refused $r] [rows Danach]
+        list [refused $r] [::site::rows Danach]
     } [list $unanswered 0]
     set fresh [::site::formId [::site::body [lindex [refused $r] 3] -cookie $cookie]]
     ::t::check "... its link leads to a fresh form, which stores" {
-        list [expr {$fresh ni [list "" $id]}] [answer [order $cookie $token $fresh Danach]] [rows Danach]
+        list [expr {$fresh ni [list "" $id]}] [answer [order $cookie $token $fresh Danach]] [::site::rows Danach]
     } {1 {303 ./list.php?added=Danach} 1}
     ::t::check "... PHP's log: the database's error and the refusal" {
         lassign [lrange [logLines] [llength $logged] end] error failed refusal

@@ -9,10 +9,6 @@
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 proc status {r} { ::site::get $r status }
-proc rows {name} { ::site::sql "SELECT COUNT(*) FROM person WHERE name = '$name'" }
-proc orderFields {token id name} {
-    list form_name form1 form_token $token form_id $id name $name city Berlin qty 1 Submit Submit
-}
 proc redis {args} { exec [::site::program redis-cli] -s [::fpm::socketPath redis] {*}$args }
 # How many SETs redis has run: a request waiting for a session's lock
 # tries to set its key, again and again.
@@ -60,22 +56,22 @@ try {
     ::t::true "... its session is in redis" { expr {[llength [redis --scan --pattern PHPREDIS_SESSION:*]] > 0} }
 
     lassign [::site::visit form.php $admin] - token id
-    set ::order [orderFields $token $id Twice]
+    set ::order [::site::orderFields $token $id Twice]
     ::t::check "a double click of an order held in MariaDB: the second waits for the session, both get the thanks page" {
         lmap a [whileHeld [list form.php -cookie $admin -post $::order] [list form.php -cookie $admin -post $::order]] { lrange $a 1 2 }
     } {{303 ./list.php?added=Twice} {303 ./list.php?added=Twice}}
-    ::t::check "... one row stored, while held the two sendings' workers busy and no other" {list [rows Twice] $::busy} {1 2}
+    ::t::check "... one row stored, while held the two sendings' workers busy and no other" {list [::site::rows Twice] $::busy} {1 2}
 
     lassign [::site::visit form.php $admin] - token id
-    set ::order [orderFields $token $id First]
+    set ::order [::site::orderFields $token $id First]
     ::t::check "a second tab's form shown while an order is held: both answer" {
         lmap a [whileHeld [list form.php -cookie $admin -post $::order] [list form.php -cookie $admin]] { lindex $a 1 }
     } {303 200}
     ::t::check "... the second tab's form taken afterwards" {
         set body [lindex $::site::sent(2) 4]
         regexp {name='form_token' value='([0-9a-f]*)'} $body -> token
-        set r [::site::request form.php -cookie $admin -post [orderFields $token [::site::formId $body] Second]]
-        list [status $r] [::site::get $r location] [rows First] [rows Second]
+        set r [::site::request form.php -cookie $admin -post [::site::orderFields $token [::site::formId $body] Second]]
+        list [status $r] [::site::get $r location] [::site::rows First] [::site::rows Second]
     } {303 ./list.php?added=Second 1 1}
     ::t::check "PHP reported nothing" {string range [::fpm::phpLog] $logged end} {}
 } finally {

@@ -29,12 +29,8 @@ proc resendShop {} {
     return $s
 }
 
-proc rows {name} { ::site::sql "SELECT COUNT(*) FROM person WHERE name = '$name'" }
 proc answer {r} { list [::site::get $r status] [::site::get $r location] }
-proc orderFields {token id name} {
-    list form_name form1 form_token $token form_id $id name $name city Berlin qty 1 Submit Submit
-}
-proc signinFields {token id} { list form_name form1 form_token $token form_id $id roles Admin Submit Submit }
+proc signinFields {token id} { ::site::formFields $token $id {roles Admin} }
 # The session's stored data (its file in the README's session folder).
 proc sessionData {cookie} {
     set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
@@ -92,7 +88,7 @@ try {
         list $code1 $location1 $code2 $location2 [llength $cookie1] [expr {$cookie2 eq $cookie1 && $cookie1 ne $old}]
     } {303 ./secret.php 303 ./secret.php 1 1}
     ::t::check "... the visitor is signed in, one row stored" {
-        list [::site::admitted secret.php [lindex $cookie1 0]] [rows Admin]
+        list [::site::admitted secret.php [lindex $cookie1 0]] [::site::rows Admin]
     } {1 1}
 
     # Sent again with the cookie it was first sent with, after its answer.
@@ -101,7 +97,7 @@ try {
     set again [::site::request signin.php -cookie $old -post [signinFields $token $id]]
     ::t::check "a sign-in sent again after its answer with its first cookie: the first's redirect and renewed session" {
         list [answer $first] [answer $again] [expr {[::site::get $again setcookie] ne "" && [::site::get $again cookie] eq [::site::get $first cookie]}] \
-            [::site::admitted secret.php [::site::get $again cookie]] [rows Admin]
+            [::site::admitted secret.php [::site::get $again cookie]] [::site::rows Admin]
     } {{303 ./secret.php} {303 ./secret.php} 1 1 2}
     ::t::check "... the old session holds nothing of the renewed one" {
         set data [sessionData $old]
@@ -128,7 +124,7 @@ try {
     set resent [file join $::site::dir resent]
     set line [format {{"url": "%ssignin.php", "form": "form1", "type": [["roles", "Admin"]], "resend": ["%s", "%s"]}} \
         [::fpm::url] $go $resent]
-    set before [rows Admin]
+    set before [::site::rows Admin]
     set offset [file size [::fpm::log access-1]]
     set db [::site::lockTable person]
     try {
@@ -146,7 +142,7 @@ try {
     catch {close $browser}
     ::t::check "a slow sign-in stopped and sent again in Chromium: it lands signed in, one row stored" {
         lassign [split [string trim $printed] " "] found refused url
-        list $found $refused [string match */secret.php $url] [expr {[rows Admin] - $before}] \
+        list $found $refused [string match */secret.php $url] [expr {[::site::rows Admin] - $before}] \
             [regexp -all {POST /signin.php 303} [string range [::cg::read [::fpm::log access-1]] $offset end]]
     } {1 0 1 1 2}
     set logged [string length [::fpm::phpLog]]
@@ -155,7 +151,7 @@ try {
     lassign [::site::visit form.php] cookie token id
     set db [::site::lockTable person]
     try {
-        ::site::send 1 form.php -timeout 40000 -cookie $cookie -post [orderFields $token $id Gekillt]
+        ::site::send 1 form.php -timeout 40000 -cookie $cookie -post [::site::orderFields $token $id Gekillt]
         ::site::await 20 "the order's insert to wait" { expr {[::site::inserting person] == 1} }
         set worker ""
         regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
@@ -163,7 +159,7 @@ try {
         # Without the worker's pid every worker goes, as a stopped pool's do.
         exec kill -KILL {*}[expr {$worker ne "" ? $worker : [::fpm::workers 1]}]
         ::site::await 20 "the first sending's answer" { info exists ::site::sent(1) }
-        set again [::site::request form.php -cookie $cookie -post [orderFields $token $id Gekillt] -timeout 2000]
+        set again [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Gekillt] -timeout 2000]
         ::t::check "a first sending killed: its resend is answered at once, with the page of a sending that ended unanswered" {
             list [lindex $::site::sent(1) 1] [refusal $again]
         } [list 502 [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars endete ohne seine Antwort.\
@@ -174,12 +170,12 @@ try {
     }
     ::t::check "... its log line" {logLines [loggedSince $logged]} \
         [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort"]
-    ::t::check "... the resend stored nothing (the killed one's insert as MariaDB ran it)" {expr {[rows Gekillt] <= 1}} 1
+    ::t::check "... the resend stored nothing (the killed one's insert as MariaDB ran it)" {expr {[::site::rows Gekillt] <= 1}} 1
     set fresh [::site::formId [::site::body form.php -cookie $cookie]]
     ::t::check "... a fresh form stores" {
-        set before [rows Gekillt]
-        list [answer [::site::request form.php -cookie $cookie -post [orderFields $token $fresh Gekillt]]] \
-            [expr {[rows Gekillt] - $before}]
+        set before [::site::rows Gekillt]
+        list [answer [::site::request form.php -cookie $cookie -post [::site::orderFields $token $fresh Gekillt]]] \
+            [expr {[::site::rows Gekillt] - $before}]
     } {{303 ./list.php?added=Gekillt} 1}
     set logged [string length [::fpm::phpLog]]
 
@@ -196,13 +192,13 @@ try {
 
     # A resend of a stored order while the database is stopped.
     lassign [::site::visit form.php] cookie token id
-    set stored [answer [::site::request form.php -cookie $cookie -post [orderFields $token $id Gespeichert]]]
+    set stored [answer [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Gespeichert]]]
     ::t::check "PHP logged nothing more over the normal flows" {loggedSince $logged} {}
     set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
     exec kill $mariadb
     ::site::await 30 "the database to stop" { expr {![::site::running $mariadb mariadbd]} }
     ::t::check "a stored order sent again with the database stopped: the kept redirect" {
-        list $stored [answer [::site::request form.php -cookie $cookie -post [orderFields $token $id Gespeichert]]]
+        list $stored [answer [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Gespeichert]]]
     } {{303 ./list.php?added=Gespeichert} {303 ./list.php?added=Gespeichert}}
     ::t::check "... PHP logged nothing" {loggedSince $logged} {}
 } finally {

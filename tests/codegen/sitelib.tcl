@@ -426,13 +426,19 @@ proc ::site::formId {body {form form1}} {
 # the token and id given (of a visit before).
 proc ::site::submit {page cookie fields {token ""} {id ""}} {
     if {$token eq ""} { lassign [visit $page $cookie] cookie token id }
-    request $page -cookie $cookie -post [list form_name form1 form_token $token form_id $id {*}$fields Submit Submit]
+    request $page -cookie $cookie -post [formFields $token $id $fields]
 }
+# What the first form of a page with the fields sends by its Submit button,
+# its token and id given.
+proc ::site::formFields {token id fields} { list form_name form1 form_token $token form_id $id {*}$fields Submit Submit }
+# What the shop's order form (form.php) sends for the name: Berlin, one piece.
+proc ::site::orderFields {token id name} { formFields $token $id [list name $name city Berlin qty 1] }
 # Adds a person through the form of the page form, in a session of its own;
 # the quantity is 1 unless given, as a browser sends the select's first option.
 proc ::site::add {name city args} { submit form.php "" [dict merge [list name $name city $city qty 1] $args] }
 proc ::site::count {} { sql "SELECT COUNT(*) FROM person" }
 proc ::site::names {} { sql "SELECT name FROM person ORDER BY name" }
+proc ::site::rows {name} { sql "SELECT COUNT(*) FROM person WHERE name = '$name'" }
 # The cells of the first table before the page's list navigation.
 proc ::site::pagedCells {query} {
     set page [body paged.php?$query]
