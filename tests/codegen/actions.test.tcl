@@ -27,7 +27,7 @@ set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 ::t::check "no form names the action: no mapping left from the run before" {
     set text [::cg::read $dir/save.php]
-    list [regexp {include_once\('connect.php'\);\n(?:[^\n]*\n){3} *if \(!headers_sent\(\)\) \{ session_write_close\(\); session_start\(\); \}\n *\n} $text] \
+    list [regexp {include_once\('connect.php'\);\n(?:[^\n]*\n){5} *if \(!headers_sent\(\) && [^\n]*\n(?:[^\n]*\n){3} *exit;\n *\}\n *\n} $text] \
         [string first {$_REQUEST['who']} $text]
 } {1 -1}
 

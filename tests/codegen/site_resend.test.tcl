@@ -101,7 +101,7 @@ try {
     } {{303 ./secret.php} {303 ./secret.php} 1 1 2}
     ::t::check "... the old session holds nothing of the renewed one" {
         set data [sessionData $old]
-        list [string match "session_renewed|a:2:*" $data] [string match *tester* $data] [string match *Admin* $data]
+        list [string match "session_renewed|a:4:*" $data] [string match *tester* $data] [string match *Admin* $data]
     } {1 0 0}
     set r [::site::request secret.php -cookie $old]
     ::t::check "... the old session id alone: a new empty session, not signed in" {
@@ -154,7 +154,7 @@ try {
         ::site::send 1 form.php -timeout 40000 -cookie $cookie -post [::site::orderFields $token $id Gekillt]
         ::site::await 20 "the order's insert to wait" { expr {[::site::inserting person] == 1} }
         set worker ""
-        regexp "s:32:\"$id\";a:3:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);\\}" [sessionData $cookie] -> worker
+        regexp "s:32:\"$id\";a:4:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);i:3;s:\\d+:\"\\d+\";\\}" [sessionData $cookie] -> worker
         ::t::true "... the taking names the worker" {expr {[lsearch [::fpm::workers 1] $worker] >= 0}}
         # Without the worker's pid every worker goes, as a stopped pool's do.
         exec kill -KILL {*}[expr {$worker ne "" ? $worker : [::fpm::workers 1]}]

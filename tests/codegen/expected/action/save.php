@@ -21,23 +21,34 @@
       $session_path = substr($session_path, 0, strrpos(substr($session_path, 0, strcspn($session_path, ',;')), '/') + 1);
       $session_path = preg_replace_callback('~[^-A-Za-z0-9._\~!$&\'()*+=:@/[\]]~', function ($byte) { return sprintf('%%%02X', ord($byte[0])); }, $session_path);
       session_set_cookie_params(['path' => $session_path, 'httponly' => true, 'samesite' => 'Lax', 'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off']);
-      session_start();
-      /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur dieses Formular in die neue, jede andere Anfrage in eine leere */
+      /* Zustand und Startzeit eines Prozesses dieses Rechners, wie Linux sie in /proc/PID/stat nennt; null, wo das System sie nicht nennt */
+      if (!function_exists('process_stat')) {
+         function process_stat($pid) {
+            $stat = @file_get_contents('/proc/' . $pid . '/stat');
+            $fields = is_string($stat) && strrpos($stat, ')') !== false ? explode(' ', substr($stat, strrpos($stat, ')') + 2)) : array();
+            return isset($fields[19]) ? array($fields[0], $fields[19]) : null;
+         }
+      }
+      error_clear_last();
+      $session_started = session_start();
+      /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess, derselbe seit dem Nehmen; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur das noch einmal gesendete Formular der Anmeldung, seine Felder die ihres ersten Sendens, bis 10 Minuten danach in die neue, jede andere Anfrage in eine leere */
       $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
-      for ($form_wait = 0; ; $form_wait++) {
+      for ($form_wait = 0; $session_started; $form_wait++) {
          if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
-            $session_follow = $form_sent !== '' && hash_equals((string) $_SESSION['session_renewed'][0], $form_sent);
-            $session_renewed = $session_follow ? $_SESSION['session_renewed'][1] : session_create_id();
+            $session_pointer = $_SESSION['session_renewed'];
+            $session_follow = $form_sent !== '' && hash_equals((string) $session_pointer[0], $form_sent) && time() < (int) ($session_pointer[2] ?? 0) + 600 && is_string($session_pointer[3] ?? null) && hash_equals($session_pointer[3], hash_hmac('sha256', serialize(array($_GET, $_POST)), $site_key));
+            $session_renewed = $session_follow ? $session_pointer[1] : session_create_id();
             session_abort();
-            if ($session_follow) { ini_set('session.use_strict_mode', '0'); }
             session_id($session_renewed);
-            session_start();
+            if (!($session_started = session_start())) { break; }
          }
          $form_state = $_SESSION['form_ids'][$form_sent] ?? true;
-         $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || !function_exists('posix_kill') || $form_state[2] !== getmypid() && (posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
+         $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || $form_state[2] !== getmypid() && (isset($form_state[3]) && ($form_stat = process_stat((int) $form_state[2])) !== null ? !in_array($form_stat[0], array('Z', 'X', 'x'), true) && $form_stat[1] === $form_state[3] : !function_exists('posix_kill') || posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
          if (!$form_running || $form_wait === 600 || time() >= $form_state[0] + 30) { break; }
-         session_abort(); usleep(50000); session_start();
+         session_abort(); usleep(50000); $session_started = session_start();
       }
+      /* Eine Sitzung, die nicht zu starten oder zu lesen ist (ihr Speicher nicht zu erreichen, sein Ordner fehlt oder ist nicht zu schreiben): nichts weiter, die Fehlerseite der Site, ins Log der Speicher und was PHP sagte */
+      if (!$session_started) { trigger_error('Sitzung nicht zu starten: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'), E_USER_ERROR); exit; }
       if (is_string($form_state)) { header('HTTP/1.1 303 See Other'); header('Location: ' . $form_state); ob_flush(); exit; }
       if ($form_state !== true) {
          $form_refusal = array(409, $form_running ? 'sein erstes Senden hat nach 30 Sekunden keine Antwort' : 'sein erstes Senden endete ohne Antwort', 'Formular ohne Antwort', 'Das erste Senden dieses Formulars ' . ($form_running ? 'hat nach 30 Sekunden noch keine Antwort.' : 'endete ohne seine Antwort.') . ' Was es auftrug, kann ausgeführt worden sein: sehen Sie nach, bevor Sie es noch einmal senden.');
@@ -57,7 +68,9 @@
    if (ob_get_level() === 0) { ob_start(); }
    $form_token = isset($_POST['form_token']) && is_string($_POST['form_token']) ? $_POST['form_token'] : '';
    $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
-   $form_refusal = !isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token) ? array(403, 'sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', 'Formular abgelehnt', 'Das Formular wurde von anderswo gesendet oder ist abgelaufen.') : (($_SESSION['form_ids'][$form_sent] ?? null) !== true ? array(403, 'seine Kennung ist in der Sitzung nicht offen (abgelaufen)', 'Formular abgelehnt', 'Das Formular ist abgelaufen.') : null);
+   /* Ein Token, das eine An- oder Abmeldung ersetzte, kennt die Sitzung nur als Hash mit dem Schlüssel der Site: es nennt den Grund, nimmt aber nichts */
+   $form_before = is_string($_SESSION['form_token_before'] ?? null) && hash_equals($_SESSION['form_token_before'], hash_hmac('sha256', $form_token, $site_key)) ? (isset($_SESSION['user_nickname']) ? 'Anmeldung' : 'Abmeldung') : '';
+   $form_refusal = !isset($_SESSION['form_token']) || !is_string($_SESSION['form_token']) || !hash_equals($_SESSION['form_token'], $form_token) ? ($form_before !== '' ? array(403, 'sein Token ist das der Sitzung vor der ' . $form_before . ' (vor ihr gezeigt)', 'Formular abgelehnt', 'Das Formular wurde vor der ' . $form_before . ' gezeigt und gilt nach ihr nicht mehr. Der Weg zurück zeigt es neu.') : array(403, 'sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)', 'Formular abgelehnt', 'Das Formular wurde von anderswo gesendet oder ist abgelaufen.')) : (($_SESSION['form_ids'][$form_sent] ?? null) !== true ? array(403, 'seine Kennung ist in der Sitzung nicht offen (abgelaufen)', 'Formular abgelehnt', 'Das Formular ist abgelaufen.') : null);
    if ($form_refusal !== null) {
       /* Ein abgewiesenes Formular ($form_refusal: Status, Grund, Titel, Text): ins Log die Seite und der Grund, dem Besucher eine kurze Seite mit dem Weg zurück zu ihr */
       while (ob_get_level() > 0) { ob_end_clean(); }
@@ -75,7 +88,7 @@
    register_shutdown_function(function () {
       global $session_login, $form_taken;
       if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-         /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars die neue, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+         /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars mit den Feldern seines ersten Sendens, 10 Minuten lang, die neue, wie die Aktion sie auch hinterließ; das ersetzte Token hält die neue nur als Hash mit dem Schlüssel der Site; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
          if (headers_sent()) {
             if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
          } else {
@@ -85,8 +98,8 @@
             if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
             ini_set('session.use_strict_mode', '0');
             if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-            session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-            session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed)); session_write_close();
+            session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+            session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
             session_id($session_renewed); session_start();
          }
          $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
@@ -115,10 +128,17 @@
    }
    }
    include_once('connect.php');
-   /* Das Formular ist genommen, bevor eine Operation läuft: mit der Zeit des Nehmens, dem Rechner und dem Prozess in die gespeicherte Sitzung */
+   /* Das Formular ist genommen, bevor eine Operation läuft: mit der Zeit des Nehmens, dem Rechner, dem Prozess und seiner Startzeit in die gespeicherte Sitzung; hält die Sitzung, neu gelesen, das Nehmen nicht, läuft keine Operation, die Fehlerseite der Site, das Formular bleibt offen */
    $form_taken = $form_sent;
-   $_SESSION['form_ids'][$form_taken] = array(time(), gethostname(), getmypid());
-   if (!headers_sent()) { session_write_close(); session_start(); }
+   $form_taking = array(time(), gethostname(), getmypid(), process_stat('self')[1] ?? null);
+   $_SESSION['form_ids'][$form_taken] = $form_taking;
+   error_clear_last();
+   if (!headers_sent() && (!session_write_close() || !session_start() || ($_SESSION['form_ids'][$form_taken] ?? null) !== $form_taking)) {
+      $form_taken = null;
+      if (session_status() === PHP_SESSION_ACTIVE) { session_abort(); }
+      trigger_error('Formular nicht genommen: die Sitzung hält das Nehmen nicht, ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'), E_USER_ERROR);
+      exit;
+   }
    $name = (isset($_POST['who']) && is_string($_POST['who']) ? $_POST['who'] : '');
    
    $city = "Berlin";
@@ -133,7 +153,7 @@
             error_log(log_text($errstr . ' in ' . $errfile . ':' . $errline));
             global $session_login;
             if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-               /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars die neue, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+               /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars mit den Feldern seines ersten Sendens, 10 Minuten lang, die neue, wie die Aktion sie auch hinterließ; das ersetzte Token hält die neue nur als Hash mit dem Schlüssel der Site; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
                if (headers_sent()) {
                   if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
                } else {
@@ -143,8 +163,8 @@
                   if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
                   ini_set('session.use_strict_mode', '0');
                   if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-                  session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-                  session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed)); session_write_close();
+                  session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+                  session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
                   session_id($session_renewed); session_start();
                }
                $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
@@ -196,7 +216,7 @@
             error_log(log_text($errstr . ' in ' . $errfile . ':' . $errline));
             global $session_login;
             if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-               /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars die neue, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+               /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars mit den Feldern seines ersten Sendens, 10 Minuten lang, die neue, wie die Aktion sie auch hinterließ; das ersetzte Token hält die neue nur als Hash mit dem Schlüssel der Site; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
                if (headers_sent()) {
                   if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
                } else {
@@ -206,8 +226,8 @@
                   if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
                   ini_set('session.use_strict_mode', '0');
                   if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-                  session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-                  session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed)); session_write_close();
+                  session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+                  session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
                   session_id($session_renewed); session_start();
                }
                $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
@@ -237,7 +257,7 @@ $count = 1; ?>
    
    /* Redirect zur TargetPage */
    if (isset($session_login) && array_slice($session_login, 1) !== array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)) {
-      /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars die neue, wie die Aktion sie auch hinterließ; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
+      /* Die Sitzung der Kennung, mit der die Anfrage kam, nennt danach nur noch einem neuen Senden des genommenen Formulars mit den Feldern seines ersten Sendens, 10 Minuten lang, die neue, wie die Aktion sie auch hinterließ; das ersetzte Token hält die neue nur als Hash mit dem Schlüssel der Site; weiter mit neuer Kennung, neuem Token und dem Schlüssel der Site, ohne den keine Seite Rollen und Benutzer der Sitzung nimmt */
       if (headers_sent()) {
          if (session_status() === PHP_SESSION_ACTIVE) { session_destroy(); }
       } else {
@@ -247,8 +267,8 @@ $count = 1; ?>
          if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
          if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed)); session_write_close();
+         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
          session_id($session_renewed); session_start();
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
