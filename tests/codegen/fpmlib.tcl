@@ -9,10 +9,11 @@
 # only where things are (pid, log, socket paths), the pool's size, an
 # access log, Debian's mime.types and, as root, the user to run as.
 #
-#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY?
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
-#       unless given), nginx, and for -store redis a redis server of the test's
+#       unless given; as root, the workers run as root, or as the user NAME
+#       with the sessions' folder his), nginx, and for -store redis a redis server of the test's
 #       own on a unix socket: the sessions in a folder by the README's
 #       pool lines, or in redis by its redis lines. Each configuration
 #       passes its server's check first (a check of the test each). KEY
@@ -47,6 +48,7 @@ namespace eval ::fpm {
     variable pools 0      ;# the pools started
     variable key ""
     variable store files
+    variable user ""      ;# the workers' user as root, or "" for root's own
     variable port 0
 }
 
@@ -160,6 +162,8 @@ proc ::fpm::poolConfig {n children} {
     puts $fd "\[global\]\npid = $d/fpm-$n.pid\nerror_log = [log fpm-$n]\ndaemonize = no"
     puts $fd [ours [readmeBlock "process_control_timeout = *"]]
     puts $fd "\[shop\]\nlisten = [socketPath fpm$n]\nlisten.mode = 0666\npm = static\npm.max_children = $children"
+    variable user
+    if {[root] && $user ne ""} { puts $fd "user = $user\ngroup = $user" }
     puts $fd "access.log = [log access-$n]\naccess.format = \"%m %r %s\""
     puts $fd [ours $pool - [socketPath fpm$n]]
     close $fd
@@ -250,7 +254,7 @@ proc ::fpm::startRedis {} {
     set d $::site::dir
     set sock [socketPath redis]
     set pid [startServer redis $d/redis.out [::site::program redis-server] --port 0 --unixsocket $sock \
-        --unixsocketperm 700 --save "" --appendonly no --dir $d --logfile [log redis]]
+        --unixsocketperm [expr {$::fpm::user ne "" ? 777 : 700}] --save "" --appendonly no --dir $d --logfile [log redis]]
     if {[catch {::site::await 20 "redis to answer" {
         if {![::site::alive $pid]} { error "redis ended" }
         expr {![catch {exec [::site::program redis-cli] -s $sock ping} pong] && $pong eq "PONG"}
@@ -264,12 +268,15 @@ proc ::fpm::serve {folders args} {
     variable store
     variable port
     variable pools
-    set options [dict merge {-store files -children 4 -key ""} $args]
+    variable user
+    set options [dict merge {-store files -children 4 -key "" -user ""} $args]
     set store [dict get $options -store]
+    set user [dict get $options -user]
     set key [dict get $options -key]
     if {$key eq ""} { set key [exec bash -c [join [readmeBlock "*/dev/urandom*"] \n]] }
     set d $::site::dir
     file mkdir $d/sessions
+    if {[root] && $user ne ""} { file attributes $d/sessions -owner $user -group $user }
     # The README's install line of the PHP layer, run in the README's folder.
     exec bash -c "cd [file join $::site::here .. ..] && [ours [readmeBlock "install *mysql_compat.php*"]]"
     if {$store eq "redis"} { startRedis }

@@ -119,6 +119,57 @@ try {
         [list "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"]
     set logged [string length [::fpm::phpLog]]
 
+    # On one browser: the sign-in page as a stranger sees it (its cookie and
+    # fields), another tab's order form shown in that session, then the
+    # visitor's sign-in from it.
+    lassign [::site::visit signin.php] old token id
+    lassign [::site::visit form.php $old] - tabToken tabId
+    set visitor [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+    set renewed [::site::get $visitor cookie]
+    ::t::check "a sign-in seen by a stranger: the visitor signed in" {
+        list [answer $visitor] [expr {$renewed ne $old}] [::site::admitted secret.php $renewed]
+    } {{303 ./secret.php} 1 1}
+    set r [::site::request signin.php -cookie $old -post [::site::formFields $token $id {roles Fremd}]]
+    ::t::check "... the same form with the old cookie, its id and token and other values: no way into the visitor's session" {
+        list [lindex [refusal $r] 0] [expr {[::site::get $r cookie] ni [list $old $renewed]}] \
+            [string match *[::site::cookieValue $renewed]* [::site::get $r setcookie]] \
+            [::site::admitted secret.php [::site::get $r cookie]] [::site::rows Fremd]
+    } {403 1 0 0 0}
+    ::t::check "... the visitor's own resend with the old cookie: the first's redirect, signed in" {
+        set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+        list [answer $r] [expr {[::site::get $r cookie] eq $renewed}] [::site::admitted secret.php $renewed]
+    } {{303 ./secret.php} 1 1}
+    set r [::site::request form.php -cookie $renewed -post [::site::orderFields $tabToken $tabId Vorher]]
+    ::t::check "... the other tab's form, shown before the sign-in, sent after it: refused as shown before the sign-in, nothing stored" {
+        list [refusal $r] [::site::rows Vorher]
+    } [list [list 403 {Formular abgelehnt} "Das Formular wurde vor der Anmeldung gezeigt und gilt nach ihr nicht mehr.\
+        Der Weg zur\u00fcck zeigt es neu."] 0]
+    # The renewal's time in the old session's pointer set back.
+    proc renewedAgo {cookie seconds} {
+        set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
+        set data [::cg::read $path]
+        regexp {^(session_renewed\|a:4:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time
+        set fd [open $path w]
+        puts -nonewline $fd [string replace $data [string length $head] [expr {[string length $head] + [string length $time] - 1}] \
+            [expr {[clock seconds] - $seconds}]]
+        close $fd
+    }
+    renewedAgo $old 300
+    ::t::check "... the visitor's resend 5 minutes after the sign-in: still the first's redirect, signed in" {
+        set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+        list [answer $r] [expr {[::site::get $r cookie] eq $renewed}]
+    } {{303 ./secret.php} 1}
+    renewedAgo $old 601
+    ::t::check "... and 10 minutes after it: a new empty session, refused" {
+        set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+        list [lindex [refusal $r] 0] [expr {[::site::get $r cookie] ni [list $old $renewed]}] \
+            [string match *[::site::cookieValue $renewed]* [::site::get $r setcookie]]
+    } {403 1 0}
+    set foreign "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"
+    ::t::check "... PHP's log: the stranger's refusal, the other tab's, the late resend's" {logLines [loggedSince $logged]} \
+        [list $foreign "Formular der Seite /form.php abgewiesen: sein Token ist das der Sitzung vor der Anmeldung (vor ihr gezeigt)" $foreign]
+    set logged [string length [::fpm::phpLog]]
+
     # In Chromium: a slow sign-in stopped and sent again from the same page.
     set go [file join $::site::dir go]
     set resent [file join $::site::dir resent]

@@ -1,0 +1,94 @@
+# A shown form's taking on PHP's built-in web server with four workers,
+# whose killed workers nobody reaps: a session store that reads but
+# refuses the taking's write (a store of the test's own, refusing every
+# write while a file exists) runs no operation and leaves the form open;
+# a first sending whose worker is killed (a zombie from then on) is
+# answered at once on its resend. Every wait is bounded; the servers are
+# stopped at the end, whatever happened.
+source [file join [file dirname [info script]] sitelib.tcl]
+
+proc answer {r} { list [::site::get $r status] [::site::get $r location] }
+proc order {cookie token id name args} {
+    ::site::request form.php -cookie $cookie -post [::site::orderFields $token $id $name] {*}$args
+}
+proc refused {r} {
+    regexp {<title>([^<]*)</title></head><body><p>([^<]*)</p>} [::site::get $r body] - title text
+    list [::site::get $r status] $title $text
+}
+proc loggedSince {logged} {
+    lmap line [split [string trimright [string range [encoding convertfrom utf-8 [::site::phpLog]] $logged end] \n] \n] {
+        regsub {^\[[^\]]*\] } $line ""
+    }
+}
+
+file mkdir $::site::dir
+try {
+    ::cg::shopAnswers
+    set site [::site::generate [::cg::shopSite]]
+    ::site::startDatabase
+    set refuse [file join $::site::dir refuse]
+    set prepend [file join $::site::dir refusing.php]
+    set fd [open $prepend w]
+    puts $fd [string map [list @COMPAT@ [file normalize [file join $::site::here .. .. share php mysql_compat.php]] \
+            @REFUSE@ $refuse] {<?php
+require '@COMPAT@';
+/* PHP's files, each write refused while the file @REFUSE@ exists */
+class RefusingSessions extends SessionHandler {
+    public function write($id, $data): bool { return !file_exists('@REFUSE@') && parent::write($id, $data); }
+}
+session_set_save_handler(new RefusingSessions(), true);}]
+    close $fd
+    file mkdir $::site::dir/sessions
+    set ::env(PHP_CLI_SERVER_WORKERS) 4
+    try {
+        ::site::startWeb $site -d auto_prepend_file=$prepend -d session.save_path=$::site::dir/sessions
+    } finally {
+        unset ::env(PHP_CLI_SERVER_WORKERS)
+    }
+    ::site::dbinit $site create
+    ::site::sql "INSERT INTO city VALUES ('Berlin')"
+    set logged [string length [encoding convertfrom utf-8 [::site::phpLog]]]
+
+    # The store reads, but takes no write.
+    lassign [::site::visit form.php] cookie token id
+    close [open $refuse w]
+    set r [order $cookie $token $id Verweigert]
+    ::t::check "a store that refuses the taking's write: the site's error page, nothing stored" {
+        list [::site::get $r status] [string match "*Die Seite kann zur Zeit nicht angezeigt werden.*" [::site::get $r body]] \
+            [::site::rows Verweigert]
+    } {500 1 0}
+    ::t::check "... its line in PHP's log names the store" {
+        lmap line [loggedSince $logged] { expr {[string match "Formular nicht genommen: die Sitzung h\u00e4lt das Nehmen nicht, ihr Speicher user meldet *" $line] ? "site" : [continue]} }
+    } site
+    file delete $refuse
+    ::t::check "... the store back: the same shown form is still open and stores once" {
+        list [answer [order $cookie $token $id Verweigert]] [::site::rows Verweigert]
+    } {{303 ./list.php?added=Verweigert} 1}
+    set logged [string length [encoding convertfrom utf-8 [::site::phpLog]]]
+
+    # A first sending whose worker is killed while its insert waits.
+    lassign [::site::visit form.php] cookie token id
+    set db [::site::lockTable person]
+    try {
+        ::site::send 1 form.php -timeout 40000 -cookie $cookie -post [::site::orderFields $token $id Gekillt]
+        ::site::await 20 "the order's insert to wait" { expr {[::site::inserting person] == 1} }
+        set session [::cg::read [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]]
+        set worker ""
+        regexp "s:32:\"$id\";a:\[34\]:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);(?:i:3;s:\\d+:\"\\d+\";)?\\}" $session -> worker
+        ::t::true "... the taking names a worker of the server" {expr {$worker ne "" && [::site::running $worker php]}}
+        exec kill -KILL $worker
+        ::site::await 20 "the first sending's end" { info exists ::site::sent(1) }
+        ::t::true "... the killed worker stays a zombie" {expr {![::site::alive $worker] && [file exists /proc/$worker]}}
+        set again [order $cookie $token $id Gekillt -timeout 2000]
+        ::t::check "a first sending's worker killed: its resend answered within 2 s, with the page of a sending that ended unanswered" {
+            refused $again
+        } [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars endete ohne seine Antwort.\
+            Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden."]
+    } finally {
+        ::site::unlockTable $db
+    }
+    ::t::check "... its log line" {loggedSince $logged} \
+        [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort"]
+} finally {
+    ::site::finish
+}
