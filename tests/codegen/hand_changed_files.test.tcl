@@ -50,6 +50,16 @@ proc runIn {as mask dir} {
     catch {exec sh -c {umask "$1" && shift && exec "$@"} sh $mask {*}$as [info nameofexecutable] $::kr::script $dir} out
     return [lindex [split $out \n] 0]
 }
+# The site written into dir through the command prefix as, beside cp by
+# as of a page onto site.css of dir.copy, a copy of dir made before: the
+# run's first line.
+proc runBesideCp {as dir} {
+    lappend ::made $dir.copy
+    exec cp -a $dir $dir.copy
+    set result [runIn $as 022 $dir]
+    exec {*}$as cp -- [at $dir P.php] [at $dir.copy site.css]
+    return $result
+}
 # The files of dir that user reads.
 proc readers {user dir} {
     split [exec setpriv --reuid=$user --regid=$user --init-groups sh -c {
@@ -201,13 +211,10 @@ if {!$namespaces} {
     set dir [fresh]
     run 022 $dir
     file attributes [at $dir site.css] -owner daemon -permissions 0664
-    set copy $dir.copy
-    lappend made $copy
-    exec cp -a $dir $copy
     ::t::check "in a user namespace over a 664 file of the owner daemon, unmapped: the run succeeds" {
-        runIn $inNamespace 022 $dir
+        runBesideCp $inNamespace $dir
     } [list ok [at $dir globals.php]]
-    exec {*}$inNamespace cp -- [at $dir P.php] [at $copy site.css]
+    set copy $dir.copy
     ::t::check "... the file root's" {file attributes [at $dir site.css] -owner} root
     ::t::check "... its permissions, group and ACL those cp in the namespace leaves" {
         lreplace [lindex [attrs [at $dir site.css]] 0] 1 1
@@ -264,15 +271,9 @@ foreach {what as folder file mode} $setGid {
     runIn $as 022 $dir
     lassign $file owner group permissions
     file attributes [at $dir site.css] -owner $owner -group $group -permissions $permissions
-    set copy $dir.copy
-    lappend made $copy
-    exec cp -a $dir $copy
-    ::t::check "$what, mode [lindex $file 2]: the run succeeds" {
-        runIn $as 022 $dir
-    } [list ok [at $dir globals.php]]
-    exec {*}$as cp -- [at $dir P.php] [at $copy site.css]
+    ::t::check "$what, mode [lindex $file 2]: the run succeeds" {runBesideCp $as $dir} [list ok [at $dir globals.php]]
     ::t::check "... its permissions those cp onto it by that user leaves" {
-        list [file attributes [at $dir site.css] -permissions] [file attributes [at $copy site.css] -permissions]
+        list [file attributes [at $dir site.css] -permissions] [file attributes [at $dir.copy site.css] -permissions]
     } [list $mode $mode]
 }
 
