@@ -314,9 +314,10 @@ std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry
 }
 
 // Whether the process's user namespace maps id, as its map (/proc/self/
-// uid_map or gid_map) says: an id it does not map reads as the overflow id
-// (65534) and can be given to no file there. Taken as mapped where the map
-// cannot be read.
+// uid_map or gid_map) says: an id it does not map reads there as the
+// overflow id (65534) in a file's owner and group, as 4294967295 in an
+// ACL, and can be given to no file. Taken as mapped where the map cannot
+// be read.
 [[gnu::cold]] bool mapped(char const* map, unsigned long id)
 {
     std::FILE* f = std::fopen(map, "re");
@@ -400,11 +401,11 @@ bool hasCapability(unsigned cap)
 }
 
 // The permissions mode of the old file as a write over it by the process
-// leaves them where the new file cannot have its owner, one the user
-// namespace does not map: the capabilities of the namespace do not hold
-// for that file, so the write clears the set-group-ID bit when the process
-// is not in the file's group, as a plain user's does; over the new file,
-// the process's own, they hold, and the bit would stay.
+// leaves them where its owner is one the user namespace does not map: the
+// namespace's capabilities do not hold over that file, so such a write
+// clears the set-group-ID bit where the process is not in the file's
+// group, as a plain user's does; over the new file, the process's own,
+// they hold, and the bit would stay.
 [[gnu::cold]] mode_t overUnmappedOwner(mode_t mode, struct stat const& old)
 {
     if ((mode & S_ISGID) && !mapped(UID_MAP, old.st_uid) && !inGroup(old.st_gid))
@@ -734,7 +735,8 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     // owner clears the set-ID bits, an ACL sets the permission bits, and
     // the write, made last, leaves the set-ID bits as a plain write by the
     // running user does (the kernel clears them unless it has CAP_FSETID,
-    // as root has).
+    // as root has), but where the old file's owner, given up, is one the
+    // user namespace does not map (overUnmappedOwner).
     Kept kept = Kept::yes;
     if (replacing && (old.st_uid != state.folder.owner || old.st_gid != state.folder.group))
         kept = keepOwner(fd, old);
