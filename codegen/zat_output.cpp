@@ -12,22 +12,29 @@
 #include "runtime/vl_value.h"
 
 #include <dirent.h>
+#include <endian.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -266,6 +273,11 @@ std::string fileError(char const* name, char const* what)
 // not the group, which the running user may not give a file.
 enum class Kept { yes, no, groupRefused };
 
+// Whether fchown's or fsetxattr's failure is an id the process may not
+// give a file: one it has no right to (EPERM), or one its user namespace
+// does not map (EINVAL), which no process there may give.
+bool notGiven(int error) { return error == EPERM || error == EINVAL; }
+
 // Gives the temporary file open as fd the old file's owner and group, or
 // its group only where the process may not give the file away: what it
 // has then (a file system that refuses may have given them).
@@ -274,11 +286,11 @@ enum class Kept { yes, no, groupRefused };
     if (fchown(fd, old.st_uid, old.st_gid) == 0)
         return Kept::yes;
     TempFolder const& f = state.folder;
-    bool refused = errno == EPERM;
+    bool refused = notGiven(errno);
     bool const groupOnly = refused && old.st_uid != f.owner;
     if (groupOnly && (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0))
         return Kept::yes;
-    refused = refused && (!groupOnly || errno == EPERM);
+    refused = refused && (!groupOnly || notGiven(errno));
     struct stat st;
     if (fstat(fd, &st) != 0)
         return Kept::no;
@@ -301,14 +313,104 @@ std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry
     return found ? quotedText(found->*name) : std::to_string(id);
 }
 
+// Whether the process's user namespace maps id, as its map (/proc/self/
+// uid_map or gid_map) says: an id it does not map reads there as the
+// overflow id (65534) in a file's owner and group, as 4294967295 in an
+// ACL, and can be given to no file. Taken as mapped where the map cannot
+// be read.
+[[gnu::cold]] bool mapped(char const* map, unsigned long id)
+{
+    std::FILE* f = std::fopen(map, "re");
+    if (!f)
+        return true;
+    unsigned long inside = 0, outside = 0, count = 0;
+    bool found = false;
+    while (!found && std::fscanf(f, "%lu %lu %lu", &inside, &outside, &count) == 3)
+        found = id >= inside && id - inside < count;
+    std::fclose(f);
+    return found;
+}
+
+constexpr char UID_MAP[] = "/proc/self/uid_map";
+constexpr char GID_MAP[] = "/proc/self/gid_map";
+
+// The cause where the id has no mapping, named by its number (the overflow
+// id's name is not the id's), and what keeps it.
+std::string unmappedCause(std::string const& what)
+{
+    return " " + what + " has no mapping in this user namespace; a run in a namespace that maps it keeps it.";
+}
+
+// Whether the process has the capability cap (one of the first 32) in its
+// effective set.
+bool hasCapability(unsigned cap)
+{
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capget, &header, data) == 0 && (data[0].effective & (1u << cap)) != 0;
+}
+
 // The failure of a file whose group the running user may not give a file,
-// with what makes a run keep it.
+// with the cause and what makes a run keep it: the group unmapped, root
+// without CAP_CHOWN, or a user who is not in the group.
 [[gnu::cold]] std::string groupRefusedError(char const* name, gid_t gid)
 {
+    if (!mapped(GID_MAP, gid))
+        return fileError(name, "written") + unmappedCause("Its group " + std::to_string(gid));
     std::string const group = entryText(gid, &getgrgid_r, &::group::gr_name);
+    uid_t const user = geteuid();
+    bool const withoutChown = user == 0 && !hasCapability(CAP_CHOWN);
     return fileError(name, "written") + " Its group " + group + " is one the user " +
-           entryText(geteuid(), &getpwuid_r, &passwd::pw_name) + " may not give a file; a run as a member of " + group +
-           ", or as root, keeps it.";
+           entryText(user, &getpwuid_r, &passwd::pw_name) + " may not give a file" +
+           (withoutChown ? " without the capability CAP_CHOWN" : "") + "; a run as a member of " + group +
+           (withoutChown ? ", or with CAP_CHOWN, keeps it." : ", or as root, keeps it.");
+}
+
+// The failure of a file whose access ACL (acl, as the file system holds
+// it: a 4-byte header, then 8 bytes an entry, tag, permissions and id in
+// little-endian) could not be given the temporary file: with the cause
+// where it names a user or group that the user namespace does not map.
+[[gnu::cold]] std::string aclError(char const* name, std::string const& acl)
+{
+    constexpr std::uint16_t USER = 0x02, GROUP = 0x08;  // ACL_USER, ACL_GROUP
+    for (std::size_t at = 4; at + 8 <= acl.size(); at += 8) {
+        std::uint16_t tag;
+        std::uint32_t id;
+        std::memcpy(&tag, acl.data() + at, sizeof tag);
+        std::memcpy(&id, acl.data() + at + 4, sizeof id);
+        tag = le16toh(tag);
+        id = le32toh(id);
+        if ((tag == USER || tag == GROUP) && !mapped(tag == USER ? UID_MAP : GID_MAP, id))
+            return fileError(name, "written") +
+                   unmappedCause("Its access ACL names the " + std::string(tag == USER ? "user " : "group ") +
+                                 std::to_string(id) + ", which");
+    }
+    return fileError(name, "written");
+}
+
+// Whether the process is in the group gid (its effective group or one of
+// its supplementary groups).
+[[gnu::cold]] bool inGroup(gid_t gid)
+{
+    if (getegid() == gid)
+        return true;
+    int const n = getgroups(0, nullptr);
+    std::vector<gid_t> groups(n > 0 ? static_cast<std::size_t>(n) : 0);
+    int const got = n > 0 ? getgroups(n, groups.data()) : 0;
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// The permissions mode of the old file as a write over it by the process
+// leaves them where its owner is one the user namespace does not map: the
+// namespace's capabilities do not hold over that file, so such a write
+// clears the set-group-ID bit where the process is not in the file's
+// group, as a plain user's does; over the new file, the process's own,
+// they hold, and the bit would stay.
+[[gnu::cold]] mode_t overUnmappedOwner(mode_t mode, struct stat const& old)
+{
+    if ((mode & S_ISGID) && !mapped(UID_MAP, old.st_uid) && !inGroup(old.st_gid))
+        return mode & ~mode_t(S_ISGID);
+    return mode;
 }
 
 // Gives the temporary file open as fd the old file's access ACL, or takes
@@ -624,7 +726,7 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     int const folderFd = folderIn(name, dir);
     // The old file's permissions, or those a new file gets (0666, less the
     // umask as the file is made).
-    mode_t const mode = replacing ? (old.st_mode & 07777) : 0666;
+    mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
     int const fd = folderFd < 0 ? -1 : openat(folderFd, TEMP_FILE, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
     if (fd < 0)
         throw VLString(fileError(given, "opened").c_str());
@@ -633,13 +735,16 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
     // owner clears the set-ID bits, an ACL sets the permission bits, and
     // the write, made last, leaves the set-ID bits as a plain write by the
     // running user does (the kernel clears them unless it has CAP_FSETID,
-    // as root has).
+    // as root has), but where the old file's owner, given up, is one the
+    // user namespace does not map (overUnmappedOwner).
     Kept kept = Kept::yes;
     if (replacing && (old.st_uid != state.folder.owner || old.st_gid != state.folder.group))
         kept = keepOwner(fd, old);
     bool failed = kept != Kept::yes;
-    if (!failed && replacing && (oldAcl || state.folder.defaultAcl))
-        failed = !keepAcl(fd, oldAcl, acl);
+    if (!failed && replacing && (mode & S_ISGID) && old.st_uid != state.folder.owner)
+        mode = overUnmappedOwner(mode, old);
+    bool const aclFailed = !failed && replacing && (oldAcl || state.folder.defaultAcl) && !keepAcl(fd, oldAcl, acl);
+    failed = failed || aclFailed;
     if (!failed && replacing && needsMode(mode))
         failed = fchmod(fd, mode) != 0 && !hasMode(fd, mode);
     failed = failed || !writeAll(fd, t.data, t.size);
@@ -648,6 +753,8 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
         unlinkat(folderFd, TEMP_FILE, 0);
         if (kept == Kept::groupRefused)
             throw VLString(groupRefusedError(given, old.st_gid).c_str());
+        if (aclFailed && oldAcl)
+            throw VLString(aclError(given, acl).c_str());
         throw VLString(fileError(given, "written").c_str());
     }
     return root;

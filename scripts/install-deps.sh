@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth
           ghostscript curl php8.2-cli php8.2-mysql mariadb-server-core mariadb-client
           libxml2-utils chromium chromium-driver strace valgrind acl php8.2-fpm nginx
-          php8.2-redis redis-server)
+          php8.2-redis redis-server libcap2-bin)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -45,7 +45,13 @@ A line may also be a JSON object:
   when the frame shows no document of its own).
 
 ChromeDriver listens on a port it picks and names. Every wait is bounded;
-ChromeDriver and Chromium are stopped at the end. The host other.example
+ChromeDriver and Chromium are stopped at the end, also on SIGTERM. Their
+temporary folders (ChromeDriver's scoped_dir, Chromium's folder of its
+socket) are made in a folder of the run's own, their TMPDIR, which is
+removed at the end with whatever a stopped session left there. It lies in
+/tmp itself: Chromium's socket path is at most 107 bytes, which a folder
+below the caller's folder or a long $TMPDIR may exceed (Chromium then
+ends at once). The host other.example
 is 127.0.0.1 to Chromium: the site's pages requested through it come from
 another origin.
 """
@@ -297,18 +303,20 @@ def stop(server):
         pass
 
 
-def start_driver(chromedriver, work):
-    """Starts ChromeDriver and waits for its word, the port it listens on,
-    then for it to answer ready there while its process still runs. One
-    that ends first is started again, at most three times; one that is not
-    ready within 20 s is stopped. Either way the run fails with what it
-    printed. Returns the server and the driver."""
+def start_driver(chromedriver, work, tmp):
+    """Starts ChromeDriver, its and Chromium's temporary folder tmp, and
+    waits for its word, the port it listens on, then for it to answer
+    ready there while its process still runs. One that ends first is
+    started again, at most three times; one that is not ready within 20 s
+    is stopped. Either way the run fails with what it printed. Returns the
+    server and the driver."""
     path = os.path.join(work, "chromedriver.log")
     printed = []
     for _ in range(3):
         with open(path, "w") as log:
             server = subprocess.Popen([chromedriver, "--port=0", "--allowed-ips=127.0.0.1"],
-                                      stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+                                      env=dict(os.environ, TMPDIR=tmp), stdout=log, stderr=subprocess.STDOUT,
+                                      start_new_session=True)
         until = time.monotonic() + 20
         d = None
         while server.poll() is None and time.monotonic() < until:
@@ -347,7 +355,18 @@ def main():
     work = sys.argv[1]
     chromium = program("chromium", "/usr/lib/chromium/chromium")
     chromedriver = program("chromedriver", "/usr/bin/chromedriver")
-    server, d = start_driver(chromedriver, work)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("browser.py: terminated"))
+    tmp = tempfile.mkdtemp(prefix="webvl-chromium-", dir="/tmp")
+    try:
+        drive(chromedriver, chromium, work, tmp)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+def drive(chromedriver, chromium, work, tmp):
+    """Runs the visits of the lines read with ChromeDriver and its
+    Chromium, their temporary folders in tmp."""
+    server, d = start_driver(chromedriver, work, tmp)
     opened = {}
 
     def sessions(waits):

@@ -7,7 +7,10 @@
 # user's other groups is kept; a file of another owner becomes the user's,
 # its group and permissions kept; set-ID bits are as cp by the running
 # user leaves them. Where setting the ACL fails, a file that has it
-# already goes on, another fails.
+# already goes on, another fails. In a user namespace, a group or an ACL
+# entry the namespace does not map fails that file with that cause, an
+# owner it does not map is given up; root without CAP_CHOWN is told the
+# capability.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
 ::t::true "the test runs as root (it sets groups, owners and ACLs and runs the generator as another user)" {
@@ -41,10 +44,21 @@ proc attrs {args} {
 proc attrsOf {dir} { attrs {*}[lmap name $::siteFiles { at $dir $name }] }
 # The site written into dir by a child under umask mask, as the user the
 # setpriv options name (root without any): the child's first line.
-proc run {mask dir args} {
-    set as [expr {[llength $args] ? [list setpriv {*}$args] : {}}]
+proc run {mask dir args} { runIn [expr {[llength $args] ? [list setpriv {*}$args] : {}}] $mask $dir }
+# The same, the child run through the command prefix as.
+proc runIn {as mask dir} {
     catch {exec sh -c {umask "$1" && shift && exec "$@"} sh $mask {*}$as [info nameofexecutable] $::kr::script $dir} out
     return [lindex [split $out \n] 0]
+}
+# The site written into dir through the command prefix as, beside cp by
+# as of a page onto site.css of dir.copy, a copy of dir made before: the
+# run's first line.
+proc runBesideCp {as dir} {
+    lappend ::made $dir.copy
+    exec cp -a $dir $dir.copy
+    set result [runIn $as 022 $dir]
+    exec {*}$as cp -- [at $dir P.php] [at $dir.copy site.css]
+    return $result
 }
 # The files of dir that user reads.
 proc readers {user dir} {
@@ -163,6 +177,104 @@ foreach {who as modes} [list \
         list [dict map {name mode} $setIds { file attributes [at $dir $name] -permissions }] \
             [attrs {*}[lmap name [dict keys $setIds] { at $dir $name }]]
     } [list $modes [attrs {*}[lmap name [dict keys $setIds] { at $copy $name }]]]
+}
+
+# In a user namespace that maps root alone, as rootless containers run:
+# the host's www-data and daemon are ids it does not map (a file's group
+# shows as 65534, an ACL's entry as 4294967295), which fchown and
+# fsetxattr refuse with EINVAL.
+set inNamespace {unshare --user --map-root-user}
+set error "Error during function execution: output file"
+set cause "has no mapping in this user namespace; a run in a namespace that maps it keeps it."
+set namespaces [expr {![catch {exec {*}$inNamespace true} why]}]
+if {!$namespaces} {
+    puts "skipped: the runs in a user namespace: $inNamespace fails here ($why)"
+} else {
+    foreach {what change name message} [list \
+        "a file of the group www-data" {file attributes [at $dir connect.php] -group www-data} connect.php \
+            "Its group 65534 $cause" \
+        "a file with an ACL entry of the user daemon" {exec setfacl -m u:daemon:r-- [at $dir P.php]} P.php \
+            "Its access ACL names the user 4294967295, which $cause" \
+        "a file with an ACL entry of the group www-data" {exec setfacl -m g:www-data:r-- [at $dir P.php]} P.php \
+            "Its access ACL names the group 4294967295, which $cause"] {
+        set dir [fresh]
+        run 022 $dir
+        eval $change
+        set before [list [attrsOf $dir] [::kr::state $dir]]
+        ::t::check "in a user namespace over $what, unmapped: the run fails naming the file, the id and the cause" {
+            runIn $inNamespace 022 $dir
+        } [list error "$error '[at $dir $name]' can't be written. $message"]
+        ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+    }
+    # An owner it does not map given up, as a plain user's run gives it up;
+    # cp writes the file through its group's permissions.
+    set dir [fresh]
+    run 022 $dir
+    file attributes [at $dir site.css] -owner daemon -permissions 0664
+    ::t::check "in a user namespace over a 664 file of the owner daemon, unmapped: the run succeeds" {
+        runBesideCp $inNamespace $dir
+    } [list ok [at $dir globals.php]]
+    set copy $dir.copy
+    ::t::check "... the file root's" {file attributes [at $dir site.css] -owner} root
+    ::t::check "... its permissions, group and ACL those cp in the namespace leaves" {
+        lreplace [lindex [attrs [at $dir site.css]] 0] 1 1
+    } [lreplace [lindex [attrs [at $copy site.css]] 0] 1 1]
+}
+
+# Root without CAP_CHOWN may give a file none of its groups: told so.
+set capsh [auto_execok capsh]
+if {$capsh eq ""} {
+    puts "skipped: the run without CAP_CHOWN: capsh is not installed (libcap2-bin, scripts/install-deps.sh)"
+} else {
+    set withoutChown [list {*}$capsh --drop=cap_chown -- -c {"$0" "$@"}]
+    set dir [fresh]
+    run 022 $dir
+    file attributes [at $dir connect.php] -group www-data
+    set before [list [attrsOf $dir] [::kr::state $dir]]
+    ::t::check "as root without CAP_CHOWN over a file of group www-data: the run fails naming the capability" {
+        runIn $withoutChown 022 $dir
+    } [list error "$error '[at $dir connect.php]' can't be written. Its group 'www-data' is one the user\
+        'root' may not give a file without the capability CAP_CHOWN; a run as a member of 'www-data', or with CAP_CHOWN, keeps it."]
+    ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+}
+
+# The set-group-ID bit of a file whose group is not one of the user's, as
+# cp by the user leaves it: cleared unless the user has CAP_FSETID over
+# the file, which root in a user namespace has only over a file whose
+# owner and group the namespace maps. The namespace maps the ids 0 to 9
+# (daemon among them, www-data not), written by the process that made it.
+set mapsTen {timeout 60 sh -c {
+    t=$(mktemp -d) && mkfifo "$t/ready" "$t/go" || exit 1
+    unshare --user sh -c 'echo $$ >"$0/ready" && read x <"$0/go" && exec "$@"' "$t" "$@" &
+    read pid <"$t/ready"
+    echo "0 0 10" >/proc/$pid/uid_map && echo deny >/proc/$pid/setgroups && echo "0 0 10" >/proc/$pid/gid_map
+    echo go >"$t/go"
+    rm -rf "$t"
+    wait $!
+} sh}
+set setGid [list \
+    "daemon over a file of group www-data, given by a set-group-ID folder" [list setpriv {*}$asDaemon] \
+        {daemon www-data 02755} {daemon www-data 02745} 00745 \
+    "root in a namespace over a file of group daemon, the owner unmapped" $mapsTen \
+        {root root 0755} {www-data daemon 02767} 00767 \
+    "root in a namespace over a file of group daemon, the owner mapped" $mapsTen \
+        {root root 0755} {daemon daemon 02767} 02767 \
+    "root in a namespace over a file of its group root, the owner unmapped" $mapsTen \
+        {root root 0755} {www-data root 02765} 02765]
+foreach {what as folder file mode} $setGid {
+    if {$as eq $mapsTen && !$namespaces} {
+        continue
+    }
+    set dir [fresh]
+    lassign $folder owner group permissions
+    file attributes $dir -owner $owner -group $group -permissions $permissions
+    runIn $as 022 $dir
+    lassign $file owner group permissions
+    file attributes [at $dir site.css] -owner $owner -group $group -permissions $permissions
+    ::t::check "$what, mode [lindex $file 2]: the run succeeds" {runBesideCp $as $dir} [list ok [at $dir globals.php]]
+    ::t::check "... its permissions those cp onto it by that user leaves" {
+        list [file attributes [at $dir site.css] -permissions] [file attributes [at $dir.copy site.css] -permissions]
+    } [list $mode $mode]
 }
 
 # Setting the ACL refused, as by a file system that keeps none.

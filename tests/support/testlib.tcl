@@ -7,7 +7,8 @@
 #   ::t::true  NAME SCRIPT                the script's result is a true boolean
 #   ::t::memory                           the process's resident memory in KiB
 #   ::t::sanitized                        1 when the system runs under AddressSanitizer
-# Scripts run at global level. ::t::finish prints the count line.
+# Scripts run at global level. ::t::finish prints the count line; vltest
+# calls it once the script has run, a script does not.
 namespace eval ::t {
     variable passed 0
     variable failed 0

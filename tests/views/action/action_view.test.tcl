@@ -437,5 +437,3 @@ set k2 [::av::add $r2 expressions [::av::new WebNodeConstantExpression value v]]
 ::t::check "a handler's and a database operation's parameters draw alike" {
     list [expr {[rowCalls $r1 $k1] eq [rowCalls $r2 $k2]}] [llength [rowCalls $r1 $k1]]
 } {1 13}
-
-::t::finish

@@ -569,5 +569,3 @@ proc apart {a b} {
     }
     list $outside $rowsSeen
 } [list 0 [dict size $boxOf]]
-
-::t::finish

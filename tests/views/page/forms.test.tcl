@@ -508,5 +508,3 @@ lassign [lindex $gcalls 0 3] gx gy
 ::t::check "... the form's line 5 above it in both" {
     list [lrange [lindex $pcalls end 2] 0 1] [lrange [lindex $gcalls end 2] 0 1]
 } [list [list $px [expr {$py - 5}]] [list $gx [expr {$gy - 5}]]]
-
-::t::finish

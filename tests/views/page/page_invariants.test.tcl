@@ -182,5 +182,3 @@ set gcalls [::pg::run globalFrameView $gf]
 set p [componentCalls $pcalls 5 13 20 159]
 set g [componentCalls $gcalls 3 7 15 140]
 ::t::check "the same components' calls in both views" {expr {[llength $p] > 40 && $p eq $g}} 1
-
-::t::finish

@@ -477,5 +477,3 @@ set t [::pg::add $gf components [::c::Table_new]]
 ::t::error "the frame view: a cell without its frame" {::c::startProcessor_globalFrameView $gf} \
     {Error during function execution: Required subelement is missing}
 ::t::check "... makes no call" {set ::rec::log} {}
-
-::t::finish

@@ -355,5 +355,3 @@ foreach {proc last} {
     ::rec::answer $proc $saved
     ::t::check "... and the next run makes every call" {::pg::run globalFrameView $gf} $normal
 }
-
-::t::finish

@@ -296,5 +296,3 @@ set flow [lmap c [::rec::calls ::vlDraw::create*] {
 } {{20 114 150 114} {20 140 150 140} {20 166 150 166}}
 ::rec::answer ::vlDraw::createKeyword { return "" }
 ::rec::answer ::vlDraw::createText { return "" }
-
-::t::finish

@@ -144,5 +144,3 @@ foreach {view wrong} {sspDlg SizeValue fcDlg FormularConditionDefinition} {
         ::t::check "... with no call made" {set ::rec::log} {}
     }
 }
-
-::t::finish

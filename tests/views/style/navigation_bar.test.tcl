@@ -110,5 +110,3 @@ foreach h [list [::c::NavigationBarElement_new] 0x0] {
         "Parameter 1 is invalid: Object pointer has invalid type: $h"
     ::t::check "... with no call made" {set ::rec::log} {}
 }
-
-::t::finish
