@@ -551,6 +551,23 @@ proc ::cg::shopAnswers {} {
     ::rec::answer getWebpageName { return paged }
 }
 
+# The example's shop (examples/webshop) and the scripts' answers for it as
+# its answers.tcl gives them: its SQL texts, the error page error, the role
+# customer for the members' page account.
+proc ::cg::exampleSite {} {
+    set dir [file normalize [file join $::cg::here .. .. examples webshop]]
+    source [file join $dir shop.tcl]
+    set answers [interp create]
+    $answers eval [list source [file join $dir answers.tcl]]
+    set ::cg::sql [$answers eval {set ::answers::sql}]
+    interp delete $answers
+    ::rec::answer getErrorLink { return error }
+    ::rec::answer getRoleList { expr {[::cg::path [lindex $args 0] THIS.name.VALUE] eq "account" ? "customer" : ""} }
+    ::rec::answer getStyleSheetBlock { ::cg::path [::cg::path [lindex $args 0] THIS.styleSheetBlock.VALUE] THIS.name.VALUE }
+    ::rec::answer getWebpageName { return articles }
+    shop::build $dir
+}
+
 # Names and texts that PHP would not take where the generator puts them:
 # functions named after PHP's own (count, list, _ and a keyword), one
 # function name twice in a file, parameters named this, twice or not at

@@ -7,7 +7,8 @@
 # the README's lines on a unix socket; one nginx front on 127.0.0.1 hands
 # the requests to them in turn. What the test's own configuration adds is
 # only where things are (pid, log, socket paths), the pool's size, an
-# access log, Debian's mime.types and, as root, the user to run as.
+# access log, Debian's mime.types and, as root, the user to run as. Each
+# configuration file has the README's mode, readable by its owner alone.
 #
 #   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME?
 #       starts one pool per site folder (pool N serves the N-th folder, N
@@ -28,16 +29,22 @@
 #                            a worker to kill is `exec kill -KILL PID`, a pool
 #                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
-#                            (pool N's requests, "METHOD URI STATUS"), nginx
-#                            (nginx's error log, where PHP's messages land),
-#                            redis
-#   ::fpm::phpLog            PHP's messages so far (nginx's error log's
-#                            "FastCGI sent in stderr" lines)
+#                            (pool N's requests, "METHOD URI STATUS"), php
+#                            (PHP's log of the site, the README's file),
+#                            nginx (nginx's error log), redis
+#   ::fpm::phpLog            PHP's messages so far (the lines of PHP's log)
+#   ::fpm::messages TEXT     the messages of those lines, without their dates
+#   ::fpm::nginxConfig PORT FOLDERS ?BOUND?  writes nginx's configuration
+#                            (with BOUND 1 the README's bound of one client)
 #   ::fpm::served N REQUEST ?OFFSET?  whether pool N answered REQUEST ("POST
 #                            /signin.php") after OFFSET bytes of its access log
 #   ::fpm::stop              stops what serve started, each by its pid
 #                            (SIGQUIT; SIGKILL after 10 s)
 #   ::fpm::readmeBlock GLOB  the section's one code block with a line like GLOB
+#   ::fpm::ours LINES ?FOLDER? ?POOL?  the README's lines with the test's
+#                            values of the operator's own paths and of KEY
+#   ::fpm::installLayer      the README's install lines of the PHP layer
+#                            and of the folder of PHP's log, run as written
 #   ::fpm::startServer NAME OUT COMMAND...  a program of the test in the
 #                            background, stopped by ::fpm::stop: its pid
 # ::site::finish after ::fpm::stop removes the folder and stops the database.
@@ -84,7 +91,25 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
     regsub -all {(^|[^_[:alnum:]])KEY(?![_[:alnum:]])} [join $lines \n] "\\1$key" text
     string map [list /var/www/shop/current $folder /run/php/php8.2-fpm.sock $pool \
         /usr/local/share/webvl/mysql_compat.php [layer] /run/mysqld/mysqld.sock $::site::sock \
-        /mnt/shared/sessions $::site::dir/sessions tcp://127.0.0.1:6379 unix://[socketPath redis]] $text
+        /mnt/shared/sessions $::site::dir/sessions /var/log/shop $::site::dir/log \
+        tcp://127.0.0.1:6379 unix://[socketPath redis]] $text
+}
+# A configuration file of the test: its text, readable by its owner alone.
+proc ::fpm::writeConfig {path text} {
+    set fd [open $path w 0600]
+    puts $fd $text
+    close $fd
+    file attributes $path -permissions 0600
+}
+# The README's install lines of the PHP layer (in the README's folder) and
+# of the folder of PHP's log. Not as root, the server's user is the test's.
+proc ::fpm::installLayer {} {
+    exec bash -c "cd [file join $::site::here .. ..] && [ours [readmeBlock "install *mysql_compat.php*"]]"
+    set logFolder [ours [readmeBlock "install -d *"]]
+    if {![root]} {
+        set logFolder [string map [list "-o www-data -g www-data" "-o [exec id -un] -g [exec id -gn]"] $logFolder]
+    }
+    exec bash -c $logFolder
 }
 proc ::fpm::root {} { expr {[exec id -u] == 0} }
 
@@ -127,20 +152,22 @@ proc ::fpm::log {name} {
     switch -glob -- $name {
         fpm-* { return $d/$name.log }
         access-* { return $d/fpm-[string range $name 7 end].access }
+        php { return $d/log/php.log }
         nginx { return $d/nginx-error.log }
         redis { return $d/redis.log }
     }
     error "no log $name"
 }
 proc ::fpm::url {} { return http://127.0.0.1:$::fpm::port/ }
-# nginx's entries start with its date; a message's further lines follow its first.
 proc ::fpm::phpLog {} {
-    if {[catch {::cg::read [log nginx]} text]} { return "" }
-    set entries {}
-    foreach line [split [string trimright $text \n] \n] {
-        if {[regexp {^\d{4}/\d\d/\d\d } $line] || ![llength $entries]} { lappend entries $line } else { lset entries end "[lindex $entries end]\n$line" }
+    if {[catch {::cg::read [log php]} text]} { return "" }
+    return $text
+}
+# Each line of PHP's log starts with its date in brackets.
+proc ::fpm::messages {text} {
+    lmap line [split [string trim [encoding convertfrom utf-8 $text] \n] \n] {
+        regsub {^\[[^\]]*\] } $line ""
     }
-    join [lsearch -all -inline $entries "*FastCGI sent in stderr*"] \n
 }
 proc ::fpm::served {n request {offset 0}} {
     expr {[string first "$request " [string range [::cg::read [log access-$n]] $offset end]] >= 0}
@@ -158,15 +185,13 @@ proc ::fpm::poolConfig {n children} {
         set pool [concat [lsearch -all -inline -not -glob $pool {php_admin_value\[session.*}] \
             [readmeBlock {php_admin_value\[session.save_handler\] = redis}]]
     }
-    set fd [open $conf w]
-    puts $fd "\[global\]\npid = $d/fpm-$n.pid\nerror_log = [log fpm-$n]\ndaemonize = no"
-    puts $fd [ours [readmeBlock "process_control_timeout = *"]]
-    puts $fd "\[shop\]\nlisten = [socketPath fpm$n]\nlisten.mode = 0666\npm = static\npm.max_children = $children"
     variable user
-    if {[root] && $user ne ""} { puts $fd "user = $user\ngroup = $user" }
-    puts $fd "access.log = [log access-$n]\naccess.format = \"%m %r %s\""
-    puts $fd [ours $pool - [socketPath fpm$n]]
-    close $fd
+    writeConfig $conf [join [list "\[global\]\npid = $d/fpm-$n.pid\nerror_log = [log fpm-$n]\ndaemonize = no" \
+        [ours [readmeBlock "process_control_timeout = *"]] \
+        "\[shop\]\nlisten = [socketPath fpm$n]\nlisten.mode = 0666\npm = static\npm.max_children = $children" \
+        {*}[expr {[root] && $user ne "" ? [list "user = $user\ngroup = $user"] : {}}] \
+        "access.log = [log access-$n]\naccess.format = \"%m %r %s\"" \
+        [ours $pool - [socketPath fpm$n]]] \n]
     return $conf
 }
 # PHP-FPM with Debian's php.ini for it, as installed (its messages logged,
@@ -189,28 +214,34 @@ proc ::fpm::startPool {n} {
 
 # nginx's configuration: Debian's types, a front on 127.0.0.1:port handing
 # each request to the next server, each server the README's nginx lines
-# at its folder with its pool's socket, listening on a unix socket.
-# fastcgi_params is copied beside it, where its include finds it.
-proc ::fpm::nginxConfig {port folders} {
+# at its folder with its pool's socket, listening on a unix socket; with
+# bound 1 the README's bound of one client, its zone in the http block and
+# its lines first in the block of the PHP files. fastcgi_params is copied
+# beside it, where its include finds it.
+proc ::fpm::nginxConfig {port folders {bound 0}} {
     set d $::site::dir
     file copy -force /etc/nginx/fastcgi_params $d/fastcgi_params
-    set fd [open $d/nginx.conf w]
-    if {[root]} { puts $fd "user root;" }
-    puts $fd "worker_processes 1;\npid $d/nginx.pid;\nerror_log [log nginx];\nevents { worker_connections 128; }\nhttp {"
-    puts $fd "    include /etc/nginx/mime.types;\n    default_type application/octet-stream;\n    access_log off;"
-    foreach t {client_body fastcgi proxy uwsgi scgi} { puts $fd "    ${t}_temp_path $d/nginx-$t;" }
+    set text [expr {[root] ? "user root;\n" : ""}]
+    append text "worker_processes 1;\npid $d/nginx.pid;\nerror_log [log nginx];\nevents { worker_connections 128; }\nhttp {\n"
+    append text "    include /etc/nginx/mime.types;\n    default_type application/octet-stream;\n    access_log off;\n"
+    foreach t {client_body fastcgi proxy uwsgi scgi} { append text "    ${t}_temp_path $d/nginx-$t;\n" }
+    if {$bound} { append text "    [ours [readmeBlock {limit_conn_zone *}]]\n" }
     set n 0
-    puts $fd "    upstream pools {[join [lmap f $folders { string cat " server unix:[socketPath web[incr n]];" }] ""] }"
-    puts $fd "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }"
+    append text "    upstream pools {[join [lmap f $folders { string cat " server unix:[socketPath web[incr n]];" }] ""] }\n"
+    append text "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }\n"
     set n 0
     foreach folder $folders {
         incr n
-        puts $fd "    server {\n        listen unix:[socketPath web$n];"
-        puts $fd [regsub -all -line {^} [ours [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"] $folder [socketPath fpm$n]] {        }]
-        puts $fd "    }"
+        set site [ours [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"] $folder [socketPath fpm$n]]
+        if {$bound} {
+            set php "location ~ \[^/\]\\.php\$ \{\n"
+            if {[string first $php $site] < 0} { error "README: no block of the PHP files in nginx's lines" }
+            set site [string map [list $php "$php[regsub -all -line {^} [ours [readmeBlock {limit_conn perclient *}]] {    }]\n"] $site]
+        }
+        append text "    server {\n        listen unix:[socketPath web$n];\n"
+        append text [regsub -all -line {^} $site {        }] "\n    }\n"
     }
-    puts $fd "}"
-    close $fd
+    writeConfig $d/nginx.conf "$text}"
 }
 proc ::fpm::nginx {args} {
     set d $::site::dir
@@ -277,8 +308,7 @@ proc ::fpm::serve {folders args} {
     set d $::site::dir
     file mkdir $d/sessions
     if {[root] && $user ne ""} { file attributes $d/sessions -owner $user -group $user }
-    # The README's install line of the PHP layer, run in the README's folder.
-    exec bash -c "cd [file join $::site::here .. ..] && [ours [readmeBlock "install *mysql_compat.php*"]]"
+    installLayer
     if {$store eq "redis"} { startRedis }
     set n 0
     foreach folder $folders {

@@ -143,23 +143,6 @@ proc clubAnswers {} {
     }
 }
 
-# The example's shop (examples/webshop) and the scripts' answers for it as
-# its answers.tcl gives them: its SQL texts, the error page error, the role
-# customer for the members' page account.
-proc exampleSite {} {
-    set dir [file normalize [file join $::cg::here .. .. examples webshop]]
-    source [file join $dir shop.tcl]
-    set answers [interp create]
-    $answers eval [list source [file join $dir answers.tcl]]
-    set ::cg::sql [$answers eval {set ::answers::sql}]
-    interp delete $answers
-    ::rec::answer getErrorLink { return error }
-    ::rec::answer getRoleList { expr {[::cg::path [lindex $args 0] THIS.name.VALUE] eq "account" ? "customer" : ""} }
-    ::rec::answer getStyleSheetBlock { ::cg::path [::cg::path [lindex $args 0] THIS.styleSheetBlock.VALUE] THIS.name.VALUE }
-    ::rec::answer getWebpageName { return articles }
-    shop::build $dir
-}
-
 # Sends the form (form1, form2, ...) of page with the fields in the
 # session of cookie with its token, as the page shows it anew (its id).
 proc send {page form cookie token fields} {
@@ -337,7 +320,7 @@ try {
     # The example's order flow on a server of its own: an order is stored
     # and noted in the log (by the model's own operation), values the form
     # does not offer are refused before the database sees them.
-    set shop [exampleSite]
+    set shop [::cg::exampleSite]
     set example [file join $::site::dir example]
     file mkdir $example
     ::t::check "the example is generated" {::cg::run [dict get $shop root] $example} [list ok [file join $example globals.php]]

@@ -123,6 +123,9 @@ try {
     ::site::startDatabase
     ::site::dbinit [lindex $folders 0] create
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
+    ::fpm::nginxConfig [::fpm::freePort] $folders 1
+    ::t::match "nginx with the README's bound of one client passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
+        "*syntax is ok*test is successful*"
     ::fpm::serve $folders
     set logged [string length [::fpm::phpLog]]
     ::t::check "a page answers on both pools from the README's lines alone" {

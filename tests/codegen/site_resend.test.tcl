@@ -48,12 +48,7 @@ proc waitsForSession {cookie} {
     regexp -line "^\\d+: -> FLOCK\\s+\\S+\\s+\\S+\\s+\\d+\\s+\[0-9a-f\]+:\[0-9a-f\]+:$st(ino) " [::cg::read /proc/locks]
 }
 proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
-proc logLines {text} {
-    lmap line [split [string trim [encoding convertfrom utf-8 $text] \n] \n] {
-        if {![regexp {FastCGI sent in stderr: "PHP message: (.*?)" while reading} $line -> message]} { set message $line }
-        set message
-    }
-}
+proc logLines {text} { ::fpm::messages $text }
 
 file mkdir $::site::dir
 try {
@@ -117,6 +112,9 @@ try {
     } {303 ./secret.php}
     ::t::check "PHP logged nothing over the sign-ins but the refusal" {logLines [loggedSince $logged]} \
         [list "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"]
+    ::t::check "... in PHP's log of the site, none of PHP's lines in nginx's error log" {
+        expr {[file exists [::fpm::log nginx]] && [string match "*PHP message*" [::cg::read [::fpm::log nginx]]]}
+    } 0
     set logged [string length [::fpm::phpLog]]
 
     # On one browser: the sign-in page as a stranger sees it (its cookie and

@@ -1,0 +1,71 @@
+# README.md's database steps of "Serving a generated site" run as written
+# against a MariaDB server of the test's own (sitelib.tcl): its commands
+# that make the model's database, its user with the model's password and
+# its tables, only the operator's own paths and the password replaced by
+# the test's (fpmlib.tcl), in a folder other than the site's. The
+# example's shop then serves from them on PHP-FPM behind nginx by the
+# section's lines: an order is stored through the model's user; with the
+# database stopped its resend gets the kept redirect and the success page
+# the site's 500 page, as the README says. Every wait is bounded; the
+# servers are stopped by their process ids.
+source [file join [file dirname [info script]] fpmlib.tcl]
+
+# The password of the site's connect.php, as the README has it written.
+proc password {site} {
+    if {![regexp {\$password="([^"]*)";} [::cg::read [file join $site connect.php]] -> password]} { error "no password in connect.php" }
+    return $password
+}
+# A README block with the test's values, PASSWORD the site's.
+proc step {pattern site} {
+    regsub -all {(^|[^_[:alnum:]])PASSWORD(?![_[:alnum:]])} [::fpm::ours [::fpm::readmeBlock $pattern] $site] "\\1[password $site]"
+}
+proc orders {} { ::site::sql "SELECT customer, article, quantity FROM webshop.orders" }
+
+unset -nocomplain ::env(SITE_KEY)
+file mkdir $::site::dir
+try {
+    set site [file join $::site::dir www shop current]
+    file mkdir $site
+    ::t::check "the example is generated" {::cg::run [dict get [::cg::exampleSite] root] $site} [list ok [file join $site globals.php]]
+    ::site::startDatabase
+    ::fpm::installLayer
+    set elsewhere [file join $::site::dir elsewhere]
+    file mkdir $elsewhere
+    foreach {what pattern said} {
+        "the database and its user" "*CREATE DATABASE*" ""
+        "the tables" "*dbinit.php create*" "Datenbankschema erfolgreich erstellt."
+    } {
+        ::t::check "the README's command making $what runs as written" {
+            list [catch {exec bash -c "cd $elsewhere && [step $pattern $site]" 2>@1} out] $out
+        } [list 0 $said]
+    }
+    ::t::check "... the model's database has its tables" {
+        ::site::sql "SELECT table_name FROM information_schema.tables WHERE table_schema = 'webshop' ORDER BY table_name"
+    } "articles\ncustomers\norders"
+    ::site::sql "INSERT INTO webshop.articles VALUES ('Brot', 3), ('Kuchen', 12)"
+    ::fpm::serve [list $site]
+
+    lassign [::site::visit home.php] cookie token id
+    set order [::site::formFields $token $id {customer Eva address Hier password x newsletter yes payment card article Brot quantity 2}]
+    ::t::check "the site serves from them: its articles shown, an order stored by the model's user" {
+        list [regexp {Kuchen} [::site::body home.php -cookie $cookie]] \
+            [::site::get [set r [::site::request home.php -cookie $cookie -post $order]] status] [::site::get $r location] [orders]
+    } [list 1 303 ./thanks.php?customer=Eva "Eva\tBrot\t2"]
+    ::t::check "... its success page" {::site::get [::site::request thanks.php?customer=Eva -cookie $cookie] status} 200
+    ::t::check "PHP logged nothing but the order" {::fpm::messages [::fpm::phpLog]} [list "order of 2 x Brot by Eva"]
+
+    set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
+    exec kill $mariadb
+    ::site::await 30 "the database to stop" { expr {![::site::running $mariadb mariadbd]} }
+    ::t::check "the order sent again with the database stopped: the kept redirect" {
+        set r [::site::request home.php -cookie $cookie -post $order]
+        list [::site::get $r status] [::site::get $r location]
+    } {303 ./thanks.php?customer=Eva}
+    ::t::check "... and its success page the site's 500 page" {
+        set r [::site::request thanks.php?customer=Eva -cookie $cookie]
+        list [::site::get $r status] [regexp {Die Seite kann zur Zeit nicht angezeigt werden} [::site::get $r body]]
+    } {500 1}
+} finally {
+    ::fpm::stop
+    ::site::finish
+}
