@@ -14,10 +14,7 @@ proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
 # The site's own lines among PHP's messages since the offset: its error
 # handler's (a session store named) and its refusals'.
 proc siteLines {logged} {
-    lmap line [split [encoding convertfrom utf-8 [loggedSince $logged]] \n] {
-        if {![regexp {PHP message: ((?:Sitzung|Formular)[^"]*)} $line -> message]} continue
-        set message
-    }
+    lsearch -all -inline -regexp [::fpm::messages [loggedSince $logged]] {^(Sitzung|Formular) }
 }
 # Checks, with the store failing, what a visitor and the log meet: the pages
 # and an order shown before the fault (cookie token id) answer 500, nothing
