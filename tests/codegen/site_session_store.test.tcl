@@ -42,11 +42,7 @@ proc servesAgain {what name} {
 
 file mkdir $::site::dir
 try {
-    ::cg::shopAnswers
-    set site [::site::generate [::cg::shopSite]]
-    ::site::startDatabase
-    ::site::dbinit $site create
-    ::site::sql "INSERT INTO city VALUES ('Berlin')"
+    set site [::site::shop Berlin]
     set user [expr {[::fpm::root] ? "www-data" : ""}]
     set sessions [file join $::site::dir sessions]
 

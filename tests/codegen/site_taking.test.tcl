@@ -23,9 +23,7 @@ proc loggedSince {logged} {
 
 file mkdir $::site::dir
 try {
-    ::cg::shopAnswers
-    set site [::site::generate [::cg::shopSite]]
-    ::site::startDatabase
+    set site [::site::shop Berlin]
     set refuse [file join $::site::dir refuse]
     set prepend [file join $::site::dir refusing.php]
     set fd [open $prepend w]
@@ -45,8 +43,6 @@ session_set_save_handler(new RefusingSessions(), true);}]
     } finally {
         unset ::env(PHP_CLI_SERVER_WORKERS)
     }
-    ::site::dbinit $site create
-    ::site::sql "INSERT INTO city VALUES ('Berlin')"
     set logged [string length [encoding convertfrom utf-8 [::site::phpLog]]]
 
     # The store reads, but takes no write.

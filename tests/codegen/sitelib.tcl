@@ -148,6 +148,17 @@ proc ::site::generate {s} {
     ::t::check "the site is generated" [list list $status $message] [list ok [file join $site globals.php]]
     return $site
 }
+# The shop (::cg::shopSite, its scripts' answers) generated as
+# ::site::generate, the database started with its tables and the cities:
+# the site's folder.
+proc ::site::shop {args} {
+    ::cg::shopAnswers
+    set site [generate [::cg::shopSite]]
+    startDatabase
+    dbinit $site create
+    sql "INSERT INTO city VALUES [join [lmap city $args { string cat ('$city') }] ,]"
+    return $site
+}
 # Generates the site of the model s as ::site::generate, starts both
 # servers and sets the database up: the site's folder.
 proc ::site::serve {s} {
