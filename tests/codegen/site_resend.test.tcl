@@ -47,6 +47,19 @@ proc waitsForSession {cookie} {
     file stat [file join $::site::dir sessions sess_[::site::cookieValue $cookie]] st
     regexp -line "^\\d+: -> FLOCK\\s+\\S+\\s+\\S+\\s+\\d+\\s+\[0-9a-f\]+:\[0-9a-f\]+:$st(ino) " [::cg::read /proc/locks]
 }
+# Sets the renewal's time in the old session's pointer (its stored file)
+# the seconds back.
+proc renewedAgo {cookie seconds} {
+    set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
+    set data [::cg::read $path]
+    if {![regexp {^(session_renewed\|a:4:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time]} {
+        error "no renewal pointer in the session: $data"
+    }
+    set fd [open $path w]
+    puts -nonewline $fd [string replace $data [string length $head] [expr {[string length $head] + [string length $time] - 1}] \
+        [expr {[clock seconds] - $seconds}]]
+    close $fd
+}
 proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
 proc logLines {text} { ::fpm::messages $text }
 
@@ -142,16 +155,6 @@ try {
         list [refusal $r] [::site::rows Vorher]
     } [list [list 403 {Formular abgelehnt} "Das Formular wurde vor der Anmeldung gezeigt und gilt nach ihr nicht mehr.\
         Der Weg zur\u00fcck zeigt es neu."] 0]
-    # The renewal's time in the old session's pointer set back.
-    proc renewedAgo {cookie seconds} {
-        set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
-        set data [::cg::read $path]
-        regexp {^(session_renewed\|a:4:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time
-        set fd [open $path w]
-        puts -nonewline $fd [string replace $data [string length $head] [expr {[string length $head] + [string length $time] - 1}] \
-            [expr {[clock seconds] - $seconds}]]
-        close $fd
-    }
     renewedAgo $old 300
     ::t::check "... the visitor's resend 5 minutes after the sign-in: still the first's redirect, signed in" {
         set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]
