@@ -43,6 +43,7 @@ session_set_save_handler(new RefusingSessions(), true);}]
     } finally {
         unset ::env(PHP_CLI_SERVER_WORKERS)
     }
+    set served [lmap {program pid} $::site::pids { expr {$program eq "php" ? $pid : [continue]} }]
     set logged [string length [encoding convertfrom utf-8 [::site::phpLog]]]
 
     # The store reads, but takes no write.
@@ -71,10 +72,10 @@ session_set_save_handler(new RefusingSessions(), true);}]
         set session [::cg::read [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]]
         set worker ""
         regexp "s:32:\"$id\";a:\[34\]:\\{i:0;i:\\d+;i:1;s:\\d+:\"\[^\"\]*\";i:2;i:(\\d+);(?:i:3;s:\\d+:\"\\d+\";)?\\}" $session -> worker
-        ::t::true "... the taking names a worker of the server" {expr {$worker ne "" && [::site::running $worker php]}}
+        ::t::true "... the taking names a process of the server (a worker, or the server, which takes requests too)" {expr {$worker ne "" && [::site::running $worker php]}}
         exec kill -KILL $worker
         ::site::await 20 "the first sending's end" { info exists ::site::sent(1) }
-        ::t::true "... the killed worker stays a zombie" {expr {![::site::alive $worker] && [file exists /proc/$worker]}}
+        ::t::true "... the killed process stays a zombie, unreaped" {expr {![::site::alive $worker] && [file exists /proc/$worker]}}
         set again [order $cookie $token $id Gekillt -timeout 2000]
         ::t::check "a first sending's worker killed: its resend answered within 2 s, with the page of a sending that ended unanswered" {
             refused $again
@@ -88,3 +89,7 @@ session_set_save_handler(new RefusingSessions(), true);}]
 } finally {
     ::site::finish
 }
+::t::check "the web server and its workers stopped, the one killed among them or not" {
+    lmap pid $served { expr {[::site::running $pid php] ? $pid : [continue]} }
+} {}
+::t::check "... four workers and the server" {llength $served} 5

@@ -247,6 +247,16 @@ proc ::site::startWeb {site args} {
             set out [::cg::read $printed]
             if {[regexp {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started} $out -> port]} {
                 lappend pids php $pid
+                # With workers (PHP_CLI_SERVER_WORKERS) the server forks
+                # that many and takes requests itself as well, so a test
+                # may kill it as the process of a sending: each worker is
+                # kept by its own id, which ::site::stopWeb stops whether
+                # the server still runs or not.
+                if {[info exists ::env(PHP_CLI_SERVER_WORKERS)]} {
+                    set workers $::env(PHP_CLI_SERVER_WORKERS)
+                    await 20 "the web server's workers" { expr {[llength [::site::children $pid]] >= $workers} }
+                    foreach child [children $pid] { lappend pids php $child }
+                }
                 return $port
             }
             if {[string match "*Failed to listen on*" $out] || ![running $pid php]} { break }
@@ -283,6 +293,13 @@ proc ::site::startBalancer {ports} {
     return $port
 }
 
+# The ids of the children of the process pid (none when it has ended).
+proc ::site::children {pid} {
+    if {[catch {open /proc/$pid/task/$pid/children} f]} { return {} }
+    set ids [read $f]
+    close $f
+    return $ids
+}
 # True while pid is a running process of the program (not yet another's).
 proc ::site::running {pid program} {
     if {[catch {open /proc/$pid/cmdline rb} f]} { return 0 }
@@ -307,14 +324,6 @@ proc ::site::stopWeb {} {
         if {$program eq "mariadbd"} { lappend kept $program $pid } else { lappend stopped $program $pid }
     }
     set pids $kept
-    # A web server run with workers (PHP_CLI_SERVER_WORKERS) forks them
-    # once it listens; each is stopped by its own id, as the server leaves
-    # them running.
-    foreach {program pid} $stopped {
-        if {$program ne "php" || [catch {open /proc/$pid/task/$pid/children} f]} continue
-        foreach child [read $f] { if {[running $child php]} { lappend stopped php $child } }
-        close $f
-    }
     foreach {program pid} $stopped { catch {exec kill $pid} }
     catch { await 10 "the web servers to stop" {
         expr {![llength [lmap {program pid} $stopped { if {![::site::running $pid $program]} continue; set pid }]]}
