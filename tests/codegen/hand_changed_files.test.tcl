@@ -235,6 +235,11 @@ if {!$namespaces} {
             exec chgrp -R 100000 $dir
             file attributes [at $dir connect.php] -group www-data -permissions 0640
         } connect.php $overflowCause \
+        "a file of the group daemon in a set-group-ID folder of the group www-data, the namespace mapping 65534" \
+            $mapsContainer {
+            file attributes $dir -group www-data -permissions 02755
+            file attributes [at $dir connect.php] -group daemon -permissions 0640
+        } connect.php $overflowCause \
         "a file with an ACL entry of the group www-data, the namespace mapping 65534" $mapsContainer \
             {exec setfacl -m g:www-data:r-- [at $dir P.php]} P.php "Its access ACL names the group 4294967295, which $cause"] {
         set dir [fresh]
