@@ -333,7 +333,7 @@ struct UnmappedIds {
             mapsEvery(GID_MAP) ? gid_t(-1) : gid_t(overflowId("/proc/sys/kernel/overflowgid"))};
 }
 
-// Read once for the process, when a file's owner or group is first given.
+// Read once for the process, when first needed.
 UnmappedIds const& unmappedIds()
 {
     static UnmappedIds const ids = readUnmappedIds();

@@ -266,6 +266,16 @@ if {!$namespaces} {
             lreplace [lindex [attrs [at $dir site.css]] 0] 1 1
         } [lreplace [lindex [attrs [at $copy site.css]] 0] 1 1]
     }
+    # An ACL shows an unmapped id as 4294967295: its entry of 65534 is the
+    # container's own, the host's 165533, and is kept.
+    set dir [fresh]
+    run 022 $dir
+    exec setfacl -m g:165533:r-- [at $dir P.php]
+    set before [attrs [at $dir P.php]]
+    ::t::check "in a user namespace mapping 65534 over a file with an ACL entry of its 65534: the run succeeds" {
+        runIn $mapsContainer 022 $dir
+    } [list ok [at $dir globals.php]]
+    ::t::check "... the entry kept" {attrs [at $dir P.php]} $before
 }
 
 # Root without CAP_CHOWN may give a file none of its groups: told so.
