@@ -182,6 +182,14 @@ try {
     # (by the model's session_destroy()): the old cookie's resend of the
     # first leads nowhere; an order form shown in the renewed session before
     # it and sent after it is refused as shown before it.
+    lassign [::site::visit signin.php] old token id
+    set renewed [::site::get [::site::request signin.php -cookie $old -post [signinFields $token $id]] cookie]
+    lassign [::site::visit form.php $renewed] - orderToken orderId
+    set r [::site::request form.php -cookie $renewed -post [::site::orderFields $orderToken $orderId Zwischen]]
+    ::t::check "an order in the renewed session, its user and roles kept: the old cookie's resend of the sign-in still follows" {
+        list [answer $r] [answer [set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]]] \
+            [expr {[::site::get $r cookie] eq $renewed}]
+    } {{303 ./list.php?added=Zwischen} {303 ./secret.php} 1}
     set lines {}
     foreach {what page fields before} {
         "another sign-in" signin.php {roles Gast} Anmeldung
@@ -197,9 +205,10 @@ try {
         set cookie [::site::get $r cookie]
         ::t::check "the sign-in's resend with the old cookie after $what in the renewed session: refused, a new empty session, nothing of the renewed one" {
             list [lindex [refusal $r] 0] [expr {$cookie ni [list $old $renewed $later] && $later ne $renewed}] \
+                [llength [::site::header $r set-cookie]] \
                 [regexp -- "[::site::cookieValue $renewed]|[::site::cookieValue $later]" [::site::get $r setcookie]] \
                 [regexp {tester|Admin|Gast} [sessionData $cookie]] [::site::admitted secret.php $cookie]
-        } {403 1 0 0 0}
+        } {403 1 1 0 0 0}
         set r [::site::request form.php -cookie $later -post [::site::orderFields $orderToken $orderId $before]]
         ::t::check "... an order form shown before $what, sent after it: refused as shown before it (\"vor der $before\"), nothing stored" {
             list [refusal $r] [::site::rows $before]
