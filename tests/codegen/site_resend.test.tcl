@@ -3,14 +3,17 @@
 # (fpmlib.tcl), sessions in files: a sign-in sent twice at once and again
 # after its answer, the old session id alone, a first sending whose worker
 # is killed, a form printed before another form's action, a resend with the
-# database stopped. A first sending is held in flight by a lock of the
+# database stopped; the old cookie's resend after another sign-in or a
+# sign-out in the renewed session, a form shown before a sign-out that
+# destroys the session. A first sending is held in flight by a lock of the
 # table its insert writes (::site::lockTable); every wait is bounded by a
 # condition and every server is stopped by its process id.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # The shop with a sign-in that also stores a row (so that a lock of the
-# table person holds it in flight) and a page both whose two forms send to
-# the action save.
+# table person holds it in flight), a page both whose two forms send to
+# the action save and a sign-out that ends the session as PHP's manual
+# writes it (signout.php).
 proc resendShop {} {
     set s [::cg::shopSite]
     set parts [dict get $s parts]
@@ -26,6 +29,10 @@ proc resendShop {} {
         ::cg::actual WebNodeActualParam $f actualParams [dict get $parts saveCity] Variable \
             [::cg::field $f FormularTextElement name city label Stadt]
     }
+    set logout [::cg::action [dict get $s zone] logout [dict get $parts list]]
+    set out [::cg::page [dict get $s zone] signout Abmelden]
+    ::cg::field [::cg::add [::cg::frameOf $out] components [::cg::new Formular action $logout]] FormularTextElement name bye label bye
+    ::cg::add $logout operations [::cg::new PHPOperation content {$_SESSION = array(); session_destroy();}]
     return $s
 }
 
@@ -52,7 +59,7 @@ proc waitsForSession {cookie} {
 proc renewedAgo {cookie seconds} {
     set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
     set data [::cg::read $path]
-    if {![regexp {^(session_renewed\|a:4:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time]} {
+    if {![regexp {^(session_renewed\|a:\d+:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time]} {
         error "no renewal pointer in the session: $data"
     }
     set fd [open $path w]
@@ -109,7 +116,7 @@ try {
     } {{303 ./secret.php} {303 ./secret.php} 1 1 2}
     ::t::check "... the old session holds nothing of the renewed one" {
         set data [sessionData $old]
-        list [string match "session_renewed|a:4:*" $data] [string match *tester* $data] [string match *Admin* $data]
+        list [string match "session_renewed|a:*" $data] [string match *tester* $data] [string match *Admin* $data]
     } {1 0 0}
     set r [::site::request secret.php -cookie $old]
     ::t::check "... the old session id alone: a new empty session, not signed in" {
@@ -169,6 +176,48 @@ try {
     set foreign "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"
     ::t::check "... PHP's log: the stranger's refusal, the other tab's, the late resend's" {logLines [loggedSince $logged]} \
         [list $foreign "Formular der Seite /form.php abgewiesen: sein Token ist das der Sitzung vor der Anmeldung (vor ihr gezeigt)" $foreign]
+    set logged [string length [::fpm::phpLog]]
+
+    # After a sign-in, another sign-in or a sign-out in the renewed session
+    # (by the model's session_destroy()): the old cookie's resend of the
+    # first leads nowhere; an order form shown in the renewed session before
+    # it and sent after it is refused as shown before it.
+    lassign [::site::visit signin.php] old token id
+    set renewed [::site::get [::site::request signin.php -cookie $old -post [signinFields $token $id]] cookie]
+    lassign [::site::visit form.php $renewed] - orderToken orderId
+    set r [::site::request form.php -cookie $renewed -post [::site::orderFields $orderToken $orderId Zwischen]]
+    ::t::check "an order in the renewed session, its user and roles kept: the old cookie's resend of the sign-in still follows" {
+        list [answer $r] [answer [set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]]] \
+            [expr {[::site::get $r cookie] eq $renewed}]
+    } {{303 ./list.php?added=Zwischen} {303 ./secret.php} 1}
+    set lines {}
+    foreach {what page fields before} {
+        "another sign-in" signin.php {roles Gast} Anmeldung
+        "a sign-out that destroys the session" signout.php {bye now} Abmeldung
+    } {
+        lassign [::site::visit signin.php] old token id
+        set renewed [::site::get [::site::request signin.php -cookie $old -post [signinFields $token $id]] cookie]
+        lassign [::site::visit form.php $renewed] - orderToken orderId
+        lassign [::site::visit $page $renewed] - token2 id2
+        set later [::site::request $page -cookie $renewed -post [::site::formFields $token2 $id2 $fields]]
+        set later [::site::get $later cookie]
+        set r [::site::request signin.php -cookie $old -post [signinFields $token $id]]
+        set cookie [::site::get $r cookie]
+        ::t::check "the sign-in's resend with the old cookie after $what in the renewed session: refused, a new empty session, nothing of the renewed one" {
+            list [lindex [refusal $r] 0] [expr {$cookie ni [list $old $renewed $later] && $later ne $renewed}] \
+                [llength [::site::header $r set-cookie]] \
+                [regexp -- "[::site::cookieValue $renewed]|[::site::cookieValue $later]" [::site::get $r setcookie]] \
+                [regexp {tester|Admin|Gast} [sessionData $cookie]] [::site::admitted secret.php $cookie]
+        } {403 1 1 0 0 0}
+        set r [::site::request form.php -cookie $later -post [::site::orderFields $orderToken $orderId $before]]
+        ::t::check "... an order form shown before $what, sent after it: refused as shown before it (\"vor der $before\"), nothing stored" {
+            list [refusal $r] [::site::rows $before]
+        } [list [list 403 {Formular abgelehnt} "Das Formular wurde vor der $before gezeigt und gilt nach ihr nicht mehr.\
+            Der Weg zur\u00fcck zeigt es neu."] 0]
+        lappend lines "Formular der Seite /signin.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)" \
+            "Formular der Seite /form.php abgewiesen: sein Token ist das der Sitzung vor der $before (vor ihr gezeigt)"
+    }
+    ::t::check "... PHP's log: those refusals alone" {logLines [loggedSince $logged]} $lines
     set logged [string length [::fpm::phpLog]]
 
     # In Chromium: a slow sign-in stopped and sent again from the same page.

@@ -3,8 +3,11 @@
 # refuses the taking's write (a store of the test's own, refusing every
 # write while a file exists) runs no operation and leaves the form open;
 # a first sending whose worker is killed (a zombie from then on) is
-# answered at once on its resend. Every wait is bounded; the servers are
-# stopped at the end, whatever happened.
+# answered at once on its resend; a taking that holds a start time and
+# names a process this server's /proc hides (served as nobody in a mount
+# namespace with hidepid=2) counts as ended, one that holds none is asked
+# of posix_kill. Every wait is bounded; the servers are stopped at the end,
+# whatever happened.
 source [file join [file dirname [info script]] sitelib.tcl]
 
 proc answer {r} { list [::site::get $r status] [::site::get $r location] }
@@ -19,6 +22,37 @@ proc loggedSince {logged} {
     lmap line [split [string trimright [string range [encoding convertfrom utf-8 [::site::phpLog]] $logged end] \n] \n] {
         regsub {^\[[^\]]*\] } $line ""
     }
+}
+
+# Serves the site as ::site::startWeb does, but as the user nobody in a
+# mount namespace of its own whose /proc hides other users' processes, with
+# its sessions and log in the folder hidden; the requests go to it from
+# now on. The server's pid.
+proc startHidden {site hidden} {
+    set printed [file join $hidden php.out]
+    set pid [exec unshare --mount sh -c {mount -t proc -o hidepid=2 proc /proc && exec "$@"} sh \
+        setpriv --reuid=65534 --regid=65534 --clear-groups [::site::program php] -S 127.0.0.1:0 -t $site \
+        {*}[::site::phpOptions] -d session.save_path=$hidden/sessions -d display_errors=0 -d log_errors=1 \
+        -d error_log=$hidden/php-errors.log >& $printed &]
+    lappend ::site::pids php $pid
+    set listening {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started}
+    ::site::await 20 "the hidden server to listen" { regexp $listening [::cg::read $printed] }
+    regexp $listening [::cg::read $printed] -> ::site::port
+    return $pid
+}
+# Makes the shown form id of the session of cookie (in the folder of
+# sessions) taken by the process pid with the start time (none when
+# empty) the seconds ago.
+proc takenBy {sessions cookie id pid start ago} {
+    set path [file join $sessions sess_[::site::cookieValue $cookie]]
+    set host [info hostname]
+    set taking "a:4:{i:0;i:[expr {[clock seconds] - $ago}];i:1;s:[string length $host]:\"$host\";i:2;i:$pid;i:3;"
+    append taking [expr {$start eq "" ? "N;" : "s:[string length $start]:\"$start\";"}] "}"
+    set data [::cg::read $path]
+    if {![regsub "s:32:\"$id\";b:1;" $data "s:32:\"$id\";$taking" data]} { error "the session holds no open form $id: $data" }
+    set fd [open $path w]
+    puts -nonewline $fd $data
+    close $fd
 }
 
 file mkdir $::site::dir
@@ -86,6 +120,46 @@ session_set_save_handler(new RefusingSessions(), true);}]
     }
     ::t::check "... its log line" {loggedSince $logged} \
         [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort"]
+
+    # A taking whose process this server cannot see: the site served as
+    # nobody in a mount namespace whose /proc hides other users' processes
+    # (hidepid=2), the taking naming this test's own process (root's), as
+    # a worker's id that another user's process got since.
+    set hidden [file join $::site::dir hidden]
+    file mkdir $hidden/sessions
+    close [open $hidden/php-errors.log w]
+    set why ""
+    if {[exec id -u] != 0} {
+        set why "the test does not run as root"
+    } elseif {[catch {exec unshare --mount sh -c {mount -t proc -o hidepid=2 proc /proc && setpriv --reuid=65534 --regid=65534 --clear-groups test ! -e /proc/1}} failure]} {
+        set why $failure
+    }
+    if {$why ne ""} {
+        puts "skipped: the taking of a process /proc hides: a mount namespace with hidepid=2 cannot be made here ($why)"
+    } else {
+        exec chown -R 65534:65534 $hidden
+        set shown [startHidden $site $hidden]
+        ::t::true "... that server runs as nobody with other users' processes hidden" {
+            expr {[regexp -line {^Uid:\s+65534\s} [::cg::read /proc/$shown/status]] && [string match *hidepid=* [::cg::read /proc/$shown/mounts]]}
+        }
+        set logged 0
+        foreach {held start refusal} {
+            "its start time" 4711 "endete ohne seine Antwort."
+            "no start time" "" "hat nach 30 Sekunden noch keine Antwort."
+        } {
+            lassign [::site::visit form.php] cookie token id
+            takenBy $hidden/sessions $cookie $id [pid] $start 27
+            set r [order $cookie $token $id Versteckt -timeout 10000]
+            ::t::check "a taking of a process hidden from the server, holding $held: answered as a first sending that [lindex {ended running} [expr {$start eq ""}]]" {
+                list [refused $r] [::site::rows Versteckt]
+            } [list [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars $refusal\
+                Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden."] 0]
+        }
+        ::t::check "... its log lines" {
+            lmap line [split [string trimright [::cg::read $hidden/php-errors.log] \n] \n] { regsub {^\[[^\]]*\] } $line "" }
+        } [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort" \
+            "Formular der Seite /form.php abgewiesen: sein erstes Senden hat nach 30 Sekunden keine Antwort"]
+    }
 } finally {
     ::site::finish
 }

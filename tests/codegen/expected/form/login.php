@@ -31,7 +31,7 @@
       }
       error_clear_last();
       $session_started = session_start();
-      /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess, derselbe seit dem Nehmen; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur das noch einmal gesendete Formular der Anmeldung, seine Felder die ihres ersten Sendens, bis 10 Minuten danach in die neue, jede andere Anfrage in eine leere */
+      /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess, derselbe seit dem Nehmen; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur das noch einmal gesendete Formular der Anmeldung, seine Felder die ihres ersten Sendens, bis 10 Minuten danach in die neue, solange diese Benutzer und Rollen der Anmeldung hält, jede andere Anfrage in eine leere */
       $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
       for ($form_wait = 0; $session_started; $form_wait++) {
          if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
@@ -41,9 +41,10 @@
             session_abort();
             session_id($session_renewed);
             if (!($session_started = session_start())) { break; }
+            if ($session_follow && !hash_equals(is_string($session_pointer[4] ?? null) ? $session_pointer[4] : '', hash_hmac('sha256', serialize(array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)), $site_key))) { $session_renewed = session_create_id(); session_abort(); session_id($session_renewed); if (!($session_started = session_start())) { break; } }
          }
          $form_state = $_SESSION['form_ids'][$form_sent] ?? true;
-         $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || $form_state[2] !== getmypid() && (isset($form_state[3]) && ($form_stat = process_stat((int) $form_state[2])) !== null ? !in_array($form_stat[0], array('Z', 'X', 'x'), true) && $form_stat[1] === $form_state[3] : !function_exists('posix_kill') || posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
+         $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || $form_state[2] !== getmypid() && (isset($form_state[3]) ? ($form_stat = process_stat((int) $form_state[2])) !== null && !in_array($form_stat[0], array('Z', 'X', 'x'), true) && $form_stat[1] === $form_state[3] : !function_exists('posix_kill') || posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
          if (!$form_running || $form_wait === 600 || time() >= $form_state[0] + 30) { break; }
          session_abort(); usleep(50000); $session_started = session_start();
       }
@@ -84,6 +85,8 @@
       echo '<!DOCTYPE html><html><head><title>', $form_refusal[2], '</title></head><body><p>', $form_refusal[3], '</p><p><a href="', htmlspecialchars($form_link, ENT_QUOTES, 'UTF-8'), '">Zurück zum Formular</a></p></body></html>';
       exit;
    }
+   /* Das Token der Sitzung, mit der die Aktion beginnt, als Hash mit dem Schlüssel der Site, genommen vor dem Code des Modells: das, welches eine An- oder Abmeldung ersetzt, auch wo dieser Code die Sitzung beendet */
+   $form_token_before = hash_hmac('sha256', $form_token, $site_key);
    $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    register_shutdown_function(function () {
       global $session_login, $form_taken;
@@ -98,8 +101,8 @@
             if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
             ini_set('session.use_strict_mode', '0');
             if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-            session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-            session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
+            session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = $GLOBALS['form_token_before'] ?? null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+            session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); session_write_close();
             session_id($session_renewed); session_start();
          }
          $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
@@ -153,8 +156,8 @@
          if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
          if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
+         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = $GLOBALS['form_token_before'] ?? null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); session_write_close();
          session_id($session_renewed); session_start();
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);

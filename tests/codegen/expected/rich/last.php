@@ -27,8 +27,8 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
          if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
          if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = is_string($_SESSION['form_token'] ?? null) ? hash_hmac('sha256', $_SESSION['form_token'], $GLOBALS['site_key']) : null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']))); session_write_close();
+         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = $GLOBALS['form_token_before'] ?? null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
+         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); session_write_close();
          session_id($session_renewed); session_start();
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
@@ -61,7 +61,7 @@ if (!function_exists('process_stat')) {
 }
 error_clear_last();
 $session_started = session_start();
-/* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess, derselbe seit dem Nehmen; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur das noch einmal gesendete Formular der Anmeldung, seine Felder die ihres ersten Sendens, bis 10 Minuten danach in die neue, jede andere Anfrage in eine leere */
+/* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess, derselbe seit dem Nehmen; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur das noch einmal gesendete Formular der Anmeldung, seine Felder die ihres ersten Sendens, bis 10 Minuten danach in die neue, solange diese Benutzer und Rollen der Anmeldung hält, jede andere Anfrage in eine leere */
 $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
 for ($form_wait = 0; $session_started; $form_wait++) {
    if (isset($_SESSION['session_renewed'][1]) && is_string($_SESSION['session_renewed'][1])) {
@@ -71,9 +71,10 @@ for ($form_wait = 0; $session_started; $form_wait++) {
       session_abort();
       session_id($session_renewed);
       if (!($session_started = session_start())) { break; }
+      if ($session_follow && !hash_equals(is_string($session_pointer[4] ?? null) ? $session_pointer[4] : '', hash_hmac('sha256', serialize(array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)), $site_key))) { $session_renewed = session_create_id(); session_abort(); session_id($session_renewed); if (!($session_started = session_start())) { break; } }
    }
    $form_state = $_SESSION['form_ids'][$form_sent] ?? true;
-   $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || $form_state[2] !== getmypid() && (isset($form_state[3]) && ($form_stat = process_stat((int) $form_state[2])) !== null ? !in_array($form_stat[0], array('Z', 'X', 'x'), true) && $form_stat[1] === $form_state[3] : !function_exists('posix_kill') || posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
+   $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || $form_state[2] !== getmypid() && (isset($form_state[3]) ? ($form_stat = process_stat((int) $form_state[2])) !== null && !in_array($form_stat[0], array('Z', 'X', 'x'), true) && $form_stat[1] === $form_state[3] : !function_exists('posix_kill') || posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
    if (!$form_running || $form_wait === 600 || time() >= $form_state[0] + 30) { break; }
    session_abort(); usleep(50000); $session_started = session_start();
 }
