@@ -169,7 +169,8 @@ constexpr char TEMP_FILE[] = "file";
 // descriptor of that directory, the folder's name in it and a descriptor
 // of the folder, locked for the folder's life; none while fd is -1. A file
 // made in the folder gets its owner and group (those a file made in the
-// directory gets), and an access ACL from its default ACL where it has one.
+// directory gets; the group -1 where it is not known, groupMadeIn), and an
+// access ACL from its default ACL where it has one.
 struct TempFolder {
     std::string directory;
     int dirFd = -1;
@@ -268,56 +269,10 @@ std::string fileError(char const* name, char const* what)
     return "output file " + quotedText(name) + " can't be " + what + ".";
 }
 
-// What came of giving the temporary file the old file's owner and group:
-// given (the group only, where the owner may not be given), not given, or
-// not the group, which the running user may not give a file.
-enum class Kept { yes, no, groupRefused };
-
-// Whether fchown's or fsetxattr's failure is an id the process may not
-// give a file: one it has no right to (EPERM), or one its user namespace
-// does not map (EINVAL), which no process there may give.
-bool notGiven(int error) { return error == EPERM || error == EINVAL; }
-
-// Gives the temporary file open as fd the old file's owner and group, or
-// its group only where the process may not give the file away: what it
-// has then (a file system that refuses may have given them).
-[[gnu::noinline]] Kept keepOwner(int fd, struct stat const& old)
-{
-    if (fchown(fd, old.st_uid, old.st_gid) == 0)
-        return Kept::yes;
-    TempFolder const& f = state.folder;
-    bool refused = notGiven(errno);
-    bool const groupOnly = refused && old.st_uid != f.owner;
-    if (groupOnly && (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0))
-        return Kept::yes;
-    refused = refused && (!groupOnly || notGiven(errno));
-    struct stat st;
-    if (fstat(fd, &st) != 0)
-        return Kept::no;
-    if (st.st_gid != old.st_gid)
-        return refused ? Kept::groupRefused : Kept::no;
-    return groupOnly || st.st_uid == old.st_uid ? Kept::yes : Kept::no;
-}
-
-// The name of the system's entry for id (a group's or a user's, as lookup
-// finds it; name its field) between quotes, or the number where there is
-// none.
-template <class Entry, class Id>
-std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry**), char* Entry::*name)
-{
-    std::string buffer(1024, '\0');
-    Entry entry;
-    Entry* found = nullptr;
-    while (lookup(id, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
-        buffer.resize(buffer.size() * 2);
-    return found ? quotedText(found->*name) : std::to_string(id);
-}
-
 // Whether the process's user namespace maps id, as its map (/proc/self/
 // uid_map or gid_map) says: an id it does not map reads there as the
-// overflow id (65534) in a file's owner and group, as 4294967295 in an
-// ACL, and can be given to no file. Taken as mapped where the map cannot
-// be read.
+// overflow id in a file's owner and group, as 4294967295 in an ACL, and
+// can be given to no file. Taken as mapped where the map cannot be read.
 [[gnu::cold]] bool mapped(char const* map, unsigned long id)
 {
     std::FILE* f = std::fopen(map, "re");
@@ -334,11 +289,71 @@ std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry
 constexpr char UID_MAP[] = "/proc/self/uid_map";
 constexpr char GID_MAP[] = "/proc/self/gid_map";
 
-// The cause where the id has no mapping, named by its number (the overflow
-// id's name is not the id's), and what keeps it.
-std::string unmappedCause(std::string const& what)
+// Whether the map maps every id (4294967295 of them, as the first user
+// namespace's "0 0 4294967295"), or cannot be read.
+[[gnu::cold]] bool mapsEvery(char const* map)
 {
-    return " " + what + " has no mapping in this user namespace; a run in a namespace that maps it keeps it.";
+    std::FILE* f = std::fopen(map, "re");
+    if (!f)
+        return true;
+    unsigned long inside = 0, outside = 0, count = 0, all = 0;
+    while (std::fscanf(f, "%lu %lu %lu", &inside, &outside, &count) == 3)
+        all += count;
+    std::fclose(f);
+    return all >= 4294967295ul;
+}
+
+// The kernel's overflow id of the file overflow (/proc/sys/kernel/), 65534
+// where it cannot be read.
+[[gnu::cold]] unsigned long overflowId(char const* overflow)
+{
+    unsigned long id = 65534;
+    if (std::FILE* f = std::fopen(overflow, "re")) {
+        if (std::fscanf(f, "%lu", &id) != 1)
+            id = 65534;
+        std::fclose(f);
+    }
+    return id;
+}
+
+// The owner and group that stat shows for every id the process's user
+// namespace does not map: the kernel's overflow ids, in a namespace that
+// does not map every id (one other than the first). There they stand for
+// any unmapped id, even where the namespace maps the overflow id itself,
+// as a rootless container's does, so they are given to no file. -1, which
+// no file shows, where the namespace maps every id.
+struct UnmappedIds {
+    uid_t owner;
+    gid_t group;
+};
+
+[[gnu::cold]] UnmappedIds readUnmappedIds()
+{
+    return {mapsEvery(UID_MAP) ? uid_t(-1) : uid_t(overflowId("/proc/sys/kernel/overflowuid")),
+            mapsEvery(GID_MAP) ? gid_t(-1) : gid_t(overflowId("/proc/sys/kernel/overflowgid"))};
+}
+
+// Read once for the process, when first needed.
+UnmappedIds const& unmappedIds()
+{
+    static UnmappedIds const ids = readUnmappedIds();
+    return ids;
+}
+
+// What came of giving the temporary file the old file's owner and group:
+// given (the group only, where the owner may not be given or is not
+// known), not given, not the group, which the running user may not give a
+// file, not known, as a group that shows as the overflow id, or refused by
+// the file system, which the user may give them.
+enum class Kept { yes, no, groupRefused, groupUnknown, systemRefused };
+
+// Whether fchown's failure is an id the process may not give a file: one
+// it has no right to (EPERM), or in a user namespace other than the first
+// one it does not map (EINVAL), which no process there may give.
+bool notGiven(int error)
+{
+    UnmappedIds const& unmapped = unmappedIds();
+    return error == EPERM || (error == EINVAL && (unmapped.owner != uid_t(-1) || unmapped.group != gid_t(-1)));
 }
 
 // Whether the process has the capability cap (one of the first 32) in its
@@ -350,13 +365,88 @@ bool hasCapability(unsigned cap)
     return syscall(SYS_capget, &header, data) == 0 && (data[0].effective & (1u << cap)) != 0;
 }
 
+// Whether the process may give the temporary file any owner and group its
+// user namespace maps: it has CAP_CHOWN, which holds over a file whose own
+// owner and group the namespace maps (the folder's, as it shows them).
+[[gnu::cold]] bool mayGiveAway()
+{
+    TempFolder const& f = state.folder;
+    return f.owner != unmappedIds().owner && f.group != gid_t(-1) && hasCapability(CAP_CHOWN);
+}
+
+// Whether the process is in the group gid (its effective group or one of
+// its supplementary groups).
+[[gnu::cold]] bool inGroup(gid_t gid)
+{
+    if (getegid() == gid)
+        return true;
+    int const n = getgroups(0, nullptr);
+    std::vector<gid_t> groups(n > 0 ? static_cast<std::size_t>(n) : 0);
+    int const got = n > 0 ? getgroups(n, groups.data()) : 0;
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Gives the temporary file open as fd the old file's owner and group, or
+// its group only where the process may not give the file away or the
+// owner shows as the overflow id: what it has then (a file system that
+// refuses may have given them). A group that shows as the overflow id is
+// not given; an EPERM where the user may give the file what it asked for
+// is the file system's refusal.
+[[gnu::noinline]] Kept keepOwner(int fd, struct stat const& old)
+{
+    UnmappedIds const& unmapped = unmappedIds();
+    if (old.st_gid == unmapped.group)
+        return Kept::groupUnknown;
+    bool const ownerKnown = old.st_uid != unmapped.owner;
+    if (ownerKnown && fchown(fd, old.st_uid, old.st_gid) == 0)
+        return Kept::yes;
+    int error = ownerKnown ? errno : EPERM;  // an owner not known: as one the process may not give
+    bool const mayGive = ownerKnown && error == EPERM && mayGiveAway();
+    TempFolder const& f = state.folder;
+    bool const groupOnly = !mayGive && notGiven(error) && (!ownerKnown || old.st_uid != f.owner);
+    if (groupOnly) {
+        if (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0)
+            return Kept::yes;
+        error = errno;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return Kept::no;
+    if (st.st_gid == old.st_gid && (groupOnly || st.st_uid == old.st_uid))
+        return Kept::yes;
+    if (mayGive)
+        return Kept::systemRefused;
+    if (st.st_gid == old.st_gid || !notGiven(error))
+        return Kept::no;
+    return error == EPERM && (inGroup(old.st_gid) || mayGiveAway()) ? Kept::systemRefused : Kept::groupRefused;
+}
+
+// The name of the system's entry for id (a group's or a user's, as lookup
+// finds it; name its field) between quotes, or the number where there is
+// none.
+template <class Entry, class Id>
+std::string entryText(Id id, int (*lookup)(Id, Entry*, char*, std::size_t, Entry**), char* Entry::*name)
+{
+    std::string buffer(1024, '\0');
+    Entry entry;
+    Entry* found = nullptr;
+    while (lookup(id, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found ? quotedText(found->*name) : std::to_string(id);
+}
+
+// The cause where an ACL's id has no mapping, named by its number, and
+// what keeps it.
+std::string unmappedCause(std::string const& what)
+{
+    return " " + what + " has no mapping in this user namespace; a run in a namespace that maps it keeps it.";
+}
+
 // The failure of a file whose group the running user may not give a file,
-// with the cause and what makes a run keep it: the group unmapped, root
-// without CAP_CHOWN, or a user who is not in the group.
+// with the cause and what makes a run keep it: root without CAP_CHOWN, or
+// a user who is not in the group.
 [[gnu::cold]] std::string groupRefusedError(char const* name, gid_t gid)
 {
-    if (!mapped(GID_MAP, gid))
-        return fileError(name, "written") + unmappedCause("Its group " + std::to_string(gid));
     std::string const group = entryText(gid, &getgrgid_r, &::group::gr_name);
     uid_t const user = geteuid();
     bool const withoutChown = user == 0 && !hasCapability(CAP_CHOWN);
@@ -364,6 +454,28 @@ bool hasCapability(unsigned cap)
            entryText(user, &getpwuid_r, &passwd::pw_name) + " may not give a file" +
            (withoutChown ? " without the capability CAP_CHOWN" : "") + "; a run as a member of " + group +
            (withoutChown ? ", or with CAP_CHOWN, keeps it." : ", or as root, keeps it.");
+}
+
+// The failure of a file whose group shows as the overflow id, named by
+// that number alone (the name an entry of the system gives it is not the
+// file's group's), with the cause and what keeps it.
+[[gnu::cold]] std::string groupUnknownError(char const* name)
+{
+    return fileError(name, "written") + " Its group shows as " + std::to_string(unmappedIds().group) +
+           ", which this user namespace also gives every group it does not map; a run outside the namespace, or in"
+           " one that maps the file's group, keeps it.";
+}
+
+// The failure of a file whose owner and group the user may give it (with
+// CAP_CHOWN, or as a member of its group) but the file system refused.
+[[gnu::cold]] std::string systemRefusedError(char const* name, gid_t gid)
+{
+    std::string const user = entryText(geteuid(), &getpwuid_r, &passwd::pw_name);
+    return fileError(name, "written") +
+           (mayGiveAway() ? " Its owner and group are ones the user " + user + " may give a file"
+                          : " Its group " + entryText(gid, &getgrgid_r, &::group::gr_name) + " is one the user " +
+                                user + " may give a file") +
+           ", but the file system refuses to give it a group or an owner, as NFS's root_squash does.";
 }
 
 // The failure of a file whose access ACL (acl, as the file system holds
@@ -388,27 +500,16 @@ bool hasCapability(unsigned cap)
     return fileError(name, "written");
 }
 
-// Whether the process is in the group gid (its effective group or one of
-// its supplementary groups).
-[[gnu::cold]] bool inGroup(gid_t gid)
-{
-    if (getegid() == gid)
-        return true;
-    int const n = getgroups(0, nullptr);
-    std::vector<gid_t> groups(n > 0 ? static_cast<std::size_t>(n) : 0);
-    int const got = n > 0 ? getgroups(n, groups.data()) : 0;
-    return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
-}
-
 // The permissions mode of the old file as a write over it by the process
-// leaves them where its owner is one the user namespace does not map: the
+// leaves them where its owner is one the user namespace does not map (it
+// shows as the overflow id, unmappedIds): the
 // namespace's capabilities do not hold over that file, so such a write
 // clears the set-group-ID bit where the process is not in the file's
 // group, as a plain user's does; over the new file, the process's own,
 // they hold, and the bit would stay.
 [[gnu::cold]] mode_t overUnmappedOwner(mode_t mode, struct stat const& old)
 {
-    if ((mode & S_ISGID) && !mapped(UID_MAP, old.st_uid) && !inGroup(old.st_gid))
+    if ((mode & S_ISGID) && old.st_uid == unmappedIds().owner && !inGroup(old.st_gid))
         return mode & ~mode_t(S_ISGID);
     return mode;
 }
@@ -445,6 +546,18 @@ void closeFolder()
     close(f.dirFd);
     f.fd = f.dirFd = -1;
     std::string().swap(f.directory);
+}
+
+// The group of the files made in the folder whose stat is opened, as
+// ZATOutFile compares it with an old file's: -1, which no file shows, where
+// the folder is set-group-ID (its group its directory's, not the
+// process's) and shows as the overflow id, so that no old file's group is
+// taken for it (unmappedIds).
+gid_t groupMadeIn(struct stat const& opened)
+{
+    if ((opened.st_mode & S_ISGID) && opened.st_gid == unmappedIds().group)
+        return gid_t(-1);
+    return opened.st_gid;
 }
 
 // How often a run makes a new folder when another run's removal of what
@@ -502,7 +615,7 @@ constexpr int FOLDER_TRIES = 8;
             f.fd = fd;
             f.directory.assign(name, dir);
             f.owner = opened.st_uid;
-            f.group = opened.st_gid;
+            f.group = groupMadeIn(opened);
             // Where it cannot be asked, taken as there: its ACL is then
             // removed from each file that had none, which only costs calls.
             ssize_t const acl = fgetxattr(fd, "system.posix_acl_default", nullptr, 0);
@@ -753,6 +866,10 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
         unlinkat(folderFd, TEMP_FILE, 0);
         if (kept == Kept::groupRefused)
             throw VLString(groupRefusedError(given, old.st_gid).c_str());
+        if (kept == Kept::groupUnknown)
+            throw VLString(groupUnknownError(given).c_str());
+        if (kept == Kept::systemRefused)
+            throw VLString(systemRefusedError(given, old.st_gid).c_str());
         if (aclFailed && oldAcl)
             throw VLString(aclError(given, acl).c_str());
         throw VLString(fileError(given, "written").c_str());

@@ -147,7 +147,9 @@ void ZATTrimAfterLargeTexts();
 // the old file's group is one the running user may not give a file, that
 // message goes on " Its group 'G' is one the user 'U' may not give a file;
 // a run as a member of 'G', or as root, keeps it." (a name without an
-// entry as its number).
+// entry as its number); where it shows as the overflow id in a user
+// namespace other than the first, and where the file system refuses a
+// chown the user may make, it names that cause (README.md).
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // Refuses a name that ZATOutFile could not write for its length before
 // anything is written: a last component longer than its directory's

@@ -7,10 +7,15 @@
 # user's other groups is kept; a file of another owner becomes the user's,
 # its group and permissions kept; set-ID bits are as cp by the running
 # user leaves them. Where setting the ACL fails, a file that has it
-# already goes on, another fails. In a user namespace, a group or an ACL
-# entry the namespace does not map fails that file with that cause, an
-# owner it does not map is given up; root without CAP_CHOWN is told the
-# capability.
+# already goes on, another fails. In a user namespace, a group that shows
+# as the overflow id (65534, which stands for every id the namespace does
+# not map, also in one that maps 65534 itself, as a rootless container's
+# does) or an ACL entry the namespace does not map fails that file with
+# that cause, an owner it does not map is given up; root without
+# CAP_CHOWN is told the capability. A file system that refuses a chown
+# the user may make (a stand-in: strace failing every fchown with EPERM)
+# is named as the cause; an EINVAL there, outside a user namespace, fails
+# the file.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
 ::t::true "the test runs as root (it sets groups, owners and ACLs and runs the generator as another user)" {
@@ -182,43 +187,95 @@ foreach {who as modes} [list \
 # In a user namespace that maps root alone, as rootless containers run:
 # the host's www-data and daemon are ids it does not map (a file's group
 # shows as 65534, an ACL's entry as 4294967295), which fchown and
-# fsetxattr refuse with EINVAL.
+# fsetxattr refuse with EINVAL. The namespace of a rootless container
+# (mapsContainer) maps 65534 too, the host's 165533: there fchown gives a
+# file that shows as 65534 the host's 165533, which is not its group.
 set inNamespace {unshare --user --map-root-user}
 set error "Error during function execution: output file"
 set cause "has no mapping in this user namespace; a run in a namespace that maps it keeps it."
+set overflowCause "Its group shows as 65534, which this user namespace also gives every group it does not map;\
+    a run outside the namespace, or in one that maps the file's group, keeps it."
 set namespaces [expr {![catch {exec {*}$inNamespace true} why]}]
+# A command prefix that runs its command in a new user namespace with the
+# map (uid_map's and gid_map's lines, \n between them), written by the
+# process that made it, as root may.
+proc mapping {map} {
+    list timeout 60 sh -c {
+        map=$1 && shift
+        t=$(mktemp -d) && mkfifo "$t/ready" "$t/go" || exit 1
+        unshare --user sh -c 'echo $$ >"$0/ready" && read x <"$0/go" && exec "$@"' "$t" "$@" &
+        read pid <"$t/ready"
+        printf "$map" >/proc/$pid/uid_map && printf "$map" >/proc/$pid/gid_map
+        echo go >"$t/go"
+        rm -rf "$t"
+        wait $!
+    } sh $map
+}
+set mapsContainer [mapping {0 0 1\n1 100000 65536\n}]
 if {!$namespaces} {
     puts "skipped: the runs in a user namespace: $inNamespace fails here ($why)"
+} elseif {[catch {exec {*}$mapsContainer true} why]} {
+    set namespaces 0
+    puts "skipped: the runs in a user namespace: one that maps 65534 cannot be made here ($why)"
 } else {
-    foreach {what change name message} [list \
-        "a file of the group www-data" {file attributes [at $dir connect.php] -group www-data} connect.php \
-            "Its group 65534 $cause" \
-        "a file with an ACL entry of the user daemon" {exec setfacl -m u:daemon:r-- [at $dir P.php]} P.php \
-            "Its access ACL names the user 4294967295, which $cause" \
-        "a file with an ACL entry of the group www-data" {exec setfacl -m g:www-data:r-- [at $dir P.php]} P.php \
-            "Its access ACL names the group 4294967295, which $cause"] {
+    # A plain user of the container's namespace: its id 1, the host's 100000;
+# the site's folder and its other files its own group.
+    set containerUser [list {*}$mapsContainer setpriv --reuid=1 --regid=1 --clear-groups]
+    foreach {what as change name message} [list \
+        "a file of the group www-data" $inNamespace \
+            {file attributes [at $dir connect.php] -group www-data -permissions 0640} connect.php $overflowCause \
+        "a file with an ACL entry of the user daemon" $inNamespace {exec setfacl -m u:daemon:r-- [at $dir P.php]} \
+            P.php "Its access ACL names the user 4294967295, which $cause" \
+        "a file with an ACL entry of the group www-data" $inNamespace {exec setfacl -m g:www-data:r-- [at $dir P.php]} \
+            P.php "Its access ACL names the group 4294967295, which $cause" \
+        "a file of the group www-data, the namespace mapping 65534" $mapsContainer \
+            {file attributes [at $dir connect.php] -group www-data -permissions 0640} connect.php $overflowCause \
+        "a file of the group www-data, the namespace mapping 65534, as a plain user there" $containerUser {
+            exec chown 100000 $dir
+            exec chgrp -R 100000 $dir
+            file attributes [at $dir connect.php] -group www-data -permissions 0640
+        } connect.php $overflowCause \
+        "a file of the group daemon in a set-group-ID folder of the group www-data, the namespace mapping 65534" \
+            $mapsContainer {
+            file attributes $dir -group www-data -permissions 02755
+            file attributes [at $dir connect.php] -group daemon -permissions 0640
+        } connect.php $overflowCause \
+        "a file with an ACL entry of the group www-data, the namespace mapping 65534" $mapsContainer \
+            {exec setfacl -m g:www-data:r-- [at $dir P.php]} P.php "Its access ACL names the group 4294967295, which $cause"] {
         set dir [fresh]
         run 022 $dir
         eval $change
         set before [list [attrsOf $dir] [::kr::state $dir]]
-        ::t::check "in a user namespace over $what, unmapped: the run fails naming the file, the id and the cause" {
-            runIn $inNamespace 022 $dir
+        ::t::check "in a user namespace over $what, unmapped: the run fails naming the file and the cause" {
+            runIn $as 022 $dir
         } [list error "$error '[at $dir $name]' can't be written. $message"]
         ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
     }
     # An owner it does not map given up, as a plain user's run gives it up;
     # cp writes the file through its group's permissions.
+    foreach {what as} [list "" $inNamespace ", the namespace mapping 65534" $mapsContainer] {
+        set dir [fresh]
+        run 022 $dir
+        file attributes [at $dir site.css] -owner daemon -permissions 0664
+        ::t::check "in a user namespace$what over a 664 file of the owner daemon, unmapped: the run succeeds" {
+            runBesideCp $as $dir
+        } [list ok [at $dir globals.php]]
+        set copy $dir.copy
+        ::t::check "... the file root's" {file attributes [at $dir site.css] -owner} root
+        ::t::check "... its permissions, group and ACL those cp in the namespace leaves" {
+            lreplace [lindex [attrs [at $dir site.css]] 0] 1 1
+        } [lreplace [lindex [attrs [at $copy site.css]] 0] 1 1]
+    }
+    # An ACL shows an unmapped id as 4294967295: its entry of 65534 is the
+    # container's own, the host's 165533, and is kept.
     set dir [fresh]
     run 022 $dir
-    file attributes [at $dir site.css] -owner daemon -permissions 0664
-    ::t::check "in a user namespace over a 664 file of the owner daemon, unmapped: the run succeeds" {
-        runBesideCp $inNamespace $dir
+    exec setfacl -m g:165533:r-- [at $dir P.php]
+    set before [attrs [at $dir P.php]]
+    ::t::check "in a user namespace mapping 65534 over a file with an ACL entry of its 65534: the run succeeds" {
+        runIn $mapsContainer 022 $dir
     } [list ok [at $dir globals.php]]
-    set copy $dir.copy
-    ::t::check "... the file root's" {file attributes [at $dir site.css] -owner} root
-    ::t::check "... its permissions, group and ACL those cp in the namespace leaves" {
-        lreplace [lindex [attrs [at $dir site.css]] 0] 1 1
-    } [lreplace [lindex [attrs [at $copy site.css]] 0] 1 1]
+    ::t::check "... the entry kept" {attrs [at $dir P.php]} $before
 }
 
 # Root without CAP_CHOWN may give a file none of its groups: told so.
@@ -243,15 +300,7 @@ if {$capsh eq ""} {
 # the file, which root in a user namespace has only over a file whose
 # owner and group the namespace maps. The namespace maps the ids 0 to 9
 # (daemon among them, www-data not), written by the process that made it.
-set mapsTen {timeout 60 sh -c {
-    t=$(mktemp -d) && mkfifo "$t/ready" "$t/go" || exit 1
-    unshare --user sh -c 'echo $$ >"$0/ready" && read x <"$0/go" && exec "$@"' "$t" "$@" &
-    read pid <"$t/ready"
-    echo "0 0 10" >/proc/$pid/uid_map && echo deny >/proc/$pid/setgroups && echo "0 0 10" >/proc/$pid/gid_map
-    echo go >"$t/go"
-    rm -rf "$t"
-    wait $!
-} sh}
+set mapsTen [mapping {0 0 10\n}]
 set setGid [list \
     "daemon over a file of group www-data, given by a set-group-ID folder" [list setpriv {*}$asDaemon] \
         {daemon www-data 02755} {daemon www-data 02745} 00745 \
@@ -293,6 +342,35 @@ if {$strace ne ""} {
     ::t::check "... over a file with an entry added: the run fails naming it" {::kr::child 022 $dir {*}$refused} \
         [list error "Error during function execution: output file '[at $dir connect.php]' can't be written."]
     ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+
+    # A file system that refuses every chown (the stand-in: strace failing
+    # every fchown with EPERM, as NFS's root_squash refuses root's): root
+    # with CAP_CHOWN, and a member of the file's group, are told the file
+    # system's refusal, no file changed. Outside a user namespace an EINVAL
+    # fails the file, a foreign owner not given up.
+    set fsCause "but the file system refuses to give it a group or an owner, as NFS's root_squash does."
+    set byRoot "Its owner and group are ones the user 'root' may give a file, $fsCause"
+    foreach {what as errno change name message} [list \
+        "as root over a file of the group www-data" {} EPERM \
+            {file attributes [at $dir connect.php] -group www-data} connect.php $byRoot \
+        "as root over a file of the owner daemon" {} EPERM \
+            {file attributes [at $dir site.css] -owner daemon} site.css $byRoot \
+        "as a member of the group www-data over a file of that group" [list setpriv {*}$inGroup] EPERM {
+            file attributes $dir -owner daemon -group daemon
+            exec chown -R daemon:daemon $dir
+            file attributes [at $dir P.php] -group www-data
+        } P.php "Its group 'www-data' is one the user 'daemon' may give a file, $fsCause" \
+        "as root over a file of the owner daemon, EINVAL" {} EINVAL \
+            {file attributes [at $dir site.css] -owner daemon} site.css ""] {
+        set dir [fresh]
+        run 022 $dir
+        eval $change
+        set before [list [attrsOf $dir] [::kr::state $dir]]
+        ::t::check "every chown refused with $errno, $what: the run fails naming the file[expr {$message eq "" ? "" : " and the file system"}]" {
+            ::kr::child 022 $dir -o /dev/null -e inject=fchown:error=$errno {*}$as
+        } [list error [string trimright "$error '[at $dir $name]' can't be written. $message"]]
+        ::t::check "... every file as it was, no temporary entry" {list [attrsOf $dir] [::kr::state $dir]} $before
+    }
 }
 foreach dir $made { file delete -force $dir }
 ::cg::cleanup
