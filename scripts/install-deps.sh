@@ -11,7 +11,7 @@ packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-
           ghostscript curl php8.2-cli php8.2-mysql mariadb-server-core mariadb-client
           libxml2-utils chromium chromium-driver strace valgrind acl php8.2-fpm nginx
           php8.2-redis redis-server libcap2-bin apache2 libapache2-mod-php8.2)
-# What README.md's "Serving a generated site" also names, for an operator's
+# What docs/serving.md also names, for an operator's
 # machine and not for the tests, which start servers of their own (not
 # installed here): mariadb-server (the database server, started by its
 # package), haproxy and socat (a balancer and its admin socket).

@@ -1,24 +1,24 @@
-# The site served on Debian's PHP-FPM behind nginx from README.md's section
-# "Serving a generated site" alone: its key command, its install line of
+# The site served on Debian's PHP-FPM behind nginx from docs/serving.md
+# alone: its key command, its install line of
 # the PHP layer, its pool, [global], nginx and redis lines copied as they
 # stand, only the operator's own values of its example paths (and KEY)
 # replaced by the test's. Each pool is a master of its own on a unix
 # socket with Debian's php.ini for PHP-FPM, each behind an nginx server of
-# the README's lines on a unix socket; one nginx front on 127.0.0.1 hands
+# serving.md's lines on a unix socket; one nginx front on 127.0.0.1 hands
 # the requests to them in turn. What the test's own configuration adds is
 # only where things are (pid, log, socket paths), the pool's size, an
 # access log, Debian's mime.types and, as root, the user to run as. Each
-# configuration file has the README's mode, readable by its owner alone.
+# configuration file has serving.md's mode, readable by its owner alone.
 #
 #   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
 #       unless given; as root, the workers run as root, or as the user NAME
 #       with the sessions' folder his), nginx, and for -store redis a redis server of the test's
-#       own on a unix socket: the sessions in a folder by the README's
+#       own on a unix socket: the sessions in a folder by serving.md's
 #       pool lines, or in redis by its redis lines. Each configuration
 #       passes its server's check first (a check of the test each). KEY
-#       defaults to one made by the README's command. Call it after
+#       defaults to one made by serving.md's command. Call it after
 #       ::site::startDatabase. Sets ::site::port, so ::site::request and
 #       its kin reach the front.
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
@@ -30,20 +30,20 @@
 #                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
 #                            (pool N's requests, "METHOD URI STATUS"), php
-#                            (PHP's log of the site, the README's file),
+#                            (PHP's log of the site, serving.md's file),
 #                            nginx (nginx's error log), redis
 #   ::fpm::phpLog            PHP's messages so far (the lines of PHP's log)
 #   ::fpm::messages TEXT     the messages of those lines, without their dates
 #   ::fpm::nginxConfig PORT FOLDERS ?BOUND?  writes nginx's configuration
-#                            (with BOUND 1 the README's bound of one client)
+#                            (with BOUND 1 serving.md's bound of one client)
 #   ::fpm::served N REQUEST ?OFFSET?  whether pool N answered REQUEST ("POST
 #                            /signin.php") after OFFSET bytes of its access log
 #   ::fpm::stop              stops what serve started, each by its pid
 #                            (SIGQUIT; SIGKILL after 10 s)
-#   ::fpm::readmeBlock GLOB  the section's one code block with a line like GLOB
-#   ::fpm::ours LINES ?FOLDER? ?POOL?  the README's lines with the test's
+#   ::fpm::readmeBlock GLOB  the one code block of docs/serving.md with a line like GLOB
+#   ::fpm::ours LINES ?FOLDER? ?POOL?  serving.md's lines with the test's
 #                            values of the operator's own paths and of KEY
-#   ::fpm::installLayer      the README's install lines of the PHP layer
+#   ::fpm::installLayer      serving.md's install lines of the PHP layer
 #                            and of the folder of PHP's log, run as written
 #   ::fpm::startServer NAME OUT COMMAND...  a program of the test in the
 #                            background, stopped by ::fpm::stop: its pid
@@ -59,10 +59,9 @@ namespace eval ::fpm {
     variable port 0
 }
 
-# The section's code blocks, each a list of its lines without their indentation.
+# The code blocks of docs/serving.md, each a list of its lines without their indentation.
 proc ::fpm::readmeBlocks {} {
-    set text [::cg::read [file join $::site::here .. .. README.md]]
-    if {![regexp {\n## Serving a generated site\n(.*?)\n## } $text -> section]} { error "README: no serving section" }
+    set section [::cg::read [file join $::site::here .. .. docs serving.md]]
     set blocks {}
     set block {}
     foreach line [split $section\n \n] {
@@ -78,13 +77,13 @@ proc ::fpm::readmeBlocks {} {
 proc ::fpm::readmeBlock {pattern} {
     set found {}
     foreach b [readmeBlocks] { if {[lsearch -glob $b $pattern] >= 0} { lappend found $b } }
-    if {[llength $found] != 1} { error "README: want one block with a line like '$pattern', found [llength $found]" }
+    if {[llength $found] != 1} { error "docs/serving.md: want one block with a line like '$pattern', found [llength $found]" }
     lindex $found 0
 }
-# The PHP layer's file as the test installs it by the README's line.
+# The PHP layer's file as the test installs it by serving.md's line.
 proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
 proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
-# The README's lines with the test's values of the operator's own: the
+# serving.md's lines with the test's values of the operator's own: the
 # key, the site's folder, the pool's socket and the other example paths.
 proc ::fpm::ours {lines {folder -} {pool -}} {
     variable key
@@ -101,11 +100,11 @@ proc ::fpm::writeConfig {path text} {
     close $fd
     file attributes $path -permissions 0600
 }
-# The README's install lines of the PHP layer (in the README's folder) and
+# serving.md's install lines of the PHP layer (in the folder of the README) and
 # of the folder of PHP's log. Not as root, the server's user is the test's.
 proc ::fpm::installLayer {} {
     exec bash -c "cd [file join $::site::here .. ..] && [ours [readmeBlock "install *mysql_compat.php*"]]"
-    set logFolder [ours [readmeBlock "install -d *"]]
+    set logFolder [ours [readmeBlock "install -d * /var/log/shop"]]
     if {![root]} {
         set logFolder [string map [list "-o www-data -g www-data" "-o [exec id -un] -g [exec id -gn]"] $logFolder]
     }
@@ -173,7 +172,7 @@ proc ::fpm::served {n request {offset 0}} {
     expr {[string first "$request " [string range [::cg::read [log access-$n]] $offset end]] >= 0}
 }
 
-# Pool n's configuration: the README's [global] and pool lines (with its
+# Pool n's configuration: serving.md's [global] and pool lines (with its
 # redis lines in place of its session lines for the redis store), beside
 # the test's paths and the pool's size. Its file.
 proc ::fpm::poolConfig {n children} {
@@ -213,9 +212,9 @@ proc ::fpm::startPool {n} {
 }
 
 # nginx's configuration: Debian's types, a front on 127.0.0.1:port handing
-# each request to the next server, each server the README's nginx lines
+# each request to the next server, each server serving.md's nginx lines
 # at its folder with its pool's socket, listening on a unix socket; with
-# bound 1 the README's bound of one client, its zone in the http block and
+# bound 1 serving.md's bound of one client, its zone in the http block and
 # its lines first in the block of the PHP files. fastcgi_params is copied
 # beside it, where its include finds it.
 proc ::fpm::nginxConfig {port folders {bound 0}} {
@@ -235,7 +234,7 @@ proc ::fpm::nginxConfig {port folders {bound 0}} {
         set site [ours [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"] $folder [socketPath fpm$n]]
         if {$bound} {
             set php "location ~ \[^/\]\\.php\$ \{\n"
-            if {[string first $php $site] < 0} { error "README: no block of the PHP files in nginx's lines" }
+            if {[string first $php $site] < 0} { error "docs/serving.md: no block of the PHP files in nginx's lines" }
             set site [string map [list $php "$php[regsub -all -line {^} [ours [readmeBlock {limit_conn perclient *}]] {    }]\n"] $site]
         }
         append text "    server {\n        listen unix:[socketPath web$n];\n"
@@ -267,7 +266,7 @@ proc ::fpm::startNginx {folders} {
         set port [freePort]
         nginxConfig $port $folders
         if {$try == 1} {
-            ::t::match "nginx with the README's lines passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
+            ::t::match "nginx with serving.md's lines passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
                 "*syntax is ok*test is successful*"
         }
         set pid [startServer nginx $::site::dir/nginx.out {*}[nginx -g "daemon off;"]]
@@ -313,7 +312,7 @@ proc ::fpm::serve {folders args} {
     set n 0
     foreach folder $folders {
         poolConfig [incr n] [dict get $options -children]
-        ::t::match "pool $n with the README's lines passes php-fpm8.2 -t" [list exec {*}[fpm $n -t] 2>@1] \
+        ::t::match "pool $n with serving.md's lines passes php-fpm8.2 -t" [list exec {*}[fpm $n -t] 2>@1] \
             "*configuration file * test is successful*"
     }
     for {set n 1} {$n <= [llength $folders]} {incr n} { startPool $n }

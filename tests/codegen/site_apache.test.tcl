@@ -1,6 +1,6 @@
 # The shop's site (sitelib.tcl) served by Debian's Apache with mod_php
-# (apache2, libapache2-mod-php8.2) from README.md's section "Serving a
-# generated site" alone (fpmlib.tcl reads it): its mod_php lines in a
+# (apache2, libapache2-mod-php8.2) from docs/serving.md
+# alone (fpmlib.tcl reads it): its mod_php lines in a
 # virtual host as they stand, only the operator's own paths and the key
 # replaced by the test's, in an Apache of the test's own configuration on
 # 127.0.0.1 with Debian's modules and php.ini for Apache and the options
@@ -11,7 +11,7 @@
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # Debian's modules that the lines and a site of Debian's Apache use, as
-# its installation and the README's a2enmod enable them.
+# its installation and serving.md's a2enmod enable them.
 set modules {mpm_prefork authz_core authz_host alias dir mime env autoindex headers php8.2}
 
 proc apache {args} { list [::site::program apache2] -f $::site::dir/apache.conf {*}$args }
@@ -24,7 +24,7 @@ proc debiansWww {www} {
     string map [list /var/www/ $www/] [string trim $block]
 }
 # The configuration: where things are, Debian's modules, its root and
-# /var/www/ blocks, a virtual host of the README's mod_php lines.
+# /var/www/ blocks, a virtual host of serving.md's mod_php lines.
 proc apacheConfig {port folder} {
     set d $::site::dir
     file mkdir $d/apache-run
@@ -51,7 +51,7 @@ proc startApache {folder} {
         set port [::fpm::freePort]
         apacheConfig $port $folder
         if {$try == 1} {
-            ::t::match "Apache with the README's mod_php lines passes its check" {exec {*}[apache -t] 2>@1} "*Syntax OK*"
+            ::t::match "Apache with serving.md's mod_php lines passes its check" {exec {*}[apache -t] 2>@1} "*Syntax OK*"
         }
         # Not detached, in a session of its own (NO_DETACH): Apache ends by
         # signalling its process group, which must not be the test's.
@@ -108,7 +108,7 @@ try {
     ::t::check "the style sheet, which Apache serves itself, goes with its type and nosniff" {
         list [::site::get $r status] [::site::header $r content-type] [::site::header $r x-content-type-options]
     } {200 text/css nosniff}
-    ::t::check "an order from the README's lines lands in MariaDB" {
+    ::t::check "an order from serving.md's lines lands in MariaDB" {
         set r [::site::add Apache Berlin]
         list [::site::get $r status] [::site::get $r location] [::site::rows Apache]
     } {303 ./list.php?added=Apache 1}

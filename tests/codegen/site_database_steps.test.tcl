@@ -1,4 +1,4 @@
-# README.md's database steps of "Serving a generated site" run as written
+# The database steps of docs/serving.md run as written
 # against a MariaDB server of the test's own (sitelib.tcl): its commands
 # that make the model's database, its user with the model's password and
 # its tables, only the operator's own paths and the password replaced by
@@ -6,16 +6,16 @@
 # example's shop then serves from them on PHP-FPM behind nginx by the
 # section's lines: an order is stored through the model's user; with the
 # database stopped its resend gets the kept redirect and the success page
-# the site's 500 page, as the README says. Every wait is bounded; the
+# the site's 500 page, as docs/serving.md says. Every wait is bounded; the
 # servers are stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
-# The password of the site's connect.php, as the README has it written.
+# The password of the site's connect.php, as docs/serving.md has it written.
 proc password {site} {
     if {![regexp {\$password="([^"]*)";} [::cg::read [file join $site connect.php]] -> password]} { error "no password in connect.php" }
     return $password
 }
-# A README block with the test's values, PASSWORD the site's.
+# A block of docs/serving.md with the test's values, PASSWORD the site's.
 proc step {pattern site} {
     regsub -all {(^|[^_[:alnum:]])PASSWORD(?![_[:alnum:]])} [::fpm::ours [::fpm::readmeBlock $pattern] $site] "\\1[password $site]"
 }
@@ -35,7 +35,7 @@ try {
         "the database and its user" "*CREATE DATABASE*" ""
         "the tables" "*dbinit.php create*" "Datenbankschema erfolgreich erstellt."
     } {
-        ::t::check "the README's command making $what runs as written" {
+        ::t::check "serving.md's command making $what runs as written" {
             list [catch {exec bash -c "cd $elsewhere && [step $pattern $site]" 2>@1} out] $out
         } [list 0 $said]
     }

@@ -1,5 +1,5 @@
-# The shop's site (sitelib.tcl) served as README.md's section "Serving a
-# generated site" says, on Debian's PHP-FPM and nginx (fpmlib.tcl): the
+# The shop's site (sitelib.tcl) served as docs/serving.md
+# says, on Debian's PHP-FPM and nginx (fpmlib.tcl): the
 # PHP layer, the database's socket, the key and the sessions from the
 # section's lines alone, each configuration passing its server's own
 # check. Two pools at two folders, each its own master on a unix socket,
@@ -103,7 +103,7 @@ proc formTakenOnce {cookie} {
 
 unset -nocomplain ::env(SITE_KEY)
 try {
-    ::t::true "the README's key command makes 32 bytes in hex" {
+    ::t::true "serving.md's key command makes 32 bytes in hex" {
         regexp {^[0-9a-f]{64}$} [exec bash -c [join [::fpm::readmeBlock "*/dev/urandom*"] \n]]
     }
     ::cg::shopAnswers
@@ -124,11 +124,11 @@ try {
     ::site::dbinit [lindex $folders 0] create
     ::site::sql "INSERT INTO city VALUES ('Berlin'), ('Bonn')"
     ::fpm::nginxConfig [::fpm::freePort] $folders 1
-    ::t::match "nginx with the README's bound of one client passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
+    ::t::match "nginx with serving.md's bound of one client passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
         "*syntax is ok*test is successful*"
     ::fpm::serve $folders
     set logged [string length [::fpm::phpLog]]
-    ::t::check "a page answers on both pools from the README's lines alone" {
+    ::t::check "a page answers on both pools from serving.md's lines alone" {
         list [status [::site::request signin.php]] [status [::site::request signin.php]]
     } {200 200}
 
@@ -185,7 +185,7 @@ try {
     } {{after r2} before}
 
     formTakenOnce $admin
-    ::t::check "the style sheet, which nginx serves itself, goes with its type and the README's header" {
+    ::t::check "the style sheet, which nginx serves itself, goes with its type and serving.md's header" {
         set r [::site::request site.css]
         list [status $r] [::site::header $r content-type] [::site::header $r x-content-type-options]
     } {200 text/css nosniff}

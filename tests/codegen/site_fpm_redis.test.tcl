@@ -1,6 +1,6 @@
 # The shop's site on two PHP-FPM pools behind nginx with its sessions in
 # redis (php8.2-redis and a redis server of the test's own on a unix
-# socket), from README.md's serving lines and its redis lines alone
+# socket), from docs/serving.md's lines and its redis lines alone
 # (fpmlib.tcl). A visitor signed in on one pool is signed in on the
 # other; the session's lock keeps a double click of an order held in
 # MariaDB to one row, and a form shown in a second tab while a sending

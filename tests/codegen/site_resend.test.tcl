@@ -1,5 +1,5 @@
 # A shown form sent again when its first sending did not end normally, on
-# Debian's PHP-FPM behind nginx from the README's serving lines alone
+# Debian's PHP-FPM behind nginx from serving.md's lines alone
 # (fpmlib.tcl), sessions in files: a sign-in sent twice at once and again
 # after its answer, the old session id alone, a first sending whose worker
 # is killed, a form printed before another form's action, a resend with the
@@ -38,7 +38,7 @@ proc resendShop {} {
 
 proc answer {r} { list [::site::get $r status] [::site::get $r location] }
 proc signinFields {token id} { ::site::formFields $token $id {roles Admin} }
-# The session's stored data (its file in the README's session folder).
+# The session's stored data (its file in serving.md's session folder).
 proc sessionData {cookie} {
     set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
     expr {[file exists $path] ? [::cg::read $path] : ""}

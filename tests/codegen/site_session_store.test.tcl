@@ -1,7 +1,7 @@
 # The site when its session store fails, on Debian's PHP-FPM behind nginx
-# from the README's serving lines alone (fpmlib.tcl), the pool's workers
+# from serving.md's lines alone (fpmlib.tcl), the pool's workers
 # run by a user other than root: the sessions' folder gone, the folder
-# made anew by root (not writable by the pool's user), the README's redis
+# made anew by root (not writable by the pool's user), serving.md's redis
 # lines with their redis server stopped. Each time a page answers the
 # site's error page (500), an order shown before the fault stores nothing
 # and PHP's log names the session store, never the form's token; once the
