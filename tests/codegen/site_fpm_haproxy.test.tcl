@@ -30,7 +30,7 @@ proc servers {} { lmap s {s1 s2} { list [field $s status] [field $s chkdown] } }
 proc busy {} { list [llength [::fpm::busy 1]] [llength [::fpm::busy 2]] }
 
 set visitors 20
-set orders 10
+set orders 20
 unset -nocomplain ::env(SITE_KEY)
 file mkdir $::site::dir
 try {
