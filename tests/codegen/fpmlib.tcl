@@ -43,8 +43,9 @@
 #                            (status UP or DOWN, chkdown its falls, ...)
 #   ::fpm::phpLog            PHP's messages so far (the lines of PHP's log)
 #   ::fpm::messages TEXT     the messages of those lines, without their dates
-#   ::fpm::nginxConfig PORT FOLDERS ?BOUND?  writes nginx's configuration
-#                            (with BOUND 1 the README's bound of one client)
+#   ::fpm::nginxConfig PORT FOLDERS ?BOUND? ?PORTS?  writes nginx's configuration
+#                            (with BOUND 1 the README's bound of one client;
+#                            with PORTS, behind a balancer, an nginx a server)
 #   ::fpm::served N REQUEST ?OFFSET?  whether pool N answered REQUEST ("POST
 #                            /signin.php") after OFFSET bytes of its access log
 #   ::fpm::stop              stops what serve started, each by its pid
