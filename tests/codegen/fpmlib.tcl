@@ -340,7 +340,7 @@ proc ::fpm::startNginx {folders {balanced 0}} {
 proc ::fpm::haproxyConfig {port stats ports page} {
     variable balancer
     set text "global\n    log stderr format raw daemon notice\ndefaults\n    log global\n    mode http\n"
-    append text "    timeout connect 5s\n    timeout client 60s\n    timeout server 60s\n"
+    append text "    timeout connect 5s\n    timeout client 60s\n    timeout server 60s\n    timeout check 5s\n"
     append text "frontend front\n    bind 127.0.0.1:$port\n    default_backend be\n"
     append text "backend be\n    balance roundrobin\n    option httpchk GET /$page\n"
     append text "    [join [readmeBlock {option forwardfor*}] "\n    "]\n"
