@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that the build, the tests and the example
 # need, and only those that are missing: one line per step, the package
 # manager's own output in a log file that is named when a step fails.
-# Packages that hold a server (php8.2-fpm, nginx, redis-server, apache2) are installed with every
+# Packages that hold a server (php8.2-fpm, nginx, redis-server, apache2, haproxy) are installed with every
 # service's start refused: a policy-rc.d answering 101, which the packages'
 # scripts ask before they start one (WEBVL_POLICY_RC_D names it, for the
 # tests); the policy that was there before, or none, is put back after.
@@ -10,11 +10,11 @@ set -euo pipefail
 packages=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth
           ghostscript curl php8.2-cli php8.2-mysql mariadb-server-core mariadb-client
           libxml2-utils chromium chromium-driver strace valgrind acl php8.2-fpm nginx
-          php8.2-redis redis-server libcap2-bin apache2 libapache2-mod-php8.2)
+          php8.2-redis redis-server libcap2-bin apache2 libapache2-mod-php8.2 haproxy)
 # What docs/serving.md also names, for an operator's
 # machine and not for the tests, which start servers of their own (not
 # installed here): mariadb-server (the database server, started by its
-# package), haproxy and socat (a balancer and its admin socket).
+# package) and socat (for the admin socket of haproxy, the balancer).
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

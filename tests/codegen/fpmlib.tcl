@@ -10,7 +10,7 @@
 # access log, Debian's mime.types and, as root, the user to run as. Each
 # configuration file has serving.md's mode, readable by its owner alone.
 #
-#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME?
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
 #       unless given; as root, the workers run as root, or as the user NAME
@@ -20,7 +20,11 @@
 #       passes its server's check first (a check of the test each). KEY
 #       defaults to one made by serving.md's command. Call it after
 #       ::site::startDatabase. Sets ::site::port, so ::site::request and
-#       its kin reach the front.
+#       its kin reach the front. With -balancer, HAProxy is the front: its
+#       backend `be` of serving.md's HAProxy lines hands the requests in
+#       turn to the servers s1, s2 ... (nginx server N on 127.0.0.1, with
+#       serving.md's bound and its lines behind a balancer), each checked by a
+#       GET of the site's PAGE every 500 ms and taken out after 2 failed.
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
@@ -31,11 +35,17 @@
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
 #                            (pool N's requests, "METHOD URI STATUS"), php
 #                            (PHP's log of the site, serving.md's file),
-#                            nginx (nginx's error log), redis
+#                            nginx (nginx's error log), redis, haproxy (what
+#                            HAProxy printed), nginx-N (behind HAProxy, nginx
+#                            server N's requests, "ADDRESS METHOD URI PROTOCOL STATUS")
+#   ::fpm::balanced SERVER   behind HAProxy, the server's (s1, s2 ...) line of
+#                            HAProxy's statistics: a dict of its fields
+#                            (status UP or DOWN, chkdown its falls, ...)
 #   ::fpm::phpLog            PHP's messages so far (the lines of PHP's log)
 #   ::fpm::messages TEXT     the messages of those lines, without their dates
-#   ::fpm::nginxConfig PORT FOLDERS ?BOUND?  writes nginx's configuration
-#                            (with BOUND 1 serving.md's bound of one client)
+#   ::fpm::nginxConfig PORT FOLDERS ?BOUND? ?PORTS?  writes nginx's configuration
+#                            (with BOUND 1 serving.md's bound of one client;
+#                            with PORTS, behind a balancer, an nginx a server)
 #   ::fpm::served N REQUEST ?OFFSET?  whether pool N answered REQUEST ("POST
 #                            /signin.php") after OFFSET bytes of its access log
 #   ::fpm::stop              stops what serve started, each by its pid
@@ -57,6 +67,8 @@ namespace eval ::fpm {
     variable store files
     variable user ""      ;# the workers' user as root, or "" for root's own
     variable port 0
+    variable balancer ""  ;# the page of HAProxy's checks, or "" without HAProxy
+    variable statsPort 0  ;# HAProxy's statistics on 127.0.0.1
 }
 
 # The code blocks of docs/serving.md, each a list of its lines without their indentation.
@@ -153,7 +165,9 @@ proc ::fpm::log {name} {
         access-* { return $d/fpm-[string range $name 7 end].access }
         php { return $d/log/php.log }
         nginx { return $d/nginx-error.log }
+        nginx-* { return $d/$name.access }
         redis { return $d/redis.log }
+        haproxy { return $d/haproxy.out }
     }
     error "no log $name"
 }
@@ -211,40 +225,72 @@ proc ::fpm::startPool {n} {
     }
 }
 
-# nginx's configuration: Debian's types, a front on 127.0.0.1:port handing
-# each request to the next server, each server serving.md's nginx lines
-# at its folder with its pool's socket, listening on a unix socket; with
-# bound 1 serving.md's bound of one client, its zone in the http block and
-# its lines first in the block of the PHP files. fastcgi_params is copied
-# beside it, where its include finds it.
-proc ::fpm::nginxConfig {port folders {bound 0}} {
+# nginx's configuration: Debian's types, serving.md's line of the http
+# block, a front on 127.0.0.1:port handing each request to the next
+# server, each server serving.md's nginx lines at its folder with its
+# pool's socket, listening on a unix socket; with bound 1 serving.md's
+# bound of one client, its zone in the http block and its lines first in
+# the block of the PHP files. Behind a balancer (behind: the servers'
+# ports) there is no front and each server is an nginx of its own, as on
+# a machine of its own (nginx-N.conf, the zone its own): server N listens
+# on 127.0.0.1 at the N-th port, with the bound, serving.md's lines behind
+# a balancer beside its zone and an access log of its own. fastcgi_params
+# is copied beside it, where its include finds it.
+proc ::fpm::nginxConfig {port folders {bound 0} {behind {}}} {
     set d $::site::dir
     file copy -force /etc/nginx/fastcgi_params $d/fastcgi_params
-    set text [expr {[root] ? "user root;\n" : ""}]
-    append text "worker_processes 1;\npid $d/nginx.pid;\nerror_log [log nginx];\nevents { worker_connections 128; }\nhttp {\n"
-    append text "    include /etc/nginx/mime.types;\n    default_type application/octet-stream;\n    access_log off;\n"
-    foreach t {client_body fastcgi proxy uwsgi scgi} { append text "    ${t}_temp_path $d/nginx-$t;\n" }
-    if {$bound} { append text "    [ours [readmeBlock {limit_conn_zone *}]]\n" }
+    if {![llength $behind]} {
+        set n 0
+        writeConfig $d/nginx.conf [nginxText nginx $port $bound [lmap folder $folders { list [incr n] $folder }]]
+        return
+    }
     set n 0
-    append text "    upstream pools {[join [lmap f $folders { string cat " server unix:[socketPath web[incr n]];" }] ""] }\n"
-    append text "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }\n"
-    set n 0
-    foreach folder $folders {
+    foreach folder $folders port $behind {
         incr n
+        writeConfig $d/nginx-$n.conf [nginxText nginx-$n $port 1 [list [list $n $folder]] 1]
+    }
+}
+# The text of an nginx (its files named by name) of the servers, each a
+# list {N FOLDER}: behind a balancer the one server on the port, else each
+# on its unix socket behind the front on the port.
+proc ::fpm::nginxText {name port bound servers {balanced 0}} {
+    set d $::site::dir
+    set text [expr {[root] ? "user root;\n" : ""}]
+    append text "worker_processes 1;\npid $d/$name.pid;\nerror_log [log nginx];\nevents { worker_connections 128; }\nhttp {\n"
+    append text "    include /etc/nginx/mime.types;\n    default_type application/octet-stream;\n    access_log off;\n"
+    append text "    [join [readmeBlock {server_tokens *}] "\n    "]\n"
+    foreach t {client_body fastcgi proxy uwsgi scgi} { append text "    ${t}_temp_path $d/$name-$t;\n" }
+    if {$bound} { append text "    [ours [readmeBlock {limit_conn_zone *}]]\n" }
+    if {$balanced} {
+        append text "    [join [readmeBlock {set_real_ip_from *}] "\n    "]\n"
+        append text "    log_format addresses '\$remote_addr \$request \$status';\n"
+    } else {
+        append text "    upstream pools {[join [lmap s $servers { string cat " server unix:[socketPath web[lindex $s 0]];" }] ""] }\n"
+        append text "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }\n"
+    }
+    foreach s $servers {
+        lassign $s n folder
         set site [ours [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"] $folder [socketPath fpm$n]]
         if {$bound} {
             set php "location ~ \[^/\]\\.php\$ \{\n"
             if {[string first $php $site] < 0} { error "docs/serving.md: no block of the PHP files in nginx's lines" }
             set site [string map [list $php "$php[regsub -all -line {^} [ours [readmeBlock {limit_conn perclient *}]] {    }]\n"] $site]
         }
-        append text "    server {\n        listen unix:[socketPath web$n];\n"
+        append text "    server {\n"
+        if {$balanced} {
+            append text "        listen 127.0.0.1:$port;\n        access_log [log nginx-$n] addresses;\n"
+        } else {
+            append text "        listen unix:[socketPath web$n];\n"
+        }
         append text [regsub -all -line {^} $site {        }] "\n    }\n"
     }
-    writeConfig $d/nginx.conf "$text}"
+    return "$text}"
 }
-proc ::fpm::nginx {args} {
+proc ::fpm::nginx {args} { nginxOf nginx {*}$args }
+# nginx of the configuration name.conf.
+proc ::fpm::nginxOf {name args} {
     set d $::site::dir
-    list [::site::program nginx] -p $d/ -e [log nginx] -c $d/nginx.conf {*}$args
+    list [::site::program nginx] -p $d/ -e [log nginx] -c $d/$name.conf {*}$args
 }
 # A free port of the loopback interface, as the system picks it.
 proc ::fpm::freePort {} {
@@ -258,26 +304,99 @@ proc ::fpm::answers {port} {
     close $s
     return 1
 }
-# Starts nginx with the front on a free port (another, at most three
-# times, when another program took it first), waiting until the front
-# answers: its port.
-proc ::fpm::startNginx {folders} {
+# Starts nginx with the front on a free port, or behind a balancer its
+# servers each on one (others, at most three times, when another program
+# took one first), waiting until the front, or each server, answers: the
+# front's port, or the servers' ports.
+proc ::fpm::startNginx {folders {balanced 0}} {
     for {set try 1} {$try <= 3} {incr try} {
         set port [freePort]
-        nginxConfig $port $folders
+        set ports [expr {$balanced ? [lmap f $folders freePort] : [list $port]}]
+        nginxConfig $port $folders 0 [expr {$balanced ? $ports : {}}]
+        set n 0
+        set names [expr {$balanced ? [lmap f $folders { string cat nginx-[incr n] }] : "nginx"}]
         if {$try == 1} {
-            ::t::match "nginx with serving.md's lines passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
-                "*syntax is ok*test is successful*"
+            foreach name $names {
+                ::t::match "$name with serving.md's lines[expr {$balanced ? " behind a balancer" : ""}] passes nginx -t" \
+                    [list exec {*}[::fpm::nginxOf $name -t] 2>@1] "*syntax is ok*test is successful*"
+            }
         }
-        set pid [startServer nginx $::site::dir/nginx.out {*}[nginx -g "daemon off;"]]
+        set pids [lmap name $names { startServer $name $::site::dir/$name.out {*}[nginxOf $name -g "daemon off;"] }]
         if {![catch {::site::await 20 "nginx to answer" {
-            if {![::site::alive $pid]} { error "nginx ended" }
-            answers $port
-        }} failure]} { return $port }
-        catch {exec kill -KILL $pid}
+            foreach pid $pids { if {![::site::alive $pid]} { error "nginx ended" } }
+            expr {[llength [lsearch -all -inline [lmap p $ports { ::fpm::answers $p }] 0]] == 0}
+        }} failure]} { return [expr {$balanced ? $ports : $port}] }
+        foreach pid $pids { catch {exec kill -KILL $pid} }
         if {![string match "*Address already in use*" [::cg::read [log nginx]]]} { break }
     }
     error "$failure:\n[::site::logTail [log nginx]]"
+}
+# HAProxy's configuration: the front on 127.0.0.1:port, the backend be of
+# serving.md's HAProxy lines handing each request to the next server
+# (s1 on the first of the ports ...), each checked by a GET of page every
+# 500 ms, out after 2 failed checks, back after 2 passed; its statistics
+# on 127.0.0.1:stats.
+proc ::fpm::haproxyConfig {port stats ports page} {
+    variable balancer
+    set text "global\n    log stderr format raw daemon notice\ndefaults\n    log global\n    mode http\n"
+    append text "    timeout connect 5s\n    timeout client 60s\n    timeout server 60s\n    timeout check 5s\n"
+    append text "frontend front\n    bind 127.0.0.1:$port\n    default_backend be\n"
+    append text "backend be\n    balance roundrobin\n    option httpchk GET /$page\n"
+    append text "    [join [readmeBlock {option forwardfor*}] "\n    "]\n"
+    set n 0
+    foreach p $ports { append text "    server s[incr n] 127.0.0.1:$p check inter 500ms fall 2 rise 2\n" }
+    append text "listen stats\n    bind 127.0.0.1:$stats\n    stats enable\n    stats uri /stats\n"
+    writeConfig $::site::dir/haproxy.cfg $text
+}
+proc ::fpm::haproxy {args} { list [::site::program haproxy] -f $::site::dir/haproxy.cfg {*}$args }
+# The server's line of HAProxy's statistics of the backend be, a dict of
+# its fields ({} while HAProxy does not answer).
+proc ::fpm::balanced {server} {
+    variable statsPort
+    if {[catch {::http::geturl http://127.0.0.1:$statsPort/stats\;csv -timeout 5000} token]} { return {} }
+    set lines [split [::http::data $token] \n]
+    ::http::cleanup $token
+    set names [split [string trimleft [lindex $lines 0] "# "] ,]
+    foreach line [lrange $lines 1 end] {
+        set values [split $line ,]
+        if {[lrange $values 0 1] eq [list be $server]} {
+            set fields {}
+            foreach name $names value $values { if {$name ne ""} { dict set fields $name $value } }
+            return $fields
+        }
+    }
+    return {}
+}
+# Whether HAProxy's last check of each of the n servers passed.
+proc ::fpm::checksPassed {n} {
+    for {set i 1} {$i <= $n} {incr i} {
+        set fields [balanced s$i]
+        if {![dict exists $fields check_status] || [dict get $fields check_status] ne "L7OK"} { return 0 }
+    }
+    return 1
+}
+# Starts HAProxy in front of the servers' ports (on free ports of its own,
+# others at most three times), waiting until each server has passed a
+# check: its front's port.
+proc ::fpm::startHaproxy {ports page} {
+    variable statsPort
+    for {set try 1} {$try <= 3} {incr try} {
+        set port [freePort]
+        set statsPort [freePort]
+        haproxyConfig $port $statsPort $ports $page
+        if {$try == 1} {
+            ::t::match "HAProxy with serving.md's lines passes haproxy -c" {exec {*}[::fpm::haproxy -c] 2>@1} \
+                "*Configuration file is valid*"
+        }
+        set pid [startServer haproxy [log haproxy] {*}[haproxy -db]]
+        if {![catch {::site::await 20 "HAProxy's checks to pass" {
+            if {![::site::alive $pid]} { error "HAProxy ended" }
+            ::fpm::checksPassed [llength $ports]
+        }} failure]} { return $port }
+        catch {exec kill -KILL $pid}
+        if {![string match "*cannot bind socket*" [::cg::read [log haproxy]]]} { break }
+    }
+    error "$failure:\n[::site::logTail [log haproxy]]"
 }
 # A redis server of the test's own on a unix socket only, keeping nothing.
 proc ::fpm::startRedis {} {
@@ -299,8 +418,10 @@ proc ::fpm::serve {folders args} {
     variable port
     variable pools
     variable user
-    set options [dict merge {-store files -children 4 -key "" -user ""} $args]
+    variable balancer
+    set options [dict merge {-store files -children 4 -key "" -user "" -balancer ""} $args]
     set store [dict get $options -store]
+    set balancer [dict get $options -balancer]
     set user [dict get $options -user]
     set key [dict get $options -key]
     if {$key eq ""} { set key [exec bash -c [join [readmeBlock "*/dev/urandom*"] \n]] }
@@ -317,15 +438,20 @@ proc ::fpm::serve {folders args} {
     }
     for {set n 1} {$n <= [llength $folders]} {incr n} { startPool $n }
     set pools [llength $folders]
-    set port [startNginx $folders]
+    if {$balancer eq ""} {
+        set port [startNginx $folders]
+    } else {
+        set port [startHaproxy [startNginx $folders 1] $balancer]
+    }
     set ::site::port $port
 }
 
 # Stops the servers started, each by its pid (SIGQUIT lets requests in
-# flight finish), killed when it still runs after 10 seconds.
+# flight finish; HAProxy, for which SIGQUIT is no stop, SIGTERM), killed
+# when it still runs after 10 seconds.
 proc ::fpm::stop {} {
     variable servers
-    foreach {name pid} $servers { catch {exec kill -QUIT $pid} }
+    foreach {name pid} $servers { catch {exec kill -[expr {$name eq "haproxy" ? "TERM" : "QUIT"}] $pid} }
     catch { ::site::await 10 "the servers to stop" {
         expr {![llength [lmap {name pid} $::fpm::servers { expr {[::site::alive $pid] ? $pid : [continue]} }]]}
     } }

@@ -16,6 +16,16 @@ set modules {mpm_prefork authz_core authz_host alias dir mime env autoindex head
 
 proc apache {args} { list [::site::program apache2] -f $::site::dir/apache.conf {*}$args }
 proc apacheLog {} { file join $::site::dir apache-error.log }
+# Debian's security.conf, each of its lines that serving.md's line of the
+# same directive replaces in place.
+proc debiansSecurity {} {
+    set text [::cg::read /etc/apache2/conf-available/security.conf]
+    foreach line [::fpm::readmeBlock "ServerTokens *"] {
+        set name [lindex $line 0]
+        if {![regsub -line "^$name .*\$" $text $line text]} { error "no line $name in Debian's security.conf" }
+    }
+    return $text
+}
 # Debian's block of /var/www/ from its apache2.conf, at the test's folder.
 proc debiansWww {www} {
     if {![regexp {\n<Directory /var/www/>\n.*?\n</Directory>\n} [::cg::read /etc/apache2/apache2.conf] block]} {
@@ -24,7 +34,8 @@ proc debiansWww {www} {
     string map [list /var/www/ $www/] [string trim $block]
 }
 # The configuration: where things are, Debian's modules, its root and
-# /var/www/ blocks, a virtual host of serving.md's mod_php lines.
+# /var/www/ blocks, its security.conf with serving.md's lines, a virtual
+# host of serving.md's mod_php lines.
 proc apacheConfig {port folder} {
     set d $::site::dir
     file mkdir $d/apache-run
@@ -39,6 +50,7 @@ proc apacheConfig {port folder} {
     }
     append text "<Directory />\n    Options FollowSymLinks\n    AllowOverride None\n    Require all denied\n</Directory>\n"
     append text [debiansWww [file join $d www]] \n
+    append text [debiansSecurity] \n
     append text "<VirtualHost *:$port>\n"
     append text [regsub -all -line {^} [::fpm::ours [::fpm::readmeBlock "DocumentRoot /var/www/shop/current"] $folder] {    }]
     append text "\n</VirtualHost>"
@@ -104,6 +116,9 @@ try {
     ::t::check "Apache's own 404 of a missing .php name carries nosniff" {
         list [::site::get $r status] [::site::header $r x-content-type-options]
     } {404 nosniff}
+    ::t::check "... and its signature names no version of Apache, nor does its header" {
+        list [::site::header $r server] [regexp {Apache/|Debian} [::site::get $r body]] [regexp {Apache Server at} [::site::get $r body]]
+    } {Apache 0 1}
     set r [::site::request site.css]
     ::t::check "the style sheet, which Apache serves itself, goes with its type and nosniff" {
         list [::site::get $r status] [::site::header $r content-type] [::site::header $r x-content-type-options]
@@ -112,6 +127,7 @@ try {
         set r [::site::add Apache Berlin]
         list [::site::get $r status] [::site::get $r location] [::site::rows Apache]
     } {303 ./list.php?added=Apache 1}
+    ::t::check "... its page's Server header names no version" {::site::header $r server} Apache
     ::t::check "every answer carried nosniff once and no X-Powered-By" {set ::site::sniffed} {}
     ::t::check "PHP's log of the site holds nothing" {::fpm::phpLog} {}
 } finally {

@@ -189,8 +189,12 @@ try {
         set r [::site::request site.css]
         list [status $r] [::site::header $r content-type] [::site::header $r x-content-type-options]
     } {200 text/css nosniff}
+    ::t::check "nginx's own 404 of a missing PHP file and its header name no version" {
+        set r [::site::request nosuch.php]
+        list [status $r] [::site::header $r server] [regexp {nginx/} [::site::get $r body]] [regexp {nginx} [::site::get $r body]]
+    } {404 nginx 0 1}
     ::t::check "every answer of the site carried nosniff once and no X-Powered-By" {
-        lsearch -all -inline -not $::site::sniffed "* release.php"
+        lsearch -all -inline -not -regexp $::site::sniffed { (release|nosuch)\.php$}
     } {}
     ::t::check "PHP reported nothing" {loggedSince $logged} {}
 } finally {

@@ -2,10 +2,11 @@
 # Debian's PHP-FPM behind nginx from serving.md's lines alone
 # (fpmlib.tcl), sessions in files: a sign-in sent twice at once and again
 # after its answer, the old session id alone, a first sending whose worker
-# is killed, a form printed before another form's action, a resend with the
-# database stopped; the old cookie's resend after another sign-in or a
-# sign-out in the renewed session, a form shown before a sign-out that
-# destroys the session. A first sending is held in flight by a lock of the
+# is killed, a worker killed inside the session's write, a form printed
+# before another form's action, a resend with the database stopped; the
+# old cookie's resend after another sign-in or a sign-out in the renewed
+# session, a form shown before a sign-out that destroys the session. A
+# first sending is held in flight by a lock of the
 # table its insert writes (::site::lockTable); every wait is bounded by a
 # condition and every server is stopped by its process id.
 source [file join [file dirname [info script]] fpmlib.tcl]
@@ -278,6 +279,32 @@ try {
         list [answer [::site::request form.php -cookie $cookie -post [::site::orderFields $token $fresh Gekillt]]] \
             [expr {[::site::rows Gekillt] - $before}]
     } {{303 ./list.php?added=Gekillt} 1}
+    set logged [string length [::fpm::phpLog]]
+
+    # A worker killed inside the files handler's last write of the session,
+    # between its emptying of the file and its writing (strace, attached to
+    # each worker, kills it at its second pwrite to the file: the first
+    # writes the taking).
+    lassign [::site::visit form.php] cookie token id
+    set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
+    set tracers [lmap w [::fpm::workers 1] {
+        exec strace -qq -p $w -P $path -o /dev/null -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when=2 &
+    }]
+    try {
+        ::site::await 20 "strace to attach to the workers" {
+            expr {![llength [lmap w [::fpm::workers 1] { expr {[regexp {TracerPid:\s+0\n} [::cg::read /proc/$w/status]] ? $w : [continue]} }]]}
+        }
+        set first [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Geleert]]
+        set left [file size $path]
+    } finally {
+        foreach p $tracers { catch {exec kill $p} }
+    }
+    set again [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Geleert]]
+    ::t::check "a worker killed inside the session's last write: the file left empty, the resend refused, the order stored" {
+        list [::site::get $first status] $left [refusal $again] [::site::rows Geleert]
+    } [list 502 0 [list 403 {Formular abgelehnt} "Das Formular wurde von anderswo gesendet oder ist abgelaufen."] 1]
+    ::t::check "... its log line" {logLines [loggedSince $logged]} \
+        [list "Formular der Seite /form.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"]
     set logged [string length [::fpm::phpLog]]
 
     # A form printed before another form's action: sending the second keeps

@@ -1,7 +1,8 @@
 # The site when its session store fails, on Debian's PHP-FPM behind nginx
 # from serving.md's lines alone (fpmlib.tcl), the pool's workers
 # run by a user other than root: the sessions' folder gone, the folder
-# made anew by root (not writable by the pool's user), serving.md's redis
+# made anew by root (not writable by the pool's user), the folder kept but
+# not writable (where the sessions it holds are served), serving.md's redis
 # lines with their redis server stopped. Each time a page answers the
 # site's error page (500), an order shown before the fault stores nothing
 # and PHP's log names the session store, never the form's token; once the
@@ -61,6 +62,29 @@ try {
     failing "the sessions' folder made anew by root, not writable by the pool's user" files $cookie $token $id Neu
     if {$user eq ""} { file attributes $sessions -permissions 0755 } else { file attributes $sessions -owner $user -group $user }
     servesAgain "... made the pool user's" Seins
+
+    # The folder kept but not writable by the pool's user: the sessions it
+    # holds are served, every new one fails, a balancer's check among them.
+    lassign [::site::visit signin.php] cookie token id
+    set admin [::site::get [::site::submit signin.php $cookie {roles Admin} $token $id] cookie]
+    lassign [::site::visit form.php $admin] - token id
+    file attributes $sessions -permissions 0500
+    set logged [string length [::fpm::phpLog]]
+    set r [::site::request form.php -cookie $admin -post [::site::orderFields $token $id Gesperrt]]
+    ::t::check "the sessions' folder only unwritable (mode 0500): a signed-in visitor is served, his order stored" {
+        list [::site::admitted secret.php $admin] [answer $r] [::site::rows Gesperrt]
+    } {1 {303 ./list.php?added=Gesperrt} 1}
+    set r [::site::request signin.php]
+    ::t::check "... a page without a cookie, a balancer's check, answers the site's error page" {
+        list [::site::get $r status] [string match "*Die Seite kann zur Zeit nicht angezeigt werden.*" [::site::get $r body]] \
+            [::site::get [::site::request list.php] status]
+    } {500 1 500}
+    ::t::check "... PHP's log: one line a new session, naming the session store" {
+        set lines [siteLines $logged]
+        list [llength $lines] [llength [lsearch -all -glob $lines "Sitzung nicht zu starten: ihr Speicher files meldet *"]]
+    } {2 2}
+    file attributes $sessions -permissions 0700
+    servesAgain "... writable again" Offen
     ::fpm::stop
 
     ::fpm::serve [list $site] -store redis -user $user

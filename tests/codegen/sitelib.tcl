@@ -351,7 +351,8 @@ proc ::site::stop {} {
 # its values), body. Options: -post DICT (sent as the form's POST body),
 # -encoded TEXT (a part of the body already encoded, after the POST's
 # fields: bytes that are no UTF-8 as %XX), -cookie NAME=VALUE, -timeout MS
-# (15 s unless given). Every
+# (15 s unless given), -myaddr ADDRESS (the loopback address to send from,
+# as a visitor of his own). Every
 # request claims the host evil.example.
 proc ::site::request {path args} {
     variable port
@@ -363,6 +364,7 @@ proc ::site::request {path args} {
     set headers [list Host evil.example]
     if {$cookie ne ""} { lappend headers Cookie $cookie }
     set options [list -timeout [expr {[dict exists $args -timeout] ? [dict get $args -timeout] : 15000}] -headers $headers]
+    if {[dict exists $args -myaddr]} { lappend options -myaddr [dict get $args -myaddr] }
     set query [::http::formatQuery {*}$post]
     if {[dict exists $args -encoded]} { set query [string trimleft "$query&[dict get $args -encoded]" &] }
     if {$query ne ""} { lappend options -query $query }
@@ -394,19 +396,23 @@ proc ::site::request {path args} {
     }
 }
 proc ::site::body {path args} { dict get [request $path {*}$args] body }
-# Sends a request as ::site::request does (-post, -cookie; -timeout MS, 30 s
-# unless given) without waiting for its answer, which lands in
-# ::site::sent(key) as {status code location cookies body}: the http
-# package's status (ok, timeout, eof ...), the HTTP status, the Location,
-# each Set-Cookie's NAME=VALUE. ::site::await runs the event loop meanwhile.
+# Sends a request as ::site::request does (-post, -cookie, -myaddr; -timeout
+# MS, 30 s unless given; -headers NAME VALUE ... besides) without waiting for
+# its answer, which lands in ::site::sent(key) as {status code location
+# cookies body headers}: the http package's status (ok, timeout, eof ...),
+# the HTTP status, the Location, each Set-Cookie's NAME=VALUE, the body, the
+# headers as a list of names in lower case and values. ::site::await runs
+# the event loop meanwhile.
 proc ::site::send {key path args} {
     variable port
     variable sent
     unset -nocomplain sent($key)
     set headers [list Host evil.example]
     if {[dict exists $args -cookie] && [dict get $args -cookie] ne ""} { lappend headers Cookie [dict get $args -cookie] }
+    if {[dict exists $args -headers]} { lappend headers {*}[dict get $args -headers] }
     set options [list -timeout [expr {[dict exists $args -timeout] ? [dict get $args -timeout] : 30000}] -headers $headers \
         -command [list ::site::sentAnswer $key]]
+    if {[dict exists $args -myaddr]} { lappend options -myaddr [dict get $args -myaddr] }
     if {[dict exists $args -post]} { lappend options -query [::http::formatQuery {*}[dict get $args -post]] }
     ::http::geturl http://127.0.0.1:$port/$path {*}$options
 }
@@ -414,13 +420,15 @@ proc ::site::sentAnswer {key token} {
     variable sent
     set location ""
     set cookies {}
+    set headers {}
     foreach {name value} [::http::meta $token] {
+        lappend headers [string tolower $name] $value
         switch -- [string tolower $name] {
             location { set location $value }
             set-cookie { lappend cookies [lindex [split $value ";"] 0] }
         }
     }
-    set sent($key) [list [::http::status $token] [::http::ncode $token] $location $cookies [::http::data $token]]
+    set sent($key) [list [::http::status $token] [::http::ncode $token] $location $cookies [::http::data $token] $headers]
     ::http::cleanup $token
 }
 # The values of the answer's header name (in lower case), a list.
