@@ -32,7 +32,8 @@ proc signedIn {} {
 # visitor's pages, the signed-in visitor's (cookie) members' page and his
 # order shown before the fault (token id) answer 500 without a Set-Cookie,
 # nothing is stored, the site's one line names the store (its handler) and
-# not the token.
+# not the token. The signed-in visitor's cookie as his browser keeps it
+# (the last Set-Cookie of his answers, if any).
 proc failing {what handler cookie token id name} {
     set logged [string length [::fpm::phpLog]]
     set answers [list [::site::request list.php] [::site::request form.php] [::site::request secret.php -cookie $cookie] \
@@ -45,6 +46,8 @@ proc failing {what handler cookie token id name} {
     ::t::check "... PHP's log: one line of the site a request, naming the session store, none the token" [list list \
         [llength $lines] [llength [lsearch -all -glob $lines "Sitzung nicht zu starten: ihr Speicher $handler meldet *"]] \
         [llength [lsearch -all -glob [split [loggedSince $logged] \n] *Token*]]] {4 4 0}
+    foreach r [lrange $answers 2 3] { if {[::site::get $r setcookie] ne ""} { set cookie [::site::get $r cookie] } }
+    return $cookie
 }
 # Checks that the signed-in visitor of cookie is signed in as before the
 # fault and that his order shown before it (token id) stores once.
@@ -97,7 +100,7 @@ try {
     servesAgain "sessions in files" Anfang
     lassign [signedIn] cookie token id
     file rename $sessions $sessions.away
-    failing "the sessions' folder gone" files $cookie $token $id Weg
+    set cookie [failing "the sessions' folder gone" files $cookie $token $id Weg]
     file rename $sessions.away $sessions
     asBefore "... the folder back" $cookie $token $id Weg
     servesAgain "... the folder back" Zurueck
@@ -105,7 +108,7 @@ try {
     lassign [signedIn] cookie token id
     set mode [file attributes $sessions -permissions]
     file attributes $sessions -permissions 0000
-    failing "the sessions' folder unreadable" files $cookie $token $id Gesperrt
+    set cookie [failing "the sessions' folder unreadable" files $cookie $token $id Gesperrt]
     file attributes $sessions -permissions $mode
     asBefore "... readable again" $cookie $token $id Gesperrt
     servesAgain "... readable again" Offen
@@ -114,7 +117,7 @@ try {
     file rename $sessions $sessions.away
     file mkdir $sessions
     if {$user eq ""} { file attributes $sessions -permissions 0555 }
-    failing "the sessions' folder made anew by root, not writable by the pool's user" files $cookie $token $id Neu
+    set cookie [failing "the sessions' folder made anew by root, not writable by the pool's user" files $cookie $token $id Neu]
     if {$user eq ""} { file attributes $sessions -permissions 0755 } else { file attributes $sessions -owner $user -group $user }
     servesAgain "... made the pool user's" Seins
 
@@ -160,7 +163,7 @@ try {
     redisCli save
     exec kill $redis
     ::site::await 20 "redis to stop" { expr {![::site::alive $redis]} }
-    failing "the redis server stopped" redis $cookie $token $id Ohne
+    set cookie [failing "the redis server stopped" redis $cookie $token $id Ohne]
     ::fpm::startRedis
     asBefore "... redis started again" $cookie $token $id Ohne
     servesAgain "... redis started again" Wieder
