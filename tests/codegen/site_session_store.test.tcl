@@ -5,7 +5,8 @@
 # full file system (a tmpfs of 64 kB the test mounts as root, filled by a
 # file; skipped, saying so, where the test cannot mount), not writable for
 # the sign-in's renewal; the README's redis lines with their redis server
-# stopped and at its memory bound (maxmemory, noeviction). Each time a page
+# stopped and at its memory bound (maxmemory, noeviction; also while an
+# order runs, so that the session's write at its end fails). Each time a page
 # answers the site's error page (500) without a Set-Cookie, an order shown
 # before the fault stores nothing and PHP's log names the session store,
 # never the form's token; once the store is back a signed-in visitor's
@@ -188,6 +189,28 @@ try {
     redisCli config set maxmemory 0
     asBefore "... room again" $cookie $token $id Voll
     servesAgain "... room again" Platz
+
+    # An order held in flight by a lock of its table while redis reaches
+    # its memory bound: the session's write at the request's end throws.
+    lassign [::site::visit form.php] cookie token id
+    set logged [string length [::fpm::phpLog]]
+    set db [::site::lockTable person]
+    try {
+        ::site::send held form.php -cookie $cookie -timeout 40000 -post [::site::orderFields $token $id Spaet]
+        ::site::await 20 "the order's insert to wait" { expr {[::site::inserting person] == 1} }
+        redisCli config set maxmemory 1
+    } finally {
+        ::site::unlockTable $db
+    }
+    ::site::await 40 "the order's answer and a line of the site" {
+        expr {[info exists ::site::sent(held)] && [llength [siteLines $logged]]}
+    }
+    redisCli config set maxmemory 0
+    ::t::check "redis at its memory bound while an order runs: the order answered, stored once" \
+        [list list [lrange $::site::sent(held) 1 2] [::site::rows Spaet]] {{303 ./list.php?added=Spaet} 1}
+    ::t::check "... the session's write at the request's end: the site's line naming the store's exception, no fatal error" [list list \
+        [llength [lsearch -all -glob [siteLines $logged] "Sitzung nicht zu speichern: ihr Speicher redis meldet RedisException: OOM command not allowed*"]] \
+        [string match "*Fatal*" [loggedSince $logged]]] {1 0}
 } finally {
     ::fpm::stop
     ::site::finish
