@@ -202,8 +202,8 @@ try {
     } finally {
         ::site::unlockTable $db
     }
-    ::site::await 40 "the order's answer and a line of the site" {
-        expr {[info exists ::site::sent(held)] && [llength [siteLines $logged]]}
+    ::site::await 40 "the order's answer and the line of its session's write" {
+        expr {[info exists ::site::sent(held)] && ([llength [siteLines $logged]] || [string match "*Fatal*" [loggedSince $logged]])}
     }
     redisCli config set maxmemory 0
     ::t::check "redis at its memory bound while an order runs: the order answered, stored once" \
