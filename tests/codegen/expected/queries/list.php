@@ -73,8 +73,8 @@ if (!function_exists('session_store')) {
       header_remove('Set-Cookie');
       if (session_status() === PHP_SESSION_ACTIVE) { session_abort(); }
    }
-   /* Die Sitzung am Ende der Anfrage geschrieben, nach jeder anderen Funktion des Endes: schlägt das fehl, eine Zeile ins Log, die den Speicher nennt, kein Fatal Error von PHP */
-   register_shutdown_function(function () { register_shutdown_function(function () { if (session_status() === PHP_SESSION_ACTIVE && !session_store('session_write_close')) { error_log(log_text('Sitzung nicht zu speichern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'))); } }); });
+   /* Die Sitzung am Ende der Anfrage geschrieben, nach jeder anderen Funktion des Endes und nach der gesendeten Antwort: schlägt das fehl, eine Zeile ins Log, die den Speicher nennt, kein Fatal Error von PHP */
+   register_shutdown_function(function () { register_shutdown_function(function () { while (ob_get_level() > 0) { ob_end_flush(); } flush(); if (session_status() === PHP_SESSION_ACTIVE && !session_store('session_write_close')) { error_log(log_text('Sitzung nicht zu speichern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'))); } }); });
 }
 error_clear_last();
 $session_started = session_store('session_start');
