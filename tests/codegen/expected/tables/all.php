@@ -70,7 +70,7 @@ if (!function_exists('session_store')) {
       return $done;
    }
    function session_unstored() {
-      header_remove('Set-Cookie');
+      if (!headers_sent()) { header_remove('Set-Cookie'); }
       if (session_status() === PHP_SESSION_ACTIVE) { session_abort(); }
    }
    /* Die Sitzung am Ende der Anfrage geschrieben, nach jeder anderen Funktion des Endes und nach der gesendeten Antwort: schlägt das fehl, eine Zeile ins Log, die den Speicher nennt, kein Fatal Error von PHP */
