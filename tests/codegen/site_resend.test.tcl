@@ -281,8 +281,9 @@ try {
     } {{303 ./list.php?added=Gekillt} 1}
     set logged [string length [::fpm::phpLog]]
 
-    # A worker killed inside the files handler's last write of the session,
-    # between its emptying of the file and its writing (strace, attached to
+    # A worker killed inside the files handler's last write of the session
+    # at the request's end, after the answer is sent, between its emptying
+    # of the file and its writing (strace, attached to
     # each worker, kills it at its second pwrite to the file: the first
     # writes the taking).
     lassign [::site::visit form.php] cookie token id
@@ -300,9 +301,9 @@ try {
         foreach p $tracers { catch {exec kill $p} }
     }
     set again [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Geleert]]
-    ::t::check "a worker killed inside the session's last write: the file left empty, the resend refused, the order stored" {
+    ::t::check "a worker killed inside the session's last write, after its answer: the file left empty, the resend refused, the order stored" {
         list [::site::get $first status] $left [refusal $again] [::site::rows Geleert]
-    } [list 502 0 [list 403 {Formular abgelehnt} "Das Formular wurde von anderswo gesendet oder ist abgelaufen."] 1]
+    } [list 303 0 [list 403 {Formular abgelehnt} "Das Formular wurde von anderswo gesendet oder ist abgelaufen."] 1]
     ::t::check "... its log line" {logLines [loggedSince $logged]} \
         [list "Formular der Seite /form.php abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"]
     set logged [string length [::fpm::phpLog]]

@@ -12,7 +12,7 @@ function log_text($text) {
    return preg_replace_callback('/\xC2[\x80-\x9F\xAD]|[\xCD\xDC]\x8F|\xD8[\x80-\x85\x9C]|\xDB\x9D|\xE0(?:\xA2[\x90-\x91]|\xA3\xA2)|\xE1(?:\x85[\x9F-\xA0]|\x9E[\xB4-\xB5]|\xA0[\x8B-\x8F])|\xE2(?:\x80[\x8B-\x8F\xA8-\xAE]|\x81[\xA0-\xAF])|\xE3\x85\xA4|\xEF(?:\xB8[\x80-\x8F]|\xBB\xBF|\xBE\xA0|\xBF[\xB0-\xBB])|\xF0(?:\x91(?:\x82\xBD|\x83\x8D)|\x93\x90[\xB0-\xBF]|\x9B\xB2[\xA0-\xA3]|\x9D\x85[\xB3-\xBA])|\xF3\xA0[\x80-\xBF][\x80-\xBF]|([\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}|\xF4[\x80-\x8F][\x80-\xBF]{2})|[\x80-\xFF]/', function ($m) { return isset($m[1]) ? $m[0] : addcslashes($m[0], "\200..\377"); }, addcslashes((string) $text, "\0..\37\177\\"));
 }
 /* Fehler der Datenbank: ins Log, dem Besucher eine kurze Seite */
-set_error_handler(function ($errno, $errstr, $errfile, $errline) {
+set_error_handler($site_error_page = function ($errno, $errstr, $errfile, $errline) {
    error_log(log_text($errstr . ' in ' . $errfile . ':' . $errline));
    while (ob_get_level() > 0) { ob_end_clean(); }
    global $session_login;
@@ -26,10 +26,13 @@ set_error_handler(function ($errno, $errstr, $errfile, $errline) {
          $session_renewed = session_create_id();
          if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
-         if ($session_values === null) { session_id($session_login[0]); session_start(); $session_values = $_SESSION; session_abort(); }
-         session_id($session_renewed); session_start(); $_SESSION = $session_values; $_SESSION['form_token_before'] = $GLOBALS['form_token_before'] ?? null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; session_write_close();
-         session_id($session_login[0]); session_start(); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); session_write_close();
-         session_id($session_renewed); session_start();
+         /* Jedes Starten und Schreiben geprüft, die neue Sitzung neu gelesen: hält sie Benutzer und Rollen der Aktion nicht, die Fehlerseite der Site, kein Cookie einer nicht gespeicherten Sitzung, in der alten das Nehmen ohne Antwort */
+         error_clear_last(); $session_stored = true;
+         if ($session_values === null) { session_id($session_login[0]); $session_stored = session_store('session_start'); $session_values = $_SESSION; session_abort(); }
+         session_id($session_renewed); $session_stored = $session_stored && session_store('session_start'); $_SESSION = $session_values; $_SESSION['form_token_before'] = $GLOBALS['form_token_before'] ?? null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; $session_stored = $session_stored && session_store('session_write_close');
+         session_id($session_login[0]); $session_stored = $session_stored && session_store('session_start'); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); $session_stored = $session_stored && session_store('session_write_close');
+         session_id($session_renewed); $session_stored = $session_stored && session_store('session_start') && array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null) === array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null);
+         if (!$session_stored) { $session_failure = 'Sitzung nicht zu erneuern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'); session_unstored(); session_id($session_login[0]); $session_login = null; session_store('session_start'); header_remove('Set-Cookie'); $GLOBALS['site_error_page'](E_USER_ERROR, $session_failure, __FILE__, __LINE__); }
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
@@ -59,8 +62,22 @@ if (!function_exists('process_stat')) {
       return isset($fields[19]) ? array($fields[0], $fields[19]) : null;
    }
 }
+/* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt oder eine Ausnahme wirft (wie RedisException; ihre Meldung dann der letzte Fehler): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte */
+if (!function_exists('session_store')) {
+   function session_store($call) {
+      try { $done = $call(); } catch (Throwable $thrown) { $done = false; @trigger_error(get_class($thrown) . ': ' . $thrown->getMessage(), E_USER_WARNING); }
+      if (!$done) { session_unstored(); }
+      return $done;
+   }
+   function session_unstored() {
+      if (!headers_sent()) { header_remove('Set-Cookie'); }
+      if (session_status() === PHP_SESSION_ACTIVE) { session_abort(); }
+   }
+   /* Die Sitzung am Ende der Anfrage geschrieben, nach jeder anderen Funktion des Endes und nach der gesendeten Antwort: schlägt das fehl, eine Zeile ins Log, die den Speicher nennt, kein Fatal Error von PHP */
+   register_shutdown_function(function () { register_shutdown_function(function () { while (ob_get_level() > 0) { ob_end_flush(); } flush(); if (session_status() === PHP_SESSION_ACTIVE && !session_store('session_write_close')) { error_log(log_text('Sitzung nicht zu speichern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'))); } }); });
+}
 error_clear_last();
-$session_started = session_start();
+$session_started = session_store('session_start');
 /* Ein gezeigtes Formular noch einmal gesendet, vor allem anderen: läuft sein erstes Senden noch (lebt sein Prozess, derselbe seit dem Nehmen; einer eines anderen Rechners bis 30 Sekunden nach dem Nehmen), die Sitzung alle 50 ms neu gelesen; die Sitzung einer erneuerten Anmeldung führt nur das noch einmal gesendete Formular der Anmeldung, seine Felder die ihres ersten Sendens, bis 10 Minuten danach in die neue, solange diese Benutzer und Rollen der Anmeldung hält, jede andere Anfrage in eine leere */
 $form_sent = isset($_POST['form_id']) && is_string($_POST['form_id']) ? $_POST['form_id'] : '';
 for ($form_wait = 0; $session_started; $form_wait++) {
@@ -70,13 +87,13 @@ for ($form_wait = 0; $session_started; $form_wait++) {
       $session_renewed = $session_follow ? $session_pointer[1] : session_create_id();
       session_abort();
       session_id($session_renewed);
-      if (!($session_started = session_start())) { break; }
-      if ($session_follow && !hash_equals(is_string($session_pointer[4] ?? null) ? $session_pointer[4] : '', hash_hmac('sha256', serialize(array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)), $site_key))) { $session_renewed = session_create_id(); session_abort(); session_id($session_renewed); if (!($session_started = session_start())) { break; } }
+      if (!($session_started = session_store('session_start'))) { break; }
+      if ($session_follow && !hash_equals(is_string($session_pointer[4] ?? null) ? $session_pointer[4] : '', hash_hmac('sha256', serialize(array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null)), $site_key))) { $session_renewed = session_create_id(); session_abort(); session_id($session_renewed); if (!($session_started = session_store('session_start'))) { break; } }
    }
    $form_state = $_SESSION['form_ids'][$form_sent] ?? true;
    $form_running = isset($form_state[2]) && is_array($form_state) && ($form_state[1] !== gethostname() || $form_state[2] !== getmypid() && (isset($form_state[3]) ? ($form_stat = process_stat((int) $form_state[2])) !== null && !in_array($form_stat[0], array('Z', 'X', 'x'), true) && $form_stat[1] === $form_state[3] : !function_exists('posix_kill') || posix_kill($form_state[2], 0) || posix_get_last_error() === 1));
    if (!$form_running || $form_wait === 600 || time() >= $form_state[0] + 30) { break; }
-   session_abort(); usleep(50000); $session_started = session_start();
+   session_abort(); usleep(50000); $session_started = session_store('session_start');
 }
 /* Eine Sitzung, die nicht zu starten oder zu lesen ist (ihr Speicher nicht zu erreichen, sein Ordner fehlt oder ist nicht zu schreiben): nichts weiter, die Fehlerseite der Site, ins Log der Speicher und was PHP sagte */
 if (!$session_started) { trigger_error('Sitzung nicht zu starten: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'), E_USER_ERROR); exit; }
@@ -177,6 +194,7 @@ echo '<?xml version="1.0" encoding="utf-8"?>', "
    <input type='hidden' name='form_name' value='form1'></input>
    <input type='hidden' name='form_token' value='<?php echo htmlspecialchars((string) ($_SESSION['form_token'] ?? ''), ENT_QUOTES, 'UTF-8'); ?>'></input>
    <?php /* Jedes gezeigte Formular hat eine eigene Kennung, offen in der Sitzung: die der Seite nur, wird sie gezeigt (200), von allen die letzten 50 */ $form_id = bin2hex(random_bytes(16)); if (!isset($GLOBALS['form_ids_made'])) { $GLOBALS['form_ids_made'] = array(); register_shutdown_function(function () { if (session_status() === PHP_SESSION_ACTIVE && isset($_SESSION['form_ids']) && is_array($_SESSION['form_ids'])) { $_SESSION['form_ids'] = array_slice(http_response_code() === 200 ? $_SESSION['form_ids'] : array_diff_key($_SESSION['form_ids'], array_flip($GLOBALS['form_ids_made'])), -50, null, true); } }); } $GLOBALS['form_ids_made'][] = $form_id; if (!isset($_SESSION['form_ids']) || !is_array($_SESSION['form_ids'])) { $_SESSION['form_ids'] = array(); } $_SESSION['form_ids'][$form_id] = true; ?>
+   <?php /* Die Kennung in der gespeicherten Sitzung, bevor die Seite gesendet ist: hält die Sitzung, neu gelesen, sie nicht, die Fehlerseite der Site und kein Formular */ error_clear_last(); if (!headers_sent() && (!session_store('session_write_close') || !session_store('session_start') || ($_SESSION['form_ids'][$form_id] ?? null) !== true)) { session_unstored(); trigger_error('Sitzung nicht zu speichern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'), E_USER_ERROR); exit; } ?>
    <input type='hidden' name='form_id' value='<?php echo $form_id; ?>'></input>
    <table cellpadding='3'>
    <tr><td><label for='who'>Name</label></td>
