@@ -9,7 +9,8 @@
 # on the terminal, names the holder as apt names it, and tries again each
 # second; after WEBVL_LOCK_WAIT seconds (default 600) it fails naming the
 # lock and its holder.
-# Packages come without their recommended ones and are installed with every
+# Packages come without their recommended ones (both commands pass on a
+# fresh Debian 12 without them) and are installed with every
 # service's start refused: a policy-rc.d answering 101, which the packages'
 # scripts ask before they start one (WEBVL_POLICY_RC_D names it, for the
 # tests); the policy that was there before, or none, is put back after. What
@@ -46,7 +47,8 @@ lock=()
 ! command -v flock >/dev/null || lock=(flock -w 1200 /tmp/apt.lock)
 bound=${WEBVL_LOCK_WAIT:-600}
 # held FILE: sets held_lock and holder from the lock that apt's output in
-# FILE says it could not get; fails where it says none.
+# FILE says it could not get; fails where it says none. apt runs under
+# LC_ALL=C, so that it says it in these words in every locale.
 held() {
     local line
     line=$(grep -m 1 -o 'Could not get lock .*' "$1") || return 1
@@ -129,14 +131,14 @@ install_quietly() {
     before=$(enabled)
     trap 'status=$?; disable_new "$before" || status=1; restore; exit $status' EXIT
     printf "#!/bin/sh\nexit 101\n" | $sudo tee "$policy" >/dev/null && $sudo chmod 755 "$policy" || return
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+    $sudo env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get install -y --no-install-recommends "$@"
 }
 restore() {
     local kept=$policy.webvl-kept
     if [ -e "$kept" ]; then $sudo mv "$kept" "$policy"; else $sudo rm -f "$policy"; fi
 }
 policy=${WEBVL_POLICY_RC_D:-/usr/sbin/policy-rc.d}
-step "updating the package lists" "${lock[@]}" $sudo apt-get update
+step "updating the package lists" "${lock[@]}" $sudo env LC_ALL=C apt-get update
 step "installing ${missing[*]}" "${lock[@]}" bash -c \
     "$(declare -p policy sudo; declare -f install_quietly restore enabled disable_new); install_quietly \"\$@\"" \
     bash "${missing[@]}"

@@ -29,7 +29,8 @@ printf 'install ok installed'
 EOF
 # apt-get: logs its arguments, the lock it runs under and what the service
 # policy answers a start then. While $work/held-VERB counts attempts left,
-# reports the lock it names held, as apt does, and fails. Installing nginx
+# reports the lock it names held, as apt does (in English only under
+# LC_ALL=C), and fails. Installing nginx
 # makes the links that package scripts would make (for stand-in names),
 # through deb-systemd-helper and update-rc.d: a service, its socket, a timer
 # and an init script's start links, and a script with no unit. Prints as apt
@@ -41,7 +42,7 @@ echo "\$1: \${LOCKED:-no lock}" >> "$work/locks"
 if [ -s "$work/held-\$1" ]; then
     read left message < "$work/held-\$1"
     [ "\$left" -gt 1 ] && echo "\$((left - 1)) \$message" > "$work/held-\$1" || rm "$work/held-\$1"
-    echo "E: Could not get lock \$message"
+    [ "\${LC_ALL:-}" = C ] && echo "E: Could not get lock \$message" || echo "E: Sperre \${message%%.*} konnte nicht bezogen werden."
     exit 100
 fi
 if [ -x "$work/policy-rc.d" ]; then "$work/policy-rc.d" nginx start; echo "\$1: policy \$?" >> "$work/locks"; fi
@@ -107,7 +108,7 @@ check() { # name expected actual
 # in the environment choose the stand-ins' folder and the bound.
 run() {
     rm -f "$work/calls" "$work/locks"
-    env -i PATH="${BIN:-$work/bin}:$work/sys" TMPDIR="$work" WEBVL_POLICY_RC_D="$work/policy-rc.d" WEBVL_ETC="$etc" \
+    env -i PATH="${BIN:-$work/bin}:$work/sys" LANG=de_DE.UTF-8 TMPDIR="$work" WEBVL_POLICY_RC_D="$work/policy-rc.d" WEBVL_ETC="$etc" \
         ${WAIT:+WEBVL_LOCK_WAIT=$WAIT} "$work/sys/bash" "$script" "$@" >"$work/out" 2>"$work/err"
     echo $?
 }
