@@ -165,15 +165,15 @@ check "another argument: exit status" 2 "$(run all)"
 check "another argument: the usage" "usage: install-deps.sh [example|tests]" "$(cat "$work/err")"
 check "another argument: apt-get not run" "" "$(cat "$work/calls" 2>/dev/null)"
 
-# A lock held by another package manager for a few attempts: the step says
+# A lock held by another package manager at the first attempt: the step says
 # so, naming the lock and its holder as apt does, waits, and goes on.
 printf 'xvfb\nghostscript\n' > "$work/missing"
 while IFS='|' read -r verb message step holds; do
-    echo "2 $message" > "$work/held-$verb"
+    echo "1 $message" > "$work/held-$verb"
     check "$verb, $holds: exit status" 0 "$(run)"
     check "$verb, $holds: the step says that it waits and for what" \
         "$step ... waiting for $holds (at most 600 s) ... done" "$(grep "^$step" "$work/out")"
-    check "$verb, $holds: tried again until the lock was free" 3 "$(grep -c "^apt-get $verb" "$work/calls")"
+    check "$verb, $holds: tried again once the lock was free" 2 "$(grep -c "^apt-get $verb" "$work/calls")"
     check "$verb, $holds: nothing on the error stream" "" "$(cat "$work/err")"
 done <<'HELD'
 install|/var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)|installing xvfb ghostscript|process 4242 (apt-get), which holds /var/lib/dpkg/lock-frontend
