@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the executable alone (in build/: no test,
+# Installs what the example and its site's steps need and is missing
+# (install-deps.sh example), builds the executable alone (in build/: no test,
 # no benchmark; scripts/test.sh reuses what it compiled), and runs the
 # bundled example: its scripts are copied beside a copy of the executable,
 # where the process looks for main.tcl, and run there. Its pictures go to
@@ -11,7 +12,7 @@ example=${1:-webshop}
 # The example's build; tests/e2e/example_test.sh checks what it builds.
 target=webvl
 build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEBVL_WERROR=ON)
-scripts/install-deps.sh
+scripts/install-deps.sh example
 scripts/build.sh build --target "$target" "${build_options[@]}"
 run=$(mktemp -d)
 trap 'rm -rf "$run"' EXIT

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, then builds and tests the
+# The whole test suite: installs what the tests need and is missing
+# (install-deps.sh tests), then builds and tests the
 # normal configuration (build/) and the sanitizer configuration
 # (build-asan/, allocating plainly so that the sanitizer sees every block's
 # end), warnings as errors in both. Prints a few lines per
@@ -10,7 +11,7 @@
 # of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh tests
 jobs=${WEBVL_JOBS:-$(nproc)}
 # tests DIR [ctest environment...]: runs ctest in DIR, prints its summary.
 tests() {

@@ -62,12 +62,14 @@ check "the logo is a PNG" "PNG" "$(head -c 4 "$work/site/logo.png" 2>/dev/null |
 # Without any locale (as in a fresh container or a CI job: the system
 # encoding ISO 8859-1) and under LANG=C the example writes the very files
 # it writes under the UTF-8 locale of this run: the site, the pictures and
-# what it prints. The environment holds PATH and HOME only, and the
-# sanitizer's options where they are set.
+# what it prints. The environment holds PATH and HOME only (HOME where it
+# is set: scripts/test.sh may run without it), and the sanitizer's options
+# where they are set.
 for locale in none C; do
     dir=$work/locale-$locale
     example_in "$dir"
-    vars=(PATH="$PATH" HOME="$HOME")
+    vars=(PATH="$PATH")
+    [ -z "${HOME+set}" ] || vars+=(HOME="$HOME")
     [ "$locale" = C ] && vars+=(LANG=C)
     for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do [ -n "${!v:-}" ] && vars+=("$v=${!v}"); done
     run_example "$dir" -i "${vars[@]}"
