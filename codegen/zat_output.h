@@ -149,7 +149,7 @@ void ZATTrimAfterLargeTexts();
 // a run as a member of 'G', or as root, keeps it." (a name without an
 // entry as its number); where it shows as the overflow id in a user
 // namespace other than the first, and where the file system refuses a
-// chown the user may make, it names that cause (README.md).
+// chown the user may make, it names that cause (docs/site.md).
 _SZAT0* ZATOutFile(char const* name, _SZAT0* root);
 // Refuses a name that ZATOutFile could not write for its length before
 // anything is written: a last component longer than its directory's

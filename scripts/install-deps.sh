@@ -109,7 +109,7 @@ disable_new() {
         esac
     done < <(comm -13 <(printf '%s\n' "$1" | sort) <(enabled | sort))
     [ ${#links[@]} -gt 0 ] || return 0
-    scripts=($(printf '%s\n' "${scripts[@]}" | sort -u))
+    [ ${#scripts[@]} -eq 0 ] || mapfile -t scripts < <(printf '%s\n' "${scripts[@]}" | sort -u)
     echo "install-deps: disabling for the next boot what the install enabled: ${units[*]} ${scripts[*]}"
     if command -v systemctl >/dev/null; then
         $sudo systemctl disable "${units[@]}" "${scripts[@]}"

@@ -67,7 +67,6 @@ namespace eval ::fpm {
     variable store files
     variable user ""      ;# the workers' user as root, or "" for root's own
     variable port 0
-    variable balancer ""  ;# the page of HAProxy's checks, or "" without HAProxy
     variable statsPort 0  ;# HAProxy's statistics on 127.0.0.1
 }
 
@@ -337,7 +336,6 @@ proc ::fpm::startNginx {folders {balanced 0}} {
 # 500 ms, out after 2 failed checks, back after 2 passed; its statistics
 # on 127.0.0.1:stats.
 proc ::fpm::haproxyConfig {port stats ports page} {
-    variable balancer
     set text "global\n    log stderr format raw daemon notice\ndefaults\n    log global\n    mode http\n"
     append text "    timeout connect 5s\n    timeout client 60s\n    timeout server 60s\n    timeout check 5s\n"
     append text "frontend front\n    bind 127.0.0.1:$port\n    default_backend be\n"
@@ -418,7 +416,6 @@ proc ::fpm::serve {folders args} {
     variable port
     variable pools
     variable user
-    variable balancer
     set options [dict merge {-store files -children 4 -key "" -user "" -balancer ""} $args]
     set store [dict get $options -store]
     set balancer [dict get $options -balancer]

@@ -100,9 +100,8 @@ try {
         expr {[llength [lmap k {1 2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [continue] : $k} }]] == 0}
     }
     ::t::check "... once the first has ended, each waiting one gets its thanks page, one order stored" {
-        list [lsort -unique [lmap k {1 2 3 4 5 6 7 8} { expr {[lindex $::site::sent($k) 1] == 503 ? [continue] : [lrange $::site::sent($k) 1 2]} }]] \
-            [::site::rows Gehalten]
-    } {{{303 ./list.php?added=Gehalten}} 1}
+        list [lsort [lmap k {1 2 3 4 5 6 7 8} { lrange $::site::sent($k) 1 2 }]] [::site::rows Gehalten]
+    } [list [concat [lrepeat 4 {303 ./list.php?added=Gehalten}] [lrepeat 4 {503 {}}]] 1]
     puts "the other visitor's page answered after $took ms"
     ::t::check "every answer of the site carried nosniff once and no X-Powered-By" {set ::site::sniffed} {}
     ::t::check "PHP reported nothing" {string range [::fpm::phpLog] $logged end} {}

@@ -60,7 +60,7 @@ proc waitsForSession {cookie} {
 proc renewedAgo {cookie seconds} {
     set path [file join $::site::dir sessions sess_[::site::cookieValue $cookie]]
     set data [::cg::read $path]
-    if {![regexp {^(session_renewed\|a:\d+:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time]} {
+    if {![regexp {^(session_renewed\|a:5:\{i:0;s:32:"[0-9a-f]*";i:1;s:\d+:"[^"]*";i:2;i:)(\d+)} $data -> head time]} {
         error "no renewal pointer in the session: $data"
     }
     set fd [open $path w]
@@ -117,7 +117,7 @@ try {
     } {{303 ./secret.php} {303 ./secret.php} 1 1 2}
     ::t::check "... the old session holds nothing of the renewed one" {
         set data [sessionData $old]
-        list [string match "session_renewed|a:*" $data] [string match *tester* $data] [string match *Admin* $data]
+        list [string match "session_renewed|a:5:*" $data] [string match *tester* $data] [string match *Admin* $data]
     } {1 0 0}
     set r [::site::request secret.php -cookie $old]
     ::t::check "... the old session id alone: a new empty session, not signed in" {
@@ -295,7 +295,13 @@ try {
         ::site::await 20 "strace to attach to the workers" {
             expr {![llength [lmap w [::fpm::workers 1] { expr {[regexp {TracerPid:\s+0\n} [::cg::read /proc/$w/status]] ? $w : [continue]} }]]}
         }
+        set traced [::fpm::workers 1]
         set first [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Geleert]]
+        # The answer goes out before the write at the request's end: wait
+        # for the kill that proves that write began.
+        ::site::await 20 "the worker killed in its last write" {
+            llength [lmap w $traced { expr {[::site::alive $w] ? [continue] : $w} }]
+        }
         set left [file size $path]
     } finally {
         foreach p $tracers { catch {exec kill $p} }

@@ -18,8 +18,11 @@ proc refused {r} {
     regexp {<title>([^<]*)</title></head><body><p>([^<]*)</p>} [::site::get $r body] - title text
     list [::site::get $r status] $title $text
 }
-proc loggedSince {logged} {
-    lmap line [split [string trimright [string range [encoding convertfrom utf-8 [::site::phpLog]] $logged end] \n] \n] {
+# PHP's messages from offset logged on, without their dates: of the
+# server's log, or of the log file path.
+proc loggedSince {logged {path ""}} {
+    set text [expr {$path eq "" ? [::site::phpLog] : [::cg::read $path]}]
+    lmap line [split [string trimright [string range [encoding convertfrom utf-8 $text] $logged end] \n] \n] {
         regsub {^\[[^\]]*\] } $line ""
     }
 }
@@ -142,7 +145,6 @@ session_set_save_handler(new RefusingSessions(), true);}]
         ::t::true "... that server runs as nobody with other users' processes hidden" {
             expr {[regexp -line {^Uid:\s+65534\s} [::cg::read /proc/$shown/status]] && [string match *hidepid=* [::cg::read /proc/$shown/mounts]]}
         }
-        set logged 0
         foreach {held start refusal} {
             "its start time" 4711 "endete ohne seine Antwort."
             "no start time" "" "hat nach 30 Sekunden noch keine Antwort."
@@ -155,9 +157,7 @@ session_set_save_handler(new RefusingSessions(), true);}]
             } [list [list 409 {Formular ohne Antwort} "Das erste Senden dieses Formulars $refusal\
                 Was es auftrug, kann ausgef\u00fchrt worden sein: sehen Sie nach, bevor Sie es noch einmal senden."] 0]
         }
-        ::t::check "... its log lines" {
-            lmap line [split [string trimright [::cg::read $hidden/php-errors.log] \n] \n] { regsub {^\[[^\]]*\] } $line "" }
-        } [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort" \
+        ::t::check "... its log lines" {loggedSince 0 $hidden/php-errors.log} [list "Formular der Seite /form.php abgewiesen: sein erstes Senden endete ohne Antwort" \
             "Formular der Seite /form.php abgewiesen: sein erstes Senden hat nach 30 Sekunden keine Antwort"]
     }
 } finally {

@@ -120,9 +120,11 @@ proc ::site::startDatabase {} {
     lappend pids mariadbd [exec [program mariadbd] --no-defaults --datadir=$dir/data --socket=$sock \
         --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions] \
         >& $dir/mariadb.out &]
-    # A server that ends or never answers fails the test with the end of its log.
+    # A server that ends or never answers fails the test with the end of its
+    # log. Alive, not running mariadbd: under load the child may not have
+    # started its program yet.
     if {[catch {await 60 "the database server" {
-        if {![::site::running [lindex $::site::pids end] mariadbd]} { error "the database server ended" }
+        if {![::site::alive [lindex $::site::pids end]]} { error "the database server ended" }
         expr {[file exists $::site::sock] && ![catch {exec timeout 10 [::site::program mariadb-admin] --no-defaults \
             --socket=$::site::sock -u root ping}]}
     }} failure]} {

@@ -42,8 +42,7 @@ def names(text):
     """The names of a Markdown text outside its indented code blocks."""
     for m in re.finditer(r'`([^`\s]+)`', prose_of(text)):
         yield m.group(1)
-    for m in re.finditer(r'\]\(([^)\s]+)\)', prose_of(text)):
-        yield m.group(1)
+    yield from links(text)
 
 
 def links(text):

@@ -191,7 +191,7 @@ check "held past the bound: the lock and its holder are named, and the log" \
     "install-deps: gave up waiting: process 4242 (apt-get) still holds /var/lib/dpkg/lock-frontend after 2 s
 install-deps: see $work/webvl-install-deps.log" "$(cat "$work/err")"
 check "held past the bound: apt's message is in the log" 1 \
-    "$(grep -c -m 1 'Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)' "$work/webvl-install-deps.log")"
+    "$(grep -q 'Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)' "$work/webvl-install-deps.log" && echo 1)"
 check "held past the bound: no policy left" none "$(policy)"
 rm -f "$work/held-install"
 
@@ -199,12 +199,12 @@ rm -f "$work/held-install"
 # after the install no service or socket is enabled that was not before;
 # the timer stays, as does what the user had, enabled or not.
 printf 'nginx\n' > "$work/missing"
+disabled=$(printf '%s\n' $had rc0.d/K01websrv rc1.d/K01websrv rc6.d/K01websrv rc{2,3,4,5}.d/K01{oldsrv,websrv} \
+    systemd/system/timers.target.wants/websrv-clean.timer | sort | tr '\n' ' ')
 while IFS='|' read -r bin asked; do
     fresh_etc
     check "enabled by the install ($bin): exit status" 0 "$(BIN=$work/$bin run)"
-    check "enabled by the install ($bin): disabled after it, what was there before as it was" \
-        "$(printf '%s\n' $had rc0.d/K01websrv rc1.d/K01websrv rc6.d/K01websrv rc{2,3,4,5}.d/K01{oldsrv,websrv} \
-            systemd/system/timers.target.wants/websrv-clean.timer | sort | tr '\n' ' ')" "$(links)"
+    check "enabled by the install ($bin): disabled after it, what was there before as it was" "$disabled" "$(links)"
     check "enabled by the install ($bin): the tool asked" "$asked" "$(grep "^${asked%% *}" "$work/calls" | paste -sd ';' -)"
 done <<'UNITS'
 bin|systemctl disable websrv.service websrv.socket oldsrv websrv
@@ -232,8 +232,7 @@ check "failing install: no policy left" none "$(policy)"
 fresh_etc
 printf 'nginx\n' > "$work/missing"
 run >/dev/null
-check "failing install: what it enabled is disabled all the same" \
-    "" "$(cd "$etc" && ls systemd/system/*.wants/websrv.* rc[2-5].d/S* 2>/dev/null | grep -v hadsrv)"
+check "failing install: what it enabled is disabled all the same" "$disabled" "$(links)"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
