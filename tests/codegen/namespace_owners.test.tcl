@@ -34,11 +34,12 @@ proc whole {dir} {
 }
 proc idsOf {path} { list [file attributes $path -permissions] [file attributes $path -owner] [file attributes $path -group] }
 # The site written into dir under umask 022 through the command prefix
-# as: the child's first line. Its script by its full path: nsenter's
-# child starts in the root folder.
+# as: the first line the child prints, its errors passed on (in the
+# sanitizer's build, its warnings where /proc has no entry for it). Its
+# script by its full path: nsenter's child starts in the root folder.
 proc write {as dir} {
     set script [file normalize $::kr::script]
-    catch {exec sh -c {umask 022 && exec "$@"} sh {*}$as [info nameofexecutable] $script $dir} out
+    catch {exec sh -c {umask 022 && exec "$@"} sh {*}$as [info nameofexecutable] $script $dir 2>@ stderr} out
     return [lindex [split $out \n] 0]
 }
 
@@ -76,12 +77,23 @@ proc container {how} {
     } sh $how]
     if {$how eq "covered"} {
         lappend prefix {*}[covered]
+    } elseif {$how eq "entered"} {
+        lappend prefix {*}[withoutProc]
     }
     return $prefix
 }
 # A command prefix running its command in a mount namespace of its own
 # whose /proc a tmpfs covers.
-proc covered {} { list unshare --mount sh -c {mount -t tmpfs none /proc && exec "$@"} sh }
+proc covered {} { list unshare --mount sh -c {mount -t tmpfs none /proc && exec "$@"} sh {*}[withoutProc] }
+# A command prefix for a child that sees no /proc of its own: in the
+# sanitizer's build without the leak check, which reads it (and ends the
+# process before its output is written).
+proc withoutProc {} {
+    if {![::t::sanitized]} {
+        return {}
+    }
+    list env ASAN_OPTIONS=[string trimleft [expr {[info exists ::env(ASAN_OPTIONS)] ? $::env(ASAN_OPTIONS) : ""}]:detect_leaks=0 :]
+}
 
 set error "Error during function execution: output file"
 proc unreadCause {what whom map} {
@@ -98,8 +110,15 @@ if {$why ne ""} {
     puts "skipped: the runs in a user namespace: a rootless container's cannot be made here ($why)"
 } else {
     # The map unread: a group or an owner (which root there may give) shown
-    # as the overflow id fails the file, the old file whole.
-    foreach how {covered entered} {
+    # as the overflow id fails the file, the old file whole. Not in the
+    # sanitizer's build: without /proc it cannot tell the bounds of the
+    # process's stack, and the failure's exception, thrown on the view's
+    # own stack, makes it report a stack error there is not.
+    set unread [expr {[::t::sanitized] ? {} : {covered entered}}]
+    if {[::t::sanitized]} {
+        puts "skipped: the runs whose map cannot be read, in the sanitizer's build (it needs /proc for a failing run)"
+    }
+    foreach how $unread {
         foreach {what change name cause} [list \
             "a 640 file of root:www-data" {
                 file attributes [at $dir connect.php] -group www-data -permissions 0640
