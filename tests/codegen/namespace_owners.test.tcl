@@ -17,13 +17,10 @@ if {[exec id -u] != 0} {
     return
 }
 
+# A new folder, of root's alone: the test's other users are root in a
+# namespace, and daemon in a folder it is given.
 set made {}
-proc fresh {} {
-    set dir [exec mktemp -d]
-    file attributes $dir -permissions 0755
-    lappend ::made $dir
-    return $dir
-}
+proc fresh {} { lindex [lappend ::made [exec mktemp -d]] end }
 proc at {dir name} { file join $dir $name }
 # Each file of dir: its name, permissions, owner and group, and its text.
 proc whole {dir} {
