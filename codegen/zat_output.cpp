@@ -365,8 +365,8 @@ struct UnmappedIds {
     bool const everyUser = users == MapSays::every || (users == MapSays::unread && first);
     bool const everyGroup = groups == MapSays::every || (groups == MapSays::unread && first);
     return {everyUser ? uid_t(-1) : uid_t(overflowId("/proc/sys/kernel/overflowuid")),
-            everyGroup ? gid_t(-1) : gid_t(overflowId("/proc/sys/kernel/overflowgid")), !everyUser && users == MapSays::unread,
-            !everyGroup && groups == MapSays::unread};
+            everyGroup ? gid_t(-1) : gid_t(overflowId("/proc/sys/kernel/overflowgid")),
+            !everyUser && users == MapSays::unread, !everyGroup && groups == MapSays::unread};
 }
 
 // Read once for the process, when first needed.
