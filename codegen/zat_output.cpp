@@ -19,6 +19,7 @@
 #include <malloc.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -289,18 +290,43 @@ std::string fileError(char const* name, char const* what)
 constexpr char UID_MAP[] = "/proc/self/uid_map";
 constexpr char GID_MAP[] = "/proc/self/gid_map";
 
-// Whether the map maps every id (4294967295 of them, as the first user
-// namespace's "0 0 4294967295"), or cannot be read.
-[[gnu::cold]] bool mapsEvery(char const* map)
+// What the map says of the ids: that it maps every id (4294967295 of
+// them, as the first user namespace's "0 0 4294967295"), that it does not,
+// or nothing, as it cannot be read (a mount namespace whose /proc is
+// covered, or one of another pid namespace, which has no entry for the
+// process).
+enum class MapSays { every, some, unread };
+
+[[gnu::cold]] MapSays mapSays(char const* map)
 {
     std::FILE* f = std::fopen(map, "re");
     if (!f)
-        return true;
+        return MapSays::unread;
     unsigned long inside = 0, outside = 0, count = 0, all = 0;
     while (std::fscanf(f, "%lu %lu %lu", &inside, &outside, &count) == 3)
         all += count;
     std::fclose(f);
-    return all >= 4294967295ul;
+    return all >= 4294967295ul ? MapSays::every : MapSays::some;
+}
+
+// Whether the kernel tells that the process is in the first user
+// namespace, which maps every id: the namespace its pidfd names
+// (PIDFD_GET_USER_NAMESPACE, Linux 6.11) has the first one's inode number.
+[[gnu::cold]] bool inFirstNamespace()
+{
+    constexpr unsigned long GET_USER_NAMESPACE = _IO(0xFF, 9);
+    constexpr ino_t FIRST_USER_NAMESPACE = 0xEFFFFFFDu;
+    int const pidfd = static_cast<int>(syscall(SYS_pidfd_open, getpid(), 0));
+    if (pidfd < 0)
+        return false;
+    int const ns = ioctl(pidfd, GET_USER_NAMESPACE, 0);
+    close(pidfd);
+    if (ns < 0)
+        return false;
+    struct stat st;
+    bool const first = fstat(ns, &st) == 0 && st.st_ino == FIRST_USER_NAMESPACE;
+    close(ns);
+    return first;
 }
 
 // The kernel's overflow id of the file overflow (/proc/sys/kernel/), 65534
@@ -321,16 +347,26 @@ constexpr char GID_MAP[] = "/proc/self/gid_map";
 // does not map every id (one other than the first). There they stand for
 // any unmapped id, even where the namespace maps the overflow id itself,
 // as a rootless container's does, so they are given to no file. -1, which
-// no file shows, where the namespace maps every id.
+// no file shows, where the namespace maps every id. Where its map cannot
+// be read (unread), an id shown as the overflow id is taken as one it may
+// not map, unless the kernel tells that it is the first namespace.
 struct UnmappedIds {
     uid_t owner;
     gid_t group;
+    bool ownerUnread;
+    bool groupUnread;
 };
 
 [[gnu::cold]] UnmappedIds readUnmappedIds()
 {
-    return {mapsEvery(UID_MAP) ? uid_t(-1) : uid_t(overflowId("/proc/sys/kernel/overflowuid")),
-            mapsEvery(GID_MAP) ? gid_t(-1) : gid_t(overflowId("/proc/sys/kernel/overflowgid"))};
+    MapSays const users = mapSays(UID_MAP);
+    MapSays const groups = mapSays(GID_MAP);
+    bool const first = (users == MapSays::unread || groups == MapSays::unread) && inFirstNamespace();
+    bool const everyUser = users == MapSays::every || (users == MapSays::unread && first);
+    bool const everyGroup = groups == MapSays::every || (groups == MapSays::unread && first);
+    return {everyUser ? uid_t(-1) : uid_t(overflowId("/proc/sys/kernel/overflowuid")),
+            everyGroup ? gid_t(-1) : gid_t(overflowId("/proc/sys/kernel/overflowgid")),
+            !everyUser && users == MapSays::unread, !everyGroup && groups == MapSays::unread};
 }
 
 // Read once for the process, when first needed.
@@ -343,17 +379,20 @@ UnmappedIds const& unmappedIds()
 // What came of giving the temporary file the old file's owner and group:
 // given (the group only, where the owner may not be given or is not
 // known), not given, not the group, which the running user may not give a
-// file, not known, as a group that shows as the overflow id, or refused by
-// the file system, which the user may give them.
-enum class Kept { yes, no, groupRefused, groupUnknown, systemRefused };
+// file, not known, as a group that shows as the overflow id, a group or an
+// owner so shown where the namespace's map could not be read (unread),
+// refused by the file system, which the user may give them, or taken by
+// it with success and not given.
+enum class Kept { yes, no, groupRefused, groupUnknown, groupUnread, ownerUnread, systemRefused, systemIgnored };
 
-// Whether fchown's failure is an id the process may not give a file: one
-// it has no right to (EPERM), or in a user namespace other than the first
-// one it does not map (EINVAL), which no process there may give.
-bool notGiven(int error)
+// fchown's failure (errno): in a user namespace other than the first, an
+// EINVAL as EPERM. The ids asked are ones the namespace maps, as stat
+// shows them, so the kernel's EINVAL for an id it does not map is not the
+// cause: the file system's answer, as its EPERM is.
+int chownError()
 {
     UnmappedIds const& unmapped = unmappedIds();
-    return error == EPERM || (error == EINVAL && (unmapped.owner != uid_t(-1) || unmapped.group != gid_t(-1)));
+    return errno == EINVAL && (unmapped.owner != uid_t(-1) || unmapped.group != gid_t(-1)) ? EPERM : errno;
 }
 
 // Whether the process has the capability cap (one of the first 32) in its
@@ -367,11 +406,12 @@ bool hasCapability(unsigned cap)
 
 // Whether the process may give the temporary file any owner and group its
 // user namespace maps: it has CAP_CHOWN, which holds over a file whose own
-// owner and group the namespace maps (the folder's, as it shows them).
+// owner and group the namespace maps: the folder's owner, as it shows it,
+// and, in a set-group-ID folder of a group the namespace does not map,
+// the group the file gets first (groupFirst).
 [[gnu::cold]] bool mayGiveAway()
 {
-    TempFolder const& f = state.folder;
-    return f.owner != unmappedIds().owner && f.group != gid_t(-1) && hasCapability(CAP_CHOWN);
+    return state.folder.owner != unmappedIds().owner && hasCapability(CAP_CHOWN);
 }
 
 // Whether the process is in the group gid (its effective group or one of
@@ -386,28 +426,56 @@ bool hasCapability(unsigned cap)
     return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
 }
 
+// In a set-group-ID folder of a group the namespace does not map, which
+// the temporary file open as fd takes, CAP_CHOWN does not hold over the
+// file: it first gets a group that its owner may give it, the old file's
+// group gid, or the process's own where it is not in that one.
+[[gnu::cold]] void groupFirst(int fd, gid_t gid)
+{
+    if (fchown(fd, uid_t(-1), gid) != 0)
+        fchown(fd, uid_t(-1), getegid());
+}
+
+// After a chown of the file open as fd that succeeded: whether it has the
+// old file's owner and group (the group alone where groupOnly), or not,
+// as a file system that takes a chown and changes nothing leaves it.
+Kept given(int fd, struct stat const& old, bool groupOnly)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return Kept::no;
+    return st.st_gid == old.st_gid && (groupOnly || st.st_uid == old.st_uid) ? Kept::yes : Kept::systemIgnored;
+}
+
 // Gives the temporary file open as fd the old file's owner and group, or
 // its group only where the process may not give the file away or the
 // owner shows as the overflow id: what it has then (a file system that
 // refuses may have given them). A group that shows as the overflow id is
-// not given; an EPERM where the user may give the file what it asked for
-// is the file system's refusal.
+// not given, nor an owner so shown that the process may give where the
+// namespace's map is unread; an EPERM where the user may give the file
+// what it asked for is the file system's refusal.
 [[gnu::noinline]] Kept keepOwner(int fd, struct stat const& old)
 {
     UnmappedIds const& unmapped = unmappedIds();
     if (old.st_gid == unmapped.group)
-        return Kept::groupUnknown;
+        return unmapped.groupUnread ? Kept::groupUnread : Kept::groupUnknown;
     bool const ownerKnown = old.st_uid != unmapped.owner;
-    if (ownerKnown && fchown(fd, old.st_uid, old.st_gid) == 0)
-        return Kept::yes;
-    int error = ownerKnown ? errno : EPERM;  // an owner not known: as one the process may not give
-    bool const mayGive = ownerKnown && error == EPERM && mayGiveAway();
+    if (!ownerKnown && unmapped.ownerUnread && mayGiveAway())
+        return Kept::ownerUnread;
     TempFolder const& f = state.folder;
-    bool const groupOnly = !mayGive && notGiven(error) && (!ownerKnown || old.st_uid != f.owner);
+    if (f.group == gid_t(-1) && mayGiveAway())
+        groupFirst(fd, old.st_gid);
+    if (ownerKnown && fchown(fd, old.st_uid, old.st_gid) == 0)
+        return given(fd, old, false);
+    int error = ownerKnown ? chownError() : EPERM;  // an owner not known: as one the process may not give
+    bool const mayGive = ownerKnown && error == EPERM && mayGiveAway();
+    bool const groupOnly = !mayGive && error == EPERM && (!ownerKnown || old.st_uid != f.owner);
     if (groupOnly) {
-        if (old.st_gid == f.group || fchown(fd, uid_t(-1), old.st_gid) == 0)
+        if (old.st_gid == f.group)
             return Kept::yes;
-        error = errno;
+        if (fchown(fd, uid_t(-1), old.st_gid) == 0)
+            return given(fd, old, true);
+        error = chownError();
     }
     struct stat st;
     if (fstat(fd, &st) != 0)
@@ -416,9 +484,9 @@ bool hasCapability(unsigned cap)
         return Kept::yes;
     if (mayGive)
         return Kept::systemRefused;
-    if (st.st_gid == old.st_gid || !notGiven(error))
+    if (st.st_gid == old.st_gid || error != EPERM)
         return Kept::no;
-    return error == EPERM && (inGroup(old.st_gid) || mayGiveAway()) ? Kept::systemRefused : Kept::groupRefused;
+    return inGroup(old.st_gid) || mayGiveAway() ? Kept::systemRefused : Kept::groupRefused;
 }
 
 // The name of the system's entry for id (a group's or a user's, as lookup
@@ -444,7 +512,7 @@ std::string unmappedCause(std::string const& what)
 
 // The failure of a file whose group the running user may not give a file,
 // with the cause and what makes a run keep it: root without CAP_CHOWN, or
-// a user who is not in the group.
+// a user who is not in the group (root is not told a run as root).
 [[gnu::cold]] std::string groupRefusedError(char const* name, gid_t gid)
 {
     std::string const group = entryText(gid, &getgrgid_r, &::group::gr_name);
@@ -453,7 +521,7 @@ std::string unmappedCause(std::string const& what)
     return fileError(name, "written") + " Its group " + group + " is one the user " +
            entryText(user, &getpwuid_r, &passwd::pw_name) + " may not give a file" +
            (withoutChown ? " without the capability CAP_CHOWN" : "") + "; a run as a member of " + group +
-           (withoutChown ? ", or with CAP_CHOWN, keeps it." : ", or as root, keeps it.");
+           (withoutChown ? ", or with CAP_CHOWN, keeps it." : user == 0 ? " keeps it." : ", or as root, keeps it.");
 }
 
 // The failure of a file whose group shows as the overflow id, named by
@@ -466,16 +534,30 @@ std::string unmappedCause(std::string const& what)
            " one that maps the file's group, keeps it.";
 }
 
+// The failure of a file whose owner or group (what, an id of whom) shows
+// as the overflow id id where the namespace's map cannot be read, with the
+// cause and what lets it be read.
+[[gnu::cold]] std::string unreadError(char const* name, char const* what, char const* whom, unsigned long id,
+                                      char const* map)
+{
+    return fileError(name, "written") + " Its " + what + " shows as " + std::to_string(id) +
+           ", which a user namespace gives every " + whom + " it does not map, and this namespace's map " + map +
+           " could not be read; a run whose mount namespace has a /proc of its own pid namespace reads it.";
+}
+
 // The failure of a file whose owner and group the user may give it (with
-// CAP_CHOWN, or as a member of its group) but the file system refused.
-[[gnu::cold]] std::string systemRefusedError(char const* name, gid_t gid)
+// CAP_CHOWN, or as a member of its group) but the file system refused, or
+// took with success and did not give (ignored).
+[[gnu::cold]] std::string systemRefusedError(char const* name, gid_t gid, bool ignored)
 {
     std::string const user = entryText(geteuid(), &getpwuid_r, &passwd::pw_name);
     return fileError(name, "written") +
            (mayGiveAway() ? " Its owner and group are ones the user " + user + " may give a file"
                           : " Its group " + entryText(gid, &getgrgid_r, &::group::gr_name) + " is one the user " +
                                 user + " may give a file") +
-           ", but the file system refuses to give it a group or an owner, as NFS's root_squash does.";
+           (ignored ? ", but the file system answers a chown with success and does not change the file, as a mount"
+                      " that ignores chown does."
+                    : ", but the file system refuses to give it a group or an owner, as NFS's root_squash does.");
 }
 
 // The failure of a file whose access ACL (acl, as the file system holds
@@ -868,8 +950,12 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
             throw VLString(groupRefusedError(given, old.st_gid).c_str());
         if (kept == Kept::groupUnknown)
             throw VLString(groupUnknownError(given).c_str());
-        if (kept == Kept::systemRefused)
-            throw VLString(systemRefusedError(given, old.st_gid).c_str());
+        if (kept == Kept::groupUnread)
+            throw VLString(unreadError(given, "group", "group", unmappedIds().group, GID_MAP).c_str());
+        if (kept == Kept::ownerUnread)
+            throw VLString(unreadError(given, "owner", "user", unmappedIds().owner, UID_MAP).c_str());
+        if (kept == Kept::systemRefused || kept == Kept::systemIgnored)
+            throw VLString(systemRefusedError(given, old.st_gid, kept == Kept::systemIgnored).c_str());
         if (aclFailed && oldAcl)
             throw VLString(aclError(given, acl).c_str());
         throw VLString(fileError(given, "written").c_str());
