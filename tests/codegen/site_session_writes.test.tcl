@@ -3,7 +3,7 @@
 # other than root: a sign-out whose store refuses only the old id's
 # pointer (a stand-in of PHP's files handler in the PHP layer, whose write
 # of a session holding the pointer alone answers false, as PHP then warns,
-# or true and stores nothing, as long as the test's file refuse says so),
+# or true and stores nothing), a store that warns naming a session's id,
 # a session file the pool cannot open (mode 0000), a sign-in renewed in the
 # page's error page. The old cookie is signed in after no sign-out, PHP's
 # log holds the site's line naming the store and no session id, and a form
@@ -51,18 +51,35 @@ proc signedIn {} {
 # A glob pattern matching text itself.
 proc literal {text} { string map {\\ \\\\ * \\* ? \\? [ \\[ ] \\]} $text }
 
-set refuse [file join $::site::dir refuse]
-set stand [string map [list @REFUSE@ $refuse] {
-class RefusingStore extends SessionHandler
+# The stand-in store, PHP's files handler while the test's file store
+# exists, as it says: false or true, its write of a session holding the
+# pointer alone answers so and stores nothing; warn, each read warns,
+# naming the session's id.
+set store [file join $::site::dir store]
+set standIn [string map [list @STORE@ $store] {
+class StandInStore extends SessionHandler
 {
+    public function read($id): string|false
+    {
+        if ($this->mode() === 'warn') { trigger_error("reading session $id slowly", E_USER_WARNING); }
+        return parent::read($id);
+    }
     public function write($id, $data): bool
     {
-        if (strncmp($data, 'session_renewed|', 16) === 0 && is_file('@REFUSE@')) { return trim(file_get_contents('@REFUSE@')) === 'true'; }
+        if (strncmp($data, 'session_renewed|', 16) === 0 && in_array($this->mode(), array('false', 'true'), true)) { return $this->mode() === 'true'; }
         return parent::write($id, $data);
     }
+    private function mode()
+    {
+        return is_file('@STORE@') ? trim(file_get_contents('@STORE@')) : '';
+    }
 }
-if (is_file('@REFUSE@')) { session_set_save_handler(new RefusingStore(), false); }
+if (is_file('@STORE@')) { session_set_save_handler(new StandInStore(), false); }
 }]
+proc standIn {mode} {
+    if {$mode eq ""} { file delete $::store; return }
+    set fd [open $::store w]; puts $fd $mode; close $fd
+}
 
 file mkdir $::site::dir
 try {
@@ -71,7 +88,7 @@ try {
     ::site::startDatabase
     ::site::dbinit $site create
     ::site::sql "INSERT INTO city VALUES ('Berlin')"
-    ::fpm::serve [list $site] -user [expr {[::fpm::root] ? "www-data" : ""}] -layer $stand
+    ::fpm::serve [list $site] -user [expr {[::fpm::root] ? "www-data" : ""}] -layer $standIn
     set logged [string length [::fpm::phpLog]]
 
     set old [signedIn]
@@ -88,21 +105,32 @@ try {
 
     # The pointer's write refused by the store (the files handler's stand-in).
     foreach {answers said} {
-        false "session_write_close(): Failed to write session data using user defined save handler. (session.save_path: *, handler: RefusingStore::write)"
+        false "session_write_close(): Failed to write session data using user defined save handler. (session.save_path: *, handler: StandInStore::write)"
         true nichts
     } {
         set old [signedIn]
         lassign [::site::visit signout.php $old] - token id
-        set fd [open $refuse w]; puts $fd $answers; close $fd
+        standIn $answers
         set logged [string length [::fpm::phpLog]]
         set r [::site::request signout.php -cookie $old -post [::site::formFields $token $id {bye now}]]
-        file delete $refuse
+        standIn ""
         ::t::check "a sign-out whose store refuses only the old id's pointer (its write answering $answers): the site's error page, no Set-Cookie, the old cookie not signed in" {
             list [::site::get $r status] [::site::get $r setcookie] [errorPage [::site::get $r body]] [::site::admitted secret.php $old]
         } {500 {} 1 0}
         ::t::match "... PHP's log: the site's line names the store and what it said, none of PHP's own" \
             [list join [::fpm::messages [loggedSince $logged]] \n] "Sitzung nicht zu erneuern: ihr Speicher user meldet $said in *"
     }
+
+    # A store that warns at each read, naming the session's id.
+    set cookie [signedIn]
+    standIn warn
+    set logged [string length [::fpm::phpLog]]
+    set admitted [::site::admitted secret.php $cookie]
+    standIn ""
+    ::t::check "a store that warns at a read: the page served, the visitor signed in" {set admitted} 1
+    ::t::check "... PHP's log: the site's line a read (the page's start and its read-back of the shown form), the store and what it said, the id masked, none of PHP's own" {
+        lsort -unique [::fpm::messages [loggedSince $logged]]
+    } [list "Sitzung mit Warnung: ihr Speicher user meldet reading session \[Kennung\] slowly"]
 
     # A session file that the pool's user cannot open.
     set cookie [signedIn]
