@@ -83,11 +83,7 @@ proc standIn {mode} {
 
 file mkdir $::site::dir
 try {
-    ::cg::shopAnswers
-    set site [::site::generate [writesShop]]
-    ::site::startDatabase
-    ::site::dbinit $site create
-    ::site::sql "INSERT INTO city VALUES ('Berlin')"
+    set site [::site::shopOf [writesShop] Berlin]
     ::fpm::serve [list $site] -user [expr {[::fpm::root] ? "www-data" : ""}] -layer $standIn
     set logged [string length [::fpm::phpLog]]
 
