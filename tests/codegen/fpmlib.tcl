@@ -10,7 +10,7 @@
 # access log, Debian's mime.types and, as root, the user to run as. Each
 # configuration file has serving.md's mode, readable by its owner alone.
 #
-#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE?
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-layer CODE?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
 #       unless given; as root, the workers run as root, or as the user NAME
@@ -25,6 +25,8 @@
 #       turn to the servers s1, s2 ... (nginx server N on 127.0.0.1, with
 #       serving.md's bound and its lines behind a balancer), each checked by a
 #       GET of the site's PAGE every 500 ms and taken out after 2 failed.
+#       With -layer, the installed PHP layer runs CODE after its own (a
+#       test's stand-in of a session store, before any request).
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
@@ -416,7 +418,7 @@ proc ::fpm::serve {folders args} {
     variable port
     variable pools
     variable user
-    set options [dict merge {-store files -children 4 -key "" -user "" -balancer ""} $args]
+    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -layer ""} $args]
     set store [dict get $options -store]
     set balancer [dict get $options -balancer]
     set user [dict get $options -user]
@@ -426,6 +428,11 @@ proc ::fpm::serve {folders args} {
     file mkdir $d/sessions
     if {[root] && $user ne ""} { file attributes $d/sessions -owner $user -group $user }
     installLayer
+    if {[dict get $options -layer] ne ""} {
+        set fd [open [layer] a]
+        puts $fd \n[dict get $options -layer]
+        close $fd
+    }
     if {$store eq "redis"} { startRedis }
     set n 0
     foreach folder $folders {

@@ -153,9 +153,11 @@ proc ::site::generate {s} {
 # The shop (::cg::shopSite, its scripts' answers) generated as
 # ::site::generate, the database started with its tables and the cities:
 # the site's folder.
-proc ::site::shop {args} {
+proc ::site::shop {args} { shopOf [::cg::shopSite] {*}$args }
+# The same of the model s (the shop with a test's additions).
+proc ::site::shopOf {s args} {
     ::cg::shopAnswers
-    set site [generate [::cg::shopSite]]
+    set site [generate $s]
     startDatabase
     dbinit $site create
     sql "INSERT INTO city VALUES [join [lmap city $args { string cat ('$city') }] ,]"

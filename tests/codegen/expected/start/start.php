@@ -26,13 +26,14 @@ set_error_handler($site_error_page = function ($errno, $errstr, $errfile, $errli
          $session_renewed = session_create_id();
          if ($session_values !== null) { if (session_id() !== $session_login[0]) { session_destroy(); } else { session_abort(); } }
          ini_set('session.use_strict_mode', '0');
-         /* Jedes Starten und Schreiben geprüft, die neue Sitzung neu gelesen: hält sie Benutzer und Rollen der Aktion nicht, die Fehlerseite der Site, kein Cookie einer nicht gespeicherten Sitzung, in der alten das Nehmen ohne Antwort */
+         /* Jedes Starten und Schreiben geprüft, beide Sitzungen neu gelesen (PHP meldet ein Schreiben, das der Speicher ablehnte, als Erfolg): hält die alte nicht nur den Verweis oder die neue nicht Benutzer und Rollen der Aktion, die Fehlerseite der Site, kein Cookie einer nicht gespeicherten Sitzung, in der alten weder Benutzer noch Rollen und das Nehmen ohne Antwort */
          error_clear_last(); $session_stored = true;
          if ($session_values === null) { session_id($session_login[0]); $session_stored = session_store('session_start'); $session_values = $_SESSION; session_abort(); }
          session_id($session_renewed); $session_stored = $session_stored && session_store('session_start'); $_SESSION = $session_values; $_SESSION['form_token_before'] = $GLOBALS['form_token_before'] ?? null; $_SESSION['form_token'] = bin2hex(random_bytes(32)); $_SESSION['site_key'] = $GLOBALS['site_key']; $session_stored = $session_stored && session_store('session_write_close');
-         session_id($session_login[0]); $session_stored = $session_stored && session_store('session_start'); $_SESSION = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); $session_stored = $session_stored && session_store('session_write_close');
+         session_id($session_login[0]); $session_stored = $session_stored && session_store('session_start'); $session_pointed = array('session_renewed' => array(is_string($GLOBALS['form_taken'] ?? null) ? $GLOBALS['form_taken'] : '', $session_renewed, time(), hash_hmac('sha256', serialize(array($_GET, $_POST)), $GLOBALS['site_key']), hash_hmac('sha256', serialize(array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null)), $GLOBALS['site_key']))); $_SESSION = $session_pointed; $session_stored = $session_stored && session_store('session_write_close');
+         $session_stored = $session_stored && session_store('session_start') && $_SESSION === $session_pointed; session_abort();
          session_id($session_renewed); $session_stored = $session_stored && session_store('session_start') && array($_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null) === array($session_values['Rollen_liste'] ?? null, $session_values['user_nickname'] ?? null);
-         if (!$session_stored) { $session_failure = 'Sitzung nicht zu erneuern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'); session_unstored(); session_id($session_login[0]); $session_login = null; session_store('session_start'); header_remove('Set-Cookie'); $GLOBALS['site_error_page'](E_USER_ERROR, $session_failure, __FILE__, __LINE__); }
+         if (!$session_stored) { $session_failure = 'Sitzung nicht zu erneuern: ihr Speicher ' . session_module_name() . ' meldet ' . (error_get_last()['message'] ?? 'nichts'); session_unstored(); session_id($session_login[0]); $session_login = null; session_store('session_start'); unset($_SESSION['Rollen_liste'], $_SESSION['user_nickname']); header_remove('Set-Cookie'); $GLOBALS['site_error_page'](E_USER_ERROR, $session_failure, __FILE__, __LINE__); }
       }
       $session_login = array(session_id(), $_SESSION['Rollen_liste'] ?? null, $_SESSION['user_nickname'] ?? null);
    }
@@ -62,10 +63,14 @@ if (!function_exists('process_stat')) {
       return isset($fields[19]) ? array($fields[0], $fields[19]) : null;
    }
 }
-/* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt oder eine Ausnahme wirft (wie RedisException; ihre Meldung dann der letzte Fehler): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte */
+/* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt, eine Ausnahme wirft (wie RedisException) oder beim Schreiben warnt (session_write_close meldet dann trotzdem Erfolg): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte; was der Speicher meldet, jede Kennung einer Sitzung darin (22 und mehr ihrer Zeichen) verdeckt, ist der letzte Fehler, nach einem Erfolg eine Zeile der Site im Log, nie eine Warnung von PHP; was @ unterdrückt oder error_reporting nicht meldet, bleibt ungesagt */
 if (!function_exists('session_store')) {
    function session_store($call) {
-      try { $done = $call(); } catch (Throwable $thrown) { $done = false; @trigger_error(get_class($thrown) . ': ' . $thrown->getMessage(), E_USER_WARNING); }
+      $said = array();
+      set_error_handler(function ($errno, $errstr) use (&$said) { if (error_reporting() & $errno) { $said[] = $errstr; } return true; });
+      try { $done = $call() && ($call !== 'session_write_close' || $said === array()); } catch (Throwable $thrown) { $done = false; $said[] = get_class($thrown) . ': ' . $thrown->getMessage(); } finally { restore_error_handler(); }
+      $said = $said === array() ? '' : preg_replace('/[' . (array('4' => '0-9a-f', '5' => '0-9a-v')[ini_get('session.sid_bits_per_character')] ?? '-,0-9A-Za-z') . ']{22,}/', '[Kennung]', implode('; ', $said));
+      if ($said !== '' && $done) { error_log(log_text('Sitzung mit Warnung: ihr Speicher ' . session_module_name() . ' meldet ' . $said)); } elseif ($said !== '') { @trigger_error($said, E_USER_WARNING); }
       if (!$done) { session_unstored(); }
       return $done;
    }
