@@ -19,25 +19,11 @@ set -u
 exe=$1
 example=$2
 src=$3
+. "$(dirname "$0")/examplelib.sh"
 work=$(mktemp -d)
 isolated=()
-# What a failed run left, by the steps' own record of $db and $web: the
-# servers stopped, each while its id is still that server's (in namespaces
-# of their own they ended with the steps' shell), the database's folder
-# removed.
-cleanup() {
-    local db="" web="" pid
-    [ -f "$work/state" ] && . "$work/state"
-    if [ ${#isolated[@]} -eq 0 ]; then
-        for pid in $web $(cat "$db/mariadb.pid" 2>/dev/null); do
-            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd) kill -KILL "$pid" ;; esac
-        done
-    fi
-    case $db in /tmp/tmp.*) rm -rf "$db" ;; esac
-    rm -rf "$work"
-}
-trap cleanup EXIT
-. "$(dirname "$0")/examplelib.sh"
+# What a failed run left (examplelib.sh's clean_steps), and the work folder.
+trap 'clean_steps "$work"; rm -rf "$work"' EXIT
 
 # The site as scripts/run-example.sh leaves it.
 example_in "$work/run"
@@ -52,18 +38,13 @@ ln -s "$src/share" "$work/tree/share"
 # fails; after each of the set-up it records $db and $web (what to clean up
 # should the test end early), then has the browser send the order, and
 # after the stop records what it left.
-python3 - "$src/README.md" "$work" "$(id -u)" <<'PY'
+python3 - "$(dirname "$0")" "$src/README.md" "$work" "$(id -u)" <<'PY'
 import re, sys
-readme, work, uid = sys.argv[1:]
-text = open(readme, encoding="utf-8").read()
-section = text.split("### The example's site\n", 1)[1].split("\n## ", 1)[0]
-blocks, block = [], []
-for line in section.split("\n") + [""]:
-    if line.startswith("    "):
-        block.append(line[4:])
-    elif block:
-        blocks.append(block)
-        block = []
+sys.path.insert(0, sys.argv[1])
+from doc_steps import as_root, code_blocks, section_of
+readme, work, uid = sys.argv[2:]
+section = section_of(open(readme, encoding="utf-8").read(), "### The example's site", "README")
+blocks = code_blocks(section)
 query = [i for i, b in enumerate(blocks) if any("SELECT * FROM orders" in l for l in b)]
 if len(query) != 1 or query[0] != len(blocks) - 2:
     sys.exit(f"README: want the set-up, the query of the orders and the stop, found blocks {blocks}")
@@ -75,18 +56,7 @@ if len(added) != 1:
     sys.exit(f"README: want one insertion of articles, found {len(added)}")
 setup.insert(added[0] + 1, re.sub(r"VALUES .*\"$", "VALUES ('K\u00e4se', 4.5)\"", setup[added[0]]))
 if uid == "0":
-    said = re.search(r"as root add `--user=root` after `--no-defaults` to `([^`]+)` and `([^`]+)`",
-                     " ".join(section.split()))
-    if not said:
-        sys.exit("README: no word on what root adds")
-    def as_root(line):
-        words = line.split()
-        if words and words[0].rsplit("/", 1)[-1] in said.groups():
-            return line.replace("--no-defaults", "--no-defaults --user=root", 1)
-        return line
-    setup = [as_root(l) for l in setup]
-    if sum("--user=root" in l for l in setup) != 2:
-        sys.exit(f"README: the set-up does not run {' and '.join(said.groups())} once each: {setup}")
+    setup = as_root(setup, section, "README")
 with open(f"{work}/steps.sh", "w", encoding="utf-8") as f:
     f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"' ERR\n")
     for line in setup:
@@ -112,20 +82,10 @@ cat >"$work/visit" <<'JSON'
 JSON
 tr -d '\n' <"$work/visit" >"$work/visit.line" && mv "$work/visit.line" "$work/visit"
 
-# A private loopback and process tree where namespaces are allowed: there
-# the loopback starts down and is brought up first.
-up_loopback='import fcntl, socket, struct
-s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-flags = struct.unpack("16sh22x", fcntl.ioctl(s, 0x8913, struct.pack("16sh22x", b"lo", 0)))[1]
-fcntl.ioctl(s, 0x8914, struct.pack("16sh22x", b"lo", flags | 1))'
-if unshare --net --pid --fork --kill-child true 2>/dev/null; then
-    isolated=(unshare --net --pid --fork --kill-child)
-else
-    echo "no namespaces here: the steps run on the system's loopback"
-fi
-(cd "$work/tree" && unset LANG LANGUAGE $(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p') && STEPS=$work TMPDIR=/tmp BROWSER=$src/tests/codegen/browser.py timeout 300 \
-    "${isolated[@]}" bash -c '{ [ -z "$0" ] || python3 -c "$0"; } && exec bash "$STEPS/steps.sh"' \
-    "${isolated:+$up_loopback}" >"$work/steps.log" 2>&1)
+# A private loopback and process tree where namespaces are allowed; no
+# locale.
+isolation
+(unset LANG LANGUAGE $(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p') && run_steps "$work/tree" "$work" BROWSER=$src/tests/codegen/browser.py)
 check "the steps' shell ends" 0 "$?"
 check "every step of the README succeeds" "" "$(cat "$work/failed" 2>/dev/null)"
 check "the browser sent the order and landed on the thanks" "1 0 http://127.0.0.1:8080/thanks.php?customer=Ada" \
