@@ -37,6 +37,7 @@
 #                            a worker to kill is `exec kill -KILL PID`, a pool
 #                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::checkCookie       behind HAProxy, the cookie of its checks
+#   ::fpm::serverPort N      behind HAProxy, nginx server N's port on 127.0.0.1
 #   ::fpm::redisCli ARGS...  redis-cli of the test's redis, with its password
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
 #                            (pool N's requests, "METHOD URI STATUS"), php
@@ -77,6 +78,7 @@ namespace eval ::fpm {
     variable container 0  ;# whether the key is in the masters' environment alone
     variable redisPassword ""
     variable checkCookie ""
+    variable serverPorts {} ;# behind HAProxy, each nginx server's port
 }
 
 # The code blocks of docs/serving.md, each a list of its lines without their indentation.
@@ -118,6 +120,7 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
         REDISPASSWORD $redisPassword CHECKCOOKIE $checkCookie 192.0.2.10 127.0.0.1] $text
 }
 proc ::fpm::checkCookie {} { return $::fpm::checkCookie }
+proc ::fpm::serverPort {n} { lindex $::fpm::serverPorts [expr {$n - 1}] }
 # A configuration file of the test: its text, readable by its owner alone.
 proc ::fpm::writeConfig {path text} {
     set fd [open $path w 0600]
@@ -482,7 +485,8 @@ proc ::fpm::serve {folders args} {
     if {$balancer eq ""} {
         set port [startNginx $folders]
     } else {
-        set port [startHaproxy [startNginx $folders 1] $balancer]
+        variable serverPorts [startNginx $folders 1]
+        set port [startHaproxy $serverPorts $balancer]
     }
     set ::site::port $port
 }

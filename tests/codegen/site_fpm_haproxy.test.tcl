@@ -7,6 +7,7 @@
 # (127.0.0.2 ...), each clicking at most 4 times a second: under plain
 # load none is answered 503 and every one signs in. The checks store no
 # session and wait for a page held longer than two of their intervals;
+# requests from the balancer's own address are not bounded;
 # one client's requests past the rate answer 503 while another's page is
 # answered; one visitor's sendings of an order held in MariaDB leave
 # another visitor's page answered and no server taken out, the bound's
@@ -84,6 +85,15 @@ try {
     } {{200 503} 1 1 200}
     puts "one client's 120 requests in $seconds s: [llength [lsearch -all -exact $answered 200]] answered 200, at most $most allowed"
     ::t::check "... no server taken out" {servers} {{UP 0} {UP 0}}
+    ::t::check "120 requests from the balancer's own address, as its checks come, straight to a server: none refused" {
+        set port $::site::port
+        set ::site::port [::fpm::serverPort 1]
+        try {
+            lsort -unique [lmap k [lrepeat 120 0] { status [::site::request form.php -cookie [::fpm::checkCookie]] }]
+        } finally {
+            set ::site::port $port
+        }
+    } 200
     set at [list [accessed 1] [accessed 2]]
 
     # Plain load: visitors at once, each signing in and sending orders.
