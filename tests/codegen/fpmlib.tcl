@@ -33,7 +33,8 @@
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
 #   ::fpm::busy N            those of them running a request now (each not
-#                            waiting in accept(), as /proc/PID/syscall says):
+#                            waiting in accept(), as /proc/PID/syscall says);
+#   ::fpm::locked N          those of them waiting for a session's lock (flock()):
 #                            a worker to kill is `exec kill -KILL PID`, a pool
 #                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::checkCookie       behind HAProxy, the cookie of its checks
@@ -164,16 +165,23 @@ proc ::fpm::acceptCall {} {
     switch -- $::tcl_platform(machine) { x86_64 { return 43 } aarch64 { return 202 } }
     error "no accept() call number for $::tcl_platform(machine)"
 }
-proc ::fpm::busy {n} {
-    set accept [acceptCall]
+# flock()'s system call number, in which a worker waits for a session's
+# lock of the files handler.
+proc ::fpm::flockCall {} {
+    switch -- $::tcl_platform(machine) { x86_64 { return 73 } aarch64 { return 32 } }
+    error "no flock() call number for $::tcl_platform(machine)"
+}
+# The workers of pool n in the system call (or, with "not", in any other).
+proc ::fpm::inCall {n call {not ""}} {
     lmap pid [workers $n] {
         if {[catch {open /proc/$pid/syscall} f]} continue
-        set call [lindex [read $f] 0]
+        set now [lindex [read $f] 0]
         close $f
-        if {$call eq $accept} continue
-        set pid
+        if {($now eq $call) eq ($not eq "")} { set pid } else { continue }
     }
 }
+proc ::fpm::busy {n} { inCall $n [acceptCall] not }
+proc ::fpm::locked {n} { inCall $n [flockCall] }
 proc ::fpm::log {name} {
     set d $::site::dir
     switch -glob -- $name {

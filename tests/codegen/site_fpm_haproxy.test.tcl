@@ -33,8 +33,10 @@ proc sessions {} { llength [glob -nocomplain -directory $::site::dir/sessions se
 proc field {server name} { dict get [::fpm::balanced $server] $name }
 # Both servers in, and how often each was taken out so far.
 proc servers {} { lmap s {s1 s2} { list [field $s status] [field $s chkdown] } }
-# The busy workers of the two pools.
+# The busy workers of the two pools, and those waiting for a session's
+# lock (a health check, which may run meanwhile, waits for none).
 proc busy {} { list [llength [::fpm::busy 1]] [llength [::fpm::busy 2]] }
+proc locked {} { list [llength [::fpm::locked 1]] [llength [::fpm::locked 2]] }
 
 set visitors 20
 set orders 20
@@ -127,15 +129,15 @@ try {
         ::site::send 1 form.php -myaddr 127.0.0.2 -timeout 60000 -cookie $cookie -post $fields
         ::site::await 20 "the first sending's insert to wait" { expr {[::site::inserting person] == 1} }
         for {set k 2} {$k <= 8} {incr k} {
-            set before [busy]
+            set before [locked]
             ::site::send $k form.php -myaddr 127.0.0.2 -timeout 60000 -cookie $cookie -post $fields -headers [list X-Forwarded-For 10.0.0.$k]
             ::site::await 20 "sending $k to be answered or to wait" {
-                expr {[info exists ::site::sent($k)] || [::tcl::mathop::+ {*}[busy]] > [::tcl::mathop::+ {*}$before]}
+                expr {[info exists ::site::sent($k)] || [::tcl::mathop::+ {*}[locked]] > [::tcl::mathop::+ {*}$before]}
             }
         }
-        ::t::check "one visitor's 8 sendings of an order held: 2 wait on each server, the other 4 answer 503 at once" {
-            list [busy] [lsort [lmap k {2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [lindex $::site::sent($k) 1] : [continue]} }]]
-        } {{2 2} {503 503 503 503}}
+        ::t::check "one visitor's 8 sendings of an order held: 2 wait on each server (the first at its insert, the others for the session), the other 4 answer 503 at once" {
+            list [lsort [locked]] [::site::inserting person] [lsort [lmap k {2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [lindex $::site::sent($k) 1] : [continue]} }]]
+        } {{1 2} 1 {503 503 503 503}}
         ::t::check "... each 503 with nosniff and no version of nginx" {
             lsort -unique [lmap k {2 3 4 5 6 7 8} {
                 if {![info exists ::site::sent($k)]} continue
