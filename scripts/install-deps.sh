@@ -26,7 +26,8 @@ tests=(curl libxml2-utils chromium chromium-driver strace valgrind acl libcap2-b
 # What docs/serving.md also names, for an operator's
 # machine and not for the tests, which start servers of their own (not
 # installed here): mariadb-server (the database server, started by its
-# package) and socat (for the balancer's admin socket).
+# package), socat (for the balancer's admin socket) and rsyslog (which
+# writes the balancer's log).
 case ${1:-tests} in
     example) packages=("${example[@]}") ;;
     tests) packages=("${example[@]}" "${tests[@]}") ;;

@@ -10,30 +10,38 @@
 # access log, Debian's mime.types and, as root, the user to run as. Each
 # configuration file has serving.md's mode, readable by its owner alone.
 #
-#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-layer CODE?
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-container 1|bare? ?-layer CODE?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
 #       unless given; as root, the workers run as root, or as the user NAME
 #       with the sessions' folder his), nginx, and for -store redis a redis server of the test's
-#       own on a unix socket: the sessions in a folder by serving.md's
-#       pool lines, or in redis by its redis lines. Each configuration
+#       own on a unix socket with serving.md's password: the sessions in a
+#       folder by serving.md's pool lines, or in redis by its redis lines
+#       with the save path of several servers. Each configuration
 #       passes its server's check first (a check of the test each). KEY
-#       defaults to one made by serving.md's command. Call it after
+#       defaults to one made by serving.md's command. With -container 1 the
+#       key is in each master's environment alone, the pool's key line
+#       the one of serving.md's container (with -container bare, none). Call it after
 #       ::site::startDatabase. Sets ::site::port, so ::site::request and
-#       its kin reach the front. With -balancer, HAProxy is the front: its
-#       backend `be` of serving.md's HAProxy lines hands the requests in
-#       turn to the servers s1, s2 ... (nginx server N on 127.0.0.1, with
-#       serving.md's bound and its lines behind a balancer), each checked by a
-#       GET of the site's PAGE every 500 ms and taken out after 2 failed.
+#       its kin reach the front. With -balancer, HAProxy is the front:
+#       serving.md's frontend and backend `be` hand the requests in turn to
+#       the servers s1, s2 (nginx server N on 127.0.0.1, with serving.md's
+#       bound, its lines behind a balancer and its listen line), each
+#       checked by serving.md's check with the cookie its command fetched,
+#       of the site's PAGE in place of the home page, every 500 ms.
 #       With -layer, the installed PHP layer runs CODE after its own (a
 #       test's stand-in of a session store, before any request).
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
 #   ::fpm::busy N            those of them running a request now (each not
-#                            waiting in accept(), as /proc/PID/syscall says):
+#                            waiting in accept(), as /proc/PID/syscall says);
+#   ::fpm::locked N          those of them waiting for a session's lock (flock()):
 #                            a worker to kill is `exec kill -KILL PID`, a pool
 #                            stopped `exec kill -TERM [::fpm::master N]`
+#   ::fpm::checkCookie       behind HAProxy, the cookie of its checks
+#   ::fpm::serverPort N      behind HAProxy, nginx server N's port on 127.0.0.1
+#   ::fpm::redisCli ARGS...  redis-cli of the test's redis, with its password
 #   ::fpm::log NAME          a log's path: fpm-N (pool N's master), access-N
 #                            (pool N's requests, "METHOD URI STATUS"), php
 #                            (PHP's log of the site, serving.md's file),
@@ -70,6 +78,10 @@ namespace eval ::fpm {
     variable user ""      ;# the workers' user as root, or "" for root's own
     variable port 0
     variable statsPort 0  ;# HAProxy's statistics on 127.0.0.1
+    variable container 0  ;# whether the key is in the masters' environment alone
+    variable redisPassword ""
+    variable checkCookie ""
+    variable serverPorts {} ;# behind HAProxy, each nginx server's port
 }
 
 # The code blocks of docs/serving.md, each a list of its lines without their indentation.
@@ -98,14 +110,20 @@ proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
 proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
 # serving.md's lines with the test's values of the operator's own: the
 # key, the site's folder, the pool's socket and the other example paths.
+# The balancer's address is 127.0.0.1, the one HAProxy connects from.
 proc ::fpm::ours {lines {folder -} {pool -}} {
     variable key
+    variable redisPassword
+    variable checkCookie
     regsub -all {(^|[^_[:alnum:]])KEY(?![_[:alnum:]])} [join $lines \n] "\\1$key" text
     string map [list /var/www/shop/current $folder /run/php/php8.2-fpm.sock $pool \
         /usr/local/share/webvl/mysql_compat.php [layer] /run/mysqld/mysqld.sock $::site::sock \
         /mnt/shared/sessions $::site::dir/sessions /var/log/shop $::site::dir/log \
-        tcp://127.0.0.1:6379 unix://[socketPath redis]] $text
+        tcp://127.0.0.1:6379 unix://[socketPath redis] tcp://192.0.2.5:6379 unix://[socketPath redis] \
+        REDISPASSWORD $redisPassword CHECKCOOKIE $checkCookie 192.0.2.10 127.0.0.1] $text
 }
+proc ::fpm::checkCookie {} { return $::fpm::checkCookie }
+proc ::fpm::serverPort {n} { lindex $::fpm::serverPorts [expr {$n - 1}] }
 # A configuration file of the test: its text, readable by its owner alone.
 proc ::fpm::writeConfig {path text} {
     set fd [open $path w 0600]
@@ -149,16 +167,23 @@ proc ::fpm::acceptCall {} {
     switch -- $::tcl_platform(machine) { x86_64 { return 43 } aarch64 { return 202 } }
     error "no accept() call number for $::tcl_platform(machine)"
 }
-proc ::fpm::busy {n} {
-    set accept [acceptCall]
+# flock()'s system call number, in which a worker waits for a session's
+# lock of the files handler.
+proc ::fpm::flockCall {} {
+    switch -- $::tcl_platform(machine) { x86_64 { return 73 } aarch64 { return 32 } }
+    error "no flock() call number for $::tcl_platform(machine)"
+}
+# The workers of pool n in the system call (or, with "not", in any other).
+proc ::fpm::inCall {n call {not ""}} {
     lmap pid [workers $n] {
         if {[catch {open /proc/$pid/syscall} f]} continue
-        set call [lindex [read $f] 0]
+        set now [lindex [read $f] 0]
         close $f
-        if {$call eq $accept} continue
-        set pid
+        if {($now eq $call) eq ($not eq "")} { set pid } else { continue }
     }
 }
+proc ::fpm::busy {n} { inCall $n [acceptCall] not }
+proc ::fpm::locked {n} { inCall $n [flockCall] }
 proc ::fpm::log {name} {
     set d $::site::dir
     switch -glob -- $name {
@@ -197,7 +222,13 @@ proc ::fpm::poolConfig {n children} {
     set pool [readmeBlock {env\[SITE_KEY\] = KEY}]
     if {$store eq "redis"} {
         set pool [concat [lsearch -all -inline -not -glob $pool {php_admin_value\[session.*}] \
-            [readmeBlock {php_admin_value\[session.save_handler\] = redis}]]
+            [lsearch -all -inline -not -glob [readmeBlock {php_admin_value\[session.save_handler\] = redis}] {php_admin_value\[session.save_path\]*}] \
+            [readmeBlock {php_admin_value\[session.save_path\] = "tcp://192.0.2.5:6379*}]]
+    }
+    variable container
+    if {$container ne "0"} {
+        set at [lsearch -exact $pool {env[SITE_KEY] = KEY}]
+        set pool [lreplace $pool $at $at {*}[expr {$container eq "bare" ? {} : [readmeBlock {env\[SITE_KEY\] = $SITE_KEY}]}]]
     }
     variable user
     writeConfig $conf [join [list "\[global\]\npid = $d/fpm-$n.pid\nerror_log = [log fpm-$n]\ndaemonize = no" \
@@ -211,7 +242,8 @@ proc ::fpm::poolConfig {n children} {
 # PHP-FPM with Debian's php.ini for it, as installed (its messages logged,
 # none shown), every kind of message reported, as in the other site tests.
 proc ::fpm::fpm {n args} {
-    list [::site::program php-fpm8.2] {*}[expr {[root] ? "-R" : ""}] -c /etc/php/8.2/fpm/php.ini -d error_reporting=E_ALL \
+    variable container
+    list {*}[expr {$container ne "0" ? [list env SITE_KEY=$::fpm::key] : {}}] [::site::program php-fpm8.2] {*}[expr {[root] ? "-R" : ""}] -c /etc/php/8.2/fpm/php.ini -d error_reporting=E_ALL \
         -y $::site::dir/fpm-$n.conf {*}$args
 }
 # Starts pool n, waiting for its "ready to handle connections".
@@ -261,11 +293,11 @@ proc ::fpm::nginxText {name port bound servers {balanced 0}} {
     append text "    include /etc/nginx/mime.types;\n    default_type application/octet-stream;\n    access_log off;\n"
     append text "    [join [readmeBlock {server_tokens *}] "\n    "]\n"
     foreach t {client_body fastcgi proxy uwsgi scgi} { append text "    ${t}_temp_path $d/$name-$t;\n" }
-    if {$bound} { append text "    [ours [readmeBlock {limit_conn_zone *}]]\n" }
     if {$balanced} {
-        append text "    [join [readmeBlock {set_real_ip_from *}] "\n    "]\n"
+        append text "    [join [split [ours [readmeBlock {map $remote_addr $perclient*}]] \n] "\n    "]\n"
         append text "    log_format addresses '\$remote_addr \$request \$status';\n"
     } else {
+        if {$bound} { append text "    [join [split [ours [readmeBlock {limit_conn_zone $binary_remote_addr *}]] \n] "\n    "]\n" }
         append text "    upstream pools {[join [lmap s $servers { string cat " server unix:[socketPath web[lindex $s 0]];" }] ""] }\n"
         append text "    server { listen 127.0.0.1:$port; location / { proxy_pass http://pools; proxy_set_header Host \$http_host; } }\n"
     }
@@ -279,7 +311,8 @@ proc ::fpm::nginxText {name port bound servers {balanced 0}} {
         }
         append text "    server {\n"
         if {$balanced} {
-            append text "        listen 127.0.0.1:$port;\n        access_log [log nginx-$n] addresses;\n"
+            append text "        [string map [list 192.0.2.1:80 127.0.0.1:$port] [ours [readmeBlock {listen 192.0.2.1:80;}]]]\n"
+            append text "        access_log [log nginx-$n] addresses;\n"
         } else {
             append text "        listen unix:[socketPath web$n];\n"
         }
@@ -332,19 +365,24 @@ proc ::fpm::startNginx {folders {balanced 0}} {
     }
     error "$failure:\n[::site::logTail [log nginx]]"
 }
-# HAProxy's configuration: the front on 127.0.0.1:port, the backend be of
-# serving.md's HAProxy lines handing each request to the next server
-# (s1 on the first of the ports ...), each checked by a GET of page every
-# 500 ms, out after 2 failed checks, back after 2 passed; its statistics
-# on 127.0.0.1:stats.
+# HAProxy's configuration: serving.md's frontend on 127.0.0.1:port and its
+# backend be handing each request to the next server (s1 on the first of
+# the ports ...), each checked by serving.md's check of page every 500 ms;
+# the test's own global and defaults, HAProxy's log on its standard error,
+# its statistics on 127.0.0.1:stats.
 proc ::fpm::haproxyConfig {port stats ports page} {
     set text "global\n    log stderr format raw daemon notice\ndefaults\n    log global\n    mode http\n"
-    append text "    timeout connect 5s\n    timeout client 60s\n    timeout server 60s\n    timeout check 5s\n"
-    append text "frontend front\n    bind 127.0.0.1:$port\n    default_backend be\n"
-    append text "backend be\n    balance roundrobin\n    option httpchk GET /$page\n"
-    append text "    [join [readmeBlock {option forwardfor*}] "\n    "]\n"
+    append text "    timeout connect 5s\n    timeout client 60s\n    timeout server 60s\n"
+    set front [ours [readmeBlock {frontend *}]]
+    if {![regsub -line {^bind :80$} $front "bind 127.0.0.1:$port" front]} { error "docs/serving.md: no bind :80 in HAProxy's frontend" }
+    set servers {}
     set n 0
-    foreach p $ports { append text "    server s[incr n] 127.0.0.1:$p check inter 500ms fall 2 rise 2\n" }
+    foreach p $ports { lappend servers 192.0.2.[incr n]:80 127.0.0.1:$p }
+    set back [string map [list {*}$servers "check inter 2s" "check inter 500ms" /home.php /$page] [ours [readmeBlock {backend be}]]]
+    foreach section [list $front $back] {
+        set lines [split $section \n]
+        append text [lindex $lines 0] \n [join [lmap line [lrange $lines 1 end] { string cat "    " $line }] \n] \n
+    }
     append text "listen stats\n    bind 127.0.0.1:$stats\n    stats enable\n    stats uri /stats\n"
     writeConfig $::site::dir/haproxy.cfg $text
 }
@@ -380,6 +418,11 @@ proc ::fpm::checksPassed {n} {
 # check: its front's port.
 proc ::fpm::startHaproxy {ports page} {
     variable statsPort
+    variable checkCookie
+    set fetch [string map [list http://192.0.2.1/home.php http://127.0.0.1:[lindex $ports 0]/$page] \
+        [ours [readmeBlock {curl * -D - *}]]]
+    set checkCookie [exec bash -c $fetch]
+    if {![regexp {^S[0-9a-f]{20}=[-,0-9a-zA-Z]+$} $checkCookie]} { error "serving.md's command fetched no cookie: '$checkCookie'" }
     for {set try 1} {$try <= 3} {incr try} {
         set port [freePort]
         set statsPort [freePort]
@@ -400,16 +443,26 @@ proc ::fpm::startHaproxy {ports page} {
 }
 # A redis server of the test's own on a unix socket only, keeping nothing.
 proc ::fpm::startRedis {} {
+    variable redisPassword
     set d $::site::dir
     set sock [socketPath redis]
-    set pid [startServer redis $d/redis.out [::site::program redis-server] --port 0 --unixsocket $sock \
-        --unixsocketperm [expr {$::fpm::user ne "" ? 777 : 700}] --save "" --appendonly no --dir $d --logfile [log redis]]
+    if {$redisPassword eq ""} { set redisPassword [exec bash -c [join [readmeBlock "*/dev/urandom*"] \n]] }
+    # serving.md's lines of redis.conf, its bind line naming loopback
+    # addresses; with port 0 redis listens on the unix socket alone.
+    writeConfig $d/redis.conf [join [list [string map {192.0.2.5 127.0.0.2} [ours [readmeBlock {bind 127.0.0.1 192.0.2.5}]]] \
+        [ours [readmeBlock {requirepass REDISPASSWORD}]] "port 0" "unixsocket $sock" \
+        "unixsocketperm [expr {$::fpm::user ne "" ? 777 : 700}]" {save ""} "appendonly no" "dir $d" "logfile [log redis]"] \n]
+    set pid [startServer redis $d/redis.out [::site::program redis-server] $d/redis.conf]
     if {[catch {::site::await 20 "redis to answer" {
         if {![::site::alive $pid]} { error "redis ended" }
-        expr {![catch {exec [::site::program redis-cli] -s $sock ping} pong] && $pong eq "PONG"}
+        expr {![catch {::fpm::redisCli ping} pong] && $pong eq "PONG"}
     }} failure]} {
         error "$failure:\n[::site::logTail [log redis]]"
     }
+}
+
+proc ::fpm::redisCli {args} {
+    exec [::site::program redis-cli] -s [socketPath redis] -a $::fpm::redisPassword --no-auth-warning {*}$args
 }
 
 proc ::fpm::serve {folders args} {
@@ -418,8 +471,10 @@ proc ::fpm::serve {folders args} {
     variable port
     variable pools
     variable user
-    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -layer ""} $args]
+    variable container
+    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -container 0 -layer ""} $args]
     set store [dict get $options -store]
+    set container [dict get $options -container]
     set balancer [dict get $options -balancer]
     set user [dict get $options -user]
     set key [dict get $options -key]
@@ -445,7 +500,8 @@ proc ::fpm::serve {folders args} {
     if {$balancer eq ""} {
         set port [startNginx $folders]
     } else {
-        set port [startHaproxy [startNginx $folders 1] $balancer]
+        variable serverPorts [startNginx $folders 1]
+        set port [startHaproxy $serverPorts $balancer]
     }
     set ::site::port $port
 }
@@ -461,6 +517,7 @@ proc ::fpm::stop {} {
     } }
     foreach {name pid} $servers { if {[::site::alive $pid]} { catch {exec kill -KILL $pid} } }
     set servers {}
+    variable container 0
     variable pools
     for {set n 1} {$n <= $pools} {incr n} { file delete [socketPath fpm$n] [socketPath web$n] }
     file delete [socketPath redis]

@@ -1,15 +1,17 @@
 # The shop's site on two PHP-FPM pools behind nginx with its sessions in
 # redis (php8.2-redis and a redis server of the test's own on a unix
-# socket), from docs/serving.md's lines and its redis lines alone
-# (fpmlib.tcl). A visitor signed in on one pool is signed in on the
-# other; the session's lock keeps a double click of an order held in
+# socket with serving.md's password), from docs/serving.md's lines and
+# its redis lines alone, the save path of several servers (fpmlib.tcl).
+# redis refuses a client without the password. A visitor signed in on one
+# pool is signed in on the other, an order fetched from one and sent to
+# the other is stored once; the session's lock keeps a double click of an order held in
 # MariaDB to one row, and a form shown in a second tab while a sending
 # runs is taken; PHP logs nothing. Every wait is bounded by a condition;
 # the servers are stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 proc status {r} { ::site::get $r status }
-proc redis {args} { exec [::site::program redis-cli] -s [::fpm::socketPath redis] {*}$args }
+proc redis {args} { ::fpm::redisCli {*}$args }
 # How many SETs redis has run: a request waiting for a session's lock
 # tries to set its key, again and again.
 proc sets {} {
@@ -54,6 +56,17 @@ try {
         list [status $r] [::site::get $r location] [::site::admitted secret.php $admin] [::site::admitted secret.php $admin]
     } {303 ./secret.php 1 1}
     ::t::true "... its session is in redis" { expr {[llength [redis --scan --pattern PHPREDIS_SESSION:*]] > 0} }
+    ::t::match "redis refuses a client without serving.md's password" {
+        exec [::site::program redis-cli] -s [::fpm::socketPath redis] get x 2>@1
+    } "NOAUTH*"
+    set offset [list [file size [::fpm::log access-1]] [file size [::fpm::log access-2]]]
+    lassign [::site::visit form.php $admin] - token id
+    set r [::site::request form.php -cookie $admin -post [::site::orderFields $token $id Across]]
+    ::t::check "an order fetched from one pool and sent to the other: taken, stored once" {
+        list [status $r] [::site::get $r location] [::site::rows Across] [lsort [lmap n {1 2} {
+            lmap request {"GET /form.php" "POST /form.php"} { ::fpm::served $n $request [lindex $offset [expr {$n - 1}]] }
+        }]]
+    } {303 ./list.php?added=Across 1 {{0 1} {1 0}}}
 
     lassign [::site::visit form.php $admin] - token id
     set ::order [::site::orderFields $token $id Twice]

@@ -70,7 +70,7 @@ proc servesAgain {what name} {
         [list 200 [list 303 ./list.php?added=$name] 1]
 }
 
-proc redisCli {args} { exec [::site::program redis-cli] -s [::fpm::socketPath redis] {*}$args }
+proc redisCli {args} { ::fpm::redisCli {*}$args }
 # The longest serving.md's redis lines let a request wait for a session's
 # lock, in ms: lock_retries tries lock_wait_time microseconds apart.
 proc lockBound {} {

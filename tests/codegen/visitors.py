@@ -2,12 +2,13 @@
 """Visitors of the shop's site at once, each from a loopback address of
 his own, as visitors behind a balancer reach it from their own machines.
 
-    visitors.py PORT VISITORS ORDERS
+    visitors.py PORT VISITORS ORDERS [GAP]
 
 Visitor i (from 0) sends from 127.0.0.(2 + i): he signs in as Admin
 (signin.php, its form sent back), is let into secret.php, then fetches
 the order form (form.php) and sends an order, ORDERS times, each request
-on a connection of its own, one after the other. Every answer is a line
+on a connection of its own, one after the other, each at least GAP
+seconds (default 0) after the one before, as a person clicks. Every answer is a line
 "ADDRESS METHOD PATH STATUS"; each visitor's last line is "ADDRESS signed
 1" when he was let into secret.php, else "ADDRESS signed 0". A request
 that gets no answer within 30 s is a line with the status 0.
@@ -16,6 +17,7 @@ import http.client
 import re
 import sys
 import threading
+import time
 import urllib.parse
 
 TOKEN = re.compile(r"name='form_token' value='([0-9a-f]*)'")
@@ -30,11 +32,14 @@ def say(line):
 
 
 class Visitor:
-    def __init__(self, port, address):
+    def __init__(self, port, address, gap):
         self.port, self.address, self.cookie = port, address, ""
+        self.gap, self.last = gap, 0.0
 
     def request(self, method, path, fields=None):
         """The answer's status and body; the session's cookie kept."""
+        time.sleep(max(0.0, self.last + self.gap - time.monotonic()))
+        self.last = time.monotonic()
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=30, source_address=(self.address, 0))
         headers = {"Cookie": self.cookie} if self.cookie else {}
         body = None
@@ -75,7 +80,9 @@ class Visitor:
 
 def main():
     port, visitors, orders = (int(a) for a in sys.argv[1:4])
-    threads = [threading.Thread(target=Visitor(port, f"127.0.0.{2 + i}").visit, args=(orders, i)) for i in range(visitors)]
+    gap = float(sys.argv[4]) if len(sys.argv) > 4 else 0.0
+    threads = [threading.Thread(target=Visitor(port, f"127.0.0.{2 + i}", gap).visit, args=(orders, i))
+               for i in range(visitors)]
     for t in threads:
         t.start()
     for t in threads:
