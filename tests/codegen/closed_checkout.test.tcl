@@ -78,6 +78,6 @@ foreach name $others {
     # Its failures, then the end of what it printed.
     ::t::check "$name passes there" {
         expr {[regexp {^[0-9]+ passed, 0 failed$} [lindex $lines end]] ? "passed" : [join [concat \
-            [lsearch -all -inline -glob $lines FAIL*] [lsearch -all -inline -not -glob [lrange $lines end-15 end] FAIL*]] \n]}
+            [lsearch -all -inline -glob $lines FAIL*] [lsearch -all -inline -not -glob [lrange $lines end-30 end] FAIL*]] \n]}
     } passed
 }
