@@ -28,6 +28,14 @@ proc field {server name} { dict get [::fpm::balanced $server] $name }
 proc servers {} { lmap s {s1 s2} { list [field $s status] [field $s chkdown] } }
 # The busy workers of the two pools.
 proc busy {} { list [llength [::fpm::busy 1]] [llength [::fpm::busy 2]] }
+# The same once they are want, at most 10 s: a worker answering one of
+# HAProxy's checks is busy for a moment beside those that wait. The last
+# count.
+proc settled {want} {
+    set now [busy]
+    catch { ::site::await 10 "the pools' busy workers to be $want" { expr {[set now [busy]] eq $want} } }
+    return $now
+}
 
 set visitors 20
 set orders 20
@@ -77,7 +85,7 @@ try {
             }
         }
         ::t::check "one visitor's 8 sendings of an order held: 2 wait on each server, the other 4 answer 503 at once" {
-            list [busy] [lsort [lmap k {2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [lindex $::site::sent($k) 1] : [continue]} }]]
+            list [settled {2 2}] [lsort [lmap k {2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [lindex $::site::sent($k) 1] : [continue]} }]]
         } {{2 2} {503 503 503 503}}
         ::t::check "... each 503 with nosniff and no version of nginx" {
             lsort -unique [lmap k {2 3 4 5 6 7 8} {
