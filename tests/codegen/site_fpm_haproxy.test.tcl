@@ -78,10 +78,13 @@ try {
         ::site::send 1 form.php -myaddr 127.0.0.2 -timeout 60000 -cookie $cookie -post $fields
         ::site::await 20 "the first sending's insert to wait" { expr {[::site::inserting person] == 1} }
         for {set k 2} {$k <= 8} {incr k} {
-            set before [busy]
+            # The sendings waiting so far, each in a worker: those not
+            # answered. A worker answering a check of HAProxy's is busy
+            # beside them for a moment.
+            set waiting [llength [lmap j [lrange {1 2 3 4 5 6 7} 0 $k-2] { expr {[info exists ::site::sent($j)] ? [continue] : $j} }]]
             ::site::send $k form.php -myaddr 127.0.0.2 -timeout 60000 -cookie $cookie -post $fields -headers [list X-Forwarded-For 10.0.0.$k]
             ::site::await 20 "sending $k to be answered or to wait" {
-                expr {[info exists ::site::sent($k)] || [::tcl::mathop::+ {*}[busy]] > [::tcl::mathop::+ {*}$before]}
+                expr {[info exists ::site::sent($k)] || [::tcl::mathop::+ {*}[busy]] > $waiting}
             }
         }
         ::t::check "one visitor's 8 sendings of an order held: 2 wait on each server, the other 4 answer 503 at once" {
