@@ -38,6 +38,8 @@ proc fresh {} {
     return $dir
 }
 proc at {dir name} { file join $dir $name }
+# The child run from a copy that the other users running it may read.
+::kr::copy [fresh]
 # The permissions, owner, group and access ACL of each of the files.
 proc attrs {args} {
     set acls [exec getfacl --omit-header --absolute-names --no-effective -- {*}$args]
@@ -52,7 +54,7 @@ proc attrsOf {dir} { attrs {*}[lmap name $::siteFiles { at $dir $name }] }
 proc run {mask dir args} { runIn [expr {[llength $args] ? [list setpriv {*}$args] : {}}] $mask $dir }
 # The same, the child run through the command prefix as.
 proc runIn {as mask dir} {
-    catch {exec sh -c {umask "$1" && shift && exec "$@"} sh $mask {*}$as [info nameofexecutable] $::kr::script $dir} out
+    catch {exec sh -c {umask "$1" && shift && exec "$@"} sh $mask {*}$as {*}$::kr::command $dir} out
     return [lindex [split $out \n] 0]
 }
 # The site written into dir through the command prefix as, beside cp by

@@ -29,13 +29,13 @@ proc loggedSince {logged {path ""}} {
 
 # Serves the site as ::site::startWeb does, but as the user nobody in a
 # mount namespace of its own whose /proc hides other users' processes, with
-# its sessions and log in the folder hidden; the requests go to it from
-# now on. The server's pid.
+# its sessions, log and a copy of the mysql_* layer in the folder hidden;
+# the requests go to it from now on. The server's pid.
 proc startHidden {site hidden} {
     set printed [file join $hidden php.out]
     set pid [exec unshare --mount sh -c {mount -t proc -o hidepid=2 proc /proc && exec "$@"} sh \
         setpriv --reuid=65534 --regid=65534 --clear-groups [::site::program php] -S 127.0.0.1:0 -t $site \
-        {*}[::site::phpOptions] -d session.save_path=$hidden/sessions -d display_errors=0 -d log_errors=1 \
+        {*}[::site::phpOptions $hidden] -d session.save_path=$hidden/sessions -d display_errors=0 -d log_errors=1 \
         -d error_log=$hidden/php-errors.log >& $printed &]
     lappend ::site::pids php $pid
     set listening {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started}

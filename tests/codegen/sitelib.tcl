@@ -133,12 +133,20 @@ proc ::site::startDatabase {} {
     exec timeout 20 [program mariadb] --no-defaults --socket=$sock -u root -e "CREATE DATABASE shop"
 }
 
-# The PHP options of the site: the mysql_* layer, the database's socket, every error.
-proc ::site::phpOptions {} {
+# The PHP options of the site: the mysql_* layer, the database's socket,
+# every error. With a folder, the layer is a copy made there that every
+# user may read: a server run as another user reads it, also when the
+# checkout lies in a folder only its owner may enter.
+proc ::site::phpOptions {{folder ""}} {
     variable here
     variable sock
-    list -d auto_prepend_file=[file normalize [file join $here .. .. share php mysql_compat.php]] -d mysqli.default_socket=$sock \
-        -d error_reporting=E_ALL
+    set layer [file normalize [file join $here .. .. share php mysql_compat.php]]
+    if {$folder ne ""} {
+        file copy -force $layer $folder
+        set layer [file join $folder [file tail $layer]]
+        file attributes $layer -permissions 0644
+    }
+    list -d auto_prepend_file=$layer -d mysqli.default_socket=$sock -d error_reporting=E_ALL
 }
 # Generates the site of the model s (::cg::site) into the folder site of
 # the run's directory, a check of the test: the folder.

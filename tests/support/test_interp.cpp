@@ -12,6 +12,12 @@
 
 namespace vltest {
 
+char const* supportDir()
+{
+    char const* dir = std::getenv("WEBVL_TEST_SUPPORT_DIR");
+    return dir && *dir ? dir : WEBVL_TEST_SUPPORT_DIR;
+}
+
 Tcl_Interp* interpreter(char const* argv0)
 {
     static Tcl_Interp* interp = nullptr;
@@ -25,7 +31,7 @@ Tcl_Interp* interpreter(char const* argv0)
         std::fprintf(stderr, "test interpreter: %s\n", Tcl_GetStringResult(interp));
         std::exit(2);
     }
-    Tcl_SetVar(interp, "::testSupportDir", WEBVL_TEST_SUPPORT_DIR, TCL_GLOBAL_ONLY);
+    Tcl_SetVar(interp, "::testSupportDir", supportDir(), TCL_GLOBAL_ONLY);
     // Whether the system runs under AddressSanitizer, as the system itself
     // tells it: gcc links the sanitizer's library, clang links it in.
     Tcl_SetVar(interp, "::testSanitized", WEBVL_ASAN ? "1" : "0", TCL_GLOBAL_ONLY);

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
         Tcl_ListObjAppendElement(nullptr, args, Tcl_NewStringObj(argv[i], -1));
     Tcl_SetVar2Ex(interp, "argv", nullptr, args, TCL_GLOBAL_ONLY);
     Tcl_SetVar(interp, "argv0", argv[1], TCL_GLOBAL_ONLY);
-    std::string lib = std::string(WEBVL_TEST_SUPPORT_DIR) + "/testlib.tcl";
+    std::string lib = std::string(vltest::supportDir()) + "/testlib.tcl";
     if (evalUtf8File(interp, lib) != TCL_OK || evalUtf8File(interp, argv[1]) != TCL_OK) {
         std::fprintf(stderr, "%s\n", Tcl_GetVar(interp, "errorInfo", TCL_GLOBAL_ONLY));
         std::printf("0 passed, 1 failed\n");
