@@ -515,7 +515,8 @@ proc ::fpm::stop {} {
     catch { ::site::await 10 "the servers to stop" {
         expr {![llength [lmap {name pid} $::fpm::servers { expr {[::site::alive $pid] ? $pid : [continue]} }]]}
     } }
-    foreach {name pid} $servers { if {[::site::alive $pid]} { catch {exec kill -KILL $pid} } }
+    # A server still running: its children first, which would outlive it.
+    foreach {name pid} $servers { if {[::site::alive $pid]} { catch {exec pkill -KILL -P $pid}; catch {exec kill -KILL $pid} } }
     set servers {}
     variable container 0
     variable pools
