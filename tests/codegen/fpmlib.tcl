@@ -183,7 +183,19 @@ proc ::fpm::inCall {n call {not ""}} {
     }
 }
 proc ::fpm::busy {n} { inCall $n [acceptCall] not }
-proc ::fpm::locked {n} { inCall $n [flockCall] }
+# The workers of pool n waiting in flock(); with a session's id, only
+# those waiting for that session's file (flock's first argument its
+# descriptor), so that a check waiting for its own session is not counted.
+proc ::fpm::locked {n {session ""}} {
+    lmap pid [inCall $n [flockCall]] {
+        if {$session eq ""} { set pid; continue }
+        if {[catch {open /proc/$pid/syscall} f]} continue
+        set fd [expr {[lindex [read $f] 1]}]
+        close $f
+        if {[catch {file readlink /proc/$pid/fd/$fd} path] || [file tail $path] ne "sess_$session"} continue
+        set pid
+    }
+}
 proc ::fpm::log {name} {
     set d $::site::dir
     switch -glob -- $name {

@@ -33,10 +33,11 @@ proc sessions {} { llength [glob -nocomplain -directory $::site::dir/sessions se
 proc field {server name} { dict get [::fpm::balanced $server] $name }
 # Both servers in, and how often each was taken out so far.
 proc servers {} { lmap s {s1 s2} { list [field $s status] [field $s chkdown] } }
-# The busy workers of the two pools, and those waiting for a session's
-# lock (a health check, which may run meanwhile, waits for none).
+# The busy workers of the two pools, and those waiting for the lock of
+# the session of the id (the checks share one session, so a check may wait
+# for another's).
 proc busy {} { list [llength [::fpm::busy 1]] [llength [::fpm::busy 2]] }
-proc locked {} { list [llength [::fpm::locked 1]] [llength [::fpm::locked 2]] }
+proc locked {{session ""}} { list [llength [::fpm::locked 1 $session]] [llength [::fpm::locked 2 $session]] }
 
 set visitors 20
 set orders 20
@@ -123,20 +124,21 @@ try {
     set r [::site::request form.php -myaddr 127.0.0.2]
     ::t::check "nginx's answers behind HAProxy name no version" {::site::header $r server} nginx
     lassign [::site::visit form.php "" form1] cookie token id
+    set held [::site::cookieValue $cookie]
     set fields [::site::orderFields $token $id Gehalten]
     set db [::site::lockTable person]
     try {
         ::site::send 1 form.php -myaddr 127.0.0.2 -timeout 60000 -cookie $cookie -post $fields
         ::site::await 20 "the first sending's insert to wait" { expr {[::site::inserting person] == 1} }
         for {set k 2} {$k <= 8} {incr k} {
-            set before [locked]
+            set before [locked $held]
             ::site::send $k form.php -myaddr 127.0.0.2 -timeout 60000 -cookie $cookie -post $fields -headers [list X-Forwarded-For 10.0.0.$k]
             ::site::await 20 "sending $k to be answered or to wait" {
-                expr {[info exists ::site::sent($k)] || [::tcl::mathop::+ {*}[locked]] > [::tcl::mathop::+ {*}$before]}
+                expr {[info exists ::site::sent($k)] || [::tcl::mathop::+ {*}[locked $held]] > [::tcl::mathop::+ {*}$before]}
             }
         }
         ::t::check "one visitor's 8 sendings of an order held: 2 wait on each server (the first at its insert, the others for the session), the other 4 answer 503 at once" {
-            list [lsort [locked]] [::site::inserting person] [lsort [lmap k {2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [lindex $::site::sent($k) 1] : [continue]} }]]
+            list [lsort [locked $held]] [::site::inserting person] [lsort [lmap k {2 3 4 5 6 7 8} { expr {[info exists ::site::sent($k)] ? [lindex $::site::sent($k) 1] : [continue]} }]]
         } {{1 2} 1 {503 503 503 503}}
         ::t::check "... each 503 with nosniff and no version of nginx" {
             lsort -unique [lmap k {2 3 4 5 6 7 8} {
