@@ -391,8 +391,9 @@ enum class Kept { yes, no, groupRefused, groupUnknown, groupUnread, ownerUnread,
 // cause: the file system's answer, as its EPERM is.
 int chownError()
 {
+    int const error = errno;  // before anything that may set it
     UnmappedIds const& unmapped = unmappedIds();
-    return errno == EINVAL && (unmapped.owner != uid_t(-1) || unmapped.group != gid_t(-1)) ? EPERM : errno;
+    return error == EINVAL && (unmapped.owner != uid_t(-1) || unmapped.group != gid_t(-1)) ? EPERM : error;
 }
 
 // Whether the process has the capability cap (one of the first 32) in its

@@ -36,7 +36,7 @@
 #   ::fpm::workers N         the pids of pool N's workers now
 #   ::fpm::busy N            those of them running a request now (each not
 #                            waiting in accept(), as /proc/PID/syscall says);
-#   ::fpm::locked N          those of them waiting for a session's lock (flock()):
+#   ::fpm::locked N ID       those of them waiting for the lock of session ID (flock()):
 #                            a worker to kill is `exec kill -KILL PID`, a pool
 #                            stopped `exec kill -TERM [::fpm::master N]`
 #   ::fpm::checkCookie       behind HAProxy, the cookie of its checks
@@ -183,12 +183,11 @@ proc ::fpm::inCall {n call {not ""}} {
     }
 }
 proc ::fpm::busy {n} { inCall $n [acceptCall] not }
-# The workers of pool n waiting in flock(); with a session's id, only
-# those waiting for that session's file (flock's first argument its
-# descriptor), so that a check waiting for its own session is not counted.
-proc ::fpm::locked {n {session ""}} {
+# The workers of pool n waiting in flock() for the file of the session
+# of the id (flock's first argument its descriptor), so that a check
+# waiting for its own session is not counted.
+proc ::fpm::locked {n session} {
     lmap pid [inCall $n [flockCall]] {
-        if {$session eq ""} { set pid; continue }
         if {[catch {open /proc/$pid/syscall} f]} continue
         set fd [expr {[lindex [read $f] 1]}]
         close $f

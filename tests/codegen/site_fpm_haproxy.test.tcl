@@ -37,7 +37,7 @@ proc servers {} { lmap s {s1 s2} { list [field $s status] [field $s chkdown] } }
 # the session of the id (the checks share one session, so a check may wait
 # for another's).
 proc busy {} { list [llength [::fpm::busy 1]] [llength [::fpm::busy 2]] }
-proc locked {{session ""}} { list [llength [::fpm::locked 1 $session]] [llength [::fpm::locked 2 $session]] }
+proc locked {session} { list [llength [::fpm::locked 1 $session]] [llength [::fpm::locked 2 $session]] }
 
 set visitors 20
 set orders 20
