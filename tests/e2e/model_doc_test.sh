@@ -84,7 +84,6 @@ refused = re.search(r"PHP's log gets \"([^\"]+)\"", " ".join(password.split()))
 if len(made) != 1 or len(waits) != 1 or not pool or not refused:
     sys.exit("docs/model.md: want the club's password part to give one line that makes a hash, "
              "a pool line and the log's line of a refused sign-in")
-open(f"{work}/refused", "w", encoding="utf-8").write(refused.group(1) + "\n")
 # Both passwords against the site: the document's and the operator's.
 visit = 'timeout 120 python3 "$STEPS/visit.py" Ann "open sesame" Cleo "Sesam, oeffne dich"'
 logged = 'grep -cF %s "$1" || true' % shlex.quote(refused.group(1))
@@ -93,7 +92,8 @@ logged = 'grep -cF %s "$1" || true' % shlex.quote(refused.group(1))
 # the document's pool line, each master with the operator's hash in its
 # environment; the web server's line with the variable unset, empty and
 # the operator's hash. The last stays up for the document's stop.
-state_line = 'echo "db=${db:-} web=${web:-} run=${run:-}" >"$STEPS/state"'
+# After each step: what to clean up should the test end early.
+state = 'echo "db=${db:-} web=${web:-} run=${run:-}" >"$STEPS/state"\n'
 variants = ["operator=$(printf '%s\\n' 'Sesam, oeffne dich' | {\n" + "\n".join(made[0]) + "\n})",
             "kill $web; wait $web || true"]
 for name, pool_line in (("pool-hash", '"env[CLUB_PASSWORD_HASH] = $operator"'),
@@ -104,7 +104,7 @@ for name, pool_line in (("pool-hash", '"env[CLUB_PASSWORD_HASH] = $operator"'),
                  "fpm_down"]
 for name, prefix in (("unset", "env -u CLUB_PASSWORD_HASH "), ("empty", "CLUB_PASSWORD_HASH= "),
                      ("operator", "CLUB_PASSWORD_HASH=$operator ")):
-    variants += [prefix + given.group(1), waits[0], state_line,
+    variants += [prefix + given.group(1), waits[0], state.rstrip("\n"),
                  f'{visit} >"$STEPS/visited-{name}" 2>&1',
                  f'logged $db/php.log >"$STEPS/logged-{name}"']
     if name != "operator":
@@ -154,7 +154,6 @@ procs = [b for b in code_blocks(needs) if b[0].startswith("proc emptyLists")]
 if len(procs) != 1:
     sys.exit("docs/model.md: want one block of the procedure emptyLists")
 open(f"{work}/emptyLists.tcl", "w", encoding="utf-8").write("\n".join(procs[0]) + "\n")
-state = 'echo "db=${db:-} web=${web:-} run=${run:-}" >"$STEPS/state"\n'
 with open(f"{work}/steps.sh", "w", encoding="utf-8") as f:
     f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"' ERR\n")
     f.write('logged() { %s; }\n' % logged)
