@@ -52,7 +52,7 @@ fcntl.ioctl(s, 0x8914, struct.pack("16sh22x", b"lo", flags | 1))'
         "${isolated:+$up_loopback}" >"$steps/steps.log" 2>&1)
 }
 # What a failed run of the steps left, by their own record (STEPS-DIR/state:
-# db=, web= and run=): the servers stopped, each while its id is still that
+# db=, web= (the web servers' pids) and run=): the servers stopped, each while its id is still that
 # server's (in namespaces of their own they ended with the steps' shell),
 # the folders of the database and of the run removed.
 clean_steps() { # steps-dir
@@ -60,7 +60,7 @@ clean_steps() { # steps-dir
     [ -f "$1/state" ] && . "$1/state"
     if [ ${#isolated[@]} -eq 0 ]; then
         for pid in $web $(cat "$db/mariadb.pid" 2>/dev/null); do
-            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd) kill -KILL "$pid" ;; esac
+            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd|nginx) kill -KILL "$pid" ;; esac
         done
     fi
     for dir in "$db" "$run"; do
