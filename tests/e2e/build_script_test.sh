@@ -8,10 +8,7 @@ set -u
 root=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1 (${BASH_SOURCE[0]##*/}:${BASH_LINENO[0]}): expected <$2>, got <$3>"; fi
-}
+. "$(dirname "$0")/checklib.sh"
 
 mkdir "$work/src"
 tar -C "$root" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$work/src" -xf -
