@@ -70,17 +70,22 @@ def command_twice(model):
     return make
 
 
-def wrapper_twice(text):
-    body, line, first = again(text, "vlAccess")
-    name = section_rows(text, "vlAccess")[2][0][1].split("\t")
-    return body, "callbacks.tbl:%d: %s(%s) stands twice (callbacks.tbl:%d)" % (
-        line, name[0], "" if name[1] == "-" else name[1], first)
+def twice(section, message):
+    """The section's first row standing again at its end; message(new
+    line, first line, the row's fields) is the expected fault."""
+    def make(text):
+        body, line, first = again(text, section)
+        return body, message(line, first, section_rows(text, section)[2][0][1].split("\t"))
+    return make
 
 
-def list_slot_twice(text):
-    body, line, first = again(text, "lists")
-    view, owner = section_rows(text, "lists")[2][0][1].split("\t")[:2]
-    return body, "distributed_lists.tbl:%d: %s %s twice (distributed_lists.tbl:%d)" % (line, view, owner, first)
+def added(section, row, message):
+    """The row standing at the section's end; message names its line."""
+    def make(text):
+        _, header, _ = section_rows(text, section)
+        body, line = appended(text, section, header, row)
+        return body, message % line
+    return make
 
 
 def unused_style(text):
@@ -99,37 +104,6 @@ def overlapping_marks(text):
         line, hi, lo, hi, first)
 
 
-def role_twice(text):
-    body, line, first = again(text, "attributes")
-    owner, role = section_rows(text, "attributes")[2][0][1].split("\t")[:2]
-    return body, "model.tbl:%d: the role %s stands twice in the attribute list of %s (model.tbl:%d)" % (
-        line, role, owner, first)
-
-
-def instance_without_element(text):
-    _, header, _ = section_rows(text, "lists")
-    body, line = appended(text, "lists", header, "Lonely\t-")
-    return body, "ptr_lists.tbl:%d: an instance needs a name and an element type" % line
-
-
-def template_twice(text):
-    body, line, first = again(text, "templates")
-    name = section_rows(text, "templates")[2][0][1].split("\t")[0]
-    return body, "templates.tbl:%d: template %s twice (templates.tbl:%d)" % (line, name, first)
-
-
-def unknown_child(text):
-    _, header, _ = section_rows(text, "builders")
-    body, line = appended(text, "builders", header, "Root\tkitView\tname nope")
-    return body, "model.tbl:%d: builder of Root in kitView: unknown child 'nope'" % line
-
-
-def view_without_grammar(text):
-    _, header, _ = section_rows(text, "views")
-    body, line = appended(text, "views", header, "kitLostView\tRoot")
-    return body, "model.tbl:%d: view kitLostView has no grammar table" % line
-
-
 def reference_unended(text):
     end = next(line for line in lines_of(text) if line.startswith("<!-- The end of the reference"))
     body = text.replace(end + "\n", "", 1)
@@ -144,15 +118,26 @@ def cases(root):
          ["tclinterface/commands.tbl", "model/model.tbl"], missing_column),
         ("a generic command named as a type's", "commands",
          ["tclinterface/commands.tbl", "model/model.tbl"], command_twice(model)),
-        ("a call-back wrapper twice", "callbacks", ["viewcore/callbacks/callbacks.tbl"], wrapper_twice),
-        ("a list slot twice", "distributed_lists", ["viewcore/layout/distributed_lists.tbl"], list_slot_twice),
+        ("a call-back wrapper twice", "callbacks", ["viewcore/callbacks/callbacks.tbl"], twice(
+            "vlAccess", lambda line, first, f: "callbacks.tbl:%d: %s(%s) stands twice (callbacks.tbl:%d)"
+            % (line, f[0], "" if f[1] == "-" else f[1], first))),
+        ("a list slot twice", "distributed_lists", ["viewcore/layout/distributed_lists.tbl"], twice(
+            "lists", lambda line, first, f: "distributed_lists.tbl:%d: %s %s twice (distributed_lists.tbl:%d)"
+            % (line, f[0], f[1], first))),
         ("a style no figure uses", "drawings", ["viewcore/drawing/drawings.tbl"], unused_style),
         ("overlapping mark ranges", "letter_forms", ["codegen/letter_forms.tbl"], overlapping_marks),
-        ("a role twice in a type", "model", ["model/model.tbl"], role_twice),
-        ("a pointer list without its element type", "ptrlist", ["codegen/ptr_lists.tbl"], instance_without_element),
-        ("a text template twice", "zat_templates", ["codegen/templates.tbl"], template_twice),
-        ("a builder's unknown child", "viewtree", ["%s/model.tbl" % KIT] + kit, unknown_child),
-        ("a view without its grammar", "viewtree", ["%s/model.tbl" % KIT] + kit, view_without_grammar),
+        ("a role twice in a type", "model", ["model/model.tbl"], twice(
+            "attributes", lambda line, first, f: "model.tbl:%d: the role %s stands twice in the attribute list"
+            " of %s (model.tbl:%d)" % (line, f[1], f[0], first))),
+        ("a pointer list without its element type", "ptrlist", ["codegen/ptr_lists.tbl"], added(
+            "lists", "Lonely\t-", "ptr_lists.tbl:%d: an instance needs a name and an element type")),
+        ("a text template twice", "zat_templates", ["codegen/templates.tbl"], twice(
+            "templates", lambda line, first, f: "templates.tbl:%d: template %s twice (templates.tbl:%d)"
+            % (line, f[0], first))),
+        ("a builder's unknown child", "viewtree", ["%s/model.tbl" % KIT] + kit, added(
+            "builders", "Root\tkitView\tname nope", "model.tbl:%d: builder of Root in kitView: unknown child 'nope'")),
+        ("a view without its grammar", "viewtree", ["%s/model.tbl" % KIT] + kit, added(
+            "views", "kitLostView\tRoot", "model.tbl:%d: view kitLostView has no grammar table")),
         ("the reference without its end mark", "model_doc", ["docs/model.md", "model/model.tbl"], reference_unended),
     ]
 
