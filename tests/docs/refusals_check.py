@@ -40,9 +40,8 @@ def literals(source):
     while i < n:
         c = source[i]
         if source.startswith("//", i):
-            i = source.find("\n", i) % (n + 1)
-            if i == 0:
-                break
+            end = source.find("\n", i)
+            i = n if end < 0 else end
         elif source.startswith("/*", i):
             i = source.find("*/", i) + 2
         elif c == "'":
@@ -96,7 +95,7 @@ def cover(fragment, words):
         for k in range(1, len(w) + 1):
             if fragment.startswith(w[-k:]):
                 best.setdefault(k, [w])
-    for i in sorted(set(range(1, len(fragment) + 1))):
+    for i in range(1, len(fragment) + 1):
         if i not in best:
             continue
         rest = fragment[i:]

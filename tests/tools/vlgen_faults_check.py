@@ -41,11 +41,11 @@ def appended(text, section, header, row):
     return body, len(lines_of(body)) - 1
 
 
-def again(text, section, pick=0):
+def again(text, section):
     """A row of the section standing again at the end: the text, the new
     row's line and the first one's."""
     _, header, rows = section_rows(text, section)
-    first, row = rows[pick]
+    first, row = rows[0]
     body, line = appended(text, section, header, row)
     return body, line, first
 
