@@ -683,8 +683,8 @@ def builder_children(world, ty, view, departure, at):
 
 def child_code(world, g, ty, children, lines, prefix, at):
     """Lines that make the children in order; returns their variables. A
-    fault names the element rule's row (at: the builder's row where the
-    slot has no rule)."""
+    fault names the builder's row, at (a grouped slot's rule that differs,
+    its own row)."""
     view = g.view
     tree = "&GeneratedLanguageObject::getTreeNode_%s" % view
     names = []
