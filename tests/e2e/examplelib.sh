@@ -5,10 +5,7 @@
 
 # In a sanitizer build: the font library's own caches are no leak of ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/system_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-passed=0 failed=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/checklib.sh"
 # The executable and the example's scripts, copied into the folder.
 example_in() { # dir
     mkdir -p "$1" && cp "$exe" "$1/webvl" && cp "$example"/* "$1/"
