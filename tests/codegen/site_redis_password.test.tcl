@@ -12,6 +12,10 @@ source [file join [file dirname [info script]] fpmlib.tcl]
 
 proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
 proc errorPage {body} { string match "*Die Seite kann zur Zeit nicht angezeigt werden.*" $body }
+# Whether PHP-FPM's log after offset names a worker ended on SIGSEGV.
+proc workerEnded {offset} {
+    regexp {exited on signal 11 \(SIGSEGV\)} [string range [::cg::read [::fpm::log fpm-1]] $offset end]
+}
 # The names of the servers' logs that hold password.
 proc holding {password} {
     lmap name {php fpm-1 access-1 nginx redis} {
@@ -39,14 +43,17 @@ try {
     } {2 2}
     ::fpm::stop
 
-    # One worker, whose first page is asked: a page of a worker that met
-    # the failure before may end it on SIGSEGV at once.
+    # One worker, its first page asked: php8.2-redis 5.3.7 then throws
+    # NOAUTH once the lock's tries are over (30 s), or ends the worker on
+    # SIGSEGV after 10 s; runs meet both.
     ::fpm::serve [list $site] -store redis -pathMap {?auth=REDISPASSWORD ""} -children 1
     set logged [string length [::fpm::phpLog]]
     set fpmLogged [file size [::fpm::log fpm-1]]
     set r [::site::request list.php -timeout 60000]
     set lines [::fpm::messages [loggedSince $logged]]
-    set ended [regexp {exited on signal 11 \(SIGSEGV\)} [string range [::cg::read [::fpm::log fpm-1]] $fpmLogged end]]
+    # PHP-FPM's master may log its worker's end after nginx has answered.
+    set ended [expr {[::site::get $r status] == 502 &&
+        ![catch {::site::await 10 "PHP-FPM to log its worker's end" {workerEnded $fpmLogged}}]}]
     ::t::true "a save path without the password: the page answers the site's error page, no Set-Cookie, the site's\
         line naming redis's NOAUTH; or its worker ends on SIGSEGV, a 502, no line" {
         expr {[::site::get $r status] == 500 ? [::site::get $r setcookie] eq "" && [errorPage [::site::get $r body]] &&
