@@ -1,8 +1,8 @@
-# The shop's site on PHP-FPM behind nginx with its sessions in redis, by
-# docs/serving.md's lines (fpmlib.tcl), the pools' save path without
+# The example's site on PHP-FPM behind nginx with its sessions in redis,
+# by docs/serving.md's lines (fpmlib.tcl), the pools' save path without
 # redis's password and with a wrong one: each row of its symptoms as the
-# site gives it. As root the workers run as www-data, the pool's user of
-# the guide: workers run as root ended on SIGSEGV instead. Every page answers the site's 500 page, never 502; PHP's
+# site gives it, before any query (the database has no tables). As root
+# the workers run as www-data, the pool's user of the guide. Every page answers the site's 500 page, never 502; PHP's
 # log has the row's line, PHP-FPM's no worker ended on a signal, and no
 # log holds redis's password. The words of a line that quotes the save
 # path are checked up to its password, which the site masks. Every wait
@@ -18,19 +18,19 @@ proc logs {} {
 
 unset -nocomplain ::env(SITE_KEY)
 try {
-    ::cg::shopAnswers
-    set site [::site::generate [::cg::shopSite]]
+    set site [file join $::site::dir www]
+    file mkdir $site
+    ::t::check "the example is generated" {::cg::run [dict get [::cg::exampleSite] root] $site} [list ok [file join $site globals.php]]
     ::site::startDatabase
-    ::site::dbinit $site create
     foreach {auth row line} {
         none "without its password"
-        "Sitzung nicht zu starten: ihr Speicher redis meldet RedisException: NOAUTH Authentication required. in */form.php:*"
+        "Sitzung nicht zu starten: ihr Speicher redis meldet RedisException: NOAUTH Authentication required. in */home.php:*"
         wrongpassword "with a wrong password"
-        "Sitzung nicht zu starten: ihr Speicher redis meldet session_start(): Redis not available while creating session_id; session_start(): Failed to read session data: redis (path: unix://*?auth=*) in */form.php:*"
+        "Sitzung nicht zu starten: ihr Speicher redis meldet session_start(): Redis not available while creating session_id; session_start(): Failed to read session data: redis (path: unix://*?auth=*) in */home.php:*"
     } {
         ::fpm::serve [list $site] -store redis -children 2 -auth $auth -user www-data
         ::t::check "the save path $row: a new visitor's page is the site's 500 page" {
-            set r [::site::request form.php -timeout 60000]
+            set r [::site::request home.php -timeout 60000]
             list [::site::get $r status] [regexp {Die Seite kann zur Zeit nicht angezeigt werden} [::site::get $r body]]
         } {500 1}
         ::t::match "... PHP's log has its row's line" {::fpm::messages [::fpm::phpLog]} [list $line]
