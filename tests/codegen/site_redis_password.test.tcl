@@ -46,16 +46,22 @@ try {
         "Sitzung nicht zu starten: ihr Speicher redis meldet session_start(): Redis not available while creating session_id; session_start(): Failed to read session data: redis (path: unix://*?auth=*) in */home.php:*"
     } {
         ::fpm::serve [list $site] -store redis -children 2 -auth $auth -user www-data
-        set r [::site::request home.php -timeout 60000]
+        # A worker's SIGSEGV may end the connection without an answer.
+        if {[catch {::site::request home.php -timeout 60000} r]} { set r [dict create status $r body ""] }
         set logged [::fpm::messages [::fpm::phpLog]]
+        # The master logs its worker's end once it has reaped it, which may
+        # be after nginx's answer.
+        if {[::site::get $r status] != 500} {
+            catch { ::site::await 10 "the master to log its worker's end" { regexp {exited on signal} [::cg::read [::fpm::log fpm-1]] } }
+        }
         set segfault [regexp {exited on signal 11 \(SIGSEGV\)} [::cg::read [::fpm::log fpm-1]]]
         lassign [symptom $cause] said pattern
         ::t::match "the save path $row: serving.md's row of its cause" {set said} $seen
         if {$auth eq "none" && $segfault} {
             # php8.2-redis 5.3.7 ends such a worker now and then, as the row says.
-            ::t::check "... a new visitor's page 502, its worker ended on SIGSEGV, PHP's log without a line" {
-                list [::site::get $r status] $logged
-            } {502 {}}
+            ::t::true "... a new visitor's page 502 (or no answer), its worker ended on SIGSEGV, PHP's log without a line" {
+                expr {[::site::get $r status] in {502 "request home.php: eof"} && $logged eq ""}
+            }
         } else {
             ::t::check "... a new visitor's page is the site's 500 page" {
                 list [::site::get $r status] [regexp {Die Seite kann zur Zeit nicht angezeigt werden} [::site::get $r body]]
