@@ -4,10 +4,12 @@
 # lies: in a mount namespace of its own, a tmpfs of mode 700 covers the
 # folder holding the checkout, and the checkout (and the build, where it
 # lies beside the checkout) is bound back at its path. Each passes there.
-# Every test file that runs a process as another user is among them.
+# Every test file that runs a process as another user is among them
+# (a container of container_root.sh runs Debian's pool and nginx as
+# www-data).
 set checkout [file normalize [file join [file dirname [info script]] .. ..]]
-set others {codegen/hand_changed_files codegen/namespace_owners codegen/site_apache codegen/site_fpm_haproxy codegen/site_session_store
-    codegen/site_session_writes codegen/site_taking codegen/unmapped_run_group}
+set others {codegen/hand_changed_files codegen/namespace_owners codegen/site_apache codegen/site_container codegen/site_fpm_haproxy
+    codegen/site_redis_password codegen/site_session_store codegen/site_session_writes codegen/site_taking codegen/unmapped_run_group}
 
 proc text {path} {
     set fd [open $path]
@@ -16,7 +18,7 @@ proc text {path} {
 ::t::check "the test files that run a process as another user (setpriv, a server's user) are those run here" {
     lsort [lmap path [split [exec find $checkout/tests -name *.test.tcl] \n] {
         if {$path eq [file normalize [info script]]
-            || ![regexp {setpriv|unshare --user|-user |User www-data} [text $path]]} continue
+            || ![regexp {setpriv|unshare --user|-user |User www-data|container_root\.sh} [text $path]]} continue
         string map [list $checkout/tests/ "" .test.tcl ""] $path
     }]
 } [list {*}$others]

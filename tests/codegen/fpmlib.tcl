@@ -10,7 +10,7 @@
 # access log, Debian's mime.types and, as root, the user to run as. Each
 # configuration file has serving.md's mode, readable by its owner alone.
 #
-#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-container 1|bare? ?-layer CODE? ?-pathMap MAP?
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-container 1|bare? ?-layer CODE? ?-auth none|PASSWORD?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
 #       unless given; as root, the workers run as root, or as the user NAME
@@ -30,10 +30,9 @@
 #       checked by serving.md's check with the cookie its command fetched,
 #       of the site's PAGE in place of the home page, every 500 ms.
 #       With -layer, the installed PHP layer runs CODE after its own (a
-#       test's stand-in of a session store, before any request).
-#       With -pathMap, the redis store's save path line is serving.md's
-#       with the string map MAP applied first (a test's own password, or
-#       none, in place of REDISPASSWORD).
+#       test's stand-in of a session store, before any request). With
+#       -auth, the pools' save path of redis lacks its auth (none) or has
+#       PASSWORD in place of redis's.
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
@@ -83,9 +82,9 @@ namespace eval ::fpm {
     variable statsPort 0  ;# HAProxy's statistics on 127.0.0.1
     variable container 0  ;# whether the key is in the masters' environment alone
     variable redisPassword ""
+    variable auth ""        ;# -auth of serve: "", none or the pools' password of redis
     variable checkCookie ""
     variable serverPorts {} ;# behind HAProxy, each nginx server's port
-    variable pathMap {}   ;# the map of the redis store's save path line
 }
 
 # The code blocks of docs/serving.md, each a list of its lines without their indentation.
@@ -238,14 +237,20 @@ proc ::fpm::poolConfig {n children} {
     if {$store eq "redis"} {
         set pool [concat [lsearch -all -inline -not -glob $pool {php_admin_value\[session.*}] \
             [lsearch -all -inline -not -glob [readmeBlock {php_admin_value\[session.save_handler\] = redis}] {php_admin_value\[session.save_path\]*}] \
-            [lmap line [readmeBlock {php_admin_value\[session.save_path\] = "tcp://192.0.2.5:6379*}] {
-                string map $::fpm::pathMap $line
-            }]]
+            [readmeBlock {php_admin_value\[session.save_path\] = "tcp://192.0.2.5:6379*}]]
     }
     variable container
     if {$container ne "0"} {
         set at [lsearch -exact $pool {env[SITE_KEY] = KEY}]
         set pool [lreplace $pool $at $at {*}[expr {$container eq "bare" ? {} : [readmeBlock {env\[SITE_KEY\] = $SITE_KEY}]}]]
+    }
+    variable auth
+    set pool [ours $pool - [socketPath fpm$n]]
+    if {$store eq "redis" && $auth ne ""} {
+        set replaced [expr {$auth eq "none" ? "\\1" : "\\1?auth=$auth"}]
+        if {![regsub -line {^(php_admin_value\[session.save_path\] = "[^"?]*)\?auth=[^"]*} $pool $replaced pool]} {
+            error "docs/serving.md: no save path with auth in the redis lines"
+        }
     }
     variable user
     writeConfig $conf [join [list "\[global\]\npid = $d/fpm-$n.pid\nerror_log = [log fpm-$n]\ndaemonize = no" \
@@ -253,7 +258,7 @@ proc ::fpm::poolConfig {n children} {
         "\[shop\]\nlisten = [socketPath fpm$n]\nlisten.mode = 0666\npm = static\npm.max_children = $children" \
         {*}[expr {[root] && $user ne "" ? [list "user = $user\ngroup = $user"] : {}}] \
         "access.log = [log access-$n]\naccess.format = \"%m %r %s\"" \
-        [ours $pool - [socketPath fpm$n]]] \n]
+        $pool] \n]
     return $conf
 }
 # PHP-FPM with Debian's php.ini for it, as installed (its messages logged,
@@ -489,9 +494,9 @@ proc ::fpm::serve {folders args} {
     variable pools
     variable user
     variable container
-    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -container 0 -layer "" -pathMap {}} $args]
+    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -container 0 -layer "" -auth ""} $args]
+    variable auth [dict get $options -auth]
     set store [dict get $options -store]
-    variable pathMap [dict get $options -pathMap]
     set container [dict get $options -container]
     set balancer [dict get $options -balancer]
     set user [dict get $options -user]

@@ -193,8 +193,11 @@ try {
         set r [::site::request nosuch.php]
         list [status $r] [::site::header $r server] [regexp {nginx/} [::site::get $r body]] [regexp {nginx} [::site::get $r body]]
     } {404 nginx 0 1}
+    ::t::check "... it carries serving.md's nosniff once, as the PHP files' block gives it" {
+        ::site::header [::site::request nosuch.php] x-content-type-options
+    } nosniff
     ::t::check "every answer of the site carried nosniff once and no X-Powered-By" {
-        lsearch -all -inline -not -regexp $::site::sniffed { (release|nosuch)\.php$}
+        lsearch -all -inline -not -regexp $::site::sniffed { release\.php$}
     } {}
     ::t::check "PHP reported nothing" {loggedSince $logged} {}
 } finally {
