@@ -175,10 +175,12 @@ if {$why ne ""} {
         exec chgrp root {*}[lmap name [::cg::files $dir] { at $dir $name }]
         exec chown 101000:101000 [at $dir globals.php]
         set before [whole $dir]
+        # The group by its name where the machine names 1001 (a second user's, often).
+        set g [expr {[catch {exec getent group 1001} line] ? 1001 : "'[lindex [split $line :] 0]'"}]
         ::t::check "... as root there without CAP_CHOWN over a file of 101000:101000: the run fails naming the capability" {
             write [list {*}[container mapped] {*}$capsh --drop=cap_chown -- -c {"$0" "$@"}] $dir
-        } [list error "$error '[at $dir globals.php]' can't be written. Its group 1001 is one the user 'root' may\
-            not give a file without the capability CAP_CHOWN; a run as a member of 1001, or with CAP_CHOWN, keeps it."]
+        } [list error "$error '[at $dir globals.php]' can't be written. Its group $g is one the user 'root' may\
+            not give a file without the capability CAP_CHOWN; a run as a member of $g, or with CAP_CHOWN, keeps it."]
         ::t::check "... every file as it was, no temporary entry" {whole $dir} $before
     }
 
