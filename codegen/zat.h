@@ -115,6 +115,7 @@ _SZAT0* ZATNumb(int number);
 _SZAT0* ZATCString(char const* text);
 _SZAT0* ZATCChar(int character);
 _SZAT0* ZATPString(char const* text);
+// Stays with the basic patterns of the output layer, unbuilt: no template names a string-table index.
 _SZAT0* ZATId(int identifier);
 _SZAT0* ZATAddNL(_SZAT0* p);
 // p1 then p2; _ZATNULL itself when both are _ZATNULL.
@@ -133,6 +134,7 @@ _SZAT0* ZATOnceBody(_SZAT0* n);
 
 // Number printers of the unit: the value formatted into one static buffer,
 // printed through the sink's PrintString.
+// They stay as the output layer's own printers, uncalled: ZATNumb prints through the sink's.
 void _ZATPrintInt(ZatFilePtr sink, int v);
 void _ZATPrintLong(ZatFilePtr sink, long v);
 void _ZATPrintDouble(ZatFilePtr sink, double v);

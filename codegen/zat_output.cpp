@@ -171,7 +171,8 @@ constexpr char TEMP_FILE[] = "file";
 // of the folder, locked for the folder's life; none while fd is -1. A file
 // made in the folder gets its owner and group (those a file made in the
 // directory gets; the group -1 where it is not known, groupMadeIn), and an
-// access ACL from its default ACL where it has one.
+// access ACL from its default ACL where it has one. ownGroupUnmapped: that
+// group is the run's own, and the user namespace does not map it.
 struct TempFolder {
     std::string directory;
     int dirFd = -1;
@@ -180,6 +181,7 @@ struct TempFolder {
     uid_t owner = 0;
     gid_t group = 0;
     bool defaultAcl = false;
+    bool ownGroupUnmapped = false;
 };
 
 // The run of files (ZATFileRun), or the one file outside a run: the umask,
@@ -381,9 +383,20 @@ UnmappedIds const& unmappedIds()
 // known), not given, not the group, which the running user may not give a
 // file, not known, as a group that shows as the overflow id, a group or an
 // owner so shown where the namespace's map could not be read (unread),
-// refused by the file system, which the user may give them, or taken by
-// it with success and not given.
-enum class Kept { yes, no, groupRefused, groupUnknown, groupUnread, ownerUnread, systemRefused, systemIgnored };
+// not the group, as the namespace does not map the run's own group
+// (TempFolder::ownGroupUnmapped), refused by the file system, which the
+// user may give them, or taken by it with success and not given.
+enum class Kept {
+    yes,
+    no,
+    groupRefused,
+    groupUnknown,
+    groupUnread,
+    ownerUnread,
+    ownGroupUnmapped,
+    systemRefused,
+    systemIgnored
+};
 
 // fchown's failure (errno): in a user namespace other than the first, an
 // EINVAL as EPERM. The ids asked are ones the namespace maps, as stat
@@ -408,11 +421,13 @@ bool hasCapability(unsigned cap)
 // Whether the process may give the temporary file any owner and group its
 // user namespace maps: it has CAP_CHOWN, which holds over a file whose own
 // owner and group the namespace maps: the folder's owner, as it shows it,
-// and, in a set-group-ID folder of a group the namespace does not map,
-// the group the file gets first (groupFirst).
+// its group where that is the run's own, and, in a set-group-ID folder of
+// a group the namespace does not map, the group the file gets first
+// (groupFirst).
 [[gnu::cold]] bool mayGiveAway()
 {
-    return state.folder.owner != unmappedIds().owner && hasCapability(CAP_CHOWN);
+    TempFolder const& f = state.folder;
+    return f.owner != unmappedIds().owner && !f.ownGroupUnmapped && hasCapability(CAP_CHOWN);
 }
 
 // Whether the process is in the group gid (its effective group or one of
@@ -454,16 +469,20 @@ Kept given(int fd, struct stat const& old, bool groupOnly)
 // refuses may have given them). A group that shows as the overflow id is
 // not given, nor an owner so shown that the process may give where the
 // namespace's map is unread; an EPERM where the user may give the file
-// what it asked for is the file system's refusal.
+// what it asked for is the file system's refusal, and where the namespace
+// does not map the run's own group, that is the cause (the file system's
+// only where the user is in the group).
 [[gnu::noinline]] Kept keepOwner(int fd, struct stat const& old)
 {
     UnmappedIds const& unmapped = unmappedIds();
+    TempFolder const& f = state.folder;
     if (old.st_gid == unmapped.group)
-        return unmapped.groupUnread ? Kept::groupUnread : Kept::groupUnknown;
+        return unmapped.groupUnread ? Kept::groupUnread
+               : f.ownGroupUnmapped ? Kept::ownGroupUnmapped
+                                    : Kept::groupUnknown;
     bool const ownerKnown = old.st_uid != unmapped.owner;
     if (!ownerKnown && unmapped.ownerUnread && mayGiveAway())
         return Kept::ownerUnread;
-    TempFolder const& f = state.folder;
     if (f.group == gid_t(-1) && mayGiveAway())
         groupFirst(fd, old.st_gid);
     if (ownerKnown && fchown(fd, old.st_uid, old.st_gid) == 0)
@@ -487,7 +506,9 @@ Kept given(int fd, struct stat const& old, bool groupOnly)
         return Kept::systemRefused;
     if (st.st_gid == old.st_gid || error != EPERM)
         return Kept::no;
-    return inGroup(old.st_gid) || mayGiveAway() ? Kept::systemRefused : Kept::groupRefused;
+    if (inGroup(old.st_gid) || mayGiveAway())
+        return Kept::systemRefused;
+    return f.ownGroupUnmapped ? Kept::ownGroupUnmapped : Kept::groupRefused;
 }
 
 // The name of the system's entry for id (a group's or a user's, as lookup
@@ -533,6 +554,25 @@ std::string unmappedCause(std::string const& what)
     return fileError(name, "written") + " Its group shows as " + std::to_string(unmappedIds().group) +
            ", which this user namespace also gives every group it does not map; a run outside the namespace, or in"
            " one that maps the file's group, keeps it.";
+}
+
+// The failure of a file whose group gid the run cannot give the file as
+// the user namespace does not map the run's own group: named by its entry
+// where the namespace maps it, else by the overflow id it shows as, which
+// the run's own group shows as too.
+[[gnu::cold]] std::string ownGroupUnmappedError(char const* name, gid_t gid)
+{
+    std::string const overflow = std::to_string(unmappedIds().group);
+    std::string const cause =
+        gid == unmappedIds().group
+            ? " Its group shows as " + overflow + ", as the run's own group does, which this user namespace does not"
+                  " map: the run can neither tell the two apart nor give a file it makes another group;"
+            : " Its group " + entryText(gid, &getgrgid_r, &::group::gr_name) +
+                  " is one the run cannot give a file: the run's own group shows as " + overflow +
+                  ", which this user namespace does not map, so the run's capabilities do not hold over the files"
+                  " it makes;";
+    return fileError(name, "written") + cause +
+           " a run outside the namespace, or in one that maps the run's group, keeps it.";
 }
 
 // The failure of a file whose owner or group (what, an id of whom) shows
@@ -633,14 +673,16 @@ void closeFolder()
 
 // The group of the files made in the folder whose stat is opened, as
 // ZATOutFile compares it with an old file's: -1, which no file shows, where
-// the folder is set-group-ID (its group its directory's, not the
-// process's) and shows as the overflow id, so that no old file's group is
-// taken for it (unmappedIds).
-gid_t groupMadeIn(struct stat const& opened)
+// it shows as the overflow id, so that no old file's group is taken for it
+// (unmappedIds): in a set-group-ID folder its directory's group, else the
+// run's own, which the namespace then does not map (ownGroupUnmapped).
+gid_t groupMadeIn(struct stat const& opened, bool& ownGroupUnmapped)
 {
-    if ((opened.st_mode & S_ISGID) && opened.st_gid == unmappedIds().group)
-        return gid_t(-1);
-    return opened.st_gid;
+    ownGroupUnmapped = false;
+    if (opened.st_gid != unmappedIds().group)
+        return opened.st_gid;
+    ownGroupUnmapped = (opened.st_mode & S_ISGID) == 0;
+    return gid_t(-1);
 }
 
 // How often a run makes a new folder when another run's removal of what
@@ -698,7 +740,7 @@ constexpr int FOLDER_TRIES = 8;
             f.fd = fd;
             f.directory.assign(name, dir);
             f.owner = opened.st_uid;
-            f.group = groupMadeIn(opened);
+            f.group = groupMadeIn(opened, f.ownGroupUnmapped);
             // Where it cannot be asked, taken as there: its ACL is then
             // removed from each file that had none, which only costs calls.
             ssize_t const acl = fgetxattr(fd, "system.posix_acl_default", nullptr, 0);
@@ -955,6 +997,8 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
             throw VLString(unreadError(given, "group", "group", unmappedIds().group, GID_MAP).c_str());
         if (kept == Kept::ownerUnread)
             throw VLString(unreadError(given, "owner", "user", unmappedIds().owner, UID_MAP).c_str());
+        if (kept == Kept::ownGroupUnmapped)
+            throw VLString(ownGroupUnmappedError(given, old.st_gid).c_str());
         if (kept == Kept::systemRefused || kept == Kept::systemIgnored)
             throw VLString(systemRefusedError(given, old.st_gid, kept == Kept::systemIgnored).c_str());
         if (aclFailed && oldAcl)

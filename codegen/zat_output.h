@@ -120,6 +120,7 @@ void _ZATPrintdouble(ZatFilePtr sink, double v);
 // standard UTF-8 (codegen/standard_utf8.h: Tcl's NUL as the byte 00).
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream.
+// Stays as the output layer's entry for standard output, uncalled: codeGen writes files (ZATOutFile).
 _SZAT0* ZATOut(_SZAT0* root);
 // Gives the heap's free memory back to the system when a text buffer of
 // more than 1 MiB was freed since the last call: the heap keeps freed

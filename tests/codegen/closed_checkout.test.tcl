@@ -7,7 +7,7 @@
 # Every test file that runs a process as another user is among them.
 set checkout [file normalize [file join [file dirname [info script]] .. ..]]
 set others {codegen/hand_changed_files codegen/namespace_owners codegen/site_apache codegen/site_fpm_haproxy codegen/site_session_store
-    codegen/site_session_writes codegen/site_taking}
+    codegen/site_session_writes codegen/site_taking codegen/unmapped_run_group}
 
 proc text {path} {
     set fd [open $path]

@@ -10,7 +10,7 @@
 # access log, Debian's mime.types and, as root, the user to run as. Each
 # configuration file has serving.md's mode, readable by its owner alone.
 #
-#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-container 1|bare? ?-layer CODE?
+#   ::fpm::serve FOLDERS ?-store files|redis? ?-children N? ?-key KEY? ?-user NAME? ?-balancer PAGE? ?-container 1|bare? ?-layer CODE? ?-pathMap MAP?
 #       starts one pool per site folder (pool N serves the N-th folder, N
 #       from 1; a folder may be a symbolic link; -children workers each, 4
 #       unless given; as root, the workers run as root, or as the user NAME
@@ -31,6 +31,9 @@
 #       of the site's PAGE in place of the home page, every 500 ms.
 #       With -layer, the installed PHP layer runs CODE after its own (a
 #       test's stand-in of a session store, before any request).
+#       With -pathMap, the redis store's save path line is serving.md's
+#       with the string map MAP applied first (a test's own password, or
+#       none, in place of REDISPASSWORD).
 #   ::fpm::url               http://127.0.0.1:PORT/ of the front
 #   ::fpm::master N          the pid of pool N's master
 #   ::fpm::workers N         the pids of pool N's workers now
@@ -82,6 +85,7 @@ namespace eval ::fpm {
     variable redisPassword ""
     variable checkCookie ""
     variable serverPorts {} ;# behind HAProxy, each nginx server's port
+    variable pathMap {}   ;# the map of the redis store's save path line
 }
 
 # The code blocks of docs/serving.md, each a list of its lines without their indentation.
@@ -237,7 +241,9 @@ proc ::fpm::poolConfig {n children} {
     if {$store eq "redis"} {
         set pool [concat [lsearch -all -inline -not -glob $pool {php_admin_value\[session.*}] \
             [lsearch -all -inline -not -glob [readmeBlock {php_admin_value\[session.save_handler\] = redis}] {php_admin_value\[session.save_path\]*}] \
-            [readmeBlock {php_admin_value\[session.save_path\] = "tcp://192.0.2.5:6379*}]]
+            [lmap line [readmeBlock {php_admin_value\[session.save_path\] = "tcp://192.0.2.5:6379*}] {
+                string map $::fpm::pathMap $line
+            }]]
     }
     variable container
     if {$container ne "0"} {
@@ -521,8 +527,9 @@ proc ::fpm::serve {folders args} {
     variable pools
     variable user
     variable container
-    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -container 0 -layer ""} $args]
+    set options [dict merge {-store files -children 4 -key "" -user "" -balancer "" -container 0 -layer "" -pathMap {}} $args]
     set store [dict get $options -store]
+    variable pathMap [dict get $options -pathMap]
     set container [dict get $options -container]
     set balancer [dict get $options -balancer]
     set user [dict get $options -user]

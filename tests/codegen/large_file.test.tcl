@@ -15,7 +15,7 @@ set fragment [::cg::new TextFragment value "[string repeat x 33500000]\U1F600"]
 set dir [::cg::freshDir]
 ::t::check "a file of 33.5 MB is written" {
     list [::cg::run [dict get $s root] $dir] [file size [file join $dir large.php]]
-} [list [list ok [file join $dir globals.php]] 33516387]
+} [list [list ok [file join $dir globals.php]] 33516983]
 ::cg::setv $fragment value small
 ::cg::run [dict get $s root] $dir
 if {$sanitized} {

@@ -4,11 +4,14 @@
 # pointer (a stand-in of PHP's files handler in the PHP layer, whose write
 # of a session holding the pointer alone answers false, as PHP then warns,
 # or true and stores nothing), a store that warns naming a session's id,
-# a session file the pool cannot open (mode 0000), a sign-in renewed in the
-# page's error page. The old cookie is signed in after no sign-out, PHP's
+# a store that stores a session and raises a deprecation, a notice or a
+# warning while writing it, a session file the pool cannot open (mode
+# 0000), a sign-in renewed in the page's error page. The old cookie is signed in after no sign-out, PHP's
 # log holds the site's line naming the store and no session id, and a form
-# shown before a sign-in is refused as shown before it. Every wait is
-# bounded and every server stopped by its process id.
+# shown before a sign-in is refused as shown before it. A deprecation or a
+# notice while writing is the site's line and the page is served, a warning
+# fails the write. Every wait is bounded and every server stopped by its
+# process id.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # The shop with a sign-out that removes user and roles (signout.php, to
@@ -54,7 +57,8 @@ proc literal {text} { string map {\\ \\\\ * \\* ? \\? [ \\[ ] \\]} $text }
 # The stand-in store, PHP's files handler while the test's file store
 # exists, as it says: false or true, its write of a session holding the
 # pointer alone answers so and stores nothing; warn, each read warns,
-# naming the session's id.
+# naming the session's id; deprecation, notice or warning, each write stores
+# and the first of a request then raises that, naming the session's id.
 set store [file join $::site::dir store]
 set standIn [string map [list @STORE@ $store] {
 class StandInStore extends SessionHandler
@@ -67,8 +71,12 @@ class StandInStore extends SessionHandler
     public function write($id, $data): bool
     {
         if (strncmp($data, 'session_renewed|', 16) === 0 && in_array($this->mode(), array('false', 'true'), true)) { return $this->mode() === 'true'; }
-        return parent::write($id, $data);
+        $stored = parent::write($id, $data);
+        $level = array('deprecation' => E_USER_DEPRECATED, 'notice' => E_USER_NOTICE, 'warning' => E_USER_WARNING)[$this->mode()] ?? 0;
+        if ($level !== 0 && !$this->raised) { $this->raised = true; trigger_error("writing session $id by an old call", $level); }
+        return $stored;
     }
+    private $raised = false;
     private function mode()
     {
         return is_file('@STORE@') ? trim(file_get_contents('@STORE@')) : '';
@@ -127,6 +135,38 @@ try {
     ::t::check "... PHP's log: the site's line a read (the page's start and its read-back of the shown form), the store and what it said, the id masked, none of PHP's own" {
         lsort -unique [::fpm::messages [loggedSince $logged]]
     } [list "Sitzung mit Warnung: ihr Speicher user meldet reading session \[Kennung\] slowly"]
+
+    # A store that stores each session and raises something while writing
+    # the first of a request: a page with a form, its form taken after.
+    foreach {level served} {deprecation 1 notice 1 warning 0} {
+        standIn $level
+        set logged [string length [::fpm::phpLog]]
+        set r [::site::request form.php]
+        standIn ""
+        set lines [::fpm::messages [loggedSince $logged]]
+        set cookie [::site::get $r cookie]
+        set id [::site::formId [::site::get $r body]]
+        regexp {name='form_token' value='([0-9a-f]*)'} [::site::get $r body] -> token
+        if {$served} {
+            ::t::check "a store that raises a $level while writing a page's session: the page served with its form" {
+                list [::site::get $r status] [expr {$id ne ""}]
+            } {200 1}
+            ::t::check "... its session stored with the form's id" {
+                expr {$id ne "" && [string first $id [::cg::read [sessionFile $cookie]]] >= 0}
+            } 1
+            ::t::check "... PHP's log: one line of the site, the store and what it said, the id masked" {set lines} \
+                [list "Sitzung mit Warnung: ihr Speicher user meldet writing session \[Kennung\] by an old call"]
+            set r [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Alt$level]]
+            ::t::check "... the form taken: the order stored once" {list [answer $r] [::site::rows Alt$level]} \
+                [list [list 303 ./list.php?added=Alt$level] 1]
+        } else {
+            ::t::check "a store that raises a warning while writing a page's session: the site's error page, no Set-Cookie" {
+                list [::site::get $r status] [::site::get $r setcookie] [errorPage [::site::get $r body]]
+            } {500 {} 1}
+            ::t::match "... PHP's log: the site's line names the store and what it said, the id masked" {join $lines \n} \
+                "Sitzung nicht zu speichern: ihr Speicher user meldet writing session \\\[Kennung\\\] by an old call in *"
+        }
+    }
 
     # A session file that the pool's user cannot open.
     set cookie [signedIn]

@@ -16,8 +16,8 @@ def code_blocks(section):
     """The indented code blocks of a Markdown text, each a list of lines
     without their indentation; a blank line inside a block stays in it."""
     blocks, block = [], []
-    for line in section.split("\n") + [""]:
-        if line.startswith("    ") or (block and line == ""):
+    for line in section.split("\n") + [None]:
+        if line is not None and (line.startswith("    ") or (block and line == "")):
             block.append(line[4:])
         elif block:
             blocks.append("\n".join(block).rstrip("\n").split("\n"))

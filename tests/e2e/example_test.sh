@@ -97,7 +97,7 @@ start_web() {
             if grep -q "Failed to listen on" "$work/php.out" || ! kill -0 "$web" 2>/dev/null; then break; fi
             if [ "$SECONDS" -ge "$until" ]; then
                 kill -KILL "$web" 2>/dev/null; wait "$web" 2>/dev/null
-                failed=$((failed+1)); echo "FAIL the web server did not say it listens within 20 seconds: <$(cat "$work/php.out")>"
+                failed=$((failed+1)); echo "FAIL the web server did not say it listens within 20 seconds (${BASH_SOURCE[0]##*/}:$LINENO): <$(cat "$work/php.out")>"
                 return 1
             fi
             sleep 0.1
@@ -105,7 +105,7 @@ start_web() {
         kill -KILL "$web" 2>/dev/null; wait "$web" 2>/dev/null
         printed+=$(cat "$work/php.out")$'\n'
     done
-    failed=$((failed+1)); echo "FAIL the web server ended before it listened, three times: <$printed>"
+    failed=$((failed+1)); echo "FAIL the web server ended before it listened, three times (${BASH_SOURCE[0]##*/}:$LINENO): <$printed>"
     return 1
 }
 if start_web; then

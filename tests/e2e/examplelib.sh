@@ -5,10 +5,7 @@
 
 # In a sanitizer build: the font library's own caches are no leak of ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/system_leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-passed=0 failed=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/checklib.sh"
 # The executable and the example's scripts, copied into the folder.
 example_in() { # dir
     mkdir -p "$1" && cp "$exe" "$1/webvl" && cp "$example"/* "$1/"
@@ -52,7 +49,7 @@ fcntl.ioctl(s, 0x8914, struct.pack("16sh22x", b"lo", flags | 1))'
         "${isolated:+$up_loopback}" >"$steps/steps.log" 2>&1)
 }
 # What a failed run of the steps left, by their own record (STEPS-DIR/state:
-# db=, web= and run=): the servers stopped, each while its id is still that
+# db=, web= (the web servers' pids) and run=): the servers stopped, each while its id is still that
 # server's (in namespaces of their own they ended with the steps' shell),
 # the folders of the database and of the run removed.
 clean_steps() { # steps-dir
@@ -60,7 +57,7 @@ clean_steps() { # steps-dir
     [ -f "$1/state" ] && . "$1/state"
     if [ ${#isolated[@]} -eq 0 ]; then
         for pid in $web $(cat "$db/mariadb.pid" 2>/dev/null); do
-            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd) kill -KILL "$pid" ;; esac
+            case $(cat "/proc/$pid/comm" 2>/dev/null) in php*|mariadbd|nginx) kill -KILL "$pid" ;; esac
         done
     fi
     for dir in "$db" "$run"; do

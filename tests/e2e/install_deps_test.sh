@@ -103,10 +103,7 @@ chmod +x "$work/bin/"*
 # The same stand-ins but for systemctl, as on a machine without systemd.
 mkdir "$work/bin-nosystemd"
 for t in "$work"/bin/*; do [ "${t##*/}" = systemctl ] || ln -s "$t" "$work/bin-nosystemd/"; done
-passed=0 failed=0
-check() { # name expected actual
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
-}
+. "$(dirname "$0")/checklib.sh"
 # run [ARGUMENT...]: runs the script, prints its exit status; BIN, WAIT
 # and HOMEDIR in the environment choose the stand-ins' folder, the bound
 # and the home folder (default $work/home), AS a command prefix that runs

@@ -9,11 +9,19 @@
 # server listens, a client signs in from the form of the page home as a
 # visitor does, with the document's password and with another; the
 # document's query must then list the one sign-in, and its stop commands
-# must leave no server running and no folder. The document's procedure
-# emptyLists is run on the club's model, whole and without its meta
-# information. Every step that fails is named. Where the system allows it,
-# the shell runs in a network and process namespace of its own
-# (examplelib.sh's run_steps).
+# must leave no server running and no folder. Between the query and the
+# stop, the club's password (its part "The club's password") is tried where
+# the hash does not reach PHP and where the operator's does. The web server
+# line runs again with the variable unset, empty, and with the hash of the
+# operator's password made by the document's line. PHP-FPM behind nginx
+# serves the site twice: its pool with the hash itself in the pool line,
+# then with the document's pool line and the operator's hash in the
+# master's environment. Each time both passwords are tried, and PHP's log
+# must hold the document's line of a refused sign-in exactly where the hash
+# is missing. The document's procedure emptyLists is run on the club's
+# model, whole and without its meta information. Every step that fails is
+# named. Where the system allows it, the shell runs in a network and
+# process namespace of its own (examplelib.sh's run_steps).
 # Usage: model_doc_test.sh EXE SOURCE-DIR
 set -u
 exe=$1
@@ -38,12 +46,15 @@ ln -s "$src/share" "$work/tree/share"
 # keeps the folder's scripts for the check of emptyLists; after the
 # serving the client signs in.
 python3 - "$(dirname "$0")" "$src/docs/model.md" "$work" "$(id -u)" <<'PY'
-import re, sys
+import re, shlex, sys
 sys.path.insert(0, sys.argv[1])
 from doc_steps import as_root, code_blocks, section_of
 doc, work, uid = sys.argv[2:]
 text = open(doc, encoding="utf-8").read()
 section = section_of(text, "## A small model: a club", "docs/model.md")
+if "\n### The club's password\n" not in section:
+    sys.exit("docs/model.md: no part \"The club's password\" in the club's section")
+section, password = section.split("\n### The club's password\n", 1)
 blocks = code_blocks(section)
 kinds = ["folder", "model", "main", "run", "serve", "query", "stop"]
 marks = ["scripts/run-example.sh", "cat > $run/club.tcl", "cat > $run/main.tcl", "xvfb-run",
@@ -59,21 +70,101 @@ if not printed:
 open(f"{work}/printed", "w", encoding="utf-8").write(printed.group(1) + "\n")
 if uid == "0":
     blocks[4] = as_root(blocks[4], section, "docs/model.md")
+# The web server's line, which gives PHP the hash, and the wait for it.
+started = [line for line in blocks[4] if " -S 127.0.0.1:8080 " in line]
+given = re.fullmatch(r"CLUB_PASSWORD_HASH=\$hash (php .*& web=\$!)", started[0]) if len(started) == 1 else None
+if not given:
+    sys.exit(f"docs/model.md: the web server's line does not give it CLUB_PASSWORD_HASH: {started}")
+waits = [line for line in blocks[4] if "Development Server" in line]
+# The password part's line that makes an operator's hash, its pool line of
+# PHP-FPM and its line in PHP's log of a refused sign-in.
+made = [b for b in code_blocks(password) if "password_hash" in "\n".join(b)]
+pool = re.search(r"`(env\[CLUB_PASSWORD_HASH\] = [^`]+)`", password)
+refused = re.search(r"PHP's log gets \"([^\"]+)\"", " ".join(password.split()))
+if len(made) != 1 or len(waits) != 1 or not pool or not refused:
+    sys.exit("docs/model.md: want the club's password part to give one line that makes a hash, "
+             "a pool line and the log's line of a refused sign-in")
+# Both passwords against the site: the document's and the operator's.
+visit = 'timeout 120 python3 "$STEPS/visit.py" Ann "open sesame" Cleo "Sesam, oeffne dich"'
+logged = 'grep -cF %s "$1" || true' % shlex.quote(refused.group(1))
+# The variants of the serving, in turn: the operator's hash made by the
+# document's line; PHP-FPM with the hash itself in the pool line, then with
+# the document's pool line, each master with the operator's hash in its
+# environment; the web server's line with the variable unset, empty and
+# the operator's hash. The last stays up for the document's stop.
+# After each step: what to clean up should the test end early.
+state = 'echo "db=${db:-} web=${web:-} run=${run:-}" >"$STEPS/state"\n'
+variants = ["operator=$(printf '%s\\n' 'Sesam, oeffne dich' | {\n" + "\n".join(made[0]) + "\n})",
+            "kill $web; wait $web || true"]
+for name, pool_line in (("pool-hash", '"env[CLUB_PASSWORD_HASH] = $operator"'),
+                        ("pool-master", shlex.quote(pool.group(1)))):
+    variants += [f'fpm_up {pool_line} "$operator"',
+                 f'{visit} >"$STEPS/visited-{name}" 2>&1',
+                 f'logged $db/fpm-php.log >"$STEPS/logged-{name}"',
+                 "fpm_down"]
+for name, prefix in (("unset", "env -u CLUB_PASSWORD_HASH "), ("empty", "CLUB_PASSWORD_HASH= "),
+                     ("operator", "CLUB_PASSWORD_HASH=$operator ")):
+    variants += [prefix + given.group(1), waits[0], state.rstrip("\n"),
+                 f'{visit} >"$STEPS/visited-{name}" 2>&1',
+                 f'logged $db/php.log >"$STEPS/logged-{name}"']
+    if name != "operator":
+        variants.append("kill $web; wait $web || true")
+# PHP-FPM in the foreground with one pool, the line given last in it and
+# the hash given in its master's environment, behind nginx on the web
+# server's address; each waited for, bounded, then recorded for the
+# clean-up. fpm_down stops both and waits for them.
+FPM = r'''fpm_up() {
+    rm -f $db/fpm-php.log
+    printf '%s\n' '[global]' "pid = $db/fpm.pid" "error_log = $db/fpm.log" '[club]' "user = $(id -un)" \
+        "listen = $db/fpm.sock" 'pm = static' 'pm.max_children = 1' \
+        "php_admin_value[auto_prepend_file] = $PWD/share/php/mysql_compat.php" \
+        "php_admin_value[mysqli.default_socket] = $db/mysql.sock" "php_admin_value[session.save_path] = $db" \
+        "php_admin_value[error_log] = $db/fpm-php.log" "$1" >$db/fpm.conf
+    CLUB_PASSWORD_HASH=$2 /usr/sbin/php-fpm8.2 -F -y $db/fpm.conf $([ "$(id -u)" = 0 ] && echo -R) & fpm=$!
+    { [ "$(id -u)" != 0 ] || echo 'user root;'
+      sed "s|@DB@|$db|g; s|@SITE@|$run/site|g" <<'CONF'
+pid @DB@/nginx.pid;
+events { }
+http {
+    access_log off;
+    client_body_temp_path @DB@/nginx-body; fastcgi_temp_path @DB@/nginx-fastcgi; proxy_temp_path @DB@/nginx-proxy;
+    uwsgi_temp_path @DB@/nginx-uwsgi; scgi_temp_path @DB@/nginx-scgi;
+    server {
+        listen 127.0.0.1:8080;
+        root @SITE@;
+        location ~ \.php$ {
+            include /etc/nginx/fastcgi_params;
+            fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;
+            fastcgi_pass unix:@DB@/fpm.sock;
+        }
+    }
+}
+CONF
+    } >$db/nginx.conf
+    timeout 20 sh -c "until [ -S $db/fpm.sock ]; do kill -0 $fpm || exit 1; sleep 0.1; done"
+    /usr/sbin/nginx -p $db/ -e $db/nginx.log -c $db/nginx.conf -g 'daemon off;' & nginx=$!
+    timeout 20 sh -c "until [ -s $db/nginx.pid ]; do kill -0 $nginx || exit 1; sleep 0.1; done"
+    echo "db=$db web='$fpm $nginx' run=$run" >"$STEPS/state"
+}
+fpm_down() { kill $fpm $nginx; wait $fpm $nginx || true; }
+'''
 # The procedure emptyLists, as the document gives it.
 needs = section_of(text, "## What the views and the code generator need", "docs/model.md")
 procs = [b for b in code_blocks(needs) if b[0].startswith("proc emptyLists")]
 if len(procs) != 1:
     sys.exit("docs/model.md: want one block of the procedure emptyLists")
 open(f"{work}/emptyLists.tcl", "w", encoding="utf-8").write("\n".join(procs[0]) + "\n")
-state = 'echo "db=${db:-} web=${web:-} run=${run:-}" >"$STEPS/state"\n'
 with open(f"{work}/steps.sh", "w", encoding="utf-8") as f:
     f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"' ERR\n")
+    f.write('logged() { %s; }\n' % logged)
+    f.write(FPM)
     for kind, block in zip(kinds, blocks):
         if kind == "run":
             f.write("{\n" + "\n".join(block) + '\n} >"$STEPS/ran" 2>"$STEPS/ran.err"\n')
             f.write('mkdir "$STEPS/check" && cp $run/webvl $run/*.tcl "$STEPS/check/"\n')
         elif kind == "query":
             f.write("{\n" + "\n".join(block) + '\n} >"$STEPS/visits"\n')
+            f.write(state + "\n".join(variants) + "\n")
         else:
             f.write("\n".join(block) + "\n")
         f.write(state)
@@ -81,20 +172,23 @@ with open(f"{work}/steps.sh", "w", encoding="utf-8") as f:
             f.write('dbd=$(cat $db/mariadb.pid)\n')
             f.write('timeout 120 python3 "$STEPS/visit.py" >"$STEPS/visited" 2>&1\n')
     f.write("trap - ERR\n")
-    f.write('for pid in $web $dbd; do kill -0 $pid 2>/dev/null && echo "process $pid runs"; done >"$STEPS/left"\n')
+    f.write('for pid in $web $dbd $fpm $nginx; do kill -0 $pid 2>/dev/null && echo "process $pid runs"; done >"$STEPS/left"\n')
     f.write('for dir in "$db" "$run"; do if [ -e "$dir" ]; then echo "$dir remains"; fi; done >>"$STEPS/left"\n')
 PY
 check "the document's steps are read" 0 "$?"
 
 # The visitor: the page home's form (its hidden fields and the session's
-# cookie as a browser keeps them), sent with a name and a password; then
+# cookie as a browser keeps them), sent with each name and password given
+# (the document's and another, unless given); then
 # the page welcome asked for again. One line per sign-in: where it ended,
 # whether that page greets the name, whether the page home then shows the
 # navigation bar's entry of welcome.
 cat >"$work/visit.py" <<'PY'
 import http.cookiejar, re, urllib.error, urllib.parse, urllib.request
+import sys
 base = "http://127.0.0.1:8080/"
-for name, password in (("Ann", "open sesame"), ("Bob", "open simsim")):
+given = sys.argv[1:] or ["Ann", "open sesame", "Bob", "open simsim"]
+for name, password in zip(given[::2], given[1::2]):
     browser = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
     home = browser.open(base + "home.php").read().decode()
     entry_before = "welcome.php" in home
@@ -117,6 +211,25 @@ check "another password leads to the page error" \
     "Bob http://127.0.0.1:8080/error.php?errno=256 0 0 0" "$(sed -n 2p "$work/visited" 2>/dev/null)"
 check "the document's query lists the one sign-in" "member
 Ann" "$(cat "$work/visits" 2>/dev/null)"
+
+# The club's password where the hash does not reach PHP, and where the
+# operator's does: who signs in, and how many lines of PHP's log say that
+# the hash is missing. Each variant tries the document's password (Ann)
+# and the operator's (Cleo).
+refused="Ann http://127.0.0.1:8080/error.php?errno=256 0 0 0
+Cleo http://127.0.0.1:8080/error.php?errno=256 0 0 0"
+operator="Ann http://127.0.0.1:8080/error.php?errno=256 0 0 0
+Cleo http://127.0.0.1:8080/welcome.php?user=Cleo 1 0 1"
+while read -r variant want lines what; do
+    check "$what: $variant signs in" "${!want}" "$(cat "$work/visited-$variant" 2>/dev/null)"
+    check "... and PHP's log says so $lines times" "$lines" "$(cat "$work/logged-$variant" 2>/dev/null)"
+done <<'CASES'
+unset refused 2 the web server's line without CLUB_PASSWORD_HASH: no password
+empty refused 2 the same with CLUB_PASSWORD_HASH empty: no password
+pool-hash refused 2 PHP-FPM with the hash itself in the pool line, the operator's in the master's environment: no password
+pool-master operator 0 PHP-FPM with the document's pool line and the operator's hash in the master's environment: only the operator's password
+operator operator 0 the web server's line with the operator's hash made by the document's line: only the operator's password
+CASES
 check "the document's stop leaves no server and no folder" "" "$(cat "$work/left" 2>/dev/null || echo "not run")"
 
 # emptyLists on the club's model: nothing, then the meta information once

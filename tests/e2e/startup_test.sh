@@ -19,10 +19,7 @@ puts $out [list umlaut [string length "\u00e4\u00f6\u00fc"] [encoding system]]
 close $out
 exit 0
 TCL
-passed=0 failed=0
-check() { # name expected-file-line actual-file-line
-    if [ "$2" = "$3" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL $1: expected <$2>, got <$3>"; fi
-}
+. "$(dirname "$0")/checklib.sh"
 run() { rm -f "$work/seen.txt"; (cd "$work/elsewhere" && timeout 120 xvfb-run -a "$work/webvl" "$@" >/dev/null 2>"$work/err.txt"); echo $?; }
 
 rc=$(run)
@@ -35,7 +32,7 @@ rc=$(run -geometry 100x100 model.xml)
 check "exit status with arguments" 0 "$rc"
 check "arguments reach the script unchanged" "argc 3 argv {-geometry 100x100 model.xml} argv0 main.tcl" "$(sed -n 1p "$work/seen.txt" 2>/dev/null)"
 geom=$(sed -n 2p "$work/seen.txt" 2>/dev/null | cut -d' ' -f4)
-if [ "${geom%%+*}" != "100x100" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL geometry was applied: $geom"; fi
+if [ "${geom%%+*}" != "100x100" ]; then passed=$((passed+1)); else failed=$((failed+1)); echo "FAIL geometry was applied (${BASH_SOURCE[0]##*/}:$LINENO): $geom"; fi
 
 # Without a display Tk_Init fails: the script still runs, without ::c.
 rm -f "$work/seen.txt"

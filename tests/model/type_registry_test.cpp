@@ -29,11 +29,18 @@ std::vector<StructureObject*> ownAttributes(LanguageElementTypeEntry const& e)
     return std::vector<StructureObject*>(all.begin() + static_cast<std::ptrdiff_t>(inherited), all.end());
 }
 
+// The counts of model/model.tbl as the language was written down, pinned so
+// that an edit of the table that loses, doubles or moves a row shows. A
+// new type or attribute raises them by its rows ("A new attribute of an
+// element type" in docs/developing.md).
+char const* const REGISTRY_PINNED = "pinned: the language's rows of model/model.tbl; a new type or attribute raises this "
+                                    "(docs/developing.md, \"A new attribute of an element type\")";
+
 }  // namespace
 
 TEST_F(TypeRegistryTest, TranscriptionCounts)
 {
-    ASSERT_EQ(languageElementTypeCount, 109);
+    ASSERT_EQ(languageElementTypeCount, 109) << REGISTRY_PINNED;
     int abstract = 0, links = 0, attributes = 0;
     std::map<std::string, int> kinds;
     std::map<char, int> multiplicities;
@@ -52,14 +59,14 @@ TEST_F(TypeRegistryTest, TranscriptionCounts)
             }
         }
     }
-    EXPECT_EQ(abstract, 17);
-    EXPECT_EQ(links, 65);
-    EXPECT_EQ(attributes, 193);
+    EXPECT_EQ(abstract, 17) << REGISTRY_PINNED;
+    EXPECT_EQ(links, 65) << REGISTRY_PINNED;
+    EXPECT_EQ(attributes, 193) << REGISTRY_PINNED;
     std::map<std::string, int> const expectedKinds = {
         {"VLString", 65}, {"VLInt", 6}, {"VLBoolean", 2}, {"VLPoint", 10}, {"VLPointer", 40}, {"list", 70}};
-    EXPECT_EQ(kinds, expectedKinds);
+    EXPECT_EQ(kinds, expectedKinds) << REGISTRY_PINNED;
     std::map<char, int> const expectedMultiplicities = {{'*', 41}, {'!', 17}, {'%', 10}, {'?', 2}};
-    EXPECT_EQ(multiplicities, expectedMultiplicities);
+    EXPECT_EQ(multiplicities, expectedMultiplicities) << REGISTRY_PINNED;
 }
 
 TEST_F(TypeRegistryTest, TableOrderNamesAndAbstractFlags)

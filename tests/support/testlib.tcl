@@ -8,21 +8,43 @@
 #   ::t::memory                           the process's resident memory in KiB
 #   ::t::sanitized                        1 when the system runs under AddressSanitizer
 # Scripts run at global level. ::t::finish prints the count line; vltest
-# calls it once the script has run, a script does not.
+# calls it once the script has run, a script does not. A failing check
+# prints its name, the file and line of its call (the innermost outside
+# this file: a row of ::t::cases names the call of ::t::cases) and, from
+# its second pass through that line on, the pass: "FAIL name (x.test.tcl:12,
+# pass 3): ...".
 namespace eval ::t {
     variable passed 0
     variable failed 0
+    variable passes {}  ;# "file:line" -> checks made there so far
+}
+
+# The file and line of the innermost call outside this file, or "".
+proc ::t::callSite {} {
+    for {set level [info frame]} {$level > 0} {incr level -1} {
+        set frame [info frame $level]
+        if {[dict get $frame type] eq "source" && [dict exists $frame file]
+                && [file tail [dict get $frame file]] ne "testlib.tcl"} {
+            return "[file tail [dict get $frame file]]:[dict get $frame line]"
+        }
+    }
+    return ""
 }
 
 proc ::t::report {name ok detail} {
     variable passed
     variable failed
+    variable passes
+    set site [callSite]
+    dict incr passes $site
+    set pass [dict get $passes $site]
     if {$ok} {
         incr passed
-    } else {
-        incr failed
-        puts "FAIL $name: $detail"
+        return
     }
+    incr failed
+    set at [expr {$pass > 1 ? "$site, pass $pass" : $site}]
+    puts "FAIL $name[expr {$at eq "" ? "" : " ($at)"}]: $detail"
 }
 
 proc ::t::run {script} {

@@ -10,13 +10,27 @@ than columns is an error. A file without any "[name]" line is one section
 named after the file (without its extension). A section may stand more
 than once (blocks of one table kept apart): its rows are joined in file
 order, and every block has the same columns. Errors name the file and
-line, not the file's path.
+line, not the file's path; so does a family's look-up of a column its
+row lacks.
 """
 from pathlib import Path
 
 
 class TableError(Exception):
     pass
+
+
+class Row(dict):
+    """One row: its fields by column name and "_line", its line. A column
+    the section has not got is a fault at the row, not a bare key."""
+
+    def __init__(self, fields, where, section):
+        super().__init__(fields)
+        self.where = where
+        self.section = section
+
+    def __missing__(self, column):
+        raise TableError("%s: [%s] has no column %r" % (self.where, self.section, column))
 
 
 class Table:
@@ -61,7 +75,7 @@ def read_table(path: Path) -> Table:
                              % (path.name, lineno, len(fields), len(header)))
         fields = [("" if f.strip() == "-" else f.strip()) for f in fields]
         fields += [""] * (len(header) - len(fields))
-        row = dict(zip(header, fields))
+        row = Row(zip(header, fields), "%s:%d" % (path.name, lineno), section)
         row["_line"] = lineno
         table.sections[section].append(row)
     return table

@@ -8,7 +8,9 @@ generate(tables, out) where `tables` is a list of parsed tables (see
 table.py) and `out` is an Output that writes files below OUTDIR. Sources
 after --sources are handed to generate(tables, out, sources) as paths, for
 the families that check hand-written code against their tables. A failing
-check is reported as "vlgen: <message>" with exit status 1.
+check is reported as one line "vlgen: <table>:<line>: <fault>", naming the
+row at fault (a source file's line for a fault of the code), with exit
+status 1.
 """
 import importlib
 import sys

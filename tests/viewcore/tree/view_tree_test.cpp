@@ -72,6 +72,13 @@ Totals totalsOf(std::string const& view)
     return t;
 }
 
+// The totals of each view's grammar table, pinned so that an edit that
+// loses or doubles a rule shows. A new attribute a view builds a node for
+// adds its leaf there ("A new attribute of an element type" in
+// docs/developing.md).
+char const* const GRAMMAR_PINNED = "pinned: the rules of the view's grammar table; a new attribute's leaf raises this "
+                                   "(docs/developing.md, \"A new attribute of an element type\")";
+
 TEST(GrammarTest, TotalsOfEveryView)
 {
     using Kinds = std::map<std::string, int>;
@@ -98,8 +105,8 @@ TEST(GrammarTest, TotalsOfEveryView)
     };
     for (auto const& c : cases) {
         Totals t = totalsOf(c.view);
-        EXPECT_EQ(t.rules, c.rules) << c.view;
-        EXPECT_EQ(t.symbols, c.symbols) << c.view;
+        EXPECT_EQ(t.rules, c.rules) << c.view << ": " << GRAMMAR_PINNED;
+        EXPECT_EQ(t.symbols, c.symbols) << c.view << ": " << GRAMMAR_PINNED;
     }
 }
 
@@ -205,10 +212,10 @@ TEST(GrammarTest, GeneratorElementsHaveAChildPerSlotInOrder)
         for (int i = 0; i < info.rhsCount; ++i)
             ++kinds[slotKind[info.rhs[i]]];
     }
-    EXPECT_EQ(elements, 92);
-    EXPECT_EQ(children, 245);
+    EXPECT_EQ(elements, 92) << GRAMMAR_PINNED;
+    EXPECT_EQ(children, 245) << GRAMMAR_PINNED;
     std::map<std::string, int> const expectedKinds = {{"leaf", 165}, {"list", 48}, {"one", 32}};
-    EXPECT_EQ(kinds, expectedKinds);
+    EXPECT_EQ(kinds, expectedKinds) << GRAMMAR_PINNED;
 }
 
 // Rows of the generator's element rules as fixed: number and children in

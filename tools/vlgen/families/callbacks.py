@@ -111,21 +111,21 @@ def generate(tables, out):
     for t in tables:
         for name in t.sections:
             if name not in MODULES:
-                raise ValueError("%s: unknown module section [%s]" % (t.path.name, name))
+                raise ValueError("%s:%d: unknown module section [%s]" % (t.path.name, t.section_lines[name], name))
             rows = sections.setdefault(name, [])
             for row in t.rows(name):
                 rows.append(Wrapper(row, "%s:%d" % (t.path.name, row["_line"]), t.path))
     missing = [m for m in MODULES if m not in sections]
     if missing:
-        raise ValueError("no section for module(s) %s" % ", ".join(missing))
+        raise ValueError("%s: no section for module(s) %s" % (", ".join(t.path.name for t in tables), ", ".join(missing)))
 
-    seen = set()
+    seen = {}
     for rows in sections.values():
         for w in rows:
             key = (w.name, " ".join(w.params.split()))
             if key in seen:
-                raise ValueError("%s: %s(%s) stands twice" % (w.where, w.name, w.params))
-            seen.add(key)
+                raise ValueError("%s: %s(%s) stands twice (%s)" % (w.where, w.name, w.params, seen[key]))
+            seen[key] = w.where
 
     head = [
         "// Declarations of the plain script call-back wrappers.",

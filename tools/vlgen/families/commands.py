@@ -20,11 +20,12 @@ from output import LINE_BACK, line_marked
 
 
 class Command:
-    def __init__(self, name, params, result, operation, row=None):
+    def __init__(self, name, params, result, operation, where, row=None):
         self.name = name
         self.params = params        # list of (name, kind, class)
         self.result = result
         self.operation = operation
+        self.where = where          # "table:line" of the row it comes from
         self.row = row              # (table path, line) of a generic command's row
 
 
@@ -104,24 +105,26 @@ def generate(tables, out):
                 if row["result"] not in RESULTS:
                     raise ValueError("%s: bad result kind %r" % (where, row["result"]))
                 generic.append(Command(row["name"], parse_params(row["params"], where),
-                                       row["result"], row["operation"], (t.path, row["_line"])))
+                                       row["result"], row["operation"], where, (t.path, row["_line"])))
         if "types" in t.sections:
-            types = [row["type"] for row in t.rows("types")]
+            types = [(row["type"], row.where) for row in t.rows("types")]
         if "views" in t.sections:
-            views = [(row["view"], row["root"]) for row in t.rows("views")]
+            views = [(row["view"], row["root"], row.where) for row in t.rows("views")]
 
     ordered = list(generic)
-    for ty in types:
-        ordered.append(Command(ty + "_new", [], "handle", "new ME%s()" % ty))
-        ordered.append(Command(ty + "_type", [], "handle", "ME%s::getStaticTypeId()" % ty))
-        for view, root in views:
+    for ty, where in types:
+        ordered.append(Command(ty + "_new", [], "handle", "new ME%s()" % ty, where))
+        ordered.append(Command(ty + "_type", [], "handle", "ME%s::getStaticTypeId()" % ty, where))
+        for view, root, view_where in views:
             if root == ty:
                 ordered.append(Command("startProcessor_" + view, [("obj", "object", "ME" + ty)],
-                                       "none", "param_obj->startProcessor_%s()" % view))
+                                       "none", "param_obj->startProcessor_%s()" % view, view_where))
 
-    names = [c.name for c in ordered]
-    if len(set(names)) != len(names):
-        raise ValueError("a command name stands twice")
+    first = {}
+    for c in ordered:
+        if c.name in first:
+            raise ValueError("%s: the command name %s stands twice (%s)" % (c.where, c.name, first[c.name]))
+        first[c.name] = c.where
 
     text = [
         '#include "tclinterface/command_registry.h"',

@@ -33,15 +33,15 @@ def number(text, at, what):
 
 def rows(table):
     out = []
-    seen = set()
+    seen = {}
     for row in table.rows("lists"):
         at = "%s:%d" % (table.path.name, row["_line"])
         view, owner = row["view"], row["owner"]
         if not IDENT.match(view) or not IDENT.match(owner):
             raise ValueError("%s: view and owner are names" % at)
         if (view, owner) in seen:
-            raise ValueError("%s: %s %s twice" % (at, view, owner))
-        seen.add((view, owner))
+            raise ValueError("%s: %s %s twice (%s)" % (at, view, owner, seen[(view, owner)]))
+        seen[(view, owner)] = at
         if row["direction"] not in DIRECTIONS:
             raise ValueError("%s: direction %r" % (at, row["direction"]))
         if row["alignX"] not in ALIGN_X or row["alignY"] not in ALIGN_Y:
@@ -56,7 +56,7 @@ def rows(table):
 
 def generate(tables, out):
     if len(tables) != 1:
-        raise ValueError("the list slots come from one table")
+        raise ValueError("%s: the list slots come from one table" % (", ".join(t.path.name for t in tables) or "no table"))
     slots = rows(tables[0])
     head = [
         "// The distributed list slots of the drawing views, one constant each.",

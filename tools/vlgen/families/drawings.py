@@ -101,11 +101,13 @@ def read(table):
         colors.append((ident(row["name"], at), row["value"]))
 
     styles = {}
+    style_rows = {}
     for row in table.rows("styles"):
         at = where(table, row)
         name = ident(row["style"], at)
         if name in styles:
-            raise Fault("%s: style %s twice" % (at, name))
+            raise Fault("%s: style %s twice (%s)" % (at, name, style_rows[name]))
+        style_rows[name] = at
         if row["kind"] not in KINDS or row["kind"] in INLINE_KINDS:
             raise Fault("%s: a style is for roundedRectangle or line, not %r" % (at, row["kind"]))
         styles[name] = (row["kind"], row["options"])
@@ -116,7 +118,7 @@ def read(table):
         at = where(table, row)
         name = ident(row["name"], at)
         if name in drawings:
-            raise Fault("%s: drawing %s twice" % (at, name))
+            raise Fault("%s: drawing %s twice (%s:%d)" % (at, name, table.path.name, drawings[name].row[1]))
         drawings[name] = Drawing(name, row["drawnFor"], (table.path, row["_line"]))
         order.append(drawings[name])
 
@@ -166,7 +168,7 @@ def read(table):
     used = {f[1] for d in order for f in d.figures}
     unused = sorted(s for s in styles if "style_" + s not in used)
     if unused:
-        raise Fault("%s: styles no figure uses: %s" % (table.path.name, ", ".join(unused)))
+        raise Fault("%s: a style no figure uses: %s" % (style_rows[unused[0]], ", ".join(unused)))
     return colors, styles, order
 
 
@@ -232,7 +234,7 @@ def source(styles, order):
 
 def generate(tables, out):
     if len(tables) != 1:
-        raise Fault("the drawings come from one table")
+        raise Fault("%s: the drawings come from one table" % (", ".join(t.path.name for t in tables) or "no table"))
     colors, styles, order = read(tables[0])
     out.write("viewcore/drawing/drawings.gen.h", header(colors, order))
     out.write("viewcore/drawing/drawings.gen.cpp", source(styles, order))

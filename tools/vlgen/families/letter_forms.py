@@ -36,11 +36,12 @@ def generate(tables, out):
             first, last = _code(t, row, "first"), _code(t, row, "last")
             if last < first or not row["class"].isdigit() or int(row["class"]) > 254:
                 raise LetterFormsError("%s:%d: bad range or class" % (t.path.name, row["_line"]))
-            marks.append((first, last, int(row["class"])))
+            marks.append((first, last, int(row["class"]), "%s:%d" % (t.path.name, row["_line"])))
     marks.sort()
-    for (a, b, _), (c, _d, _e) in zip(marks, marks[1:]):
+    for (a, b, _, at), (c, _d, _e, later) in zip(marks, marks[1:]):
         if c <= b:
-            raise LetterFormsError("mark ranges %04X-%04X and %04X overlap" % (a, b, c))
+            raise LetterFormsError("%s: mark range from %04X overlaps the range %04X-%04X (%s)" % (later, c, a, b, at))
+    marks = [m[:3] for m in marks]
     lines = ["// The letters taken apart and the marks' classes, sorted.",
              '#include "codegen/name_folding.h"', "",
              "LetterForm const LETTER_FORMS[] = {"]

@@ -130,9 +130,12 @@ def read_model(tables):
             seen.add(t.name)
             chain.append(t)
             t = types[t.supertype] if t.supertype else None
-        roles = [a.role for t in reversed(chain) for a in t.attributes]
-        if len(set(roles)) != len(roles):
-            raise ModelError("%s: a role of %s stands twice in its attribute list" % (ty.where, ty.name))
+        first = {}
+        for a in [a for t in reversed(chain) for a in t.attributes]:
+            if a.role in first:
+                raise ModelError("%s: the role %s stands twice in the attribute list of %s (%s)"
+                                 % (a.where, a.role, ty.name, first[a.role].where))
+            first[a.role] = a
     known = {v for v, _, _ in views}
     for ty in order:
         for v in ty.views:

@@ -100,7 +100,7 @@ def subtypes_of(order, types, ty):
 def required_lists(order, types, views, builder_rows):
     """(owner type, role) -> the views that need the list filled, in the
     order of [views]."""
-    departures = {(r["type"], r["view"]): (r["children"].split() if r["children"] else [])
+    departures = {(r["type"], r["view"]): (r["children"].split() if r["children"] else [], r.where)
                   for r in builder_rows}
     world = SimpleNamespace(types=types)
     needed = {}
@@ -114,7 +114,8 @@ def required_lists(order, types, views, builder_rows):
 
     for ty in order:
         for view in ty.views:
-            collect(builder_children(world, ty, view, departures.get((ty.name, view))), view)
+            children, at = departures.get((ty.name, view), (None, ty.where))
+            collect(builder_children(world, ty, view, children, at), view)
     rank = {v: i for i, (v, _) in enumerate(views)}
     return {key: sorted(vs, key=rank.get) for key, vs in needed.items()}
 
@@ -236,11 +237,15 @@ def generate(tables, out, sources=()):
     doc = sources[0]
     text = doc.read_text(encoding="utf-8")
     lines = text.split("\n")
-    if lines.count(REFERENCE_BEGIN) != 1 or lines.count(REFERENCE_END) != 1:
-        raise DocError("%s: want one line of each mark of the reference:\n%s\n%s"
-                       % (doc.name, REFERENCE_BEGIN, REFERENCE_END))
+    for mark in (REFERENCE_BEGIN, REFERENCE_END):
+        at = [i for i, line in enumerate(lines, 1) if line == mark]
+        if len(at) != 1:
+            raise DocError("%s:%d: want one line %s, there are %d%s"
+                           % (doc.name, at[1] if at else len(lines), mark, len(at),
+                              " (lines %s)" % ", ".join(map(str, at)) if at else ""))
     begin, end = lines.index(REFERENCE_BEGIN), lines.index(REFERENCE_END)
     if end < begin:
-        raise DocError("%s: the reference's end mark stands before its begin mark" % doc.name)
+        raise DocError("%s:%d: the reference's end mark stands before its begin mark (line %d)"
+                       % (doc.name, end + 1, begin + 1))
     written = lines[:begin + 1] + [""] + reference(tables) + [""] + lines[end:]
     out.write(doc.name, "\n".join(written), head=False)

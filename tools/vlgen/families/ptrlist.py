@@ -28,7 +28,7 @@ def guard(path):
 def instance(table, row):
     name, element = row["name"], row["element"]
     if not name or not element:
-        raise ValueError("line %d: an instance needs a name and an element type" % row["_line"])
+        raise ValueError("%s:%d: an instance needs a name and an element type" % (table.path.name, row["_line"]))
     lst = name + "PtrList"
     lines = [
         "// %s: lists of %s*." % (lst, element),
@@ -48,7 +48,8 @@ def generate(tables, out):
     for table in tables:
         outputs = table.rows("output")
         if len(outputs) != 1 or not outputs[0]["header"]:
-            raise ValueError("%s: [output] needs one header" % table.path.name)
+            line = table.section_lines.get("output", 1)
+            raise ValueError("%s:%d: [output] needs one header" % (table.path.name, line))
         header = outputs[0]["header"]
         rows = table.rows("lists")
         includes = sorted({r["include"] for r in rows if r["include"]})

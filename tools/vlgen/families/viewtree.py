@@ -63,19 +63,26 @@ class Numbering:
     the first rule with fewer than k visits (bounds[1] is the rule count)."""
 
     def __init__(self, tables):
-        rows = [r for t in tables if "numbering" in t.sections for r in t.rows("numbering")]
+        held = [t for t in tables if "numbering" in t.sections]
+        if len(held) != 1:
+            raise GrammarError("[numbering] stands in one table, not in %d: %s"
+                               % (len(held), ", ".join(t.path.name for t in held) or "none of the tables"))
+        table = held[0]
+        where = "%s:%d" % (table.path.name, table.section_lines["numbering"])
         values = {}
-        for r in rows:
+        for r in table.rows("numbering"):
             if r["name"] not in NUMBERING or r["name"] in values:
-                raise GrammarError("[numbering]: bad or repeated entry %r" % r["name"])
+                raise GrammarError("%s: [numbering]: bad or repeated entry %r" % (r.where, r["name"]))
+            if not r["value"].isdigit():
+                raise GrammarError("%s: [numbering]: %s %r is no count" % (r.where, r["name"], r["value"]))
             values[r["name"]] = int(r["value"])
         if set(values) != set(NUMBERING):
-            raise GrammarError("[numbering] needs %s" % ", ".join(NUMBERING))
+            raise GrammarError("%s: [numbering] needs %s" % (where, ", ".join(n for n in NUMBERING if n not in values)))
         self.rules = values["rules"]
         self.symbols = values["symbols"]
         self.bounds = {1: self.rules, 2: values["visits2"], 3: values["visits3"], 4: values["visits4"]}
         if not self.rules >= self.bounds[2] >= self.bounds[3] >= self.bounds[4] >= 0:
-            raise GrammarError("[numbering]: the visit bounds must fall")
+            raise GrammarError("%s: [numbering]: the visit bounds must fall" % where)
 
     def visits_of(self, no):
         return 4 if no < self.bounds[4] else 3 if no < self.bounds[3] else 2 if no < self.bounds[2] else 1
@@ -141,6 +148,8 @@ class Grammar:
         self.symbol_rows = {}  # symbol -> its row, "file.tbl:LINE"
         for row in table.rows("symbols"):
             where = "%s:%d" % (table.path.name, row["_line"])
+            if not row["code"].isdigit():
+                raise GrammarError("%s: bad symbol code %r" % (where, row["code"]))
             code = int(row["code"])
             if row["name"] in self.symbols:
                 raise GrammarError("%s: symbol %s twice" % (where, row["name"]))
@@ -149,7 +158,7 @@ class Grammar:
         roots = [r for r in table.rows("rules") if r["kind"] == "root"]
         self.view = roots[0]["name"][len("pVIEWROOT_"):] if roots else None
         if len(roots) > 1:
-            raise GrammarError("%s: more than one view root" % table.path.name)
+            raise GrammarError("%s:%d: more than one view root" % (table.path.name, roots[1]["_line"]))
         for row in table.rows("rules"):
             where = "%s:%d" % (table.path.name, row["_line"])
             self.rules.append(Rule(row, where, self.view, numbering))
@@ -244,7 +253,8 @@ class World:
         self.check_twin_visits()
         for name in self.visit_tables:
             if name not in [g.view for g in self.grammars]:
-                raise GrammarError("%s_visits.tbl: no view %s" % (name, name))
+                t = self.visit_tables[name]
+                raise GrammarError("%s:%d: no view %s" % (t.path.name, min(t.section_lines.values(), default=1), name))
 
     def check_twins(self):
         """The twins of each view's rules: a rule shares its visits with its
@@ -643,23 +653,24 @@ def full_attributes(world, ty):
     return [a for t in reversed(chain) for a in t.attributes]
 
 
-def builder_children(world, ty, view, departure):
+def builder_children(world, ty, view, departure, at):
     """(slot name, how, detail) per child: how is leaf, keyword, required,
-    list (detail: the attribute) or grouped (detail: its own children)."""
+    list (detail: the attribute) or grouped (detail: its own children); at
+    names the model's row of the builder."""
     attrs = {a.role: a for a in full_attributes(world, ty)}
     items = [a.role for a in full_attributes(world, ty)] if departure is None else departure
     children = []
     for item in items:
         if item.endswith(")") and "(" in item:
             name, _, inner = item[:-1].partition("(")
-            children.append((name, "grouped", builder_children(world, ty, view, inner.split(","))))
+            children.append((name, "grouped", builder_children(world, ty, view, inner.split(","), at)))
             continue
         name, _, mark = item.partition(":")
         if mark == "keyword":
             children.append((name, "keyword", None))
             continue
         if mark or name not in attrs:
-            raise GrammarError("builder of %s in %s: unknown child %r" % (ty.name, view, item))
+            raise GrammarError("%s: builder of %s in %s: unknown child %r" % (at, ty.name, view, item))
         a = attrs[name]
         if a.kind != "list":
             children.append((name, "leaf", a))
@@ -670,8 +681,10 @@ def builder_children(world, ty, view, departure):
     return children
 
 
-def child_code(world, g, ty, children, lines, prefix):
-    """Lines that make the children in order; returns their variables."""
+def child_code(world, g, ty, children, lines, prefix, at):
+    """Lines that make the children in order; returns their variables. A
+    fault names the builder's row, at (a grouped slot's rule that differs,
+    its own row)."""
     view = g.view
     tree = "&GeneratedLanguageObject::getTreeNode_%s" % view
     names = []
@@ -680,26 +693,27 @@ def child_code(world, g, ty, children, lines, prefix):
         slot = "p%s_%s_%s" % (view, ty.name, name)
         sym = "%s_%s_%s" % (view, ty.name, name)
         slot_rule = world.rule_by_name.get(slot)
+        where = "%s: builder of %s in %s" % (at, ty.name, view)
         if how in ("leaf", "keyword"):
             if not slot_rule or slot_rule.kind != "leaf":
-                raise GrammarError("%s: %s must be a leaf rule" % (g.path.name, slot))
+                raise GrammarError("%s: %s must be a leaf rule of %s" % (where, slot, g.path.name))
             expr = "Mk%s(nullptr)" % slot
         elif how == "required":
             if slot_rule or not world.unit_rules(sym):
-                raise GrammarError("%s: %s must be held by chain rules" % (g.path.name, sym))
+                raise GrammarError("%s: %s must be held by chain rules of %s" % (where, sym, g.path.name))
             expr = "vt::buildRequired(getAttr_%s(), %s)" % (name, tree)
         elif how == "list":
             if not slot_rule or slot_rule.kind != "owner":
-                raise GrammarError("%s: %s must be a list owner" % (g.path.name, slot))
+                raise GrammarError("%s: %s must be a list owner of %s" % (where, slot, g.path.name))
             expr = "vt::buildList(getAttr_%s(), %s, %d, &Mk%sOver)" % (name, tree, slot_rule.list, slot)
         else:
             if not slot_rule or slot_rule.kind != "grouped":
-                raise GrammarError("%s: %s must be a grouped slot" % (g.path.name, slot))
+                raise GrammarError("%s: %s must be a grouped slot of %s" % (where, slot, g.path.name))
             expect = ["%s_%s_%s" % (view, ty.name, n) for n, _, _ in detail]
             if expect != slot_rule.rhs:
                 raise GrammarError("%s: grouped slot %s makes %s, the rule wants %s"
                                    % (slot_rule.where, slot, " ".join(expect), " ".join(slot_rule.rhs)))
-            inner = child_code(world, g, ty, detail, lines, var + "_")
+            inner = child_code(world, g, ty, detail, lines, var + "_", at)
             expr = "Mk%s(nullptr, %s)" % (slot, ", ".join(inner))
         lines.append("    NODEPTR %s = %s;" % (var, expr))
         names.append(var)
@@ -708,16 +722,17 @@ def child_code(world, g, ty, children, lines, prefix):
 
 def builder(world, g, ty, departure, row):
     view = g.view
+    at = "%s:%d" % (row[0].name, row[1])
     rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
     if rule is None or rule.kind != "element":
-        raise GrammarError("%s: no element rule p%s_%s for the builder" % (g.path.name, view, ty.name))
-    children = builder_children(world, ty, view, departure)
+        raise GrammarError("%s: no element rule p%s_%s in %s for the builder" % (at, view, ty.name, g.path.name))
+    children = builder_children(world, ty, view, departure, at)
     expect = ["%s_%s_%s" % (view, ty.name, name) for name, _, _ in children]
     if expect != rule.rhs:
         raise GrammarError("%s: builder of %s makes %s, the rule wants %s"
                            % (rule.where, ty.name, " ".join(expect), " ".join(rule.rhs)))
     lines = ["NODEPTR %s::getTreeNode_%s()" % (ty.cls, view), "{"]
-    names = child_code(world, g, ty, children, lines, "c")
+    names = child_code(world, g, ty, children, lines, "c", at)
     args = ["nullptr", "vt::termOf(this)"] + names
     lines += ["    return Mk%s(%s);" % (rule.name, ", ".join(args)), "}"]
     return "\n".join(line_marked(lines, *row) + [LINE_BACK, ""])
@@ -731,12 +746,13 @@ def builders_source(world, view, root, g):
     for row in world.builder_rows:
         if row["view"] == view:
             if row["type"] in departures:
-                raise GrammarError("model.tbl: builder of %s in %s stands twice" % (row["type"], view))
+                raise GrammarError("%s: builder of %s in %s stands twice (model.tbl:%d)"
+                                   % (row.where, row["type"], view, departures[row["type"]][1][1]))
             departures[row["type"]] = (row["children"].split() if row["children"] else [],
                                        (world.model.path, row["_line"]))
-    for name in departures:
+    for name, (_, (path, line)) in departures.items():
         if name not in world.types or view not in world.types[name].views:
-            raise GrammarError("model.tbl: builder of %s in %s for a class without one" % (name, view))
+            raise GrammarError("%s:%d: builder of %s in %s for a class without one" % (path.name, line, name, view))
     covered = set()
     for ty in world.order:
         if view in ty.views:
@@ -853,13 +869,14 @@ def generate(tables, out, sources=()):
         if g.view is None:
             continue
         if g.view not in [v for v, _ in world.views]:
-            raise GrammarError("%s: view %s is not in the model's [views]" % (g.path.name, g.view))
+            root = next(r for r in g.rules if r.kind == "root")
+            raise GrammarError("%s: view %s is not in the model's [views]" % (root.where, g.view))
         by_view[g.view] = g
     for g in world.grammars:
         out.write("%s_nodes.gen.h" % g.stem, nodes_header(world, g))
         out.write("%s_constructors.gen.h" % g.stem, constructors_header(world, g))
         out.write("%s_constructors.gen.cpp" % g.stem, constructor_defs(world, g))
-    for view, root in world.views:
+    for (view, root), row in zip(world.views, world.model.rows("views")):
         if view not in by_view:
-            raise GrammarError("view %s has no grammar table" % view)
+            raise GrammarError("%s: view %s has no grammar table" % (row.where, view))
         out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view[view]))

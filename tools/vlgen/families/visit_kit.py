@@ -401,7 +401,8 @@ class ViewVisits:
             raise KitError("%s: the column types' table is missing" % where)
         types = table.rows("columntypes")
         if len(types) != 9:
-            raise KitError("%s: the column types are nine" % table.path.name)
+            raise KitError("%s:%d: the column types are nine, not %d"
+                           % (table.path.name, table.section_lines["columntypes"], len(types)))
         for trow in types:
             tw = "%s:%d" % (table.path.name, trow["_line"])
             e = self.rule("p%s_%s" % (self.view, trow["class"]), tw, "element")

@@ -281,7 +281,7 @@ def read(tables):
         for row in table.rows("templates"):
             t = Template(row, "%s:%d" % (table.path.name, row["_line"]), table.path)
             if t.name in templates:
-                raise TemplateError("%s: template %s twice" % (t.where, t.name))
+                raise TemplateError("%s: template %s twice (%s)" % (t.where, t.name, templates[t.name].where))
             templates[t.name] = t
             order.append(t)
         for row in table.rows("pieces"):

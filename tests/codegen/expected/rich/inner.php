@@ -63,13 +63,16 @@ if (!function_exists('process_stat')) {
       return isset($fields[19]) ? array($fields[0], $fields[19]) : null;
    }
 }
-/* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt, eine Ausnahme wirft (wie RedisException) oder beim Schreiben warnt (session_write_close meldet dann trotzdem Erfolg): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte; was der Speicher meldet, jede Kennung einer Sitzung darin (22 und mehr ihrer Zeichen) verdeckt, ist der letzte Fehler, nach einem Erfolg eine Zeile der Site im Log, nie eine Warnung von PHP; was @ unterdrückt oder error_reporting nicht meldet, bleibt ungesagt */
+/* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt, eine Ausnahme wirft (wie RedisException) oder beim Schreiben warnt (session_write_close meldet dann trotzdem Erfolg; eine Notiz oder ein Hinweis auf Veraltetes ist keine Warnung): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte; was der Speicher meldet, das Passwort seines Pfads (auth=) und jede Kennung einer Sitzung darin (22 und mehr ihrer Zeichen) verdeckt, ist der letzte Fehler, nach einem Erfolg eine Zeile der Site im Log, nie eine Warnung von PHP; was @ unterdrückt oder error_reporting nicht meldet, bleibt ungesagt */
 if (!function_exists('session_store')) {
    function session_store($call) {
       $said = array();
-      set_error_handler(function ($errno, $errstr) use (&$said) { if (error_reporting() & $errno) { $said[] = $errstr; } return true; });
-      try { $done = $call() && ($call !== 'session_write_close' || $said === array()); } catch (Throwable $thrown) { $done = false; $said[] = get_class($thrown) . ': ' . $thrown->getMessage(); } finally { restore_error_handler(); }
-      $said = $said === array() ? '' : preg_replace('/[' . (array('4' => '0-9a-f', '5' => '0-9a-v')[ini_get('session.sid_bits_per_character')] ?? '-,0-9A-Za-z') . ']{22,}/', '[Kennung]', implode('; ', $said));
+      $warned = false;
+      set_error_handler(function ($errno, $errstr) use (&$said, &$warned) { if (error_reporting() & $errno) { $said[] = $errstr; $warned = $warned || ($errno & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED | E_USER_DEPRECATED)) === 0; } return true; });
+      try { $done = $call() && ($call !== 'session_write_close' || !$warned); } catch (Throwable $thrown) { $done = false; $said[] = get_class($thrown) . ': ' . $thrown->getMessage(); } finally { restore_error_handler(); }
+      /* Der Pfad, wie PHP ihn nennt, mit verdecktem auth (bis &, Komma oder #), dann jedes übrige auth= (auch bis zu Leerzeichen oder Klammer) */
+      $path = (string) ini_get('session.save_path');
+      $said = $said === array() ? '' : preg_replace(array('/(?<=[?&])(auth(?:\[[^\]=&]*\])?)=[^&,#\s)]*/', '/[' . (array('4' => '0-9a-f', '5' => '0-9a-v')[ini_get('session.sid_bits_per_character')] ?? '-,0-9A-Za-z') . ']{22,}/'), array('$1=***', '[Kennung]'), str_replace($path, preg_replace('/(?<=[?&])(auth(?:\[[^\]=&]*\])?)=[^&,#]*/', '$1=***', $path), implode('; ', $said)));
       if ($said !== '' && $done) { error_log(log_text('Sitzung mit Warnung: ihr Speicher ' . session_module_name() . ' meldet ' . $said)); } elseif ($said !== '') { @trigger_error($said, E_USER_WARNING); }
       if (!$done) { session_unstored(); }
       return $done;
