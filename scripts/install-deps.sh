@@ -3,8 +3,8 @@
 # and only those that are missing:
 #   install-deps.sh example    the build, the example and its site's steps
 #   install-deps.sh [tests]    those and what the tests need besides
-# One line per step, the package manager's own output in a log file that is
-# named when a step fails. A step that finds another package manager holding
+# One line per step, the package manager's own output in a log file of the
+# user's cache folder that is named when a step fails. A step that finds another package manager holding
 # one of its locks (as an unattended upgrade does on a fresh machine) says so
 # on the terminal, names the holder as apt names it, and tries again each
 # second; after WEBVL_LOCK_WAIT seconds (default 600) it fails naming the
@@ -39,8 +39,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-log=${TMPDIR:-/tmp}/webvl-install-deps.log
-: > "$log"
+# The log is the running user's own, in his cache folder
+# (~/.cache/webvl/install-deps.log, or below $XDG_CACHE_HOME), which no
+# other user may write. Its names are made afresh: what was left at them,
+# a link too, is removed and never written through.
+cache=${XDG_CACHE_HOME:-${HOME:-~}/.cache}/webvl
+mkdir -p "$cache"
+log=$cache/install-deps.log
+rm -f "$log" "$log.attempt"
+(set -C && : > "$log")
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 # One package manager at a time on a shared machine: wait for /tmp/apt.lock.

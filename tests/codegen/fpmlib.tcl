@@ -152,9 +152,12 @@ proc ::fpm::startServer {name out args} {
     lappend servers $name $pid
     return $pid
 }
+# The pid of the server of that name started last.
 proc ::fpm::pidOf {name} {
     variable servers
-    foreach {n pid} $servers { if {$n eq $name} { return $pid } }
+    set found ""
+    foreach {n pid} $servers { if {$n eq $name} { set found $pid } }
+    if {$found ne ""} { return $found }
     error "no server $name"
 }
 proc ::fpm::master {n} { pidOf fpm$n }
@@ -360,10 +363,38 @@ proc ::fpm::answers {port} {
     close $s
     return 1
 }
+# Whether the nginx of configuration name.conf, process pid, has written
+# its pid file.
+proc ::fpm::started {pid name} {
+    expr {![catch {::cg::read $::site::dir/$name.pid} text] && [string trim $text] eq $pid}
+}
+# Whether the process pid holds a socket listening on the port: the
+# listening sockets' inodes of /proc/net/tcp (this network namespace's)
+# among its descriptors. Another program that took the port first does not.
+proc ::fpm::holds {pid port} {
+    set inodes {}
+    foreach table {/proc/net/tcp /proc/net/tcp6} {
+        if {[catch {open $table} f]} continue
+        foreach line [lrange [split [read $f] \n] 1 end] {
+            lassign $line - local - state - - - - - inode
+            if {$state eq "0A" && [scan [lindex [split $local :] end] %x] == $port} { lappend inodes $inode }
+        }
+        close $f
+    }
+    foreach fd [glob -nocomplain /proc/$pid/fd/*] {
+        if {![catch {file readlink $fd} target] && [regexp {^socket:\[([0-9]+)\]$} $target - inode]
+            && $inode in $inodes} {
+            return 1
+        }
+    }
+    return 0
+}
 # Starts nginx with the front on a free port, or behind a balancer its
 # servers each on one (others, at most three times, when another program
 # took one first), waiting until the front, or each server, answers: the
-# front's port, or the servers' ports.
+# front's port, or the servers' ports. An nginx answers once it has
+# bound every socket of its configuration (it writes its pid file after)
+# and its own process holds its port.
 proc ::fpm::startNginx {folders {balanced 0}} {
     for {set try 1} {$try <= 3} {incr try} {
         set port [freePort]
@@ -380,9 +411,13 @@ proc ::fpm::startNginx {folders {balanced 0}} {
         set pids [lmap name $names { startServer $name $::site::dir/$name.out {*}[nginxOf $name -g "daemon off;"] }]
         if {![catch {::site::await 20 "nginx to answer" {
             foreach pid $pids { if {![::site::alive $pid]} { error "nginx ended" } }
-            expr {[llength [lsearch -all -inline [lmap p $ports { ::fpm::answers $p }] 0]] == 0}
+            expr {[llength [lsearch -all -inline [lmap pid $pids name $names p $ports {
+                expr {[::fpm::started $pid $name] && [::fpm::holds $pid $p] && [::fpm::answers $p]}
+            }] 0]] == 0}
         }} failure]} { return [expr {$balanced ? $ports : $port}] }
         foreach pid $pids { catch {exec kill -KILL $pid} }
+        # The unix sockets a killed nginx bound stay: the next would not bind them.
+        for {set n 1} {$n <= [llength $folders]} {incr n} { file delete [socketPath web$n] }
         if {![string match "*Address already in use*" [::cg::read [log nginx]]]} { break }
     }
     error "$failure:\n[::site::logTail [log nginx]]"
@@ -475,9 +510,12 @@ proc ::fpm::startRedis {} {
         [ours [readmeBlock {requirepass REDISPASSWORD}]] "port 0" "unixsocket $sock" \
         "unixsocketperm [expr {$::fpm::user ne "" ? 777 : 700}]" {save ""} "appendonly no" "dir $d" "logfile [log redis]"] \n]
     set pid [startServer redis $d/redis.out [::site::program redis-server] $d/redis.conf]
+    # Ours when it takes the password; serving once it has loaded what it
+    # keeps (while loading it answers a ping, but refuses the sessions).
     if {[catch {::site::await 20 "redis to answer" {
         if {![::site::alive $pid]} { error "redis ended" }
-        expr {![catch {::fpm::redisCli ping} pong] && $pong eq "PONG"}
+        expr {![catch {::fpm::redisCli ping} pong] && $pong eq "PONG"
+              && ![catch {::fpm::redisCli info persistence} info] && [string match "*loading:0*" $info]}
     }} failure]} {
         error "$failure:\n[::site::logTail [log redis]]"
     }

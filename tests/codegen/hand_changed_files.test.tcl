@@ -18,14 +18,15 @@
 # the file.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
-::t::true "the test runs as root (it sets groups, owners and ACLs and runs the generator as another user)" {
-    expr {[exec id -u] == 0}
+if {[exec id -u] != 0} {
+    puts "skipped: the test needs root (it sets groups, owners and ACLs and runs the generator as another user)"
+    return
 }
 set setfacl [auto_execok setfacl]
 ::t::true "setfacl and getfacl are installed (scripts/install-deps.sh)" {
     expr {$setfacl ne "" && [auto_execok getfacl] ne ""}
 }
-if {[exec id -u] != 0 || $setfacl eq ""} {
+if {$setfacl eq ""} {
     return
 }
 
@@ -204,7 +205,10 @@ set namespaces [expr {![catch {exec {*}$inNamespace true} why]}]
 proc mapping {map} {
     list timeout 60 sh -c {
         map=$1 && shift
-        t=$(mktemp -d) && mkfifo "$t/ready" "$t/go" || exit 1
+        t=$(mktemp -d) || exit 1
+        trap 'rm -rf "$t"' EXIT
+        trap 'exit 124' TERM
+        mkfifo "$t/ready" "$t/go" || exit 1
         unshare --user sh -c 'echo $$ >"$0/ready" && read x <"$0/go" && exec "$@"' "$t" "$@" &
         read pid <"$t/ready"
         printf "$map" >/proc/$pid/uid_map && printf "$map" >/proc/$pid/gid_map

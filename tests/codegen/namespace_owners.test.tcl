@@ -10,12 +10,12 @@
 # maps the file's group, or answers success and changes nothing (the
 # stand-in: strace's fault injection), is named as the cause.
 source [file join [file dirname [info script]] killed_run_child.tcl]
-::t::true "the test runs as root (it makes user namespaces and gives files owners)" {expr {[exec id -u] == 0}}
-set strace [auto_execok strace]
-::t::true "strace is installed (scripts/install-deps.sh)" {expr {$strace ne ""}}
 if {[exec id -u] != 0} {
+    puts "skipped: the test needs root (it makes user namespaces and gives files owners)"
     return
 }
+set strace [auto_execok strace]
+::t::true "strace is installed (scripts/install-deps.sh)" {expr {$strace ne ""}}
 
 # A new folder, of root's alone: the test's other users are root in a
 # namespace, and daemon in a folder it is given.
@@ -49,7 +49,10 @@ proc container {how} {
     set prefix [list timeout 60 sh -c {
         how=$1 && shift
         map='0 0 1\n1 100000 65536\n'
-        t=$(mktemp -d) && mkfifo "$t/ready" "$t/go" "$t/up" "$t/done" || exit 1
+        t=$(mktemp -d) || exit 1
+        trap 'rm -rf "$t"' EXIT
+        trap 'exit 124' TERM
+        mkfifo "$t/ready" "$t/go" "$t/up" "$t/done" || exit 1
         if [ "$how" = entered ]; then
             unshare --user sh -c 'echo $$ >"$0/ready" && read x <"$0/go" &&
                 exec unshare --mount --pid --fork --mount-proc sh -c "echo >$0/up && read x <$0/done"' "$t" &
@@ -69,7 +72,6 @@ proc container {how} {
             wait $!
             rc=$?
         fi
-        rm -rf "$t"
         exit $rc
     } sh $how]
     if {$how eq "covered"} {
@@ -97,10 +99,17 @@ proc unreadCause {what whom map} {
     return "Its $what shows as 65534, which a user namespace gives every $whom it does not map, and this namespace's\
         map /proc/self/$map could not be read; a run whose mount namespace has a /proc of its own pid namespace reads it."
 }
+# Asked first of unshare itself, which fails at once where no user
+# namespace can be made (as in a chroot): the container's maker would wait
+# out its time limit for a namespace that never comes.
 set why ""
-foreach how {mapped covered entered} {
-    if {[catch {exec {*}[container $how] sh -c {test ! -e /proc/self/uid_map || test "$0" = mapped} $how} why]} {
-        break
+if {[catch {exec unshare --user true} failure]} {
+    set why "unshare --user fails here ($failure)"
+} else {
+    foreach how {mapped covered entered} {
+        if {[catch {exec {*}[container $how] sh -c {test ! -e /proc/self/uid_map || test "$0" = mapped} $how} why]} {
+            break
+        }
     }
 }
 if {$why ne ""} {
@@ -166,10 +175,12 @@ if {$why ne ""} {
         exec chgrp root {*}[lmap name [::cg::files $dir] { at $dir $name }]
         exec chown 101000:101000 [at $dir globals.php]
         set before [whole $dir]
+        # The group by its name where the machine names 1001 (a second user's, often).
+        set g [expr {[catch {exec getent group 1001} line] ? 1001 : "'[lindex [split $line :] 0]'"}]
         ::t::check "... as root there without CAP_CHOWN over a file of 101000:101000: the run fails naming the capability" {
             write [list {*}[container mapped] {*}$capsh --drop=cap_chown -- -c {"$0" "$@"}] $dir
-        } [list error "$error '[at $dir globals.php]' can't be written. Its group 1001 is one the user 'root' may\
-            not give a file without the capability CAP_CHOWN; a run as a member of 1001, or with CAP_CHOWN, keeps it."]
+        } [list error "$error '[at $dir globals.php]' can't be written. Its group $g is one the user 'root' may\
+            not give a file without the capability CAP_CHOWN; a run as a member of $g, or with CAP_CHOWN, keeps it."]
         ::t::check "... every file as it was, no temporary entry" {whole $dir} $before
     }
 
@@ -210,10 +221,17 @@ if {$why ne ""} {
 # In the first namespace a file of nobody:nogroup keeps them, with /proc
 # readable, and with it covered where the kernel tells the namespace
 # (PIDFD_GET_USER_NAMESPACE, Linux 6.11).
+# A mount namespace cannot be made where / is no mount point (a chroot).
 lassign [split [exec uname -r] .] major minor
+set mountFails [catch {exec unshare --mount true} mountFailure]
 foreach {what as} [list "" {} ", /proc covered" [covered]] {
     if {$as ne "" && ($major < 6 || ($major == 6 && $minor < 11))} {
         puts "skipped: the run with /proc covered in the first namespace: Linux [exec uname -r] cannot tell it"
+        continue
+    }
+    if {$as ne "" && $mountFails} {
+        puts "skipped: the run with /proc covered in the first namespace: a mount namespace cannot be made here\
+            ($mountFailure)"
         continue
     }
     set dir [fresh]

@@ -17,50 +17,58 @@ proc modes {dir names} { lmap n $names { file attributes [file join $dir $n] -pe
 
 set strace [auto_execok strace]
 ::t::true "strace is installed (scripts/install-deps.sh)" {expr {$strace ne ""}}
-# A group other than the process's own.
-set group [lindex [lmap line [split [exec getent group] \n] {
-    lassign [split $line :] name - gid
-    if {$gid == [exec id -g]} continue
+# A group other than the process's own that it may give a file: any, as
+# root; one of the user's other groups, as another user.
+set others [expr {[exec id -u] == 0 ? [lmap line [split [exec getent group] \n] {
+    lindex [split $line :] 0
+}] : [exec id -Gn]}]
+set group [lindex [lmap name $others {
+    if {$name eq [exec id -gn]} continue
     set name
 }] 0]
-# A fresh set-group-ID folder of that group.
-proc setgidDir {} {
-    set dir [::cg::freshDir]
-    file attributes $dir -group $::group -permissions 02775
-    return $dir
-}
-set dir [setgidDir]
-exec sh -c {umask 0277 && echo plain > "$1"} sh [file join $dir plain.txt]
-set plain [file attributes [file join $dir plain.txt] -group]
-file delete [file join $dir plain.txt]
-::t::check "a plain write under umask 0277 in a set-group-ID folder of another group gets its group" {
-    set plain
-} $group
-if {$strace ne ""} {
-    # Killed at the umask put back once the folder is made: the folder as made.
-    ::t::check "a run under umask 0277 killed once its folder is made" {
-        ::kr::child 0277 $dir -o /dev/null -e inject=umask:signal=KILL:when=4
-    } SIGKILL
-    set temps [lsearch -all -inline [::cg::files $dir] .vltmp.*]
-    ::t::check "... leaves the folder its owner's only, the set-group-ID bit and group kept" {
-        list [llength $temps] [modes $dir $temps] [groups $dir $temps]
-    } [list 1 042700 $group]
-    set failing {-o /dev/null -e inject=chmod,fchmod,fchmodat:error=ENOSYS}
-    ::t::check "a run under umask 0277 with every chmod failing succeeds" {
-        ::kr::child 0277 $dir {*}$failing
-    } [list ok [file join $dir globals.php]]
-    ::t::check "... its files have the group a plain write gives, a new file's permissions, no temporary entry" {
-        list [::cg::files $dir] [lsort -unique [groups $dir $siteFiles]] [lsort -unique [modes $dir $siteFiles]]
-    } [list $siteFiles $plain 00400]
-    ::t::check "... and over them" {::kr::child 0277 $dir {*}$failing} [list ok [file join $dir globals.php]]
-    ::t::check "... the same" {
-        list [::cg::files $dir] [lsort -unique [groups $dir $siteFiles]] [lsort -unique [modes $dir $siteFiles]]
-    } [list $siteFiles $plain 00400]
-    foreach mask {022 077 0177 0377 0777} {
-        set dir [setgidDir]
-        ::t::check "under umask $mask a run's files in the set-group-ID folder get its group" {
-            list [::kr::child $mask $dir -o /dev/null] [lsort -unique [groups $dir $siteFiles]]
-        } [list [list ok [file join $dir globals.php]] $plain]
+if {$group eq ""} {
+    puts "skipped: the runs in a set-group-ID folder of another group: the user [exec id -un] is a member of no\
+        group but [exec id -gn]"
+} else {
+    # A fresh set-group-ID folder of that group.
+    proc setgidDir {} {
+        set dir [::cg::freshDir]
+        file attributes $dir -group $::group -permissions 02775
+        return $dir
+    }
+    set dir [setgidDir]
+    exec sh -c {umask 0277 && echo plain > "$1"} sh [file join $dir plain.txt]
+    set plain [file attributes [file join $dir plain.txt] -group]
+    file delete [file join $dir plain.txt]
+    ::t::check "a plain write under umask 0277 in a set-group-ID folder of another group gets its group" {
+        set plain
+    } $group
+    if {$strace ne ""} {
+        # Killed at the umask put back once the folder is made: the folder as made.
+        ::t::check "a run under umask 0277 killed once its folder is made" {
+            ::kr::child 0277 $dir -o /dev/null -e inject=umask:signal=KILL:when=4
+        } SIGKILL
+        set temps [lsearch -all -inline [::cg::files $dir] .vltmp.*]
+        ::t::check "... leaves the folder its owner's only, the set-group-ID bit and group kept" {
+            list [llength $temps] [modes $dir $temps] [groups $dir $temps]
+        } [list 1 042700 $group]
+        set failing {-o /dev/null -e inject=chmod,fchmod,fchmodat:error=ENOSYS}
+        ::t::check "a run under umask 0277 with every chmod failing succeeds" {
+            ::kr::child 0277 $dir {*}$failing
+        } [list ok [file join $dir globals.php]]
+        ::t::check "... its files have the group a plain write gives, a new file's permissions, no temporary entry" {
+            list [::cg::files $dir] [lsort -unique [groups $dir $siteFiles]] [lsort -unique [modes $dir $siteFiles]]
+        } [list $siteFiles $plain 00400]
+        ::t::check "... and over them" {::kr::child 0277 $dir {*}$failing} [list ok [file join $dir globals.php]]
+        ::t::check "... the same" {
+            list [::cg::files $dir] [lsort -unique [groups $dir $siteFiles]] [lsort -unique [modes $dir $siteFiles]]
+        } [list $siteFiles $plain 00400]
+        foreach mask {022 077 0177 0377 0777} {
+            set dir [setgidDir]
+            ::t::check "under umask $mask a run's files in the set-group-ID folder get its group" {
+                list [::kr::child $mask $dir -o /dev/null] [lsort -unique [groups $dir $siteFiles]]
+            } [list [list ok [file join $dir globals.php]] $plain]
+        }
     }
 }
 

@@ -106,19 +106,72 @@ foreach {what setup message} [list \
     ::t::check "... the directory is as the run before left it" {expr {[snapshot $dir] eq $before}} 1
 }
 
-# A path longer than PATH_MAX in an output directory deep enough.
-set deep [::cg::freshDir]
-while {[string length $deep] < 3900} { set deep [file join $deep [string repeat d 200]] }
-file mkdir $deep
-set s [::cg::site]
-::cg::page [dict get $s zone] home
-::cg::run [dict get $s root] $deep
-set before [snapshot $deep]
-set s [::cg::site]
-::cg::page [dict get $s zone] [string repeat p 240]
-::t::check "a path longer than PATH_MAX is refused" {::cg::run [dict get $s root] $deep} \
-    [list error "Error during function execution: output file '$deep/[string repeat p 240].php' can't be written."]
-::t::check "... the directory is as the run before left it" {expr {[snapshot $deep] eq $before}} 1
+# Paths longer than PATH_MAX (4096 with its NUL): the output directory is
+# built to a length chosen here, whatever the working folder's, and a
+# page of 240 letters makes the file's path too long from 3,851 on. The
+# refusal says "written" where the file's temporary folder (the
+# directory, a slash and .vltmp.XXXXXX) still fits, "opened" where it
+# does not: from 4,082 on. 4,095 is the longest directory there is.
+set deepLengths {3851 4081 4082 4095}
+# A new directory of the given length: parts of 200 letters and one to
+# fill, below a fresh directory of the working folder.
+proc deepDir {length} {
+    set deep [::cg::freshDir]
+    if {[string length $deep] > $length - 2} {
+        error "the working folder [pwd] is too long for a directory of $length characters"
+    }
+    while {$length - [string length $deep] > 256} { set deep [file join $deep [string repeat d 200]] }
+    set deep [file join $deep [string repeat e [expr {$length - [string length $deep] - 1}]]]
+    file mkdir $deep
+    return $deep
+}
+# Each length's run into a directory of that length, after a run of a page
+# home: {length its-length result kept|changed} where the result is not
+# the refusal the rule gives or the directory changed.
+proc deepFaults {} {
+    set faults {}
+    foreach length $::deepLengths {
+        set deep [deepDir $length]
+        set s [::cg::site]
+        ::cg::page [dict get $s zone] home
+        ::cg::run [dict get $s root] $deep
+        set before [snapshot $deep]
+        set s [::cg::site]
+        ::cg::page [dict get $s zone] [string repeat p 240]
+        set word [expr {$length + [string length /.vltmp.XXXXXX] < 4096 ? "written" : "opened"}]
+        set result [::cg::run [dict get $s root] $deep]
+        set refusal "Error during function execution: output file '$deep/[string repeat p 240].php' can't be $word."
+        set kept [expr {[snapshot $deep] eq $before}]
+        if {[string length $deep] != $length || $result ne [list error $refusal] || !$kept} {
+            lappend faults [list $length [string length $deep] $result [expr {$kept ? "kept" : "changed"}]]
+        }
+    }
+    ::cg::cleanup
+    return $faults
+}
+::t::check "a path longer than PATH_MAX is refused, \"written\" or \"opened\" as its length gives, the directory\
+    as the run before left it" deepFaults {}
+# The same from working folders of every length from 30 to 120, below a
+# fresh folder of /tmp, removed after.
+set short [exec mktemp -d /tmp/webvl-paths.XXXXXX]
+set home [pwd]
+::t::check "... from working folders of every length from 30 to 120" {
+    set faults {}
+    try {
+        for {set length 30} {$length <= 120} {incr length} {
+            set folder [file join $short [string repeat w [expr {$length - [string length $short] - 1}]]]
+            file mkdir $folder
+            cd $folder
+            foreach fault [deepFaults] { lappend faults [list [string length [pwd]] {*}$fault] }
+            cd $home
+            file delete -force $folder
+        }
+    } finally {
+        cd $home
+        file delete -force $short
+    }
+    set faults
+} {}
 
 ::t::cases "taken as they are" {
     {lindex [refused {page home action order} {Kunde Premium_Kunde}] 0} ok ok

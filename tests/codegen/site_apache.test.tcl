@@ -70,7 +70,7 @@ proc startApache {folder} {
         set pid [exec {*}[apache -DNO_DETACH] >& $::site::dir/apache.out &]
         if {![catch {::site::await 20 "Apache to answer" {
             if {![::site::alive $pid]} { error "Apache ended" }
-            ::fpm::answers $port
+            expr {[::fpm::holds $pid $port] && [::fpm::answers $port]}
         }} failure]} { return [list $pid $port] }
         catch {exec kill -KILL $pid}
         if {![string match "*Address already in use*" [::cg::read $::site::dir/apache.out]]} { break }

@@ -126,7 +126,21 @@ try {
     ::fpm::nginxConfig [::fpm::freePort] $folders 1
     ::t::match "nginx with serving.md's bound of one client passes nginx -t" {exec {*}[::fpm::nginx -t] 2>@1} \
         "*syntax is ok*test is successful*"
+    # The port nginx is first given taken by another program, which answers
+    # on it (the test): nginx is served on another, which it holds.
+    set taken [socket -server {apply {{c a p} { close $c }}} -myaddr 127.0.0.1 0]
+    set takenPort [lindex [fconfigure $taken -sockname] 2]
+    rename ::fpm::freePort ::fpm::systemsFreePort
+    proc ::fpm::freePort {} {
+        rename ::fpm::freePort {}
+        rename ::fpm::systemsFreePort ::fpm::freePort
+        return $::takenPort
+    }
     ::fpm::serve $folders
+    close $taken
+    ::t::check "nginx's first port taken by another program: served on another, which nginx holds" {
+        list [expr {$::site::port != $takenPort}] [::fpm::holds [::fpm::pidOf nginx] $::site::port]
+    } {1 1}
     set logged [string length [::fpm::phpLog]]
     ::t::check "a page answers on both pools from serving.md's lines alone" {
         list [status [::site::request signin.php]] [status [::site::request signin.php]]

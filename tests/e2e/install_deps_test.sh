@@ -11,9 +11,11 @@
 # lock and its holder. What the install enabled for boot is disabled after
 # it, what was enabled before stays.
 set -u
-script=$(cd "$(dirname "$0")/../../scripts" && pwd)/install-deps.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The script copied, so that another user reads it whoever's the checkout is.
+script=$work/install-deps.sh
+cp "$(dirname "$0")/../../scripts/install-deps.sh" "$script"
 mkdir "$work/bin" "$work/sys"
 # The real tools the script and the stand-ins use, alone on PATH beside the stand-ins.
 for t in bash sh grep cat rm sort comm sleep id mv tee chmod env mkdir ln touch sed head; do
@@ -59,7 +61,8 @@ case " \$* " in *" nginx "*)
 esac
 [ ! -e "$work/fail-\$1" ]
 EOF
-printf '#!/bin/sh\necho "sudo $*" >> "%s/calls"\nexec "$@"\n' "$work" > "$work/bin/sudo"
+# sudo: logs its call apart from the tools' calls, which log themselves.
+printf '#!/bin/sh\necho "sudo $*" >> "%s/sudo-calls"\nexec "$@"\n' "$work" > "$work/bin/sudo"
 # flock: logs the lock asked for (its options and file) and runs the
 # command with it in LOCKED, taking no lock.
 cat > "$work/bin/flock" <<EOF
@@ -101,12 +104,16 @@ chmod +x "$work/bin/"*
 mkdir "$work/bin-nosystemd"
 for t in "$work"/bin/*; do [ "${t##*/}" = systemctl ] || ln -s "$t" "$work/bin-nosystemd/"; done
 . "$(dirname "$0")/checklib.sh"
-# run [ARGUMENT...]: runs the script, prints its exit status; BIN and WAIT
-# in the environment choose the stand-ins' folder and the bound.
+# run [ARGUMENT...]: runs the script, prints its exit status; BIN, WAIT
+# and HOMEDIR in the environment choose the stand-ins' folder, the bound
+# and the home folder (default $work/home), AS a command prefix that runs
+# it as another user.
+log=$work/home/.cache/webvl/install-deps.log
 run() {
-    rm -f "$work/calls" "$work/locks"
-    env -i PATH="${BIN:-$work/bin}:$work/sys" LANG=de_DE.UTF-8 TMPDIR="$work" WEBVL_POLICY_RC_D="$work/policy-rc.d" WEBVL_ETC="$etc" \
-        ${WAIT:+WEBVL_LOCK_WAIT=$WAIT} "$work/sys/bash" "$script" "$@" >"$work/out" 2>"$work/err"
+    rm -f "$work/calls" "$work/sudo-calls" "$work/locks"
+    env -i PATH="${BIN:-$work/bin}:$work/sys" LANG=de_DE.UTF-8 HOME="${HOMEDIR:-$work/home}" TMPDIR="$work" \
+        WEBVL_POLICY_RC_D="$work/policy-rc.d" WEBVL_ETC="$etc" ${WAIT:+WEBVL_LOCK_WAIT=$WAIT} \
+        ${AS:-} "$work/sys/bash" "$script" "$@" >"$work/out" 2>"$work/err"
     echo $?
 }
 # The policy's file: its bytes and mode, or "none".
@@ -143,9 +150,11 @@ install: policy 101" "$(cat "$work/locks")"
 check "two missing: no policy before, none after" none "$(policy)"
 check "two missing: only they are installed, without recommended packages" "install -y --no-install-recommends xvfb ghostscript" \
     "$(grep -o 'apt-get install.*' "$work/calls" | sed 's/^apt-get //')"
-check "two missing: the package manager's output is in the log" 2 "$(grep -c 'Reading package lists' "$work/webvl-install-deps.log")"
+check "two missing: the package manager's output is in the log" 2 "$(grep -c 'Reading package lists' "$log")"
 check "two missing: nothing enabled, nothing disabled" "$had" "$(links)"
 check "two missing: no service tool run" "" "$(grep -E '^(systemctl|update-rc.d)' "$work/calls")"
+check "two missing: apt-get run through sudo exactly when not root" \
+    "$([ "$(id -u)" -eq 0 ] && echo 0 || echo 2)" "$(cat "$work/sudo-calls" 2>/dev/null | grep -c apt-get)"
 
 # Each command's set: the example's packages, the tests' (the default).
 printf 'xvfb\nchromium\nmariadb-client\nnginx\n' > "$work/missing"
@@ -186,9 +195,9 @@ check "held past the bound: the step says that it waited, then failed" \
     "$(grep '^installing' "$work/out")"
 check "held past the bound: the lock and its holder are named, and the log" \
     "install-deps: gave up waiting: process 4242 (apt-get) still holds /var/lib/dpkg/lock-frontend after 2 s
-install-deps: see $work/webvl-install-deps.log" "$(cat "$work/err")"
+install-deps: see $log" "$(cat "$work/err")"
 check "held past the bound: apt's message is in the log" 1 \
-    "$(grep -q 'Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)' "$work/webvl-install-deps.log" && echo 1)"
+    "$(grep -q 'Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)' "$log" && echo 1)"
 check "held past the bound: no policy left" none "$(policy)"
 rm -f "$work/held-install"
 
@@ -220,7 +229,7 @@ touch "$work/fail-install"
 check "failing install: exit status" 1 "$(run)"
 check "failing install: the step says so" "updating the package lists ... done
 installing xvfb ghostscript ... failed" "$(cat "$work/out")"
-check "failing install: the log is named" "install-deps: see $work/webvl-install-deps.log" "$(cat "$work/err")"
+check "failing install: the log is named" "install-deps: see $log" "$(cat "$work/err")"
 check "failing install: not tried again" 1 "$(grep -c '^apt-get install' "$work/calls")"
 check "failing install: the operator's policy put back" "$was" "$(policy)"
 rm "$work/policy-rc.d"
@@ -230,6 +239,38 @@ fresh_etc
 printf 'nginx\n' > "$work/missing"
 run >/dev/null
 check "failing install: what it enabled is disabled all the same" "$disabled" "$(links)"
+
+# Links at the log's names, as a failing run names it, to a file of
+# root's: not written through, the log a file of its own.
+printf 'xvfb\n' > "$work/missing"
+touch "$work/fail-install"
+run >/dev/null
+named=$(sed -n 's/^install-deps: see //p' "$work/err")
+echo "root's own" > "$work/target"
+for name in "$named" "$named.attempt"; do ln -sfn "$work/target" "$name"; done
+check "links at the log's names: exit status" 1 "$(run)"
+check "links at the log's names: the file they name unchanged" "root's own" "$(cat "$work/target")"
+check "links at the log's names: the log a file of its own, named" "regular file
+install-deps: see $named" "$(stat -c %F "$named"; tail -1 "$work/err")"
+rm "$work/fail-install"
+
+# Root's run, then another user's (nobody) with the same temporary folder
+# (one of mode 1777 here, as /tmp): each runs, the log its own user's.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: the run as another user after root's: the test does not run as root"
+else
+    chmod 1777 "$work"
+    mkdir "$work/home-other"
+    chown nobody:nogroup "$work/home-other"
+    check "as root: exit status" 0 "$(run)"
+    check "then as another user: exit status" 0 \
+        "$(HOMEDIR=$work/home-other AS="$(command -v setpriv) --reuid=nobody --regid=nogroup --clear-groups" run)"
+    check "then as another user: nothing on the error stream" "" "$(cat "$work/err")"
+    check "then as another user: the log its own, in its home's cache" "nobody 2" \
+        "$(stat -c %U "$work/home-other/.cache/webvl/install-deps.log") $(grep -c 'Reading package lists' \
+            "$work/home-other/.cache/webvl/install-deps.log")"
+    chmod 700 "$work"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -58,7 +58,7 @@ setup.insert(added[0] + 1, re.sub(r"VALUES .*\"$", "VALUES ('K\u00e4se', 4.5)\""
 if uid == "0":
     setup = as_root(setup, section, "README")
 with open(f"{work}/steps.sh", "w", encoding="utf-8") as f:
-    f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"' ERR\n")
+    f.write("trap 'echo \"$BASH_COMMAND: status $?\" >>\"$STEPS/failed\"; cp \"${db:-}/install.log\" \"$STEPS/db-install.log\" 2>/dev/null' ERR\n")
     for line in setup:
         f.write(line + '\necho "db=${db:-} web=${web:-}" >"$STEPS/state"\n')
     f.write('dbd=$(cat $db/mariadb.pid)\n')
@@ -102,6 +102,7 @@ check "... the same bytes with no locale as under a UTF-8 locale" "" \
     "$(cmp "$work/orders" "$work/orders.utf8" 2>&1 && [ -s "$work/orders" ] || echo differ)"
 check "the README's stop leaves no server and no folder" "" "$(cat "$work/left" 2>/dev/null || echo "not run")"
 [ "$failed" -eq 0 ] || { echo "the steps printed:"; cat "$work/steps.log"; }
+[ "$failed" -eq 0 ] || [ ! -e "$work/db-install.log" ] || { echo "mariadb-install-db printed:"; cat "$work/db-install.log"; }
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
