@@ -29,7 +29,7 @@ exec @UNSHARE@ "$@"}]
 close $fd
 file attributes $stand/unshare -permissions 0755
 
-foreach name {closed_checkout hand_changed_files namespace_owners site_taking unmapped_run_group} {
+foreach name {closed_checkout hand_changed_files namespace_owners site_container site_taking unmapped_run_group} {
     catch {
         exec env PATH=$stand:$::env(PATH) TMPDIR=$tmp [info nameofexecutable] $here/$name.test.tcl 2>@1
     } out
