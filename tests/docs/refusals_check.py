@@ -19,7 +19,7 @@ TABLES = ("| Case | The message goes on |", "| Message | When |")
 # The functions that make the messages, by file.
 MAKERS = {
     "codegen/zat_output.cpp": ("fileError", "unmappedCause", "groupRefusedError", "groupUnknownError",
-                               "unreadError", "systemRefusedError", "aclError"),
+                               "ownGroupUnmappedError", "unreadError", "systemRefusedError", "aclError"),
     "codegen/visit_support.cpp": ("refuseTaken", "checkFileName"),
     "codegen/application.cpp": ("checkRoleNames",),
 }
@@ -133,6 +133,12 @@ def main(root):
         found = literals(source)
         words += [w for w, _ in found]
         rel = "codegen/" + path.name
+        # A refusal's function of the file rule is one named ...Error.
+        if rel == "codegen/zat_output.cpp":
+            for name in re.findall(r"std::string (\w+Error)\(", source):
+                if name not in MAKERS[rel]:
+                    print("FAIL: %s: %s makes a refusal this check does not read: add it to MAKERS" % (rel, name))
+                    return 1
         for name in MAKERS.get(rel, ()):
             span = body_span(source, name)
             if span is None:
