@@ -1,12 +1,13 @@
 // Output sinks: the record of print operations a pattern tree is printed
 // through, the stream and file entries, and the escaping printers.
 // The output layer offers more than the views call, and keeps it as its
-// interface for printers beside the code generator (standard output, the
-// editor's code window, numbers of every type): ZATOut, ZATOutWindow
-// (with the call-back vlGetParam it asks "dest" of), the basic patterns
-// ZATCString, ZATCChar, ZATPString and ZATId, zat.h's _ZATPrintInt,
-// _ZATPrintLong, _ZATPrintDouble and _ZATPrintChar, and the sink's
-// PrintLong, PrintShort, PrintFloat and PrintDouble are called by no view.
+// interface for printers beside the code generator (to a stream, to the
+// editor's code window, numbers of every type): ZATOutFPtr, ZATOut,
+// ZATOutWindow (with the call-back vlGetParam it asks "dest" of), the
+// basic patterns ZATCString, ZATCChar, ZATPString and ZATId, zat.h's
+// _ZATPrintInt, _ZATPrintLong, _ZATPrintDouble and _ZATPrintChar, and the
+// sink's PrintLong, PrintShort, PrintFloat and PrintDouble are called by
+// no view; the tests keep them working.
 #ifndef WEBVL_CODEGEN_ZAT_OUTPUT_H
 #define WEBVL_CODEGEN_ZAT_OUTPUT_H
 
@@ -126,6 +127,7 @@ void _ZATPrintdouble(ZatFilePtr sink, double v);
 // Prints the tree into a buffer, then into the open stream with one
 // fwrite; the stream stays open. As in a file, the text is written as
 // standard UTF-8 (codegen/standard_utf8.h: Tcl's NUL as the byte 00).
+// Uncalled by the views (see the head), which print into files.
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
 // ZATOutFPtr on the standard output stream (uncalled: see the head).
 _SZAT0* ZATOut(_SZAT0* root);
