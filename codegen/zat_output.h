@@ -7,7 +7,7 @@
 // basic patterns ZATCString, ZATCChar, ZATPString and ZATId, zat.h's
 // _ZATPrintInt, _ZATPrintLong, _ZATPrintDouble and _ZATPrintChar, and the
 // sink's PrintLong, PrintShort, PrintFloat and PrintDouble are called by
-// no view; the tests keep them working.
+// no view.
 #ifndef WEBVL_CODEGEN_ZAT_OUTPUT_H
 #define WEBVL_CODEGEN_ZAT_OUTPUT_H
 
