@@ -109,13 +109,15 @@ inline _SZATText* ZATTextRoom(std::size_t n, bool ascii)
     return t;
 }
 
-// The basic patterns.
+// The basic patterns; no view builds ZATCString, ZATCChar, ZATPString or
+// ZATId (zat_output.h's head says why they stay).
 inline _SZAT0* ZATAsIs(char const* text) { return ZATText(text, std::strlen(text)); }
 _SZAT0* ZATNumb(int number);
 _SZAT0* ZATCString(char const* text);
 _SZAT0* ZATCChar(int character);
+// PZatOutstr's literal, for ASCII only (zat_output.h).
 _SZAT0* ZATPString(char const* text);
-// Stays with the basic patterns of the output layer, unbuilt: no template names a string-table index.
+// The text under the index in the runtime's string table (ZatOutId).
 _SZAT0* ZATId(int identifier);
 _SZAT0* ZATAddNL(_SZAT0* p);
 // p1 then p2; _ZATNULL itself when both are _ZATNULL.
@@ -133,8 +135,9 @@ _SZAT0* ZATOnce(char const* key, _SZAT0* body, _SZAT0* otherwise = _ZATNULL);
 _SZAT0* ZATOnceBody(_SZAT0* n);
 
 // Number printers of the unit: the value formatted into one static buffer,
-// printed through the sink's PrintString.
-// They stay as the output layer's own printers, uncalled: ZATNumb prints through the sink's.
+// printed through the sink's PrintString. Uncalled (zat_output.h's head
+// says why they stay): ZATNumb prints through the sink's PrintInt, whose
+// default is zat_output.h's _ZATPrintint, one capital apart.
 void _ZATPrintInt(ZatFilePtr sink, int v);
 void _ZATPrintLong(ZatFilePtr sink, long v);
 void _ZATPrintDouble(ZatFilePtr sink, double v);

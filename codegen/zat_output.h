@@ -1,5 +1,13 @@
 // Output sinks: the record of print operations a pattern tree is printed
 // through, the stream and file entries, and the escaping printers.
+// The output layer offers more than the views call, and keeps it as its
+// interface for printers beside the code generator (to a stream, to the
+// editor's code window, numbers of every type): ZATOutFPtr, ZATOut,
+// ZATOutWindow (with the call-back vlGetParam it asks "dest" of), the
+// basic patterns ZATCString, ZATCChar, ZATPString and ZATId, zat.h's
+// _ZATPrintInt, _ZATPrintLong, _ZATPrintDouble and _ZATPrintChar, and the
+// sink's PrintLong, PrintShort, PrintFloat and PrintDouble are called by
+// no view.
 #ifndef WEBVL_CODEGEN_ZAT_OUTPUT_H
 #define WEBVL_CODEGEN_ZAT_OUTPUT_H
 
@@ -107,7 +115,8 @@ ZatFile_s* NewZatFile(void* destinfo, void (*printString)(ZatFilePtr, char const
 void FreeZatFile(ZatFile_s* sink);
 
 // The default number printers: formatted into one static buffer, printed
-// through the sink's own PrintString.
+// through the sink's own PrintString. The sinks' own: zat.h's uncalled
+// _ZATPrintInt, one capital apart, is not this _ZATPrintint.
 void _ZATPrintint(ZatFilePtr sink, int v);
 void _ZATPrintshort(ZatFilePtr sink, short v);
 void _ZATPrintlong(ZatFilePtr sink, long v);
@@ -118,9 +127,9 @@ void _ZATPrintdouble(ZatFilePtr sink, double v);
 // Prints the tree into a buffer, then into the open stream with one
 // fwrite; the stream stays open. As in a file, the text is written as
 // standard UTF-8 (codegen/standard_utf8.h: Tcl's NUL as the byte 00).
+// Uncalled by the views (see the head), which print into files.
 _SZAT0* ZATOutFPtr(std::FILE* stream, _SZAT0* root);
-// ZATOutFPtr on the standard output stream.
-// Stays as the output layer's entry for standard output, uncalled: codeGen writes files (ZATOutFile).
+// ZATOutFPtr on the standard output stream (uncalled: see the head).
 _SZAT0* ZATOut(_SZAT0* root);
 // Gives the heap's free memory back to the system when a text buffer of
 // more than 1 MiB was freed since the last call: the heap keeps freed
@@ -192,7 +201,9 @@ void ZATRemoveTempFiles(char const* directory);
 void CZatOutstr(ZatFilePtr sink, char const* text);
 // The character as a single-quoted literal with backslash escapes.
 void CZatOutchar(ZatFilePtr sink, int c);
-// The text as a single-quoted literal with doubled quotes.
+// The text as a single-quoted literal with doubled quotes, for ASCII only:
+// each byte is masked with 0x7f and a byte that then is 0 ends the text,
+// so "\303\251" (é) prints as 'C)' and 0x80 ends it.
 void PZatOutstr(ZatFilePtr sink, char const* text);
 // The text under the index in the runtime's string table.
 void ZatOutId(ZatFilePtr sink, int index);

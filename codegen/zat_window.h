@@ -16,8 +16,8 @@ int SendOutput(VLValue line);
 
 // Prints the tree into a new window titled title of the root element.
 void ZATOutWindow_i(_SZAT0* root, char const* title, VLValue rootElement);
-// Prints the tree and a line feed into the file "dest" or else a window.
-// Stays as the output layer's window entry, uncalled: no view prints a pattern into a window.
+// Prints the tree and a line feed into the file "dest" or else a window
+// (uncalled: zat_output.h's head says why it stays).
 _SZAT0* ZATOutWindow(char const* title, _SZAT0* root);
 
 #endif

@@ -8,6 +8,7 @@ namespace eval ::cg { namespace import ::model::* }
 namespace eval ::cg {
     variable here [file dirname [info script]]
     variable runs 0
+    variable kept {}  ;# output folders that differed from the expected
 }
 
 proc ::cg::setv {elem role value} { ::c::setValue_internal [attr $elem $role] $value }
@@ -134,18 +135,54 @@ proc ::cg::files {dir} {
     lsort [lmap f [glob -nocomplain -tails -directory $dir * .*] { if {$f in {. ..}} continue; set f }]
 }
 # Compares every file of dir with the expected directory of the case;
-# answers the list of differing or missing names (empty when equal).
+# answers one line per differing file, "NAME line N: got <...>, expected
+# <...>" (the first line that differs, in each file), "NAME: missing" or
+# "NAME: not expected", and then "output kept in DIR": a folder that
+# differs is not removed by cleanup. Empty when every file is equal.
 proc ::cg::compare {dir case} {
     variable here
+    variable kept
     set want [file join $here expected $case]
     set bad {}
     foreach name [lsort -unique [concat [files $dir] [files $want]]] {
         set a [file join $dir $name]
         set b [file join $want $name]
-        if {![file exists $a] || ![file exists $b] || [read $a] ne [read $b]} { lappend bad $name }
+        if {![file exists $a]} {
+            lappend bad "$name: missing"
+        } elseif {![file exists $b]} {
+            lappend bad "$name: not expected"
+        } elseif {[set got [read $a]] ne [set expected [read $b]]} {
+            lappend bad [firstDifference $name [split $got \n] [split $expected \n]]
+        }
+    }
+    if {[llength $bad]} {
+        lappend kept $dir
+        lappend bad "output kept in $dir"
     }
     return $bad
 }
+# "NAME line N: got <...>, expected <...>" of the first line in which two
+# files' lists of lines differ. Of a line over 120 characters, 120 are
+# shown, from 40 before the first character that differs.
+proc ::cg::firstDifference {name got expected} {
+    set i 0
+    while {$i < [llength $got] && $i < [llength $expected] && [lindex $got $i] eq [lindex $expected $i]} {
+        incr i
+    }
+    set a [lindex $got $i]
+    set b [lindex $expected $i]
+    set c 0
+    while {$c < [string length $a] && [string index $a $c] eq [string index $b $c]} { incr c }
+    set from [expr {[string length $a] > 120 || [string length $b] > 120 ? max(0, $c - 40) : 0}]
+    set tell {{lines i from} {
+        if {$i >= [llength $lines]} { return "the file's end" }
+        set line [lindex $lines $i]
+        set shown [string range $line $from [expr {$from + 119}]]
+        return "<[expr {$from ? "..." : ""}]$shown[expr {$from + 120 < [string length $line] ? "..." : ""}]>"
+    }}
+    return "$name line [expr {$i + 1}]: got [apply $tell $got $i $from], expected [apply $tell $expected $i $from]"
+}
+
 # Copies dir's files as the expected files of case (used once, by hand,
 # after reviewing the output).
 proc ::cg::bless {dir case} {
@@ -155,7 +192,13 @@ proc ::cg::bless {dir case} {
     file mkdir $want
     foreach name [files $dir] { file copy [file join $dir $name] $want }
 }
-proc ::cg::cleanup {} { foreach d [glob -nocomplain [file join [pwd] cg-out-[pid]-*]] { file delete -force $d } }
+# Removes the output folders of this process but those a comparison kept.
+proc ::cg::cleanup {} {
+    variable kept
+    foreach d [glob -nocomplain [file join [pwd] cg-out-[pid]-*]] {
+        if {$d ni $kept} { file delete -force $d }
+    }
+}
 
 # A site with something of every kind the generator writes today: roles,
 # nested zones, pages with paragraphs, links, images, headings, nested

@@ -43,6 +43,8 @@ TEST(PatternTest, BasicPatternsPrint)
         {"CChar quote", [] { return ZATCChar('\''); }, "'\\''"},
         {"CChar double quote", [] { return ZATCChar('"'); }, "'\"'"},
         {"PString", [] { return ZATPString("it's"); }, "'it''s'"},
+        {"PString, ASCII only: each byte masked with 0x7f", [] { return ZATPString("\303\251"); }, "'C)'"},
+        {"PString, ASCII only: 0x80 ends the text", [] { return ZATPString("a\200b"); }, "'a'"},
         {"AddNL ignores indentation", [] { return ZATAddNL(s("x")); }, "x\n"},
         {"HtmlString", [] { return ZATHtmlString("a<b & \"c\""); }, "a&lt;b &amp; &quot;c&quot;"},
         {"HtmlString keeps quote", [] { return ZATHtmlString("it's"); }, "it's"},

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""A failing check names the file and line of its call, and the passes of
-a loop through one line are told apart: the Tcl tests' library
+"""A failing check names the file and line of its call, the passes of
+a loop through one line are told apart, and two long lists that differ
+(a view's calls) are shown by their first differing element: the Tcl tests' library
 (testlib.tcl, run by vltest) and the shell tests' (tests/e2e/checklib.sh),
 each on a small script whose checks fail at known lines.
 
@@ -23,13 +24,21 @@ helper 0
     {expr 1} ok 1
     {expr 1} ok 3
 }
+set calls {}
+for {set i 0} {$i < 30} {incr i} { lappend calls [list ::vlDraw::createObject 0x$i rect {0 0 10 10}] }
+::t::check calls {lreplace $calls 17 17 {::vlDraw::measure 0x17}} $calls
+::t::check "calls short" {lrange $calls 0 end-1} $calls
 """
 TCL_WANT = [
     "FAIL loop (s.test.tcl:3): expected result <2>, got result <1>",
     "FAIL loop (s.test.tcl:3, pass 3): expected result <2>, got result <3>",
     "FAIL helper (s.test.tcl:6, pass 2): expected true, got result <0>",
     "FAIL rows #2 (expr 1) (s.test.tcl:10, pass 2): expected result <3>, got result <1>",
-    "4 passed, 4 failed",
+    "FAIL calls (s.test.tcl:16): the lists differ first at index 17 (30 elements expected, 30 got):"
+    " expected <::vlDraw::createObject 0x17 rect {0 0 10 10}>, got <::vlDraw::measure 0x17>",
+    "FAIL calls short (s.test.tcl:17): the lists differ first at index 29 (30 elements expected, 29 got):"
+    " expected <::vlDraw::createObject 0x29 rect {0 0 10 10}>, got no element",
+    "4 passed, 6 failed",
 ]
 SHELL = """. "%s/tests/e2e/checklib.sh"
 check one a a

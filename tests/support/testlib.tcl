@@ -1,6 +1,7 @@
 # Test helpers for the Tcl tests run by vltest.
 #
-#   ::t::check NAME SCRIPT EXPECTED       the script's result equals EXPECTED
+#   ::t::check NAME SCRIPT EXPECTED       the script's result equals EXPECTED (two long
+#                                         lists are told by their first difference)
 #   ::t::error NAME SCRIPT EXPECTED       the script fails with exactly EXPECTED
 #   ::t::match NAME SCRIPT PATTERN        the result matches the glob PATTERN
 #   ::t::cases NAME ROWS                  ROWS: {script ok|error expected} triples
@@ -54,8 +55,32 @@ proc ::t::run {script} {
 
 proc ::t::check {name script expected} {
     lassign [run $script] code result
-    report $name [expr {$code == 0 && $result eq $expected}] \
-        "expected result <$expected>, got [expr {$code ? {error} : {result}}] <$result>"
+    set ok [expr {$code == 0 && $result eq $expected}]
+    if {!$ok && $code == 0 && [set detail [listDifference $expected $result]] ne ""} {
+        report $name 0 $detail
+        return
+    }
+    report $name $ok "expected result <$expected>, got [expr {$code ? {error} : {result}}] <$result>"
+}
+
+# Two long lists (a view's calls, over 200 characters) that differ, told by
+# their first differing element and their lengths; "" for anything else.
+proc ::t::listDifference {expected result} {
+    if {[string length $expected] + [string length $result] <= 200
+            || ![string is list $expected] || ![string is list $result]} {
+        return ""
+    }
+    set i 0
+    while {$i < [llength $expected] && $i < [llength $result]
+            && [lindex $expected $i] eq [lindex $result $i]} {
+        incr i
+    }
+    if {$i == [llength $expected] && $i == [llength $result]} {
+        return ""  ;# equal elements written otherwise
+    }
+    set tell {{list i} { expr {$i < [llength $list] ? "<[lindex $list $i]>" : "no element"} }}
+    return "the lists differ first at index $i ([llength $expected] elements expected,\
+        [llength $result] got): expected [apply $tell $expected $i], got [apply $tell $result $i]"
 }
 
 proc ::t::error {name script expected} {

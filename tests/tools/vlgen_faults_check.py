@@ -8,6 +8,7 @@ row it clashes with named too, without a trace and without a path.
 
 Usage: vlgen_faults_check.py SOURCE_DIR"""
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -142,6 +143,34 @@ def cases(root):
     ]
 
 
+# Each planted family: its name, its generate()'s body over the real
+# codegen/templates.tbl, the file's line that raises and the trace's last
+# line.
+PLANTED = [
+    ("a family's KeyError", "by_name = {row['name']: row for row in tables[0].rows('templates')}\n"
+     "    return by_name['NoSuchTemplate']", 3, "KeyError: 'NoSuchTemplate'"),
+    ("a family's assertion", "assert len(tables) == 2, 'two tables'", 2, "AssertionError: two tables"),
+    ("a family's ValueError that names no table", "return int(tables[0].rows('templates')[0]['name'])", 2,
+     "ValueError: invalid literal for int() with base 10: 'PHPGlobals'"),
+]
+
+
+def run_planted(root, tmp, name, body, line, last):
+    case = tmp / re.sub(r"\W+", "_", name)
+    tool = case / "vlgen"
+    shutil.copytree(root / "tools/vlgen", tool, ignore=shutil.ignore_patterns("__pycache__"))
+    (tool / "families/planted.py").write_text("def generate(tables, out):\n    %s\n" % body, encoding="utf-8")
+    r = subprocess.run([sys.executable, str(tool / "vlgen.py"), "planted", str(case / "out"),
+                        str(root / "codegen/templates.tbl")], capture_output=True, text=True, timeout=120)
+    lines = r.stderr.splitlines()
+    ok = (r.returncode == 1 and lines[:1] == ["Traceback (most recent call last):"]
+          and any(l.strip().startswith('File "%s", line %d, in generate' % (tool / "families/planted.py", line)) for l in lines)
+          and lines[-1:] == [last] and not any(l.startswith("vlgen: ") for l in lines))
+    print("%s: %s%s" % ("ok" if ok else "FAILED", name,
+                        "" if ok else "\n  wanted a trace ending %s, got (%d): %s" % (last, r.returncode, r.stderr)))
+    return ok
+
+
 def run(root, tmp, name, family, tables, bad):
     case = tmp / re.sub(r"\W+", "_", name)
     case.mkdir()
@@ -170,7 +199,9 @@ def main(root):
     with tempfile.TemporaryDirectory() as tmp:
         for name, family, tables, bad in all_cases:
             failed += not run(root, Path(tmp), name, family, tables, bad)
-    print("%d passed, %d failed" % (len(all_cases) - failed, failed))
+        for name, body, line, last in PLANTED:
+            failed += not run_planted(root, Path(tmp), name, body, line, last)
+    print("%d passed, %d failed" % (len(all_cases) + len(PLANTED) - failed, failed))
     return 1 if failed else 0
 
 

@@ -10,7 +10,8 @@ after --sources are handed to generate(tables, out, sources) as paths, for
 the families that check hand-written code against their tables. A failing
 check is reported as one line "vlgen: <table>:<line>: <fault>", naming the
 row at fault (a source file's line for a fault of the code), with exit
-status 1.
+status 1. Any other exception is a fault of vlgen itself and ends it with
+its full trace.
 """
 import importlib
 import sys
@@ -18,8 +19,21 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from table import read_table  # noqa: E402
+from table import TableError, read_table  # noqa: E402
 from output import Output  # noqa: E402
+
+
+def table_fault(e, files):
+    """Whether e is a fault of the tables or sources named `files`, not of
+    vlgen's code: vlgen's own error (TableError, or an error class of a
+    family's module), or a family's ValueError whose text begins with
+    the files it names ("<table>:<line>: ...")."""
+    if isinstance(e, TableError) or type(e).__module__.startswith("families."):
+        return True
+    if type(e) is not ValueError:
+        return False
+    named = str(e).split(": ", 1)[0].split(", ")
+    return all(n.split(":", 1)[0] in files for n in named)
 
 
 def main(argv):
@@ -39,8 +53,8 @@ def main(argv):
             module.generate(tables, out, sources)
         else:
             module.generate(tables, out)
-    except Exception as e:  # a table or check fault: one line, no trace
-        if isinstance(e, (ImportError, SyntaxError, NameError, AttributeError, TypeError)):
+    except Exception as e:
+        if not table_fault(e, {Path(p).name for p in rest + sources}):
             raise
         sys.stderr.write("vlgen: %s\n" % e)
         return 1

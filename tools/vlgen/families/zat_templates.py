@@ -1,21 +1,9 @@
 """The code generator's text templates: one pattern record, constructor and
 printer per template.
 
-Table: codegen/templates.tbl.
-  [templates]  name, args, make, balance
-      args     the arguments in order, separated by blanks; a pattern unless
-               marked name:text (a text printed unchanged) or name:int
-      make     node (a new node on every call), static (no arguments: one
-               shared node) or nullIfAllNull (the empty pattern when every
-               pattern argument is the empty pattern)
-      balance  the indentation steps the template leaves behind; checked here
-               against the pieces and kept in the catalogue
-  [pieces]     template, text: the pieces in printing order, row after row;
-               a row's text stands between bars. «arg» prints an argument,
-               «NL» a line break with the current indentation, «+I» / «-I»
-               one indentation step deeper or shallower, «LF» / «TAB» a bare
-               line feed or tab, and the pieces between «[» and «]» are
-               printed only when no pattern argument is the empty pattern.
+Table: codegen/templates.tbl, sections [templates] (name, args, make,
+balance) and [pieces] (template, text), described in the table's head.
+Each template's indentation balance is checked here against its pieces.
 
 Writes codegen/templates.gen.h (the constructors ZAT<name> and the
 catalogue ZAT_TEMPLATES) and codegen/templates.gen.cpp (the records
@@ -41,11 +29,16 @@ def cname(arg):
 
 
 class TemplateError(Exception):
-    pass
+    """A fault of the table, at its row."""
 
 
 class Template:
+    """One template: its row's name, arguments, make and balance, and the
+    pieces its [pieces] rows add."""
+
     def __init__(self, row, where, path):
+        """The template of a [templates] row at `where` (table:line) of
+        the table at `path`, its pieces still to come."""
         self.where = where
         self.row = (path, row["_line"])
         self.name = row["name"]
@@ -72,6 +65,9 @@ class Template:
         self.pieces = []
 
     def add_row(self, text, where):
+        """Adds the pieces of one [pieces] row's text, between its bars:
+        literals, arguments and the marks «NL», «+I», «-I», «LF», «TAB»,
+        «[», «]»."""
         if len(text) < 2 or text[0] != "|" or text[-1] != "|":
             raise TemplateError("%s: a row's text stands between bars" % where)
         text = text[1:-1]
@@ -96,6 +92,9 @@ class Template:
             self.pieces.append(("lit", text[pos:]))
 
     def check(self):
+        """Checks the whole template (brackets paired, no step inside
+        them, the steps equal to balance, some pieces) and sets `kept`:
+        (position, name, kind) of the arguments a piece prints."""
         depth, steps = 0, 0
         for p in self.pieces:
             if p[0] == "[":
@@ -123,6 +122,7 @@ class Template:
             raise TemplateError("%s: nullIfAllNull needs a pattern argument" % self.where)
 
     def field(self, name):
+        """The record's field (p1, p2, ...) of a kept argument."""
         for i, a, _ in self.kept:
             if a == name:
                 return "p%d" % i
@@ -130,6 +130,8 @@ class Template:
 
 
 def c_string(text):
+    """The text as a C++ string literal of its UTF-8 bytes, every byte but
+    printable ASCII written in octal."""
     out = []
     for b in text.encode("utf-8"):
         c = chr(b)
@@ -143,10 +145,14 @@ def c_string(text):
 
 
 def params(t):
+    """The constructor's C++ parameter list."""
     return ", ".join("%s %s" % (KINDS[k][0], cname(a)) for a, k in t.args)
 
 
 def record(t):
+    """The lines of the template's record _SZAT<name>, one field per kept
+    argument (a text with its size and whether it is ASCII); none for a
+    static template."""
     if t.make == "static":
         return []
     lines = ["struct _SZAT%s : _SZAT0 {" % t.name]
@@ -183,6 +189,8 @@ def printer(t):
     run = []
 
     def flush():
+        """Prints the pieces gathered in `run`: a literal and steps, or
+        one stretch of its own when a line break is among them."""
         if not run:
             return
         steps = sum(1 if p[0] == "+I" else -1 for p in run if p[0] in ("+I", "-I"))
@@ -244,6 +252,9 @@ def printer(t):
 
 
 def constructor(t):
+    """The lines of the constructor ZAT<name>: a static template's shared
+    node, or a new node holding the kept arguments (nullIfAllNull: the
+    empty pattern when every pattern argument is)."""
     lines = ["_SZAT0* ZAT%s(%s)" % (t.name, params(t)), "{"]
     if t.make == "static":
         lines += ["    return &_szat%s;" % t.name, "}", ""]
@@ -267,6 +278,8 @@ def constructor(t):
 
 
 def maker(t):
+    """The lines of the catalogue's maker make<name>: the constructor over
+    an argument array."""
     args = []
     for i, (a, k) in enumerate(t.args):
         args.append("a[%d].%s" % (i, KINDS[k][1]))
@@ -275,6 +288,8 @@ def maker(t):
 
 
 def read(tables):
+    """The templates of the tables in row order, their pieces added and
+    checked; a name standing twice or a piece of no template is a fault."""
     templates = {}
     order = []
     for table in tables:
@@ -296,6 +311,7 @@ def read(tables):
 
 
 def generate(tables, out):
+    """Writes codegen/templates.gen.h and codegen/templates.gen.cpp."""
     order = read(tables)
     h = ["// The code generator's templates: one constructor per template of",
          "// codegen/templates.tbl, and their catalogue.",
