@@ -207,14 +207,35 @@ proc ::c::getAttr {obj role args} {
     if {[catch {::c::getValue [shop::attr $obj $role]} v] || $v eq ""} { return [lindex $args 0] }
     return $v
 }
-# THIS.<role>.VALUE..., read from obj on.
+# THIS.<role>.VALUE..., read from obj on. Only a page has a title, the text
+# of its navigation bar entry: a target without one fails, naming the entry.
 proc ::c::evalSimplePathExpression {obj path} {
     set cur $obj
     foreach step [lrange [split $path .] 1 end] {
         if {$cur eq "0x0" || $cur eq ""} { return "" }
-        if {$step eq "VALUE"} { set cur [::c::getValue $cur] } else { set cur [shop::attr $cur $step] }
+        if {$step eq "VALUE"} {
+            set cur [::c::getValue $cur]
+        } elseif {$step eq "title" && [set entry [draw::entryTo $cur]] ne "" && [catch {shop::attr $cur title}]} {
+            set kind [dict get {WebAction action LinkTargetExtern {external link} SubWebZone zone} [::c::getClassName $cur]]
+            error "the navigation bar's entry $entry leads to the $kind '[::vlDraw::getSimpleName $cur]', which has no title:\
+                an entry's target must be a page"
+        } else {
+            set cur [shop::attr $cur $step]
+        }
     }
     return $cur
+}
+# The number (from 1) of the first navigation bar entry whose target is
+# obj, or the empty text.
+proc draw::entryTo {obj} {
+    set first ""
+    foreach ref [::c::getRefererList $obj] {
+        set entry [::c::getParent $ref]
+        if {[::c::getRole $ref] ne "target" || [::c::getClassName $entry] ne "NavigationBarElement"} continue
+        set n [expr {[lsearch -exact [::c::getSubElements [::c::getParent $entry]] $entry] + 1}]
+        if {$first eq "" || $n < $first} { set first $n }
+    }
+    return $first
 }
 # THIS.IVALUE[<type>.<role>]: the elements of type whose role refers to obj.
 proc ::treePath::eval {obj path} {

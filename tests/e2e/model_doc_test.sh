@@ -181,7 +181,8 @@ check "the document's steps are read" 0 "$?"
 # cookie as a browser keeps them), sent with each name and password given
 # (the document's and another, unless given); then
 # the page welcome asked for again. One line per sign-in: where it ended,
-# whether that page greets the name, whether the page home then shows the
+# whether that page greets the name and lists its visits (its list of the
+# filter given the page's parameter: a count), whether the page home then shows the
 # navigation bar's entry of welcome.
 cat >"$work/visit.py" <<'PY'
 import http.cookiejar, re, urllib.error, urllib.parse, urllib.request
@@ -197,7 +198,8 @@ for name, password in zip(given[::2], given[1::2]):
     answer = browser.open(base + "home.php", urllib.parse.urlencode(fields).encode())
     page = " ".join(re.sub(r"<[^>]*>", " ", answer.read().decode()).split())
     entry_after = "welcome.php" in browser.open(base + "home.php").read().decode()
-    print(name, answer.geturl(), int(("Welcome, " + name) in page), int(entry_before), int(entry_after))
+    greeted = re.search(r"Welcome, %s visits [1-9][0-9]*(?!\S)" % re.escape(name), page) is not None
+    print(name, answer.geturl(), int(greeted), int(entry_before), int(entry_after))
 PY
 
 isolation
@@ -205,7 +207,7 @@ run_steps "$work/tree" "$work"
 check "the steps' shell ends" 0 "$?"
 check "every step of the document succeeds" "" "$(cat "$work/failed" 2>/dev/null)"
 check "the run prints what the document says" "$(cat "$work/printed")" "$(cat "$work/ran" 2>/dev/null)"
-check "the right password signs in: welcome greets the name, the bar shows its entry after the sign-in" \
+check "the right password signs in: welcome greets the name and lists its visits, the bar shows its entry after the sign-in" \
     "Ann http://127.0.0.1:8080/welcome.php?user=Ann 1 0 1" "$(sed -n 1p "$work/visited" 2>/dev/null)"
 check "another password leads to the page error" \
     "Bob http://127.0.0.1:8080/error.php?errno=256 0 0 0" "$(sed -n 2p "$work/visited" 2>/dev/null)"
