@@ -1,6 +1,7 @@
 # The database steps of docs/serving.md run as written
 # against a MariaDB server of the test's own (sitelib.tcl): its commands
-# that keep the site's own password (made by its key command) in root's
+# that keep the site's own password (made by its key command, with what
+# SQL, PHP, sed and shells read otherwise after it) in root's
 # file, give connect.php and dbinit.php the group www-data and mode 640
 # (as root), write the password into them, make the model's database, its
 # user with that password and its tables, only the operator's own paths
@@ -18,14 +19,19 @@
 # servers are stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
-# The passwords of the site's connect.php and dbinit.php, each line's.
+# The passwords of the site's connect.php and dbinit.php, each line's, as
+# the PHP text of the line reads them.
 proc passwords {site} {
     lmap file {connect.php dbinit.php} {
-        lmap {- password} [regexp -all -inline -line {^ *\$password="([^"]*)";$} [::cg::read [file join $site $file]]] { set password }
+        lmap {- text} [regexp -all -inline -line {^ *\$password="((?:[^"\\$]|\\.)*)";$} [::cg::read [file join $site $file]]] {
+            regsub -all {\\(.)} $text {\1}
+        }
     }
 }
-# The site's own password, made by serving.md's key command.
+# The site's own password: one made by serving.md's key command, with what
+# SQL, PHP, sed and a shell read otherwise after it.
 set dbPassword [exec bash -c [join [::fpm::readmeBlock "*/dev/urandom*"] \n]]
+append dbPassword {/&\'"${x}#, \1}
 # A block of docs/serving.md with the test's values.
 proc step {pattern site} { ::fpm::ours [::fpm::readmeBlock $pattern] $site }
 # Runs a block in the folder, as root, by Debian's /bin/sh (dash): its
