@@ -46,8 +46,9 @@ proc main {} {
         set items [draw::save $png]
         puts "$view: [llength $items] canvas items ([lsort -unique $items]), [file tail $pictures]/$view.png"
     }
+    # Into the folder as it stands: each file written again keeps its owner,
+    # group and mode (docs/site.md, "The rule a file is written by").
     set site [file join $here site]
-    file delete -force $site
     file mkdir $site
     set ::answers::outputDirectory $site
     ::c::startProcessor_codeGen [dict get $shop root]

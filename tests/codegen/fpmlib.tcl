@@ -112,7 +112,8 @@ proc ::fpm::readmeBlock {pattern} {
 proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
 proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
 # serving.md's lines with the test's values of the operator's own: the
-# key, the site's folder, the pool's socket and the other example paths.
+# key, the site's folder, the pool's socket and the other example paths
+# (root's files of the database's password and dump in the test's folder).
 # The balancer's address is 127.0.0.1, the one HAProxy connects from.
 proc ::fpm::ours {lines {folder -} {pool -}} {
     variable key
@@ -123,7 +124,8 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
         /usr/local/share/webvl/mysql_compat.php [layer] /run/mysqld/mysqld.sock $::site::sock \
         /mnt/shared/sessions $::site::dir/sessions /var/log/shop $::site::dir/log \
         tcp://127.0.0.1:6379 unix://[socketPath redis] tcp://192.0.2.5:6379 unix://[socketPath redis] \
-        REDISPASSWORD $redisPassword CHECKCOOKIE $checkCookie 192.0.2.10 127.0.0.1] $text
+        REDISPASSWORD $redisPassword CHECKCOOKIE $checkCookie 192.0.2.10 127.0.0.1 \
+        /root/shop-dbpassword $::site::dir/dbpassword /root/webshop.sql $::site::dir/webshop.sql] $text
 }
 proc ::fpm::checkCookie {} { return $::fpm::checkCookie }
 proc ::fpm::serverPort {n} { lindex $::fpm::serverPorts [expr {$n - 1}] }

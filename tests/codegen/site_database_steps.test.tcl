@@ -1,34 +1,43 @@
 # The database steps of docs/serving.md run as written
 # against a MariaDB server of the test's own (sitelib.tcl): its commands
-# that give connect.php and dbinit.php the group www-data and mode 640
-# (as root), write the site's own password (made by its key command) into
-# them, make the model's database, its user with that password and its
-# tables, only the operator's own paths and the password replaced by the
-# test's (fpmlib.tcl), in a folder other than the site's. Another user
+# that keep the site's own password (made by its key command, with what
+# SQL, PHP, sed and shells read otherwise after it) in root's
+# file, give connect.php and dbinit.php the group www-data and mode 640
+# (as root), write the password into them, make the model's database, its
+# user with that password and its tables, only the operator's own paths
+# replaced by the test's (fpmlib.tcl), in a folder other than the site's. Another user
 # cannot read the files, by serving.md's check; the site generated again
 # keeps their group and mode, and the model's password is back. The
 # example's shop then serves from them on PHP-FPM behind nginx by the
 # section's lines: an order is stored through the model's user; with the
 # database stopped its resend gets the kept redirect and the success page
-# the site's 500 page, as docs/serving.md says. Every wait is bounded; the
+# the site's 500 page, as docs/serving.md says. Before that, its path of a
+# model change, a changed model generated into build/webshop-site: the
+# dump, the copy onto the served files, step 8's lines again. The order
+# and the articles stay, the changed page is served (200), connect.php and
+# dbinit.php are root's, www-data's and 640. Every wait is bounded; the
 # servers are stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
-# The passwords of the site's connect.php and dbinit.php, each line's.
+# The passwords of the site's connect.php and dbinit.php, each line's, as
+# the PHP text of the line reads them.
 proc passwords {site} {
     lmap file {connect.php dbinit.php} {
-        lmap {- password} [regexp -all -inline -line {^ *\$password="([^"]*)";$} [::cg::read [file join $site $file]]] { set password }
+        lmap {- text} [regexp -all -inline -line {^ *\$password="((?:[^"\\$]|\\.)*)";$} [::cg::read [file join $site $file]]] {
+            regsub -all {\\(.)} $text {\1}
+        }
     }
 }
-# The site's own password, made by serving.md's key command.
+# The site's own password: one made by serving.md's key command, with what
+# SQL, PHP, sed and a shell read otherwise after it.
 set dbPassword [exec bash -c [join [::fpm::readmeBlock "*/dev/urandom*"] \n]]
-# A block of docs/serving.md with the test's values, DBPASSWORD the site's own.
-proc step {pattern site} {
-    string map [list DBPASSWORD $::dbPassword] [::fpm::ours [::fpm::readmeBlock $pattern] $site]
-}
-# Runs a block in the folder, as root: its exit status and output.
-proc run {pattern site folder} {
-    list [catch {exec bash -c "cd $folder && [step $pattern $site]" 2>@1} out] $out
+append dbPassword {/&\'"${x}#, \1}
+# A block of docs/serving.md with the test's values.
+proc step {pattern site} { ::fpm::ours [::fpm::readmeBlock $pattern] $site }
+# Runs a block in the folder, as root, by Debian's /bin/sh (dash): its
+# exit status and output.
+proc run {pattern site folder {input /dev/null}} {
+    list [catch {exec /bin/dash -c "cd $folder && [step $pattern $site]" < $input 2>@1} out] $out
 }
 # The files' owner, group and permissions.
 proc modes {site} {
@@ -49,6 +58,14 @@ try {
     ::fpm::installLayer
     set elsewhere [file join $::site::dir elsewhere]
     file mkdir $elsewhere
+    set input [file join $::site::dir input]
+    set f [open $input w]
+    puts $f $dbPassword
+    close $f
+    ::t::check "serving.md's line keeping the password in root's file, mode 600" {
+        list [run "install -m 600 /dev/null /root/shop-dbpassword*" $site $elsewhere $input] \
+            [file attributes [file join $::site::dir dbpassword] -permissions]
+    } {{0 {}} 00600}
     if {[::fpm::root]} {
         ::t::check "serving.md's commands giving connect.php and dbinit.php root, www-data and 640 run as written" {
             list [run "chgrp www-data *" $site $elsewhere] [modes $site]
@@ -57,7 +74,7 @@ try {
         puts "skipped: the files' group www-data (not root, who alone may give it)"
     }
     ::t::check "serving.md's command writing the site's own password runs as written, into every password line of both" {
-        list [run "echo 's/^*" $site $elsewhere] [passwords $site]
+        list [run "*sed -i -f - *" $site $elsewhere] [passwords $site]
     } [list {0 {}} [list [list $dbPassword] [list $dbPassword $dbPassword]]]
     if {[::fpm::root]} {
         ::t::check "... the files keep root, www-data and 640; serving.md's check: nobody reads neither" {
@@ -69,23 +86,25 @@ try {
         "the tables" "*dbinit.php create*" "Datenbankschema erfolgreich erstellt."
     } {
         ::t::check "serving.md's command making $what runs as written" {
-            list [catch {exec bash -c "cd $elsewhere && [step $pattern $site]" 2>@1} out] $out
+            run $pattern $site $elsewhere
         } [list 0 $said]
     }
     ::t::check "... the model's database has its tables" {
         ::site::sql "SELECT table_name FROM information_schema.tables WHERE table_schema = 'webshop' ORDER BY table_name"
     } "articles\ncustomers\norders"
-    ::site::sql "INSERT INTO webshop.articles VALUES ('Brot', 3), ('Kuchen', 12)"
+    ::t::check "serving.md's command adding the README's articles runs as written" {
+        list [run "*INSERT INTO articles*" $site $elsewhere] [::site::sql "SELECT COUNT(*) FROM webshop.articles"]
+    } {{0 {}} 5}
     ::fpm::serve [list $site]
 
     lassign [::site::visit home.php] cookie token id
-    set order [::site::formFields $token $id {customer Eva address Hier password x newsletter yes payment card article Brot quantity 2}]
+    set order [::site::formFields $token $id {customer Eva address Hier password x newsletter yes payment card article Bread quantity 2}]
     ::t::check "the site serves from them: its articles shown, an order stored by the model's user" {
-        list [regexp {Kuchen} [::site::body home.php -cookie $cookie]] \
+        list [regexp {Cheese} [::site::body home.php -cookie $cookie]] \
             [::site::get [set r [::site::request home.php -cookie $cookie -post $order]] status] [::site::get $r location] [orders]
-    } [list 1 303 ./thanks.php?customer=Eva "Eva\tBrot\t2"]
+    } [list 1 303 ./thanks.php?customer=Eva "Eva\tBread\t2"]
     ::t::check "... its success page" {::site::get [::site::request thanks.php?customer=Eva -cookie $cookie] status} 200
-    ::t::check "PHP logged nothing but the order" {::fpm::messages [::fpm::phpLog]} [list "order of 2 x Brot by Eva"]
+    ::t::check "PHP logged nothing but the order" {::fpm::messages [::fpm::phpLog]} [list "order of 2 x Bread by Eva"]
     ::t::check "the example generated again into the site's folder: the model's password is back, as serving.md says" {
         list [lindex [::cg::run [dict get [::cg::exampleSite] root] $site] 0] [lsort -unique [concat {*}[passwords $site]]]
     } {ok webshop-example}
@@ -95,8 +114,38 @@ try {
         } {{{root www-data 00640} {root www-data 00640}} {0 2}}
     }
     ::t::check "... serving.md's password line run again: the site serves by the site's own password" {
-        list [run "echo 's/^*" $site $elsewhere] [::site::get [::site::request home.php -cookie $cookie] status]
+        list [run "*sed -i -f - *" $site $elsewhere] [::site::get [::site::request home.php -cookie $cookie] status]
     } {{0 {}} 200}
+
+    # serving.md's path of a model change: the home page's title changed,
+    # the site generated into build/webshop-site of the README's folder.
+    set shop [::cg::exampleSite]
+    ::cg::setv [dict get $shop page:home] title "Home, changed"
+    set build [file join $elsewhere build webshop-site]
+    file mkdir $build
+    ::t::check "a model change: the changed model is generated" {lindex [::cg::run [dict get $shop root] $build] 0} ok
+    ::t::check "... serving.md's dump runs as written: root's file of mode 600, the order in it" {
+        list [run "*mariadb-dump *" $site $elsewhere] [file attributes [file join $::site::dir webshop.sql] -permissions] \
+            [regexp {INSERT INTO `orders` VALUES\s*\('Eva'} [::cg::read [file join $::site::dir webshop.sql]]]
+    } {{0 {}} 00600 1}
+    ::t::check "... serving.md's copy onto the served files runs as written: the new files in the site's folder, none in a folder of it; the model's password back" {
+        list [run "cp -r build/webshop-site/. *" $site $elsewhere] [regexp {Home, changed} [::cg::read [file join $site home.php]]] \
+            [file exists [file join $site webshop-site]] [lsort -unique [concat {*}[passwords $site]]]
+    } {{0 {}} 1 0 webshop-example}
+    ::t::check "... step 8's line of the files' group and mode and its password lines, as they stand" {
+        list [run "chgrp www-data *" $site $elsewhere] [run "*sed -i -f - *" $site $elsewhere] [lsort -unique [concat {*}[passwords $site]]]
+    } [list {0 {}} {0 {}} [list $dbPassword]]
+    if {[::fpm::root]} {
+        ::t::check "... connect.php and dbinit.php are root's, www-data's and 640" {modes $site} \
+            {{root www-data 00640} {root www-data 00640}}
+    }
+    # OPcache looks at a changed file at most every 2 seconds.
+    ::site::await 10 "the changed home page" {regexp {<title>Home, changed</title>} [::site::body home.php -cookie $cookie]}
+    ::t::check "... step 10's page answers 200 with the changed title; the order and the articles kept" {
+        set r [::site::request home.php -cookie $cookie]
+        list [::site::get $r status] [regexp {<title>Home, changed</title>} [::site::get $r body]] [orders] \
+            [::site::sql "SELECT COUNT(*) FROM webshop.articles"]
+    } [list 200 1 "Eva\tBread\t2" 5]
 
     set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
     exec kill $mariadb

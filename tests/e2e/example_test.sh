@@ -5,7 +5,8 @@
 # view that has one under docs/ (and no other), and generates the shop's
 # site: its file list, and every PHP file passes php -l; README.md shows
 # every picture; without a locale and under LANG=C it writes the same
-# files. Then measures the example's flow-text and dialog procedures
+# files; run again into its site folder, the files keep their group and
+# mode. Then measures the example's flow-text and dialog procedures
 # against what they draw, and checks that the example's build (configured
 # as scripts/run-example.sh configures it) makes the executable alone: no
 # test and no benchmark.
@@ -78,6 +79,18 @@ for locale in none C; do
     check "locale $locale: the same site, pictures and output" "" \
         "$(diff -r "$work/site" "$dir/site" 2>&1; diff -r "$work/pictures" "$dir/pictures" 2>&1; diff "$out" "$dir/out.txt" 2>&1)"
 done
+# Run again into its site folder as it stands, as docs/serving.md's model
+# change has it: connect.php and dbinit.php given mode 640 (and, as root,
+# the group www-data) keep them, and it writes the same site.
+dir=$work/locale-C
+group=$(id -gn)
+chmod 640 "$dir/site/connect.php" "$dir/site/dbinit.php"
+if [ "$(id -u)" -eq 0 ]; then group=www-data; chgrp www-data "$dir/site/connect.php" "$dir/site/dbinit.php"; fi
+run_example "$dir"
+check "again into its folder: exit status" 0 "$?"
+check "again into its folder: connect.php and dbinit.php keep group and mode" "640 $group 640 $group" \
+    "$(stat -c '%a %G' "$dir/site/connect.php" "$dir/site/dbinit.php" | tr '\n' ' ' | sed 's/ $//')"
+check "again into its folder: the same site and output" "" "$(diff -r "$work/site" "$dir/site" 2>&1; diff "$out" "$dir/out.txt" 2>&1)"
 # The members' zone is for customers: an anonymous visitor of the account
 # page is sent to the zone's error page before the page connects.
 # PHP's web server on a port it picks, which it names once it listens
