@@ -139,7 +139,7 @@ def main(top):
             hashed = "$2y$10$abcdefghijklmnopqrstuu5Kz.8m6h2Wq9Yt/7Lz3xVb1N0CdEfGh"
             hash_file = os.path.join(tmp, "club.env")
             over_644(hash_file)
-            got = run(shell, ours(dropin, {HASH_FILE: hash_file}).replace("'HASH'", f"'{hashed}'"))
+            got = run(shell, ours(dropin, {HASH_FILE: hash_file}).replace("'THE_HASH'", f"'{hashed}'"))
             back = read_back(hash_file, "CLUB_PASSWORD_HASH")
             if got.returncode != 0 or back != hashed.encode() or mode(hash_file) != f"600 {uid}":
                 fault(f"{shell}: the drop-in's file gives back {back!r}, mode {mode(hash_file)}: {got.stderr!r}")
