@@ -4,15 +4,24 @@
 # namespace of its own (container_root.sh), so that the scripts see no
 # other process of the machine. The guide's paths are the containers' own
 # folders, bound over the host's inside the namespace; the sessions'
-# folder is one both share, the database the test's own. Only nginx's
-# listen line is the test's: 127.0.0.1 and a port of each container. Each
-# container's command is serving.md's, the key only in its environment:
-# every page 200 under that key, a form fetched from one container taken by
-# the other, serving.md's command naming the key; a restart of PHP-FPM by
-# `service` leaves no zombie; the container's stop stops PHP-FPM by its
-# script, and a form fetched before a new start is taken after it. As
-# root alone, where a namespace can be made; elsewhere it skips, saying
-# why. Every wait is bounded by a condition.
+# folder is one both share, the database the test's own. nginx has the
+# bound of one client and its access-log lines; only its listen line is the
+# test's: 127.0.0.1 and a port of each container. Each container's command
+# is serving.md's, the key only in its environment, one of bytes a shell
+# would change (a `$`, quotes, blanks) and upper-case hex; its key file
+# stood before with mode 644: every page 200 under that key, a form fetched
+# from one container taken by the other, serving.md's command naming the
+# key, the key file root's, mode 600; a key shorter than the site takes
+# ends the command, naming it; the bound's refusals answer 503 and stand
+# not in nginx's access log; a restart of PHP-FPM by `service` leaves no
+# zombie. The container's stop is a runtime's: SIGTERM to its first
+# process, SIGKILL once the grace serving.md gives has passed (docker's 10 s
+# without one). With an order held 12 s by a lock of its table, past the 5 s
+# that nginx's script waits, the container ends within the grace, PHP-FPM
+# stopped by its script, and the order is stored once; after a new start
+# its resend gets its kept 303, and a form fetched before the stop is
+# taken. As root alone, where a namespace can be made; elsewhere it skips,
+# saying why. Every wait is bounded by a condition.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 proc status {r} { ::site::get $r status }
@@ -69,21 +78,37 @@ proc prepare {n site port} {
     replaceLine $nginx {^\tlisten 80 default_server;$} "\tlisten 127.0.0.1:$port default_server;"
     replaceLine $nginx {^\tlisten \[::\]:80 default_server;$} ""
     replaceLine $c/nginx/nginx.conf {^\t# server_tokens off;$} "\t[block {server_tokens *}]"
+    # The bound of one client, its refusals out of the logs.
+    write $c/nginx/conf.d/bound.conf [join [list [block {limit_conn_zone $binary_remote_addr *}] \
+        [block {limit_req_log_level *}] [block {map $limit_req_status$limit_conn_status *}]] \n]
+    set php "location ~ \[^/\]\\.php\$ \{\n"
+    set text [::cg::read $nginx]
+    if {[string first $php $text] < 0} { error "$nginx: no block of the PHP files" }
+    write $nginx [string map [list $php "$php[join [concat [block {limit_conn perclient *}] [block {access_log * if=*}]] \n]\n"] $text]
+    # A key file of mode 644, as a restored backup leaves it.
+    write $c/default/php-fpm8.2 "export SITE_KEY=old"
+    file attributes $c/default/php-fpm8.2 -permissions 0644
     write $c/sbin/shop-container [block "#!/bin/sh"]
     write $c/setup.sh [join [list "set -e" "cd [file join $::site::here .. ..]" [block "install *mysql_compat.php*"] \
         [block "install -d * /var/log/shop"] [block "install -d * /mnt/shared/sessions"] \
         [block "chmod 600 /etc/php/8.2/fpm/pool.d/www.conf"] [block "chmod 755 /usr/local/sbin/shop-container"]] \n]
     return $c
 }
-# Starts container n with the key in its command's environment alone,
-# waiting until its home page is served (at most 60 s): the pid of its
-# first process.
-proc start {n} {
+# Starts container n with key (the test's unless given) in its command's
+# environment alone: the pid of unshare.
+proc launch {n {key ""}} {
     set c $::site::dir/c$n
-    set unshare [exec env SITE_KEY=$::key unshare --pid --fork --mount --mount-proc \
+    set unshare [exec env SITE_KEY=[expr {$key eq "" ? $::key : $key}] unshare --pid --fork --mount --mount-proc \
         [file join $::site::here container_root.sh] $c $::site::dir/shared $::site::sock /usr/local/sbin/shop-container \
         >& $c/out.[clock milliseconds] &]
     lappend ::unshared $unshare
+    return $unshare
+}
+# Starts container n, waiting until its home page is served (at most 60
+# s): the pid of its first process.
+proc start {n} {
+    set c $::site::dir/c$n
+    set unshare [launch $n]
     set ::site::port $::ports($n)
     if {[catch {::site::await 60 "container $n to serve" {
         if {![::site::alive $unshare]} { error "container $n ended" }
@@ -106,6 +131,17 @@ proc zombies {n} {
         if {[regexp {\) Z } $stat]} { set pid } else continue
     }
 }
+# The seconds a runtime waits after its SIGTERM before it kills the
+# container: serving.md's figure, said the same in each runtime's words,
+# or docker's default of 10.
+proc grace {} {
+    set text [::cg::read [file join $::site::here .. .. docs serving.md]]
+    set said [lsort -unique [concat [lmap {- s} [regexp -all -inline -- {docker stop -t ([0-9]+)} $text] { set s }] \
+        [lmap {- s} [regexp -all -inline -- {--stop-timeout ([0-9]+)} $text] { set s }] \
+        [lmap {- s} [regexp -all -inline -- {stop_grace_period: ([0-9]+)s} $text] { set s }]]]
+    if {[llength $said] > 1} { error "docs/serving.md: the stop's grace differs: $said" }
+    expr {[llength $said] ? $said : 10}
+}
 # An order of the shop's form fetched at port from and sent to port to.
 proc across {from to cookie name} {
     set ::site::port $from
@@ -123,7 +159,7 @@ if {$why ne ""} {
     file mkdir $::site::dir
     try {
         set site [::site::shop Berlin]
-        set key [exec bash -c [block "*/dev/urandom*"]]
+        set key " [string toupper [exec bash -c [block "*/dev/urandom*"]]] \$HOME 'it''s' \"q\" \\ end "
         file mkdir $::site::dir/shared
         foreach n {1 2} {
             set ports($n) [::fpm::freePort]
@@ -141,9 +177,30 @@ if {$why ne ""} {
         ::t::check "serving.md's command names the key the site uses: SITE_KEY given, another key without it" {
             list [inside 1 SITE_KEY=$key sh -c $command] [inside 1 sh -c $command]
         } {SITE_KEY {another key}}
-        ::t::check "the key stands in no file that another user reads: the key file root's alone" {
+        ::t::check "the key stands in no file that another user reads: the key file, of mode 644 before, root's alone" {
             list [file attributes $::site::dir/c1/default/php-fpm8.2 -owner] [file attributes $::site::dir/c1/default/php-fpm8.2 -permissions]
         } {root 00600}
+        ::t::check "a key the site refuses (4 bytes of hex): the command ends at once, naming SITE_KEY" {
+            prepare 3 $site [::fpm::freePort]
+            set unshare [launch 3 abcd]
+            if {[catch {::site::await 30 "the refused container to end" { expr {![::site::alive $unshare]} }} failure]} {
+                ::site::await 20 "its first process" { llength [::site::children $unshare] }
+                set ::first(3) [lindex [::site::children $unshare] 0]
+                error $failure
+            }
+            regexp {SITE_KEY: [^\n]*32 bytes} [::cg::read [lindex [glob $::site::dir/c3/out.*] 0]]
+        } 1
+
+        ::t::check "the bound's refusals: 503, and none in nginx's access log, its 200s there" {
+            set ::site::port $ports(2)
+            set access $::site::dir/c2/log/nginx/access.log
+            set before [expr {[file exists $access] ? [file size $access] : 0}]
+            set answers {}
+            for {set i 0} {$i < 40} {incr i} { lappend answers [status [::site::request form.php]] }
+            set logged [lmap {- s} [regexp -all -inline -line {^\S+ - \S+ \[[^]]*\] "[^"]*" ([0-9]{3}) } \
+                [string range [::cg::read $access] $before end]] { set s }]
+            list [expr {[lsearch $answers 503] >= 0}] [lsort -unique $logged] [expr {[llength $logged] == [llength [lsearch -all $answers 200]]}]
+        } {1 200 1}
 
         ::t::match "service php8.2-fpm restart in a container" {inside 1 service php8.2-fpm restart} "*php-fpm8.2*"
         ::t::check "... its command reaps the old master: no zombie; the pages served" {
@@ -154,13 +211,41 @@ if {$why ne ""} {
 
         set ::site::port $ports(1)
         lassign [::site::visit form.php] cookie token id
+        lassign [::site::visit form.php] held heldToken heldId
+        set grace [grace]
+        set db [::site::lockTable person]
+        set order [::site::orderFields $heldToken $heldId Gehalten]
+        ::site::send held form.php -cookie $held -post $order -timeout [expr {1000 * ($grace + 20)}]
+        set until [expr {[clock milliseconds] + 12000}]
+        ::site::await 20 "the order to wait for its table" { expr {[::site::inserting person] == 1} }
+        set stopped [clock milliseconds]
         exec kill -TERM $first(1)
-        ::t::match "the container's stop (SIGTERM): its command ends, PHP-FPM stopped by its script" {
-            ::site::await 60 "container 1 to end" { expr {![::site::alive $::first(1)]} }
-            lindex [split [string trim [::cg::read $::site::dir/c1/log/php8.2-fpm.log]] \n] end
-        } {*exiting, bye-bye!}
+        # The runtime's stop: the order's table released 12 s after its
+        # sending, the container killed once the grace has passed.
+        set killed [catch {::site::await $grace "container 1 to end" {
+            if {$db ne "" && [clock milliseconds] >= $until} {
+                puts $db "UNLOCK TABLES; SELECT 'unlocked';"
+                set db ""
+            }
+            expr {![::site::alive $first(1)]}
+        }}]
+        set ended [clock milliseconds]
+        if {$killed} {
+            exec kill -KILL $first(1)
+            ::site::await 20 "container 1 to be killed" { expr {![::site::alive $first(1)]} }
+        }
+        foreach client [array names ::site::said] { ::site::closeClient $client }
+        puts "measured: the container's stop with an order held 12 s took [format %.1f [expr {($ended - $stopped) / 1000.0}]] s, its grace $grace s"
+        ::t::check "a runtime's stop (SIGTERM, SIGKILL after serving.md's grace) with an order held 12 s: the command ends in the grace, PHP-FPM stopped by its script" {
+            list $killed [regsub {^\[[^]]*\] } [lindex [split [string trim [::cg::read $::site::dir/c1/log/php8.2-fpm.log]] \n] end] ""]
+        } {0 {NOTICE: exiting, bye-bye!}}
+        ::t::check "... the held order stored once" { ::site::rows Gehalten } 1
         set first(1) [start 1]
-        ::t::check "... started again: the form fetched before the stop is taken, stored once" {
+        ::t::check "... started again: the held order's resend gets its kept 303, still stored once" {
+            set r [::site::request form.php -cookie $held -post $order]
+            list [status $r] [::site::rows Gehalten]
+        } {303 1}
+        ::t::check "... the form fetched before the stop is taken, stored once" {
             set r [::site::request form.php -cookie $cookie -post [::site::orderFields $token $id Neustart]]
             list [status $r] [::site::rows Neustart]
         } {303 1}
