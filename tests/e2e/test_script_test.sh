@@ -4,8 +4,8 @@
 # build folder: ctest runs them, and each folder's skips.log holds every
 # test's skip lines after its name (those of a failing test too, GoogleTest's
 # with their message, a nested test's, one the sanitizer's environment
-# alone prints), and no line that only holds the word. A second run
-# rewrites the file, and a build that fails leaves none.
+# alone prints), and no line that only holds the word, as a failed check's
+# may. A second run rewrites the file, and a build that fails leaves none.
 set -u
 root=$1
 work=$(mktemp -d)
@@ -33,7 +33,8 @@ plain) echo 'one check passed'; echo 'skipped: the runs as root: the test does n
 nested) echo 'inner.test.tcl: skipped: the inner cause' ;;
 named) echo 'skipped large: resident memory is the sanitizer'"'"'s' ;;
 sanitizer) [ -n "\${UBSAN_OPTIONS:-}" ] && echo 'skipped: in the sanitizer'"'"'s build only' ; exit 0 ;;
-words) echo '3 cases, none skipped: all ran'; echo 'FAIL x (a.tcl:3): expected <skipped: no>, got <1>' ;;
+words) echo '3 cases, none skipped: all ran'; echo 'FAIL x (a.tcl:3): expected <skipped: no>, got <1>'
+    echo 'inner.test.tcl:3: skipped: a line of a check'; echo 't.plain: skipped: a line of a check' ;;
 fails) echo 'skipped: before the failure'; exit 1 ;;
 again) [ -e "$work/second" ] || echo 'skipped: the first run only' ;;
 gtest) printf '%s\n' '[ RUN      ] Pool.Reuse' 'x_test.cpp:30: Skipped' 'plain allocation keeps no nodes' \\
@@ -50,7 +51,7 @@ EOF
     done
 } >"$src/project/CMakeLists.txt"
 
-WEBVL_JOBS=2 timeout 120 "$src/scripts/test.sh" >"$work/out.txt" 2>&1
+WEBVL_JOBS=2 timeout 120 env -u UBSAN_OPTIONS "$src/scripts/test.sh" >"$work/out.txt" 2>&1
 check "the run fails, a test failing" 1 "$?"
 both="t.again: skipped: the first run only
 t.fails: skipped: before the failure
@@ -66,10 +67,10 @@ check "build-asan/skips.log: those and the sanitizer's" "$(printf '%s\n' "$both"
     "$(cat "$src/build-asan/skips.log" 2>&1)"
 
 touch "$work/second"
-WEBVL_JOBS=2 timeout 120 "$src/scripts/test.sh" >/dev/null 2>&1
+WEBVL_JOBS=2 timeout 120 env -u UBSAN_OPTIONS "$src/scripts/test.sh" >/dev/null 2>&1
 check "a second run: its own skip lines" "$(printf '%s\n' "$both" | sed 1d)" "$(cat "$src/build/skips.log" 2>&1)"
 touch "$work/broken"
-WEBVL_JOBS=2 timeout 120 "$src/scripts/test.sh" >/dev/null 2>&1
+WEBVL_JOBS=2 timeout 120 env -u UBSAN_OPTIONS "$src/scripts/test.sh" >/dev/null 2>&1
 check "a failed build: no skip lines left" "no no" \
     "$(for d in build build-asan; do [ -e "$src/$d/skips.log" ] && echo yes || echo no; done | paste -sd ' ' -)"
 
