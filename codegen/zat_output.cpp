@@ -172,7 +172,9 @@ constexpr char TEMP_FILE[] = "file";
 // made in the folder gets its owner and group (those a file made in the
 // directory gets; the group -1 where it is not known, groupMadeIn), and an
 // access ACL from its default ACL where it has one. ownGroupUnmapped: that
-// group is the run's own, and the user namespace does not map it.
+// group is the run's own, and the user namespace does not map it;
+// mountGroupUnmapped: it is the directory's by the mount's rule (grpid), and
+// the namespace does not map it.
 struct TempFolder {
     std::string directory;
     int dirFd = -1;
@@ -182,6 +184,7 @@ struct TempFolder {
     gid_t group = 0;
     bool defaultAcl = false;
     bool ownGroupUnmapped = false;
+    bool mountGroupUnmapped = false;
 };
 
 // The run of files (ZATFileRun), or the one file outside a run: the umask,
@@ -384,7 +387,9 @@ UnmappedIds const& unmappedIds()
 // file, not known, as a group that shows as the overflow id, a group or an
 // owner so shown where the namespace's map could not be read (unread),
 // not the group, as the namespace does not map the run's own group
-// (TempFolder::ownGroupUnmapped), refused by the file system, which the
+// (TempFolder::ownGroupUnmapped), not known, as a group so shown where the
+// mount gives new files the directory's group, which shows so too
+// (TempFolder::mountGroupUnmapped), refused by the file system, which the
 // user may give them, or taken by it with success and not given.
 enum class Kept {
     yes,
@@ -394,6 +399,7 @@ enum class Kept {
     groupUnread,
     ownerUnread,
     ownGroupUnmapped,
+    mountGroupUnmapped,
     systemRefused,
     systemIgnored
 };
@@ -478,8 +484,9 @@ Kept given(int fd, struct stat const& old, bool groupOnly)
     TempFolder const& f = state.folder;
     if (old.st_gid == unmapped.group)
         return unmapped.groupUnread ? Kept::groupUnread
-               : f.ownGroupUnmapped ? Kept::ownGroupUnmapped
-                                    : Kept::groupUnknown;
+               : f.ownGroupUnmapped   ? Kept::ownGroupUnmapped
+               : f.mountGroupUnmapped ? Kept::mountGroupUnmapped
+                                      : Kept::groupUnknown;
     bool const ownerKnown = old.st_uid != unmapped.owner;
     if (!ownerKnown && unmapped.ownerUnread && mayGiveAway())
         return Kept::ownerUnread;
@@ -557,22 +564,34 @@ std::string unmappedCause(std::string const& what)
 }
 
 // The failure of a file whose group gid the run cannot give the file as
-// the user namespace does not map the run's own group: named by its entry
-// where the namespace maps it, else by the overflow id it shows as, which
-// the run's own group shows as too.
+// the user namespace does not map the run's own group, with the plainest
+// cure: named by its entry where the namespace maps it (a map to add the
+// run's group to), else by the overflow id it shows as, which the run's own
+// group shows as too (unshare's maps that hold it).
 [[gnu::cold]] std::string ownGroupUnmappedError(char const* name, gid_t gid)
 {
     std::string const overflow = std::to_string(unmappedIds().group);
-    std::string const cause =
-        gid == unmappedIds().group
-            ? " Its group shows as " + overflow + ", as the run's own group does, which this user namespace does not"
-                  " map: the run can neither tell the two apart nor give a file it makes another group;"
-            : " Its group " + entryText(gid, &getgrgid_r, &::group::gr_name) +
-                  " is one the run cannot give a file: the run's own group shows as " + overflow +
-                  ", which this user namespace does not map, so the run's capabilities do not hold over the files"
-                  " it makes;";
-    return fileError(name, "written") + cause +
-           " a run outside the namespace, or in one that maps the run's group, keeps it.";
+    return fileError(name, "written") +
+           (gid == unmappedIds().group
+                ? " Its group shows as " + overflow + ", as the run's own group does, which this user namespace does"
+                      " not map, so the run cannot tell the two apart; a run outside the namespace, or one mapping"
+                      " the run's group (unshare --map-group=0 or -r, or a gid_map holding it), tells them apart."
+                : " Its group " + entryText(gid, &getgrgid_r, &::group::gr_name) +
+                      " is one the run cannot give a file: the run's own group shows as " + overflow +
+                      ", which this user namespace does not map, so the run's capabilities do not hold over the"
+                      " files it makes; a run outside the namespace, or in one whose gid_map also holds the run's"
+                      " group, keeps it.");
+}
+
+// The failure of a file whose group shows as the overflow id where the
+// mount gives new files the group of their directory (grpid), which shows
+// as that id too.
+[[gnu::cold]] std::string mountGroupUnmappedError(char const* name)
+{
+    return fileError(name, "written") + " Its group shows as " + std::to_string(unmappedIds().group) +
+           ", as its folder's does, which this user namespace does not map; the mount (grpid) gives new files"
+           " their folder's group, so the run cannot tell the two apart; a run outside the namespace, or in one"
+           " that maps both groups, keeps it.";
 }
 
 // The failure of a file whose owner or group (what, an id of whom) shows
@@ -674,14 +693,20 @@ void closeFolder()
 // The group of the files made in the folder whose stat is opened, as
 // ZATOutFile compares it with an old file's: -1, which no file shows, where
 // it shows as the overflow id, so that no old file's group is taken for it
-// (unmappedIds): in a set-group-ID folder its directory's group, else the
-// run's own, which the namespace then does not map (ownGroupUnmapped).
-gid_t groupMadeIn(struct stat const& opened, bool& ownGroupUnmapped)
+// (unmappedIds). In a set-group-ID folder that is its directory's group.
+// Elsewhere it is the run's own, which the namespace then does not map
+// (f.ownGroupUnmapped), where that shows as the overflow id too (a group the
+// namespace maps shows as itself), else the directory's by the mount's
+// rule (grpid: f.mountGroupUnmapped).
+gid_t groupMadeIn(struct stat const& opened, TempFolder& f)
 {
-    ownGroupUnmapped = false;
+    f.ownGroupUnmapped = f.mountGroupUnmapped = false;
     if (opened.st_gid != unmappedIds().group)
         return opened.st_gid;
-    ownGroupUnmapped = (opened.st_mode & S_ISGID) == 0;
+    if ((opened.st_mode & S_ISGID) == 0) {
+        f.ownGroupUnmapped = getegid() == unmappedIds().group;
+        f.mountGroupUnmapped = !f.ownGroupUnmapped;
+    }
     return gid_t(-1);
 }
 
@@ -740,7 +765,7 @@ constexpr int FOLDER_TRIES = 8;
             f.fd = fd;
             f.directory.assign(name, dir);
             f.owner = opened.st_uid;
-            f.group = groupMadeIn(opened, f.ownGroupUnmapped);
+            f.group = groupMadeIn(opened, f);
             // Where it cannot be asked, taken as there: its ACL is then
             // removed from each file that had none, which only costs calls.
             ssize_t const acl = fgetxattr(fd, "system.posix_acl_default", nullptr, 0);
@@ -999,6 +1024,8 @@ _SZAT0* ZATOutFile(char const* given, _SZAT0* root)
             throw VLString(unreadError(given, "owner", "user", unmappedIds().owner, UID_MAP).c_str());
         if (kept == Kept::ownGroupUnmapped)
             throw VLString(ownGroupUnmappedError(given, old.st_gid).c_str());
+        if (kept == Kept::mountGroupUnmapped)
+            throw VLString(mountGroupUnmappedError(given).c_str());
         if (kept == Kept::systemRefused || kept == Kept::systemIgnored)
             throw VLString(systemRefusedError(given, old.st_gid, kept == Kept::systemIgnored).c_str());
         if (aclFailed && oldAcl)

@@ -6,8 +6,10 @@
 # namespace with /proc covered, the kernel tells the namespace apart and a
 # file of nobody:nogroup keeps them. A set-group-ID folder of a group the
 # namespace does not map keeps a mapped owner and group as cp onto the
-# file does. A file system whose fchown answers EINVAL in a namespace that
-# maps the file's group, or answers success and changes nothing (the
+# file does, and so does a grpid mount's, where a file shown as the
+# overflow id fails naming the mount's rule, or the run's unmapped group
+# and its cure. A file system whose fchown answers EINVAL in a namespace
+# that maps the file's group, or answers success and changes nothing (the
 # stand-in: strace's fault injection), is named as the cause.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 if {[exec id -u] != 0} {
@@ -21,6 +23,25 @@ set strace [auto_execok strace]
 # namespace, and daemon in a folder it is given.
 set made {}
 proc fresh {} { lindex [lappend ::made [exec mktemp -d]] end }
+# A new ext4 file system mounted grpid on a loop device, in a folder of
+# fresh: its path; "" where it cannot be made, the cause in why.
+proc grpidMount {} {
+    if {[auto_execok mkfs.ext4] eq ""} {
+        set ::why "mkfs.ext4 is not installed (e2fsprogs)"
+        return ""
+    }
+    set dir [fresh]
+    if {[catch {
+        exec truncate -s 16M $dir/image
+        exec mkfs.ext4 -q $dir/image 2>@1
+        file mkdir $dir/mount
+        exec mount -o loop,grpid $dir/image $dir/mount 2>@1
+    } failure]} {
+        set ::why "an ext4 image cannot be mounted here ($failure)"
+        return ""
+    }
+    return $dir/mount
+}
 proc at {dir name} { file join $dir $name }
 # Each file of dir: its name, permissions, owner and group, and its text.
 proc whole {dir} {
@@ -164,6 +185,62 @@ if {$why ne ""} {
         ::t::check "... its owner and group kept, as cp onto it keeps them" {
             list [idsOf [at $dir globals.php]] [idsOf [at $dir.copy globals.php]]
         } [lrepeat 2 [list 00640 [expr {$owner ? $owner : "root"}] [expr {$group ? $group : "root"}]]]
+    }
+    # A grpid mount (ext4 on a loop device): a file made in its folder of
+    # the host's www-data takes that group, as in a set-group-ID folder, the
+    # run's own group being one the container maps. The same owners and
+    # groups are kept; a file that shows as 65534 fails naming the mount's
+    # rule, and under unshare --user --map-user=0, whose run's group is
+    # unmapped, that cause with unshare's cure.
+    set mount [grpidMount]
+    if {$mount eq ""} {
+        puts "skipped: the runs on a grpid mount: $why"
+    } else {
+        try {
+            foreach {what as change name result} [list \
+                "in a rootless container, over a 640 file of 101000:0" [container mapped] {
+                    exec chown 101000:0 [at $dir globals.php]
+                } globals.php ok \
+                "in a rootless container, over a 640 file of 101000:101000" [container mapped] {
+                    exec chown 101000:101000 [at $dir globals.php]
+                } globals.php ok \
+                "in a rootless container, over a 640 file of root:www-data" [container mapped] {
+                    exec chgrp www-data [at $dir globals.php]
+                } globals.php "Its group shows as 65534, as its folder's does, which this user namespace does not\
+                    map; the mount (grpid) gives new files their folder's group, so the run cannot tell the two\
+                    apart; a run outside the namespace, or in one that maps both groups, keeps it." \
+                "in unshare --user --map-user=0, over a 640 file of root:www-data" {unshare --user --map-user=0} {
+                    exec chgrp www-data [at $dir connect.php]
+                } connect.php "Its group shows as 65534, as the run's own group does, which this user namespace\
+                    does not map, so the run cannot tell the two apart; a run outside the namespace, or one mapping\
+                    the run's group (unshare --map-group=0 or -r, or a gid_map holding it), tells them apart."] {
+                set dir [exec mktemp -d -p $mount]
+                file attributes $dir -group www-data -permissions 0775
+                write {} $dir
+                exec chgrp root {*}[lmap file [::cg::files $dir] { at $dir $file }]
+                eval $change
+                file attributes [at $dir $name] -permissions 0640
+                set before [whole $dir]
+                exec cp -a $dir $dir.copy
+                if {$result eq "ok"} {
+                    ::t::check "on a grpid mount, in a folder of an unmapped group, $what: the run succeeds" {
+                        write $as $dir
+                    } [list ok [at $dir globals.php]]
+                    exec {*}$as cp -- [at $dir P.php] [at $dir.copy $name]
+                    ::t::check "... its owner and group kept, as cp onto it keeps them" {
+                        list [idsOf [at $dir $name]] [idsOf [at $dir.copy $name]]
+                    } [lrepeat 2 [lrange [lsearch -inline -index 0 [lindex $before 0] $name] 1 end]]
+                } else {
+                    ::t::check "on a grpid mount, in a folder of an unmapped group, $what: the run fails naming\
+                        the cause" {
+                        write $as $dir
+                    } [list error "$error '[at $dir $name]' can't be written. $result"]
+                    ::t::check "... every file as it was, no temporary entry" {whole $dir} $before
+                }
+            }
+        } finally {
+            exec umount $mount
+        }
     }
     set capsh [auto_execok capsh]
     if {$capsh eq ""} {

@@ -4,9 +4,9 @@
 # `nsenter --user --preserve-credentials` into a namespace whose gid_map
 # lacks the host's group 0. Over a connect.php of root:www-data 640 in a
 # folder of the same, where cp there keeps root:www-data, the run fails
-# naming that cause and leaves every file as it was, never root:root; a
-# file of a group the namespace maps fails naming the run's group, not the
-# file system. A new site is written there.
+# naming that cause and its cure and leaves every file as it was, never
+# root:root; a file of a group the namespace maps fails naming the run's
+# group, not the file system. A new site is written there.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 
 proc at {dir name} { file join $dir $name }
@@ -60,9 +60,9 @@ if {$why ne ""} {
 }
 
 set error "Error during function execution: output file"
-set unknown "Its group shows as 65534, as the run's own group does, which this user namespace does not map: the run\
-    can neither tell the two apart nor give a file it makes another group; a run outside the namespace, or in one\
-    that maps the run's group, keeps it."
+set unknown "Its group shows as 65534, as the run's own group does, which this user namespace does not map, so the\
+    run cannot tell the two apart; a run outside the namespace, or one mapping the run's group (unshare\
+    --map-group=0 or -r, or a gid_map holding it), tells them apart."
 foreach {how as} [list "in unshare --user --map-user=0" $noMap "entered with --preserve-credentials" [entered]] {
     set dir [::cg::freshDir]
     write {} $dir
@@ -85,6 +85,24 @@ foreach {how as} [list "in unshare --user --map-user=0" $noMap "entered with --p
         {{root root}}
 }
 
+# The cures the refusal names: a site of root's, which no run in $noMap
+# writes again, is written again where unshare maps the run's group, and
+# a file of another group is told apart, failing as unmapped.
+set dir [::cg::freshDir]
+write {} $dir
+::t::check "in $noMap, over a site of root's: the run fails naming the run's unmapped group" {write $noMap $dir} \
+    [list error "$error '[at $dir connect.php]' can't be written. $unknown"]
+foreach cure {{unshare --user --map-user=0 --map-group=0} {unshare --user -r}} {
+    set dir [::cg::freshDir]
+    write {} $dir
+    ::t::check "in $cure, over a site of root's: the run succeeds" {write $cure $dir} [list ok [at $dir globals.php]]
+    file attributes [at $dir connect.php] -group www-data
+    ::t::check "... over a connect.php of www-data: the run fails naming that group as unmapped" {write $cure $dir} \
+        [list error "$error '[at $dir connect.php]' can't be written. Its group shows as 65534, which this user\
+        namespace also gives every group it does not map; a run outside the namespace, or in one that maps the\
+        file's group, keeps it."]
+}
+
 # A file of the host's group 100033, which the entered namespace maps as 33.
 set dir [::cg::freshDir]
 write {} $dir
@@ -95,7 +113,7 @@ set before [whole $dir]
     run's unmapped group, not the file system" {write [entered] $dir} [list error "$error '[at $dir P.php]' can't be\
     written. Its group 'www-data' is one the run cannot give a file: the run's own group shows as 65534, which this\
     user namespace does not map, so the run's capabilities do not hold over the files it makes; a run outside the\
-    namespace, or in one that maps the run's group, keeps it."]
+    namespace, or in one whose gid_map also holds the run's group, keeps it."]
 ::t::check "... the file as it was" {list [idsOf [at $dir P.php]] [dict get [::kr::state $dir] P.php]} \
     [list [lrange [lindex $before 0 0] 1 end] [dict get [lindex $before 1] P.php]]
 ::cg::cleanup

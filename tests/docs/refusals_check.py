@@ -19,7 +19,7 @@ TABLES = ("| Case | The message goes on |", "| Message | When |")
 # The functions that make the messages, by file.
 MAKERS = {
     "codegen/zat_output.cpp": ("fileError", "unmappedCause", "groupRefusedError", "groupUnknownError",
-                               "ownGroupUnmappedError", "unreadError", "systemRefusedError", "aclError"),
+                               "ownGroupUnmappedError", "mountGroupUnmappedError", "unreadError", "systemRefusedError", "aclError"),
     "codegen/visit_support.cpp": ("refuseTaken", "checkFileName"),
     "codegen/application.cpp": ("checkRoleNames",),
 }
