@@ -57,11 +57,11 @@ set entries [lsort -unique [lmap path [list $checkout $program] {
 }]]
 set why ""
 if {[exec id -u] != 0} {
-    set why "the test does not run as root"
+    set why "not root"
 } elseif {$covered eq "/" || [within /tmp $covered] || [within $temporary $covered]} {
     set why "the checkout's folder $covered holds the system's temporary folder or the tests' ($temporary)"
 } elseif {[catch {exec {*}[closed $covered $entries [pwd]] true} failure]} {
-    set why "a mount namespace with a tmpfs over $covered cannot be made here ($failure)"
+    set why "a mount namespace with a tmpfs over $covered cannot be made here ([::t::unshareCause $failure])"
 }
 if {$why ne ""} {
     puts "skipped: the tests run from a checkout in a folder only its owner may enter: $why"
