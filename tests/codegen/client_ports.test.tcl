@@ -3,7 +3,8 @@
 # short: in a network namespace of its own (its loopback brought up, its
 # ports 50000-50009), client_ports_child.tcl holds them, and both its
 # requests, without and with -myaddr, are answered, where Tcl's own socket,
-# binding first, says the address is in use.
+# binding first, says the address is in use; a port where no server
+# listens is refused.
 set here [file dirname [file normalize [info script]]]
 set prefix [expr {[exec id -u] == 0 ? {unshare --net} : {unshare --user --map-root-user --net}}]
 set why ""
@@ -29,3 +30,6 @@ set lines [split $out \n]
 ::t::check "... the tests' client connects: the page, without and with -myaddr" {
     lsearch -all -inline -glob $lines "page *"
 } {{page ok 200 ok} {page ok 200 ok}}
+::t::check "... and where no server listens, it fails as Tcl's socket does" {
+    lsearch -inline -glob $lines "refused *"
+} {refused couldn't open socket: connection refused}

@@ -4,7 +4,8 @@
 # every connection first; then asks the tests' client (sitelib.tcl's http
 # package) for a page at the server's port. Prints "held N", "bind MESSAGE"
 # (what Tcl's own socket, which binds first, says) and "page STATUS CODE
-# BODY", without and with -myaddr.
+# BODY", without and with -myaddr; then "refused MESSAGE" of a connect to a
+# port where none listens.
 source [file join [file dirname [info script]] sitelib.tcl]
 
 proc answer {c args} {
@@ -50,4 +51,5 @@ foreach options {{} {-myaddr 127.0.0.1}} {
         ::http::cleanup $token
     }
 }
+puts "refused [expr {[catch {::vltest::connect 127.0.0.1 8082} e] ? $e : "connected"}]"
 ::t::true "the child ran" {expr 1}
