@@ -47,8 +47,9 @@ A line may also be a JSON object:
 ChromeDriver listens on a port it picks and names. Every wait is bounded;
 ChromeDriver and Chromium are stopped at the end, also on SIGTERM. Their
 temporary folders (ChromeDriver's scoped_dir, Chromium's folder of its
-socket) are made in a folder of the run's own, their TMPDIR, which is
-removed at the end with whatever a stopped session left there. It lies in
+socket) and their home (HOME and the XDG folders) are made in a folder of
+the run's own, their TMPDIR, which is removed at the end with whatever a
+stopped session left there. It lies in
 /tmp itself: Chromium's socket path is at most 107 bytes, which a folder
 below the caller's folder or a long $TMPDIR may exceed (Chromium then
 ends at once). The host other.example
@@ -303,19 +304,34 @@ def stop(server):
         pass
 
 
+def own_home(tmp):
+    """The environment of ChromeDriver and Chromium: TMPDIR tmp, and a home
+    of their own in it (HOME and the XDG folders), which the run's end
+    removes with tmp: Chromium makes its configuration, cache and crash
+    reports' folders in its home."""
+    home = os.path.join(tmp, "home")
+    runtime = os.path.join(tmp, "runtime")
+    os.mkdir(home, 0o700)
+    os.mkdir(runtime, 0o700)
+    return dict(os.environ, TMPDIR=tmp, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                XDG_STATE_HOME=os.path.join(home, ".local", "state"), XDG_RUNTIME_DIR=runtime)
+
+
 def start_driver(chromedriver, work, tmp):
-    """Starts ChromeDriver, its and Chromium's temporary folder tmp, and
-    waits for its word, the port it listens on, then for it to answer
+    """Starts ChromeDriver, its and Chromium's temporary folder and home in
+    tmp (own_home), and waits for its word, the port it listens on, then for it to answer
     ready there while its process still runs. One that ends first is
     started again, at most three times; one that is not ready within 20 s
     is stopped. Either way the run fails with what it printed. Returns the
     server and the driver."""
     path = os.path.join(work, "chromedriver.log")
+    env = own_home(tmp)
     printed = []
     for _ in range(3):
         with open(path, "w") as log:
             server = subprocess.Popen([chromedriver, "--port=0", "--allowed-ips=127.0.0.1"],
-                                      env=dict(os.environ, TMPDIR=tmp), stdout=log, stderr=subprocess.STDOUT,
+                                      env=env, stdout=log, stderr=subprocess.STDOUT,
                                       start_new_session=True)
         until = time.monotonic() + 20
         d = None

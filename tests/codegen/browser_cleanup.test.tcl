@@ -1,9 +1,11 @@
 # The headless browser of the site tests (browser.py) leaves nothing of its
 # own behind: after a run that reads its visits to the end, and after one
 # ended by SIGTERM (as its timeout ends it) while its session is open, no
-# folder that the run, ChromeDriver or Chromium made below /tmp is left
-# and none of their processes runs. What they made is what strace saw
-# them make (every mkdir of the run's processes).
+# folder that the run, ChromeDriver or Chromium made outside the run's
+# folder is left and none of their processes runs. What they made is what
+# strace saw them make (every mkdir of the run's processes). Each run's
+# caller has a fresh home below /tmp (as a runner's user has), which the
+# browser, having one of its own, leaves as it was.
 set browser [file join [file dirname [file normalize [info script]]] browser.py]
 set strace [auto_execok strace]
 ::t::true "strace is installed (scripts/install-deps.sh)" {expr {$strace ne ""}}
@@ -30,15 +32,14 @@ proc tracedPids {trace} {
     close $fd
     return $pids
 }
-# The folders below /tmp, outside the run's own folder work, that the
-# trace shows made (a call that another process's interrupted is ended
-# on a line of its own).
-proc madeInTmp {trace work} {
+# The folders outside the run's own folder work that the trace shows made
+# (a call that another process's interrupted is ended on a line of its own).
+proc madeOutside {trace work} {
     set fd [open $trace]
     set made {}
     set pending {}
     foreach line [split [read $fd] \n] {
-        if {[regexp {^(\d+) mkdir(?:at)?\((?:AT_FDCWD, )?"(/tmp/[^"]*)"(.*)$} $line -> pid path rest]} {
+        if {[regexp {^(\d+) mkdir(?:at)?\((?:AT_FDCWD, )?"(/[^"]*)"(.*)$} $line -> pid path rest]} {
             if {[string match "*<unfinished ...>" $rest]} {
                 dict set pending $pid $path
                 continue
@@ -71,9 +72,10 @@ foreach {what ending} {
     "a run ended by SIGTERM while its session is open" term
 } {
     set work [exec mktemp -d]
+    set home [exec mktemp -d]
     set trace $work/mkdir.trace
     set out $work/out
-    set chan [open |[list timeout 120 {*}$strace -f -qq -e trace=mkdir,mkdirat -e signal=none -o $trace \
+    set chan [open |[list env HOME=$home timeout 120 {*}$strace -f -qq -e trace=mkdir,mkdirat -e signal=none -o $trace \
         python3 $browser $work >& $out] w]
     puts $chan $visit
     flush $chan
@@ -92,8 +94,8 @@ foreach {what ending} {
     catch {close $chan}
     catch { await 60 "the run to end" { expr {![running $python]} } }
     ::t::check "$what: its visit answered" {set answered} 1
-    ::t::check "... no folder made below /tmp is left" {
-        lmap path [madeInTmp $trace $work] { if {![file exists $path]} continue; set path }
+    ::t::check "... no folder made outside the run's folder is left, none in its caller's home" {
+        lmap path [madeOutside $trace $work] { if {![file exists $path]} continue; set path }
     } {}
     # Chromium's crash handlers, in sessions of their own, end once they
     # see it gone.
@@ -104,6 +106,6 @@ foreach {what ending} {
     } }
     ::t::check "... none of its processes runs" {set left} {}
     foreach pid $left { catch {exec kill -KILL $pid} }
-    foreach path [madeInTmp $trace $work] { file delete -force $path }
-    file delete -force $work
+    foreach path [madeOutside $trace $work] { file delete -force $path }
+    file delete -force $work $home
 }

@@ -6,9 +6,9 @@
 # lies beside the checkout) is bound back at its path. Each passes there.
 # Every test file that runs a process as another user is among them
 # (a container of container_root.sh runs Debian's pool and nginx as
-# www-data).
+# www-data; client_ports, run by a plain user, a user namespace's root).
 set checkout [file normalize [file join [file dirname [info script]] .. ..]]
-set others {codegen/hand_changed_files codegen/namespace_owners codegen/site_apache codegen/site_container codegen/site_fpm_haproxy
+set others {codegen/client_ports codegen/hand_changed_files codegen/namespace_owners codegen/site_apache codegen/site_container codegen/site_fpm_haproxy
     codegen/site_redis_password codegen/site_session_store codegen/site_session_writes codegen/site_taking codegen/unmapped_run_group}
 
 proc text {path} {
@@ -57,11 +57,11 @@ set entries [lsort -unique [lmap path [list $checkout $program] {
 }]]
 set why ""
 if {[exec id -u] != 0} {
-    set why "the test does not run as root"
+    set why "not root"
 } elseif {$covered eq "/" || [within /tmp $covered] || [within $temporary $covered]} {
     set why "the checkout's folder $covered holds the system's temporary folder or the tests' ($temporary)"
 } elseif {[catch {exec {*}[closed $covered $entries [pwd]] true} failure]} {
-    set why "a mount namespace with a tmpfs over $covered cannot be made here ($failure)"
+    set why "a mount namespace with a tmpfs over $covered cannot be made here ([::t::unshareCause $failure])"
 }
 if {$why ne ""} {
     puts "skipped: the tests run from a checkout in a folder only its owner may enter: $why"

@@ -361,7 +361,7 @@ proc ::fpm::freePort {} {
     return $port
 }
 proc ::fpm::answers {port} {
-    if {[catch {socket 127.0.0.1 $port} s]} { return 0 }
+    if {[catch {::vltest::connect 127.0.0.1 $port} s]} { return 0 }
     close $s
     return 1
 }

@@ -19,7 +19,7 @@
 source [file join [file dirname [info script]] killed_run_child.tcl]
 set siteFiles {P.php Q.php connect.php globals.php meta.dat navigationbar.php site.css}
 if {[exec id -u] != 0} {
-    puts "skipped: the test needs root (it sets groups, owners and ACLs and runs the generator as another user)"
+    puts "skipped: the test: not root (it sets groups, owners and ACLs and runs the generator as another user)"
     return
 }
 set setfacl [auto_execok setfacl]
@@ -219,10 +219,10 @@ proc mapping {map} {
 }
 set mapsContainer [mapping {0 0 1\n1 100000 65536\n}]
 if {!$namespaces} {
-    puts "skipped: the runs in a user namespace: $inNamespace fails here ($why)"
+    puts "skipped: the runs in a user namespace: $inNamespace fails here ([::t::unshareCause $why "no user namespaces"])"
 } elseif {[catch {exec {*}$mapsContainer true} why]} {
     set namespaces 0
-    puts "skipped: the runs in a user namespace: one that maps 65534 cannot be made here ($why)"
+    puts "skipped: the runs in a user namespace: one that maps 65534 cannot be made here ([::t::unshareCause $why "no user namespaces"])"
 } else {
     # A plain user of the container's namespace: its id 1, the host's 100000;
 # the site's folder and its other files its own group.

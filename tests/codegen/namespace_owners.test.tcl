@@ -13,7 +13,7 @@
 # stand-in: strace's fault injection), is named as the cause.
 source [file join [file dirname [info script]] killed_run_child.tcl]
 if {[exec id -u] != 0} {
-    puts "skipped: the test needs root (it makes user namespaces and gives files owners)"
+    puts "skipped: the test: not root (it makes user namespaces and gives files owners)"
     return
 }
 set strace [auto_execok strace]
@@ -54,7 +54,7 @@ proc idsOf {path} { list [file attributes $path -permissions] [file attributes $
 # The site written into dir under umask 022 through the command prefix
 # as: the first line the child prints, its errors passed on (in the
 # sanitizer's build, its warnings where /proc has no entry for it). Its
-# script by its full path: nsenter's child starts in the root folder.
+# script by its full path.
 proc write {as dir} {
     set script [file normalize $::kr::script]
     catch {exec sh -c {umask 022 && exec "$@"} sh {*}$as [info nameofexecutable] $script $dir 2>@ stderr} out
@@ -85,7 +85,7 @@ proc container {how} {
         echo go >"$t/go"
         if [ "$how" = entered ]; then
             read x <"$t/up"
-            nsenter --user --mount -t "$pid" -- "$@"
+            nsenter --user --mount --root --wd -t "$pid" -- "$@"
             rc=$?
             echo >"$t/done"
             wait $!
@@ -125,7 +125,7 @@ proc unreadCause {what whom map} {
 # out its time limit for a namespace that never comes.
 set why ""
 if {[catch {exec unshare --user true} failure]} {
-    set why "unshare --user fails here ($failure)"
+    set why [::t::unshareCause $failure "no user namespaces"]
 } else {
     foreach how {mapped covered entered} {
         if {[catch {exec {*}[container $how] sh -c {test ! -e /proc/self/uid_map || test "$0" = mapped} $how} why]} {
@@ -308,7 +308,7 @@ foreach {what as} [list "" {} ", /proc covered" [covered]] {
     }
     if {$as ne "" && $mountFails} {
         puts "skipped: the run with /proc covered in the first namespace: a mount namespace cannot be made here\
-            ($mountFailure)"
+            ([::t::unshareCause $mountFailure])"
         continue
     }
     set dir [fresh]

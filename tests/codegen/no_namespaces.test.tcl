@@ -1,11 +1,11 @@
 # The tests that make namespaces, run where none can be made, as in a
 # chroot (whose / is no mount point): a stand-in unshare fails as unshare
 # fails there, a user namespace refused, a mount namespace's propagation
-# too; any other it makes. Each test says that it skips and why, passes,
-# and leaves nothing in its temporary folder.
+# too; any other it makes. Each test says that it skips and why, in the
+# suite's words, passes, and leaves nothing in its temporary folder.
 set here [file dirname [file normalize [info script]]]
 if {[exec id -u] != 0} {
-    puts "skipped: the tests that make namespaces where none can be made: they need root"
+    puts "skipped: the tests that make namespaces where none can be made: not root"
     return
 }
 set stand [exec mktemp -d]
@@ -44,5 +44,13 @@ foreach name {closed_checkout hand_changed_files namespace_owners site_container
                 file tail $path
             }]
     } {skips passed {}}
+    set skips [lsearch -all -inline -glob $lines *skipped:*]
+    ::t::check "... its skip lines name the causes in the suite's words, not unshare's, each line whole" {
+        list [expr {[llength [lsearch -all -regexp $skips {`/` is no mount point|no user namespaces}]] > 0}] [lmap line $skips {
+            if {![regexp {unshare: |Operation not permitted|Invalid argument} $line]
+                && [regexp -all {\(} $line] == [regexp -all {\)} $line]} continue
+            set line
+        }]
+    } {1 {}}
 }
 file delete -force $stand $tmp

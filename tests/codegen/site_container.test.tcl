@@ -31,7 +31,7 @@ proc cannot {} {
     foreach f {/etc/init.d/php8.2-fpm /etc/init.d/nginx /usr/sbin/service /etc/php/8.2/fpm /etc/nginx/sites-available/default} {
         if {![file exists $f]} { return "no $f" }
     }
-    if {[catch {exec unshare --pid --fork --mount --mount-proc true 2>@1} failure]} { return "no namespace of its own: $failure" }
+    if {[catch {exec unshare --pid --fork --mount --mount-proc true 2>@1} failure]} { return "no namespace of its own: [::t::unshareCause $failure]" }
     return ""
 }
 proc block {pattern} { join [::fpm::readmeBlock $pattern] \n }
@@ -118,9 +118,12 @@ proc start {n} {
     }
     lindex [::site::children $unshare] 0
 }
-# A command in container n's namespaces (mount and pid), PATH its only setting.
+# A command in container n's namespaces (mount and pid), PATH its only
+# setting, in the root and working folder of its first process: entering
+# a mount namespace alone starts in the namespace's root, which in a chroot
+# whose / is a mount point is the host's.
 proc inside {n args} {
-    exec nsenter --target $::first($n) --mount --pid env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin {*}$args 2>@1
+    exec nsenter --target $::first($n) --mount --pid --root --wd env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin {*}$args 2>@1
 }
 # The zombies among the children of the first process of container n.
 proc zombies {n} {
@@ -174,6 +177,9 @@ if {$why ne ""} {
             list [status $r] [::site::rows Hinueber]
         } {303 1}
         set command [string map [list http://localhost/home.php http://127.0.0.1:$ports(1)/form.php /home.php /form.php] [block "php -r *"]]
+        ::t::check "a command in a container runs in the test's own root and working folder" {
+            inside 1 sh -c {pwd && test -e "$0" && echo "its folder seen"} $::site::dir/c1/setup.sh
+        } "[pwd]\nits folder seen"
         ::t::check "serving.md's command names the key the site uses: SITE_KEY given, another key without it" {
             list [inside 1 SITE_KEY=$key sh -c $command] [inside 1 sh -c $command]
         } {SITE_KEY {another key}}

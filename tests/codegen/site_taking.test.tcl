@@ -133,9 +133,9 @@ session_set_save_handler(new RefusingSessions(), true);}]
     close [open $hidden/php-errors.log w]
     set why ""
     if {[exec id -u] != 0} {
-        set why "the test does not run as root"
+        set why "not root"
     } elseif {[catch {exec unshare --mount sh -c {mount -t proc -o hidepid=2 proc /proc && setpriv --reuid=65534 --regid=65534 --clear-groups test ! -e /proc/1}} failure]} {
-        set why $failure
+        set why [::t::unshareCause $failure]
     }
     if {$why ne ""} {
         puts "skipped: the taking of a process /proc hides: a mount namespace with hidepid=2 cannot be made here ($why)"

@@ -5,6 +5,10 @@
 # requests as a browser or an attacker makes them. Every wait is bounded; ::site::stop stops both servers.
 source [file join [file dirname [info script]] cglib.tcl]
 package require http
+# Its connections by vltest's client socket, which leaves the local port to
+# the connect: Tcl's own binds first, failing while the ephemeral ports are
+# held (in TIME-WAIT, by the runs before).
+::http::register http 80 ::vltest::connect
 
 namespace eval ::site {
     variable here [file normalize [file dirname [info script]]]

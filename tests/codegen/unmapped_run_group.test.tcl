@@ -44,11 +44,11 @@ set noMap {unshare --user --map-user=0}
 
 set why ""
 if {[exec id -u] != 0} {
-    set why "the test does not run as root (it writes a namespace's maps and gives files groups)"
+    set why "not root (it writes a namespace's maps and gives files groups)"
 } else {
     foreach as [list $noMap [entered]] {
         if {[catch {exec {*}$as sh -c {test "$(id -u):$(id -g)" = 0:65534}} failure]} {
-            set why "a user namespace cannot be made here ([lindex $as 0]: $failure)"
+            set why "a user namespace cannot be made here ([::t::unshareCause $failure "no user namespaces"])"
             break
         }
     }

@@ -1,6 +1,8 @@
 // The interpreter of the headless tests.
 #include "test_interp.h"
 
+#include "client_socket.h"
+
 #include "model/model.h"
 #include "runtime/address_sanitizer.h"
 #include "runtime/vl_value.h"
@@ -31,6 +33,7 @@ Tcl_Interp* interpreter(char const* argv0)
         std::fprintf(stderr, "test interpreter: %s\n", Tcl_GetStringResult(interp));
         std::exit(2);
     }
+    addClientSocket(interp);
     Tcl_SetVar(interp, "::testSupportDir", supportDir(), TCL_GLOBAL_ONLY);
     // Whether the system runs under AddressSanitizer, as the system itself
     // tells it: gcc links the sanitizer's library, clang links it in.

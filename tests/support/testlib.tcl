@@ -8,6 +8,7 @@
 #   ::t::true  NAME SCRIPT                the script's result is a true boolean
 #   ::t::memory                           the process's resident memory in KiB
 #   ::t::sanitized                        1 when the system runs under AddressSanitizer
+#   ::t::unshareCause FAILURE ?REFUSED?   why unshare failed, in the skip lines' words
 # Scripts run at global level. ::t::finish prints the count line; vltest
 # calls it once the script has run, a script does not. A failing check
 # prints its name, the file and line of its call (the innermost outside
@@ -123,6 +124,16 @@ proc ::t::memory {} {
 }
 
 proc ::t::sanitized {} { return $::testSanitized }
+
+# The cause of an unshare that failed with the message failure, as a skip
+# line names it: no mount namespace's propagation can be changed where / is
+# no mount point (as in a chroot); refused, the system's refusal of the
+# namespaces asked (as "no user namespaces"); else unshare's first line.
+proc ::t::unshareCause {failure {refused ""}} {
+    if {[string match "*cannot change root filesystem propagation*" $failure]} { return "`/` is no mount point" }
+    if {$refused ne "" && [string match "*unshare failed:*" $failure]} { return $refused }
+    return [lindex [split [string trim $failure] \n] 0]
+}
 
 proc ::t::finish {} {
     variable passed
