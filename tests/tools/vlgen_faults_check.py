@@ -130,7 +130,7 @@ def unserved_leaf(grammar):
 
     def make(text):
         row = "%s\tvalue\t-\n" % leaf
-        assert row in text
+        assert row in text, "metaInformation_visits.tbl has no row %r" % row
         return (text.replace(row, "", 1),
                 "metaInformation_grammar.tbl:%d: no visit of metaInformation serves the leaf %s (node attributes"
                 " nodePtr persValue textList objId): its kit row or [visits] row is missing" % (line, leaf))
