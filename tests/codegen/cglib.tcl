@@ -669,3 +669,31 @@ proc ::cg::hostileSite {} {
     field $form FormularPasswordElement name {} pvalue $t
     return $s
 }
+
+# The page start of site_files.test.tcl: title Willkommen, the style sheet
+# block main, the role list Admin (answered here). Answers the site.
+proc ::cg::startSite {} {
+    set s [site]
+    set page [page [dict get $s zone] start Willkommen]
+    setv $page styleSheetBlock [add [dict get $s sheet] custom [new CustomStyleSheetBlock name main]]
+    ::rec::answer getRoleList { return Admin }
+    return $s
+}
+
+# A style sheet with both kinds of block and a meta information with two
+# tags, as site_files.test.tcl compares them. Answers the site.
+proc ::cg::styleSite {} {
+    set s [site]
+    set sheet [dict get $s sheet]
+    set title [add $sheet custom [new CustomStyleSheetBlock name title]]
+    add [add $title pairs [new StyleSheetPair category Color attribute color]] value [new ColorValue color #000080]
+    add [add $title pairs [new StyleSheetPair category Font attribute font-size]] value \
+        [new SizeValue value 14 measure pt]
+    set body [add $sheet default [new HtmlStyleSheetBlock name body]]
+    add [add $body pairs [new StyleSheetPair category Font attribute font-family]] value [new FamilyValue family Arial]
+    set meta [dict get $s meta]
+    setv $meta name site
+    add $meta elements [new MetaInformationElement property keywords value shop]
+    add $meta elements [new MetaInformationElement property author value me]
+    return $s
+}

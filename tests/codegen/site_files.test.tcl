@@ -46,10 +46,7 @@ set head "<?php\n$includeOnly\n$xhtmlText"
 
 # 2. The page start: title Willkommen, the style sheet site.css, the meta
 # information meta.dat, role list Admin, error page login, body class main.
-set s [::cg::site]
-set page [::cg::page [dict get $s zone] start Willkommen]
-::cg::setv $page styleSheetBlock [::cg::add [dict get $s sheet] custom [::cg::new CustomStyleSheetBlock name main]]
-::rec::answer getRoleList { return Admin }
+set s [::cg::startSite]
 set dir [::cg::freshDir]
 # The command sets no result of its own: it answers what the last script
 # left, here the path that "file join" made for globals.php.
@@ -62,20 +59,7 @@ set dir [::cg::freshDir]
 ::cg::answers
 
 # 3. A style sheet with both kinds of block, a meta information with two tags.
-set s [::cg::site]
-set sheet [dict get $s sheet]
-set title [::cg::add $sheet custom [::cg::new CustomStyleSheetBlock name title]]
-::cg::add [::cg::add $title pairs [::cg::new StyleSheetPair category Color attribute color]] value \
-    [::cg::new ColorValue color #000080]
-::cg::add [::cg::add $title pairs [::cg::new StyleSheetPair category Font attribute font-size]] value \
-    [::cg::new SizeValue value 14 measure pt]
-set body [::cg::add $sheet default [::cg::new HtmlStyleSheetBlock name body]]
-::cg::add [::cg::add $body pairs [::cg::new StyleSheetPair category Font attribute font-family]] value \
-    [::cg::new FamilyValue family Arial]
-set meta [dict get $s meta]
-::cg::setv $meta name site
-::cg::add $meta elements [::cg::new MetaInformationElement property keywords value shop]
-::cg::add $meta elements [::cg::new MetaInformationElement property author value me]
+set s [::cg::styleSite]
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 foreach name {site.css site.dat} {

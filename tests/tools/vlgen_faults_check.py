@@ -2,9 +2,10 @@
 """Every fault tools/vlgen reports names its table and row: a family run on
 a copy of its real tables with one row made bad (a column missing, a row
 standing twice, a style nothing uses, overlapping ranges, a builder's
-unknown child, a view without its grammar, ...) fails with one line
-"vlgen: <table>:<line>: <fault>", the line that of the bad row, an earlier
-row it clashes with named too, without a trace and without a path.
+unknown child, a view without its grammar, a drawn leaf's kit row left
+out, ...) fails with one line "vlgen: <table>:<line>: <fault>", the line
+that of the bad row (or of the leaf left undrawn), an earlier row it
+clashes with named too, without a trace and without a path.
 
 Usage: vlgen_faults_check.py SOURCE_DIR"""
 import re
@@ -111,6 +112,32 @@ def reference_unended(text):
     return body, "model.md:%d: want one line %s, there are 0" % (len(lines_of(body)), end)
 
 
+def real_view_tables(root, first):
+    """Family viewtree's tables as the build gives them (the views of
+    viewcore/tree/generate.cmake), the table first at their head."""
+    cmake = (root / "viewcore/tree/generate.cmake").read_text(encoding="utf-8")
+    grammars = re.search(r"set\(VIEWTREE_GRAMMARS\s([^)]*)\)", cmake).group(1).split()
+    tables = ["viewcore/tree/grammar.tbl", "model/model.tbl", "viewcore/layout/distributed_lists.tbl",
+              "viewcore/visits/column_types.tbl", "viewcore/drawing/drawings.tbl"]
+    tables += [g + end for g in grammars for end in ("_grammar.tbl", "_visits.tbl")]
+    return [first] + [t for t in tables if t != first]
+
+
+def unserved_leaf(grammar):
+    """A drawn leaf without its kit row, as a new attribute's leaf stands
+    until its view's [flow] row: the value of a meta information element."""
+    leaf = "pmetaInformation_MetaInformationElement_value"
+    line = next(i + 1 for i, r in enumerate(lines_of(grammar)) if r.split("\t")[1:2] == [leaf])
+
+    def make(text):
+        row = "%s\tvalue\t-\n" % leaf
+        assert row in text, "metaInformation_visits.tbl has no row %r" % row
+        return (text.replace(row, "", 1),
+                "metaInformation_grammar.tbl:%d: no visit of metaInformation serves the leaf %s (node attributes"
+                " nodePtr persValue textList objId): its kit row or [visits] row is missing" % (line, leaf))
+    return make
+
+
 def cases(root):
     model = (root / "model/model.tbl").read_text(encoding="utf-8")
     kit = ["viewcore/tree/grammar.tbl"] + ["%s/%s_grammar.tbl" % (KIT, v) for v in ("kitView", "kitTwinView", "kitOddView")]
@@ -139,6 +166,9 @@ def cases(root):
             "builders", "Root\tkitView\tname nope", "model.tbl:%d: builder of Root in kitView: unknown child 'nope'")),
         ("a view without its grammar", "viewtree", ["%s/model.tbl" % KIT] + kit, added(
             "views", "kitLostView\tRoot", "model.tbl:%d: view kitLostView has no grammar table")),
+        ("a drawn leaf that no visit serves", "viewtree",
+         real_view_tables(root, "views/style/metaInformation_visits.tbl"),
+         unserved_leaf((root / "views/style/metaInformation_grammar.tbl").read_text(encoding="utf-8"))),
         ("the reference without its end mark", "model_doc", ["docs/model.md", "model/model.tbl"], reference_unended),
     ]
 

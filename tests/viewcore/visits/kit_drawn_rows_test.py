@@ -89,10 +89,17 @@ def line_marks(case):
                                   for i in range(0, len(body), 2))
 
 
+# The slots' leaves, drawn by hand-written visits of their own in every
+# case (a leaf that no visit serves is a fault of kit_generator_test.py's).
+LEAVES = ("pkitDrawnView_Box_name", "pkitDrawnView_Box_color")
+
+
 def run_case(root, tmp, name, visits, source):
     case = tmp / name.replace(" ", "_").replace("'", "")
     src = case / FIXTURES
     src.mkdir(parents=True)
+    visits += "\n[visits]\nrule\tvisit\tproc\n" + "".join("%s\t1\t-\n" % leaf for leaf in LEAVES)
+    source += "".join("void _VS1%s(NODEPTR, void*) {}\n" % leaf for leaf in LEAVES)
     (case / "kitDrawnView_visits.tbl").write_text(visits)
     (src / "visits.cpp").write_text(source)
     tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl", root / FIXTURES / "drawings.tbl",

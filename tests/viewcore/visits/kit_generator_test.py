@@ -8,8 +8,10 @@ or one that does no more than the shared walker,
 twins that differ, a twin row that follows the names' pattern, a twin visit
 whose template, namespace or header is misspelt or whose arguments do not
 fit, twins whose visits are served otherwise without a [twinunlike] row
-(or with one where they are alike), a symbol code taken twice, a row of
-more fields than columns and a section's blocks of other columns each
+(or with one where they are alike), a leaf with node attributes that no
+visit serves (walked by the shared procedures only), a symbol code taken
+twice, a row of more fields than columns and a section's blocks of other
+columns each
 fail with a message naming the fault at its row or source line, without a path; a twin visit row makes the instances of both twins,
 twins found by name or listed (numbered chain rules), over their per-view
 types or with the view's own types and arguments filled in.
@@ -101,6 +103,12 @@ CASES = [
      "kitView_visits.tbl:3: rule_4 does no more than the shared walker: no row"),
     ("a read-only element nothing below asks for", "[readonly]\nrule\npkitView_Root\n", "", None,
      "kitView_visits.tbl:3: pkitView_Root does no more than the shared walker: no row"),
+    ("a leaf no visit serves", "bare:" + VISITS_HEAD + "pkitView_Root\t1\t-\n",
+     "void _VS1pkitView_Root(NODEPTR, void*) {}\n", None,
+     "kitView_grammar.tbl:11: no visit of kitView serves the leaf pkitView_Root_name (node attributes internalFont"
+     " finalText pad iPreferedSize containerSubElement objId): its kit row or [visits] row is missing"),
+    ("a leaf walked by a shared procedure alone", "bare:" + VISITS_HEAD + "pkitView_Root_name\t1\t_VS1passToChild\n",
+     "", None, "kitView_grammar.tbl:11: no visit of kitView serves the leaf pkitView_Root_name"),
     ("a read-only element a visit below asks for", VISITS_HEAD + "pkitView_Root_name\t1\t-\n[readonly]\nrule\npkitView_Root\n",
      "void _VS1pkitView_Root_name(NODEPTR, void*) {}\n", None, None),
 ]
@@ -144,6 +152,17 @@ def run_clash(root, tmp):
     return ok
 
 
+def served(view, text, source):
+    """The view's table and the source with a hand-written visit 2 of the
+    view's leaf, unless a text row of the table draws it: a leaf that no
+    visit serves is a fault of its own (case "a leaf no visit serves")."""
+    leaf = "p%s_Root_name" % view
+    if "\n%s\tname\t" % leaf in "\n" + text:
+        return text, source
+    return (text + "\n" + VISITS_HEAD + "%s\t2\t-\n" % leaf,
+            source + "void _VS2%s(NODEPTR, void*) {}\n" % leaf)
+
+
 def run_case(root, tmp, name, visits, source, twins):
     case = tmp / name.replace(" ", "_")
     src = case / FIXTURES
@@ -151,12 +170,17 @@ def run_case(root, tmp, name, visits, source, twins):
     odd = VISITS_HEAD
     if visits.startswith("odd:"):
         odd, visits = visits[len("odd:"):], ""
-    text = visits
+    bare = visits.startswith("bare:")  # the case's table alone, no visit of the leaf added
+    text = visits[len("bare:"):] if bare else visits
     if twins:
         text += "\n[twins]\nrule\ttwin\n%s\n" % twins
+    if not bare:
+        text, source = served("kitView", text, source)
+    odd, source = served("kitOddView", odd, source)
+    twin, source = served("kitTwinView", VISITS_HEAD, source)
     (case / "kitView_visits.tbl").write_text(text)
     (case / "kitOddView_visits.tbl").write_text(odd)
-    (case / "kitTwinView_visits.tbl").write_text(VISITS_HEAD)
+    (case / "kitTwinView_visits.tbl").write_text(twin)
     (src / "visits.cpp").write_text(source)
     tables = [root / "viewcore/tree/grammar.tbl", root / FIXTURES / "model.tbl"]
     for view in ("kitView", "kitTwinView", "kitOddView"):

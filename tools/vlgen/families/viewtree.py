@@ -852,6 +852,21 @@ def check_sources(world, sources):
                                    % (path.name, line, proc))
 
 
+def check_served_leaves(world):
+    """A leaf with node attributes is drawn: a visit of its view (a kit
+    row's, a twin visit or a hand-written one, not a shared walker) serves
+    it. One that no visit serves keeps its attributes unset and is never
+    drawn, as a new attribute's leaf before its kit row: named at its
+    grammar row. Checked last, so that the other faults come first."""
+    for vv in world.view_visits:
+        for r in sorted(vv.g.rules, key=lambda r: r.no):
+            if r.kind == "leaf" and r.attrs and all(vv.registered.get((r.no, k), "_VS0Empty") in SHARED_VISITS
+                                                        for k in range(1, r.visits + 1)):
+                raise GrammarError("%s: no visit of %s serves the leaf %s (node attributes %s): its kit row or"
+                                   " [visits] row is missing" % (r.where, vv.view, r.name,
+                                                                 " ".join(a for a, _ in r.attrs)))
+
+
 def generate(tables, out, sources=()):
     try:
         world = World(tables)
@@ -880,3 +895,4 @@ def generate(tables, out, sources=()):
         if view not in by_view:
             raise GrammarError("%s: view %s has no grammar table" % (row.where, view))
         out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view[view]))
+    check_served_leaves(world)
