@@ -77,9 +77,9 @@ try {
             set lines [runPage $site home.php $path $html]
             set quoted [expr {$html ? [entities $shown] : $shown}]
             set said [lsearch -all -inline -glob $lines "Sitzung nicht zu starten: ihr Speicher redis meldet *"]
-            ::t::check "the save path's password with $what (html_errors $html): one line of the site, quoting the path\
-                with every server and parameter, the password as ***" \
-                {list [llength $said] [expr {[string first "(path: $quoted)" [lindex $said 0]] >= 0}]} {1 1}
+            ::t::check "the save path's password with $what (html_errors $html): the log one line, the site's, quoting\
+                the path with every server and parameter, the password as ***" \
+                {list [llength $lines] [llength $said] [expr {[string first "(path: $quoted)" [lindex $said 0]] >= 0}]} {1 1 1}
             ::t::check "... no piece of the password in the log" {
                 lmap piece $pieces { if {[string first $piece [join $lines \n]] < 0} continue; set piece }
             } {}

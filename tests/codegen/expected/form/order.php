@@ -65,37 +65,34 @@ if (!function_exists('process_stat')) {
 }
 /* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt, eine Ausnahme wirft (wie RedisException) oder beim Schreiben warnt (session_write_close meldet dann trotzdem Erfolg; eine Notiz oder ein Hinweis auf Veraltetes ist keine Warnung): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte; was der Speicher meldet, das Passwort seines Pfads (auth=) und jede Kennung einer Sitzung darin (22 und mehr ihrer Zeichen) verdeckt, ist der letzte Fehler, nach einem Erfolg eine Zeile der Site im Log, nie eine Warnung von PHP; was @ unterdrückt oder error_reporting nicht meldet, bleibt ungesagt */
 if (!function_exists('session_store')) {
-   /* Was verdeckt, wo ein Text den Pfad des Speichers nennt (für strtr): der Pfad gelesen wie phpredis ihn liest, Server getrennt von Leerraum und Kommas, ihre Parameter nach dem ersten ? getrennt von arg_separator.input, jeder Name dekodiert wie parse_str es tut; der Wert jedes auth (auch AUTH, %61uth, auth[]) ist ***, mit allem danach, bis ein Parameter, den phpredis kennt, oder ein Server beginnt (ein roh geschriebenes Passwort mit &, Komma oder Leerzeichen); jeder andere Server und Parameter bleibt. Auch jeder Server allein, das Passwort roh und dekodiert, jedes wie PHP es mit html_errors nennt */
+   /* Was strtr in dem verdeckt, was der Speicher meldet: sein Pfad, gelesen wie phpredis ihn liest (Server getrennt von Leerraum und Kommas, Parameter nach dem ersten ? von arg_separator.input, Namen dekodiert wie von parse_str), der Wert jedes auth (auch AUTH, %61uth, auth[]) als ***, bis ein Parameter, den phpredis kennt, oder ein Server beginnt; so auch jeder Server allein, das Passwort roh und dekodiert, alles auch wie html_errors es nennt */
    function store_masks($path) {
       $split = '/(' . (ini_get('arg_separator.input') === '' ? '(?!)' : '[' . preg_quote(ini_get('arg_separator.input'), '/') . ']+') . ')/';
-      $known = array('auth', 'database', 'persistent', 'persistent_id', 'prefix', 'read_timeout', 'retry_interval', 'stream', 'timeout', 'weight');
-      $shown = '';
-      $masks = array();
-      $secret = null;
+      $shown = ''; $masks = array(); $secret = null;
       $servers = preg_split('/([\s,]+)/', $path, -1, PREG_SPLIT_DELIM_CAPTURE);
       foreach ($servers as $at => $server) {
          if ($at % 2 === 1) { continue; }
          $gap = $at > 0 ? $servers[$at - 1] : '';
          $on = $secret !== null && !preg_match('~^([A-Za-z][-+.A-Za-z0-9]*://|unix:|/|(\[[^\]]*\]|[-.A-Za-z0-9]+):[0-9]+([/?]|$))~', $server);
-         if ($secret !== null && !$on) { $masks[$secret] = '***'; $secret = null; }
-         $cut = false;
+         if (!$on) { $masks[(string) $secret] = '***'; $secret = null; }
          $query = $on ? -1 : strpos($server, '?');
          $out = $on ? '' : ($query === false ? $server : substr($server, 0, $query + 1));
-         $params = $query === false ? array() : preg_split($split, substr($server, $query + 1), -1, PREG_SPLIT_DELIM_CAPTURE);
-         foreach ($params as $i => $param) {
+         $cut = false;
+         foreach ($query === false ? array() : preg_split($split, substr($server, $query + 1), -1, PREG_SPLIT_DELIM_CAPTURE) as $i => $param) {
+            $sep = $i % 2 === 1 ? $param : ($i > 0 ? $sep : '');
             if ($i % 2 === 1) { continue; }
             parse_str(explode('=', $param, 2)[0], $named);
             $name = strtolower((string) key($named));
-            if ($secret !== null && !in_array($name, $known, true)) { $secret .= ($i > 0 ? $params[$i - 1] : $gap) . $param; $cut = $cut || $i === 0; continue; }
-            if ($secret !== null) { $masks[$secret] = '***'; $secret = null; }
+            if ($secret !== null && !in_array($name, array('auth', 'database', 'persistent', 'persistent_id', 'prefix', 'read_timeout', 'retry_interval', 'stream', 'timeout', 'weight'), true)) { $secret .= ($i > 0 ? $sep : $gap) . $param; $cut = $cut || $i === 0; continue; }
+            $masks[(string) $secret] = '***'; $secret = null;
             $eq = $name === 'auth' ? strpos($param, '=') : false;
-            $out .= ($i > 0 ? $params[$i - 1] : '') . ($eq === false ? $param : substr($param, 0, $eq + 1) . '***');
+            $out .= $sep . ($eq === false ? $param : substr($param, 0, $eq + 1) . '***');
             if ($eq !== false) { $secret = substr($param, $eq + 1); parse_str($param, $value); array_walk_recursive($value, function ($plain) use (&$masks) { $masks[$plain] = '***'; }); }
          }
          if (($cut ? '***' : '') . $out !== $server) { $masks[$server] = ($cut ? '***' : '') . $out; }
          $shown .= ($cut ? '' : $gap) . $out;
       }
-      if ($secret !== null) { $masks[$secret] = '***'; }
+      $masks[(string) $secret] = '***';
       $masks[$path] = $shown;
       foreach ($masks as $from => $to) { $masks[htmlspecialchars((string) $from, ENT_COMPAT | ENT_SUBSTITUTE)] = htmlspecialchars($to, ENT_COMPAT | ENT_SUBSTITUTE); }
       unset($masks['']);
