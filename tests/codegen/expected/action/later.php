@@ -65,14 +65,46 @@ if (!function_exists('process_stat')) {
 }
 /* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt, eine Ausnahme wirft (wie RedisException) oder beim Schreiben warnt (session_write_close meldet dann trotzdem Erfolg; eine Notiz oder ein Hinweis auf Veraltetes ist keine Warnung): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte; was der Speicher meldet, das Passwort seines Pfads (auth=) und jede Kennung einer Sitzung darin (22 und mehr ihrer Zeichen) verdeckt, ist der letzte Fehler, nach einem Erfolg eine Zeile der Site im Log, nie eine Warnung von PHP; was @ unterdrückt oder error_reporting nicht meldet, bleibt ungesagt */
 if (!function_exists('session_store')) {
+   /* Was strtr in dem verdeckt, was der Speicher meldet: sein Pfad, gelesen wie phpredis ihn liest (Server getrennt von Leerraum und Kommas, Parameter nach dem ersten ? von arg_separator.input, Namen dekodiert wie von parse_str), der Wert jedes auth (auch AUTH, %61uth, auth[]) als ***, bis ein Parameter, den phpredis kennt, oder ein Server beginnt; so auch jeder Server allein, das Passwort roh und dekodiert, alles auch wie html_errors es nennt */
+   function store_masks($path) {
+      $split = '/(' . (ini_get('arg_separator.input') === '' ? '(?!)' : '[' . preg_quote(ini_get('arg_separator.input'), '/') . ']+') . ')/';
+      $shown = ''; $masks = array(); $secret = null;
+      $servers = preg_split('/([\s,]+)/', $path, -1, PREG_SPLIT_DELIM_CAPTURE);
+      foreach ($servers as $at => $server) {
+         if ($at % 2 === 1) { continue; }
+         $gap = $at > 0 ? $servers[$at - 1] : '';
+         $on = $secret !== null && !preg_match('~^([A-Za-z][-+.A-Za-z0-9]*://|unix:|/|(\[[^\]]*\]|[-.A-Za-z0-9]+):[0-9]+([/?]|$))~', $server);
+         if (!$on) { $masks[(string) $secret] = '***'; $secret = null; }
+         $query = $on ? -1 : strpos($server, '?');
+         $out = $on ? '' : ($query === false ? $server : substr($server, 0, $query + 1));
+         $cut = false;
+         foreach ($query === false ? array() : preg_split($split, substr($server, $query + 1), -1, PREG_SPLIT_DELIM_CAPTURE) as $i => $param) {
+            $sep = $i % 2 === 1 ? $param : ($i > 0 ? $sep : '');
+            if ($i % 2 === 1) { continue; }
+            parse_str(explode('=', $param, 2)[0], $named);
+            $name = strtolower((string) key($named));
+            if ($secret !== null && !in_array($name, array('auth', 'database', 'persistent', 'persistent_id', 'prefix', 'read_timeout', 'retry_interval', 'stream', 'timeout', 'weight'), true)) { $secret .= ($i > 0 ? $sep : $gap) . $param; $cut = $cut || $i === 0; continue; }
+            $masks[(string) $secret] = '***'; $secret = null;
+            $eq = $name === 'auth' ? strpos($param, '=') : false;
+            $out .= $sep . ($eq === false ? $param : substr($param, 0, $eq + 1) . '***');
+            if ($eq !== false) { $secret = substr($param, $eq + 1); parse_str($param, $value); array_walk_recursive($value, function ($plain) use (&$masks) { $masks[$plain] = '***'; }); }
+         }
+         if (($cut ? '***' : '') . $out !== $server) { $masks[$server] = ($cut ? '***' : '') . $out; }
+         $shown .= ($cut ? '' : $gap) . $out;
+      }
+      $masks[(string) $secret] = '***';
+      $masks[$path] = $shown;
+      foreach ($masks as $from => $to) { $masks[htmlspecialchars((string) $from, ENT_COMPAT | ENT_SUBSTITUTE)] = htmlspecialchars($to, ENT_COMPAT | ENT_SUBSTITUTE); }
+      unset($masks['']);
+      return $masks;
+   }
    function session_store($call) {
       $said = array();
       $warned = false;
       set_error_handler(function ($errno, $errstr) use (&$said, &$warned) { if (error_reporting() & $errno) { $said[] = $errstr; $warned = $warned || ($errno & (E_NOTICE | E_USER_NOTICE | E_DEPRECATED | E_USER_DEPRECATED)) === 0; } return true; });
       try { $done = $call() && ($call !== 'session_write_close' || !$warned); } catch (Throwable $thrown) { $done = false; $said[] = get_class($thrown) . ': ' . $thrown->getMessage(); } finally { restore_error_handler(); }
-      /* Der Pfad, wie PHP ihn nennt, mit verdecktem auth (bis &, Komma oder #), dann jedes übrige auth= (auch bis zu Leerzeichen oder Klammer) */
-      $path = (string) ini_get('session.save_path');
-      $said = $said === array() ? '' : preg_replace(array('/(?<=[?&])(auth(?:\[[^\]=&]*\])?)=[^&,#\s)]*/', '/[' . (array('4' => '0-9a-f', '5' => '0-9a-v')[ini_get('session.sid_bits_per_character')] ?? '-,0-9A-Za-z') . ']{22,}/'), array('$1=***', '[Kennung]'), str_replace($path, preg_replace('/(?<=[?&])(auth(?:\[[^\]=&]*\])?)=[^&,#]*/', '$1=***', $path), implode('; ', $said)));
+      /* Das Passwort des Pfads verdeckt, wo immer der Speicher ihn nennt, dann jede Kennung einer Sitzung */
+      $said = $said === array() ? '' : preg_replace('/[' . (array('4' => '0-9a-f', '5' => '0-9a-v')[ini_get('session.sid_bits_per_character')] ?? '-,0-9A-Za-z') . ']{22,}/', '[Kennung]', strtr(implode('; ', $said), store_masks((string) ini_get('session.save_path'))));
       if ($said !== '' && $done) { error_log(log_text('Sitzung mit Warnung: ihr Speicher ' . session_module_name() . ' meldet ' . $said)); } elseif ($said !== '') { @trigger_error($said, E_USER_WARNING); }
       if (!$done) { session_unstored(); }
       return $done;
