@@ -19,6 +19,11 @@ bin=${2:-build}/bench/webvl_bench
 jobs=${WEBVL_JOBS:-$(nproc)}
 command -v valgrind >/dev/null || { echo "valgrind is needed" >&2; exit 1; }
 [ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 1; }
+# callgrind counts each byte a `rep movsb` moves as one instruction, and
+# glibc's memcpy takes that form from 2 kB on, so a long fixed text of a
+# page would count as if copied a byte at a time. Raising glibc's threshold
+# keeps the vector copy, whose count follows the clock.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.cpu.x86_rep_movsb_threshold=0x1000000
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # inclusive FILE FUNCTION: the function's inclusive instructions in the
