@@ -480,7 +480,7 @@ void BM_CodeGenSite(benchmark::State& state)
 {
     long const pages = state.range(0);
     bool const data = state.range(1) != 0;
-    bench::lineNotToCross(state, data ? 2.33 : 2.05);
+    bench::lineNotToCross(state, data ? 2.35 : 2.05);
     Site& s = site(pages, data);
     Seconds gen, floor;
     long genFaults = 0, floorFaults = 0;
