@@ -132,13 +132,14 @@ try {
         list [run "cp -r build/webshop-site/. *" $site $elsewhere] [regexp {Home, changed} [::cg::read [file join $site home.php]]] \
             [file exists [file join $site webshop-site]] [lsort -unique [concat {*}[passwords $site]]]
     } {{0 {}} 1 0 webshop-example}
-    ::t::check "... step 8's line of the files' group and mode and its password lines, as they stand" {
-        list [run "chgrp www-data *" $site $elsewhere] [run "*sed -i -f - *" $site $elsewhere] [lsort -unique [concat {*}[passwords $site]]]
-    } [list {0 {}} {0 {}} [list $dbPassword]]
     if {[::fpm::root]} {
-        ::t::check "... connect.php and dbinit.php are root's, www-data's and 640" {modes $site} \
-            {{root www-data 00640} {root www-data 00640}}
+        ::t::check "... step 8's line of the files' group and mode, as it stands: connect.php and dbinit.php are root's, www-data's and 640" {
+            list [run "chgrp www-data *" $site $elsewhere] [modes $site]
+        } {{0 {}} {{root www-data 00640} {root www-data 00640}}}
     }
+    ::t::check "... step 8's password lines, as they stand" {
+        list [run "*sed -i -f - *" $site $elsewhere] [lsort -unique [concat {*}[passwords $site]]]
+    } [list {0 {}} [list $dbPassword]]
     # OPcache looks at a changed file at most every 2 seconds.
     ::site::await 10 "the changed home page" {regexp {<title>Home, changed</title>} [::site::body home.php -cookie $cookie]}
     ::t::check "... step 10's page answers 200 with the changed title; the order and the articles kept" {
