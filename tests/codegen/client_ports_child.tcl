@@ -35,9 +35,11 @@ for s in held:
 }] r]
 set held [gets $python]
 close $python
-# Each held port is in TIME-WAIT once the holder has closed its end.
+# Each held port is in TIME-WAIT once the holder has closed its end and
+# the kernel has moved the client's socket there (ss lists it so).
+proc waiting {} { llength [split [string trim [exec ss -Htan state time-wait]] \n] }
 set until [expr {[clock milliseconds] + 20000}]
-while {$closed < $held && [clock milliseconds] < $until} {
+while {($closed < $held || [waiting] < $held) && [clock milliseconds] < $until} {
     after 20 { set ::tick 1 }
     vwait ::tick
 }
