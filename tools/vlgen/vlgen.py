@@ -23,17 +23,10 @@ from table import TableError, read_table  # noqa: E402
 from output import Output  # noqa: E402
 
 
-def table_fault(e, files):
-    """Whether e is a fault of the tables or sources named `files`, not of
-    vlgen's code: vlgen's own error (TableError, or an error class of a
-    family's module), or a family's ValueError whose text begins with
-    the files it names ("<table>:<line>: ...")."""
-    if isinstance(e, TableError) or type(e).__module__.startswith("families."):
-        return True
-    if type(e) is not ValueError:
-        return False
-    named = str(e).split(": ", 1)[0].split(", ")
-    return all(n.split(":", 1)[0] in files for n in named)
+def table_fault(e):
+    """Whether e is a fault of the tables or sources, not of vlgen's code:
+    vlgen's own error (TableError) or an error class of a family's module."""
+    return isinstance(e, TableError) or type(e).__module__.startswith("families.")
 
 
 def main(argv):
@@ -54,7 +47,7 @@ def main(argv):
         else:
             module.generate(tables, out)
     except Exception as e:
-        if not table_fault(e, {Path(p).name for p in rest + sources}):
+        if not table_fault(e):
             raise
         sys.stderr.write("vlgen: %s\n" % e)
         return 1

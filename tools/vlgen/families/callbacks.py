@@ -15,6 +15,7 @@ wrapper's declaration and definition are marked by #line as its row.
 """
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 MODULES = {
     "vlAccess": "vl_access",
@@ -38,7 +39,7 @@ def parameters(params, where):
     for param in params.split(","):
         words = param.split()
         if len(words) != 2 or words[0] not in VALUES + ("int",):
-            raise ValueError("%s: bad parameter %r" % (where, param.strip()))
+            raise TableError("%s: bad parameter %r" % (where, param.strip()))
         kind, name = words
         out.append("%s %s" % (kind, name) if kind == "int" else "%s const& %s" % (kind, name))
     return ", ".join(out)
@@ -57,15 +58,15 @@ class Wrapper:
         self.nullresult = row["nullresult"]
         self.orelse = row["orelse"]
         if not self.name:
-            raise ValueError("%s: wrapper without a name" % where)
+            raise TableError("%s: wrapper without a name" % where)
         if self.result not in RESULTS:
-            raise ValueError("%s: bad result %r" % (where, self.result))
+            raise TableError("%s: bad result %r" % (where, self.result))
         if not self.command and len(self.args) != 1:
-            raise ValueError("%s: a wrapper that evaluates nothing returns one expression" % where)
+            raise TableError("%s: a wrapper that evaluates nothing returns one expression" % where)
         if self.ifnull and not self.nullresult and self.result != "none":
-            raise ValueError("%s: ifnull needs a nullresult" % where)
+            raise TableError("%s: ifnull needs a nullresult" % where)
         if self.orelse and self.result in ("none", "int"):
-            raise ValueError("%s: orelse needs a value result" % where)
+            raise TableError("%s: orelse needs a value result" % where)
 
     def return_type(self):
         return "void" if self.result == "none" else self.result
@@ -111,20 +112,20 @@ def generate(tables, out):
     for t in tables:
         for name in t.sections:
             if name not in MODULES:
-                raise ValueError("%s:%d: unknown module section [%s]" % (t.path.name, t.section_lines[name], name))
+                raise TableError("%s:%d: unknown module section [%s]" % (t.path.name, t.section_lines[name], name))
             rows = sections.setdefault(name, [])
             for row in t.rows(name):
                 rows.append(Wrapper(row, "%s:%d" % (t.path.name, row["_line"]), t.path))
     missing = [m for m in MODULES if m not in sections]
     if missing:
-        raise ValueError("%s: no section for module(s) %s" % (", ".join(t.path.name for t in tables), ", ".join(missing)))
+        raise TableError("%s: no section for module(s) %s" % (", ".join(t.path.name for t in tables), ", ".join(missing)))
 
     seen = {}
     for rows in sections.values():
         for w in rows:
             key = (w.name, " ".join(w.params.split()))
             if key in seen:
-                raise ValueError("%s: %s(%s) stands twice (%s)" % (w.where, w.name, w.params, seen[key]))
+                raise TableError("%s: %s(%s) stands twice (%s)" % (w.where, w.name, w.params, seen[key]))
             seen[key] = w.where
 
     head = [

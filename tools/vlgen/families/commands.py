@@ -17,6 +17,7 @@ RESULTS = ("handle", "boolean", "integer", "string", "value", "none")
 
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 
 class Command:
@@ -34,9 +35,9 @@ def parse_params(text, where):
     for item in text.split():
         parts = item.split(":")
         if len(parts) < 2 or parts[1] not in KINDS:
-            raise ValueError("%s: bad parameter %r" % (where, item))
+            raise TableError("%s: bad parameter %r" % (where, item))
         if parts[1] == "object" and len(parts) != 3:
-            raise ValueError("%s: object parameter %r needs a class" % (where, item))
+            raise TableError("%s: object parameter %r needs a class" % (where, item))
         params.append((parts[0], parts[1], parts[2] if len(parts) > 2 else ""))
     return params
 
@@ -103,7 +104,7 @@ def generate(tables, out):
             for row in t.rows("generic"):
                 where = "%s:%d" % (t.path.name, row["_line"])
                 if row["result"] not in RESULTS:
-                    raise ValueError("%s: bad result kind %r" % (where, row["result"]))
+                    raise TableError("%s: bad result kind %r" % (where, row["result"]))
                 generic.append(Command(row["name"], parse_params(row["params"], where),
                                        row["result"], row["operation"], where, (t.path, row["_line"])))
         if "types" in t.sections:
@@ -123,7 +124,7 @@ def generate(tables, out):
     first = {}
     for c in ordered:
         if c.name in first:
-            raise ValueError("%s: the command name %s stands twice (%s)" % (c.where, c.name, first[c.name]))
+            raise TableError("%s: the command name %s stands twice (%s)" % (c.where, c.name, first[c.name]))
         first[c.name] = c.where
 
     text = [

@@ -12,6 +12,7 @@ declaration and definition are marked by #line as its row.
 import re
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 ALIGN_X = {"left": "ALIGN_LEFT", "center": "ALIGN_CENTER", "right": "ALIGN_RIGHT", "scale": "ALIGN_SCALE",
            "": "ALIGN_SCALE", "caller": "VP_BY_VIEW"}
@@ -27,7 +28,7 @@ def literal(text):
 
 def number(text, at, what):
     if not re.match(r"^[0-9]+$", text):
-        raise ValueError("%s: %s %r is no count" % (at, what, text))
+        raise TableError("%s: %s %r is no count" % (at, what, text))
     return int(text)
 
 
@@ -38,14 +39,14 @@ def rows(table):
         at = "%s:%d" % (table.path.name, row["_line"])
         view, owner = row["view"], row["owner"]
         if not IDENT.match(view) or not IDENT.match(owner):
-            raise ValueError("%s: view and owner are names" % at)
+            raise TableError("%s: view and owner are names" % at)
         if (view, owner) in seen:
-            raise ValueError("%s: %s %s twice (%s)" % (at, view, owner, seen[(view, owner)]))
+            raise TableError("%s: %s %s twice (%s)" % (at, view, owner, seen[(view, owner)]))
         seen[(view, owner)] = at
         if row["direction"] not in DIRECTIONS:
-            raise ValueError("%s: direction %r" % (at, row["direction"]))
+            raise TableError("%s: direction %r" % (at, row["direction"]))
         if row["alignX"] not in ALIGN_X or row["alignY"] not in ALIGN_Y:
-            raise ValueError("%s: alignment %r/%r" % (at, row["alignX"], row["alignY"]))
+            raise TableError("%s: alignment %r/%r" % (at, row["alignX"], row["alignY"]))
         values = [literal(view), literal(owner), DIRECTIONS[row["direction"]],
                   str(number(row["elementDistance"], at, "elementDistance")),
                   str(number(row["minWidth"], at, "minWidth")), literal(row["container"]),
@@ -56,7 +57,7 @@ def rows(table):
 
 def generate(tables, out):
     if len(tables) != 1:
-        raise ValueError("%s: the list slots come from one table" % (", ".join(t.path.name for t in tables) or "no table"))
+        raise TableError("%s: the list slots come from one table" % (", ".join(t.path.name for t in tables) or "no table"))
     slots = rows(tables[0])
     head = [
         "// The distributed list slots of the drawing views, one constant each.",

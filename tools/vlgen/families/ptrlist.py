@@ -19,6 +19,7 @@ OPERATIONS = (
 )
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 
 def guard(path):
@@ -28,7 +29,7 @@ def guard(path):
 def instance(table, row):
     name, element = row["name"], row["element"]
     if not name or not element:
-        raise ValueError("%s:%d: an instance needs a name and an element type" % (table.path.name, row["_line"]))
+        raise TableError("%s:%d: an instance needs a name and an element type" % (table.path.name, row["_line"]))
     lst = name + "PtrList"
     lines = [
         "// %s: lists of %s*." % (lst, element),
@@ -49,7 +50,7 @@ def generate(tables, out):
         outputs = table.rows("output")
         if len(outputs) != 1 or not outputs[0]["header"]:
             line = table.section_lines.get("output", 1)
-            raise ValueError("%s:%d: [output] needs one header" % (table.path.name, line))
+            raise TableError("%s:%d: [output] needs one header" % (table.path.name, line))
         header = outputs[0]["header"]
         rows = table.rows("lists")
         includes = sorted({r["include"] for r in rows if r["include"]})
