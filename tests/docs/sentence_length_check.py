@@ -19,15 +19,11 @@ import re
 import statistics
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths_check import documents  # noqa: E402
+
 MEDIAN = 20
 LONGEST = 50
-
-
-def documents(top):
-    yield 'README.md'
-    for name in sorted(os.listdir(os.path.join(top, 'docs'))):
-        if name.endswith('.md'):
-            yield os.path.join('docs', name)
 
 
 def blocks(text):

@@ -15,6 +15,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import paths_check  # noqa: E402
 from refusals_check import literals  # noqa: E402
 
 # Words that mark a text as German (none of them an English word); the
@@ -165,8 +166,7 @@ def quotes(text):
 
 def documents(root):
     """(name, text) of the README and of each document of docs/."""
-    return [(p.relative_to(root).as_posix(), p.read_text(encoding="utf-8"))
-            for p in [root / "README.md"] + sorted((root / "docs").glob("*.md"))]
+    return [(name, (root / name).read_text(encoding="utf-8")) for name in paths_check.documents(root)]
 
 
 def faults(root, templates, docs):
