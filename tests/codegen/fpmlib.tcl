@@ -273,13 +273,16 @@ proc ::fpm::fpm {n args} {
     list {*}[expr {$container ne "0" ? [list env SITE_KEY=$::fpm::key] : {}}] [::site::program php-fpm8.2] {*}[expr {[root] ? "-R" : ""}] -c /etc/php/8.2/fpm/php.ini -d error_reporting=E_ALL \
         -y $::site::dir/fpm-$n.conf {*}$args
 }
-# Starts pool n, waiting for its "ready to handle connections".
+# Starts pool n, waiting for its "ready to handle connections" after what
+# its log held before (the line of a pool stopped earlier in the test).
 proc ::fpm::startPool {n} {
     set log [log fpm-$n]
+    set before [expr {[file exists $log] ? [file size $log] : 0}]
     set pid [startServer fpm$n $::site::dir/fpm-$n.out {*}[fpm $n -F]]
     if {[catch {::site::await 20 "pool $n to be ready" {
         if {![::site::alive $pid]} { error "pool $n ended" }
-        expr {[file exists $log] && [string match "*ready to handle connections*" [::cg::read $log]]}
+        expr {[file exists $log]
+            && [string match "*ready to handle connections*" [string range [::cg::read $log] $before end]]}
     }} failure]} {
         error "$failure:\n[::site::logTail $log]\n[::site::logTail $::site::dir/fpm-$n.out]"
     }

@@ -8,7 +8,8 @@
 # tokenizer's reading), and is what connect() hands the connection when
 # the files run, none of it run as code. A file that holds no password or
 # more than one line is refused with the message naming it, both files
-# left byte for byte.
+# left byte for byte; so is it by the lines making the database's user,
+# before they run mariadb.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # Every password line's text in each file, in hex, "not a plain text" for
@@ -77,6 +78,10 @@ try {
     set makeFile [::fpm::ours [::fpm::readmeBlock "install -m 600 /dev/null /root/shop-dbpassword*"]]
     set lines [::fpm::ours [::fpm::readmeBlock "*sed -i -f - *"] $site]
     set stepFour [exec bash -c [join [::fpm::readmeBlock "*/dev/urandom*"] \n]]
+    set stand [file join $::site::dir bin]
+    file mkdir $stand
+    writeBytes [file join $stand mariadb] "#!/bin/sh\ntouch [file join $::site::dir ran]\ncat >/dev/null\n"
+    file attributes [file join $stand mariadb] -permissions 0755
 
     # The passwords, as bytes: step 4's and those of a password manager.
     set passwords [list $stepFour a/b a&b {a\b} {it's} {say "hi"} {$HOME} {${x}} {{x}} {#x} {a,b} {two words} \
@@ -112,6 +117,21 @@ try {
                     [expr {[bytes [file join $site connect.php]] eq [bytes [file join $pristine connect.php]]}] \
                     [expr {[bytes [file join $site dbinit.php]] eq [bytes [file join $pristine dbinit.php]]}]
             } [list [list 1 "$passwordFile: want the password as its one line, and not empty"] 1 1]
+        }
+        # The lines making the database's user, on a stand-in mariadb that
+        # notes whether it ran: no file, an empty one or two lines refused
+        # before it, so that no user gets an empty password.
+        foreach pattern {"*CREATE USER webshop@localhost*" "*CREATE USER webshop@192.0.2.1*"} {
+            set create [::fpm::ours [::fpm::readmeBlock $pattern]]
+            foreach {what content} {"no file" - "an empty file" "" "an empty line" "\n" "two lines" "a\nb\n"} {
+                file delete -force $passwordFile [file join $::site::dir ran]
+                if {$content ne "-"} { writeBytes $passwordFile $content }
+                # Its last line (grep names a missing file first).
+                ::t::check "$shell: serving.md's line making the user [string trimright [lindex [split $pattern @] 1] *] refuses $what, naming the file" {
+                    lassign [run $shell "PATH=$stand:\$PATH; $create" $::site::dir] status out
+                    list $status [lindex [split $out \n] end] [file exists [file join $::site::dir ran]]
+                } [list 1 "$passwordFile: want the password as its one line, and not empty" 0]
+            }
         }
     }
 } finally {

@@ -93,6 +93,9 @@ try {
     foreach shell {dash bash} {
         ::t::check "serving.md's line percent-encodes a password, run by $shell: each byte" \
             [list exec $shell -c $encode << $password\n] $bytes
+        ::t::check "... and refuses an empty line, printing no save path's password" {
+            list [catch {exec $shell -c $encode << \n} out] $out
+        } {1 {want the password, not an empty line}}
     }
     set port [::fpm::freePort]
     set conf [file join $::site::dir redis.conf]
