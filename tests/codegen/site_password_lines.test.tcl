@@ -9,7 +9,8 @@
 # the files run, none of it run as code. A file that holds no password or
 # more than one line is refused with the message naming it, both files
 # left byte for byte; so is it by the lines making the database's user,
-# before they run mariadb.
+# before they run mariadb. The line writing the database's machine writes
+# it into every host line of both, the indented one too.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # Every password line's text in each file, in hex, "not a plain text" for
@@ -118,6 +119,14 @@ try {
                     [expr {[bytes [file join $site dbinit.php]] eq [bytes [file join $pristine dbinit.php]]}]
             } [list [list 1 "$passwordFile: want the password as its one line, and not empty"] 1 1]
         }
+        # The line writing the database's machine: every host line of both.
+        file delete -force $site
+        file copy $pristine $site
+        ::t::check "$shell: serving.md's line of the database's machine writes it into every host line of both" {
+            list [run $shell [::fpm::ours [::fpm::readmeBlock {sed -i 's/^*$host=*}] $site] $::site::dir] \
+                [lsort -unique [regexp -all -inline -line {^ *\$host=.*$} \
+                    "[bytes [file join $site connect.php]]\n[bytes [file join $site dbinit.php]]"]]
+        } [list {0 {}} [list {   $host="192.0.2.5";} {$host="192.0.2.5";}]]
         # The lines making the database's user, on a stand-in mariadb that
         # notes whether it ran: no file, an empty one or two lines refused
         # before it, so that no user gets an empty password.
