@@ -6,8 +6,11 @@
 # (a definition with the parameter min, given 1900). The bare address
 # answers with the start page, the check refuses an early year with its
 # message above the form, whose field comes back empty, and a later year
-# goes on to the action's success page. Every wait is bounded by a
-# condition; the servers are stopped by their process ids.
+# goes on to the action's success page. The form's select of three courts,
+# without a size, is written size='0' and shows its first option again when
+# the form is refused; the action's parameter that no field fills is unset
+# for its operation. Every wait is bounded by a condition; the servers are
+# stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 source [file join $::site::here .. .. examples webshop shop.tcl]
 
@@ -44,6 +47,13 @@ try {
     set record [::cg::action $zone record [::cg::page $zone done Done]]
     set form [shop::add [::cg::frameOf $index] components [shop::new Formular action $record]]
     apply [list {root form} [docBlock "### Form conditions"]] $root $form
+    # A select of courts without a size; the parameter note, which no field
+    # fills, refused by the action's operation when it is set.
+    set court [::cg::field $form FormularSelectElement name court label Court]
+    shop::add $court options [shop::new FormularConstantSelectOption values {'Court 1', 'Court 2', 'Court 3'}]
+    ::cg::actual WebNodeActualParam $form actualParams [::cg::webFormal $record court] Variable $court
+    ::cg::webFormal $record note
+    shop::add $record operations [shop::new PHPOperation content {if (isset($note)) { trigger_error('note is set', E_USER_ERROR); }}]
     set site [::site::generate $s]
 
     ::site::startDatabase
@@ -60,15 +70,20 @@ try {
         list [status $css] [regexp {^\.note \{/\*Color Attributes \*/\s*color:#c00000;\s*\}} [body $css]]
     } {200 1}
 
-    set r [::site::submit index.php "" {year 1850}]
+    set r [::site::submit index.php "" {year 1850 court {Court 3}}]
     ::t::check "the document's check refuses a year before its parameter's 1900 with its message above the form" {
         list [status $r] [regexp {Fehler in Feld 'Year': too early</td></tr>.*<form } [body $r]]
     } {200 1}
     ::t::check "... and shows the form again with the field empty" {
         regexp {<input id='year' type='text' name='year' value=''>} [body $r]
     } 1
-    set r [::site::submit index.php "" {year 1950}]
-    ::t::check "a year from 1900 passes: the action's success page" {
+    ::t::check "... the select without a size as size='0', no option chosen: the browser shows the first, not the one sent" {
+        set from [string first "<select name='court'" [body $r]]
+        set select [string range [body $r] $from [string first </select> [body $r] $from]]
+        list [regexp -inline {size='[^']*'} $select] [regexp -all -inline {<option[^>]*>} $select]
+    } {size='0' {{<option value='Court 1'>} {<option value='Court 2'>} {<option value='Court 3'>}}}
+    set r [::site::submit index.php "" {year 1950 court {Court 3}}]
+    ::t::check "a year from 1900 passes: the action's success page, its parameter that no field fills unset" {
         list [status $r] [::site::get $r location]
     } {303 ./done.php}
 } finally {
