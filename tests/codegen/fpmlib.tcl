@@ -112,7 +112,8 @@ proc ::fpm::readmeBlock {pattern} {
 proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
 proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
 # serving.md's lines with the test's values of the operator's own: the
-# key, the site's folder, the pool's socket and the other example paths
+# key, the site's folder (the served link's and the release's being made),
+# the pool's socket and the other example paths
 # (root's files of the database's password and dump in the test's folder).
 # The balancer's address is 127.0.0.1, the one HAProxy connects from.
 proc ::fpm::ours {lines {folder -} {pool -}} {
@@ -120,7 +121,7 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
     variable redisPassword
     variable checkCookie
     regsub -all {(^|[^_[:alnum:]])KEY(?![_[:alnum:]])} [join $lines \n] "\\1$key" text
-    string map [list /var/www/shop/current $folder /run/php/php8.2-fpm.sock $pool \
+    string map [list /var/www/shop/current $folder /var/www/shop/next $folder /run/php/php8.2-fpm.sock $pool \
         /usr/local/share/webvl/mysql_compat.php [layer] /run/mysqld/mysqld.sock $::site::sock \
         /mnt/shared/sessions $::site::dir/sessions /var/log/shop $::site::dir/log \
         tcp://127.0.0.1:6379 unix://[socketPath redis] tcp://192.0.2.5:6379 unix://[socketPath redis] \
