@@ -67,6 +67,9 @@
 #                            values of the operator's own paths and of KEY
 #   ::fpm::installLayer      serving.md's install lines of the PHP layer
 #                            and of the folder of PHP's log, run as written
+#   ::fpm::startLoad THREADS OUT SWITCHED STOP ?PAGE?  a client asking for
+#                            the page all the while, its answers in OUT
+#   ::fpm::loadLines OUT     how many it wrote so far
 #   ::fpm::startServer NAME OUT COMMAND...  a program of the test in the
 #                            background, stopped by ::fpm::stop: its pid
 # ::site::finish after ::fpm::stop removes the folder and stops the database.
@@ -112,7 +115,8 @@ proc ::fpm::readmeBlock {pattern} {
 proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
 proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
 # serving.md's lines with the test's values of the operator's own: the
-# key, the site's folder, the pool's socket and the other example paths
+# key, the site's folder (the served link's and the release's being made),
+# the pool's socket and the other example paths
 # (root's files of the database's password and dump in the test's folder).
 # The balancer's address is 127.0.0.1, the one HAProxy connects from.
 proc ::fpm::ours {lines {folder -} {pool -}} {
@@ -120,7 +124,7 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
     variable redisPassword
     variable checkCookie
     regsub -all {(^|[^_[:alnum:]])KEY(?![_[:alnum:]])} [join $lines \n] "\\1$key" text
-    string map [list /var/www/shop/current $folder /run/php/php8.2-fpm.sock $pool \
+    string map [list /var/www/shop/current $folder /var/www/shop/next $folder /run/php/php8.2-fpm.sock $pool \
         /usr/local/share/webvl/mysql_compat.php [layer] /run/mysqld/mysqld.sock $::site::sock \
         /mnt/shared/sessions $::site::dir/sessions /var/log/shop $::site::dir/log \
         tcp://127.0.0.1:6379 unix://[socketPath redis] tcp://192.0.2.5:6379 unix://[socketPath redis] \
@@ -571,6 +575,42 @@ proc ::fpm::serve {folders args} {
     }
     set ::site::port $port
 }
+
+# Requests of the page (release.php unless given) through the front,
+# `threads` at once, one after the other each, until the file stop exists
+# (at most 120 s): each answer a line "before|after STATUS BODY" into file
+# out, after when the file switched existed as it was sent; of a page with
+# a title, BODY is the title. The loader's pid.
+proc ::fpm::startLoad {threads out switched stop {page release.php}} {
+    set script [file join $::site::dir load.py]
+    set fd [open $script w]
+    puts $fd {import os, re, sys, threading, time, urllib.error, urllib.request
+port, threads, out, switched, stop, page = sys.argv[1:]
+lock = threading.Lock()
+until = time.monotonic() + 120
+log = open(out, "w")
+def visit():
+    while not os.path.exists(stop) and time.monotonic() < until:
+        when = "after" if os.path.exists(switched) else "before"
+        try:
+            with urllib.request.urlopen(f"http://127.0.0.1:{port}/{page}", timeout=15) as r:
+                status, body = r.status, r.read().decode()
+        except urllib.error.HTTPError as e:
+            status, body = e.code, ""
+        except OSError as e:
+            status, body = 0, type(e).__name__
+        title = re.search(r"<title>([^<]*)</title>", body)
+        with lock:
+            log.write(f"{when} {status} {title.group(1) if title else body}\n")
+            log.flush()
+pool = [threading.Thread(target=visit) for _ in range(int(threads))]
+for t in pool: t.start()
+for t in pool: t.join()}
+    close $fd
+    startServer load $out.err [::site::program python3] $script $::site::port $threads $out $switched $stop $page
+}
+# The answers the loader wrote to out so far.
+proc ::fpm::loadLines {out} { expr {[file exists $out] ? [llength [split [string trimright [::cg::read $out] \n] \n]] : 0} }
 
 # Stops the servers started, each by its pid (SIGQUIT lets requests in
 # flight finish; HAProxy, for which SIGQUIT is no stop, SIGTERM), killed

@@ -21,39 +21,6 @@ proc stored {name} { ::site::sql "SELECT city FROM person WHERE name = '$name'" 
 proc status {r} { ::site::get $r status }
 proc loggedSince {logged} { string range [::fpm::phpLog] $logged end }
 
-# Requests of release.php, `threads` at once, one after the other each,
-# until the file stop exists (at most 120 s): each answer a line "before|after
-# STATUS BODY" into file out, after when the file switched existed as it
-# was sent.
-proc startLoad {threads out switched stop} {
-    set script [file join $::site::dir load.py]
-    set fd [open $script w]
-    puts $fd {import os, sys, threading, time, urllib.error, urllib.request
-port, threads, out, switched, stop = sys.argv[1:]
-lock = threading.Lock()
-until = time.monotonic() + 120
-log = open(out, "w")
-def visit():
-    while not os.path.exists(stop) and time.monotonic() < until:
-        when = "after" if os.path.exists(switched) else "before"
-        try:
-            with urllib.request.urlopen(f"http://127.0.0.1:{port}/release.php", timeout=15) as r:
-                status, body = r.status, r.read().decode()
-        except urllib.error.HTTPError as e:
-            status, body = e.code, ""
-        except OSError as e:
-            status, body = 0, type(e).__name__
-        with lock:
-            log.write(f"{when} {status} {body}\n")
-            log.flush()
-pool = [threading.Thread(target=visit) for _ in range(int(threads))]
-for t in pool: t.start()
-for t in pool: t.join()}
-    close $fd
-    ::fpm::startServer load $out.err [::site::program python3] $script $::site::port $threads $out $switched $stop
-}
-proc loadLines {out} { expr {[file exists $out] ? [llength [split [string trimright [::cg::read $out] \n] \n]] : 0} }
-
 # The hidden fields of the first form of path's page in the session of
 # cookie, as a browser sends them back: {cookie fields}.
 proc shownForm {path cookie} {
@@ -166,8 +133,8 @@ try {
     # Both releases switched by their links under load.
     lassign [::site::visit form.php $admin] - token id
     set load $::site::dir/load.out
-    set loader [startLoad 4 $load $::site::dir/switched $::site::dir/stop]
-    ::site::await 30 "the load to start" { expr {[loadLines $load] >= 20} }
+    set loader [::fpm::startLoad 4 $load $::site::dir/switched $::site::dir/stop]
+    ::site::await 30 "the load to start" { expr {[::fpm::loadLines $load] >= 20} }
     foreach folder $folders {
         exec ln -sfn r2 $folder.next
         exec mv -T $folder.next $folder
@@ -186,8 +153,8 @@ try {
         set r [order $admin $token $id Switched]
         list [status $r] [::site::get $r location] [stored Switched]
     } {303 ./list.php?added=Switched Berlin}
-    set switchedAt [loadLines $load]
-    ::site::await 30 "the load after the switch" { expr {[loadLines $load] >= $switchedAt + 20} }
+    set switchedAt [::fpm::loadLines $load]
+    ::site::await 30 "the load after the switch" { expr {[::fpm::loadLines $load] >= $switchedAt + 20} }
     close [open $::site::dir/stop w]
     ::site::await 30 "the load to end" { expr {![::site::alive $loader]} }
     set answers [split [string trimright [::cg::read $load] \n] \n]
