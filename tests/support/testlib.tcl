@@ -151,7 +151,7 @@ proc ::t::userNamespaceRefusal {} {
     if {[regexp -line {^Seccomp:\s*2$} [apply $setting /proc/self/status]]} { return "a seccomp filter refuses a user namespace" }
     set mounts [apply $setting /proc/self/mountinfo]
     if {$mounts ne "" && ![llength [lsearch -all -inline -index 4 [lmap line [split $mounts \n] { expr {[llength $line] > 4 ? $line : [continue]} }] /]]} {
-        return "a chroot refuses a user namespace (`/` is no mount point)"
+        return "a chroot refuses a user namespace: `/` is no mount point"
     }
     return "the kernel refuses a user namespace here, though its settings allow them"
 }
