@@ -63,29 +63,31 @@ int spawnCmd(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[])
     return TCL_OK;
 }
 
-// The child of the pid given, or an error.
-bool childOf(Tcl_Interp* interp, Tcl_Obj* arg, pid_t& pid)
+// The pid of the command's one argument, or an error.
+bool pidArg(Tcl_Interp* interp, int objc, Tcl_Obj* const objv[], pid_t& pid)
 {
     int value = 0;
-    if (Tcl_GetIntFromObj(interp, arg, &value) != TCL_OK)
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "pid");
+        return false;
+    }
+    if (Tcl_GetIntFromObj(interp, objv[1], &value) != TCL_OK)
         return false;
     pid = value;
-    if (children.count(pid))
-        return true;
-    Tcl_SetObjResult(interp, Tcl_ObjPrintf("process %d was not started by ::vltest::spawn", value));
-    return false;
+    return true;
 }
 
 int endedCmd(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[])
 {
     pid_t pid = 0;
-    if (objc != 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "pid");
+    if (!pidArg(interp, objc, objv, pid))
+        return TCL_ERROR;
+    auto const child = children.find(pid);
+    if (child == children.end()) {
+        Tcl_SetObjResult(interp, Tcl_ObjPrintf("process %d was not started by ::vltest::spawn", static_cast<int>(pid)));
         return TCL_ERROR;
     }
-    if (!childOf(interp, objv[1], pid))
-        return TCL_ERROR;
-    std::string& ended = children[pid];
+    std::string& ended = child->second;
     int status = 0;
     pid_t reaped = 0;
     while (ended.empty() && (reaped = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
@@ -104,14 +106,10 @@ int endedCmd(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[])
 
 int spawnedCmd(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[])
 {
-    int pid = 0;
-    if (objc != 2) {
-        Tcl_WrongNumArgs(interp, 1, objv, "pid");
+    pid_t pid = 0;
+    if (!pidArg(interp, objc, objv, pid))
         return TCL_ERROR;
-    }
-    if (Tcl_GetIntFromObj(interp, objv[1], &pid) != TCL_OK)
-        return TCL_ERROR;
-    Tcl_SetObjResult(interp, Tcl_NewBooleanObj(children.count(static_cast<pid_t>(pid)) > 0));
+    Tcl_SetObjResult(interp, Tcl_NewBooleanObj(children.count(pid) > 0));
     return TCL_OK;
 }
 
