@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <csignal>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -49,8 +50,19 @@ int spawnCmd(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[])
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out, 1);
     posix_spawn_file_actions_adddup2(&actions, out, 2);
+    // Every signal as the system gives it to a program, as Tcl's exec does:
+    // Tcl ignores SIGPIPE, which a program would inherit.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    int const failure = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int const failure = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(out);
     if (failure != 0) {
