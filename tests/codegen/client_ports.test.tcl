@@ -11,7 +11,7 @@ set why ""
 if {[auto_execok ip] eq "" && ![file executable /usr/sbin/ip]} {
     set why "ip is not installed (iproute2, scripts/install-deps.sh)"
 } elseif {[catch {exec {*}$prefix true} failure]} {
-    set why "a network namespace cannot be made here ([::t::unshareCause $failure "no user namespaces"])"
+    set why "a network namespace cannot be made here ([::t::unshareCause $failure user])"
 }
 if {$why ne ""} {
     puts "skipped: the client where the ephemeral ports are held: $why"

@@ -71,7 +71,8 @@
 #                            the page all the while, its answers in OUT
 #   ::fpm::loadLines OUT     how many it wrote so far
 #   ::fpm::startServer NAME OUT COMMAND...  a program of the test in the
-#                            background, stopped by ::fpm::stop: its pid
+#                            background (::vltest::spawn: ended once its
+#                            status is reaped), stopped by ::fpm::stop: its pid
 # ::site::finish after ::fpm::stop removes the folder and stops the database.
 source [file join [file dirname [info script]] sitelib.tcl]
 
@@ -154,7 +155,7 @@ proc ::fpm::root {} { expr {[exec id -u] == 0} }
 
 proc ::fpm::startServer {name out args} {
     variable servers
-    set pid [exec {*}$args >& $out &]
+    set pid [::vltest::spawn $out {*}$args]
     lappend servers $name $pid
     return $pid
 }
@@ -284,7 +285,7 @@ proc ::fpm::startPool {n} {
     set before [expr {[file exists $log] ? [file size $log] : 0}]
     set pid [startServer fpm$n $::site::dir/fpm-$n.out {*}[fpm $n -F]]
     if {[catch {::site::await 20 "pool $n to be ready" {
-        if {![::site::alive $pid]} { error "pool $n ended" }
+        if {[set ended [::vltest::ended $pid]] ne ""} { error "pool $n ended ($ended)" }
         expr {[file exists $log]
             && [string match "*ready to handle connections*" [string range [::cg::read $log] $before end]]}
     }} failure]} {
@@ -419,12 +420,12 @@ proc ::fpm::startNginx {folders {balanced 0}} {
         }
         set pids [lmap name $names { startServer $name $::site::dir/$name.out {*}[nginxOf $name -g "daemon off;"] }]
         if {![catch {::site::await 20 "nginx to answer" {
-            foreach pid $pids { if {![::site::alive $pid]} { error "nginx ended" } }
+            foreach pid $pids { if {[set ended [::vltest::ended $pid]] ne ""} { error "nginx ended ($ended)" } }
             expr {[llength [lsearch -all -inline [lmap pid $pids name $names p $ports {
                 expr {[::fpm::started $pid $name] && [::fpm::holds $pid $p] && [::fpm::answers $p]}
             }] 0]] == 0}
         }} failure]} { return [expr {$balanced ? $ports : $port}] }
-        foreach pid $pids { catch {exec kill -KILL $pid} }
+        foreach pid $pids { ::site::end $pid }
         # The unix sockets a killed nginx bound stay: the next would not bind them.
         for {set n 1} {$n <= [llength $folders]} {incr n} { file delete [socketPath web$n] }
         if {![string match "*Address already in use*" [::cg::read [log nginx]]]} { break }
@@ -499,10 +500,10 @@ proc ::fpm::startHaproxy {ports page} {
         }
         set pid [startServer haproxy [log haproxy] {*}[haproxy -db]]
         if {![catch {::site::await 20 "HAProxy's checks to pass" {
-            if {![::site::alive $pid]} { error "HAProxy ended" }
+            if {[set ended [::vltest::ended $pid]] ne ""} { error "HAProxy ended ($ended)" }
             ::fpm::checksPassed [llength $ports]
         }} failure]} { return $port }
-        catch {exec kill -KILL $pid}
+        ::site::end $pid
         if {![string match "*cannot bind socket*" [::cg::read [log haproxy]]]} { break }
     }
     error "$failure:\n[::site::logTail [log haproxy]]"
@@ -522,7 +523,7 @@ proc ::fpm::startRedis {} {
     # Ours when it takes the password; serving once it has loaded what it
     # keeps (while loading it answers a ping, but refuses the sessions).
     if {[catch {::site::await 20 "redis to answer" {
-        if {![::site::alive $pid]} { error "redis ended" }
+        if {[set ended [::vltest::ended $pid]] ne ""} { error "redis ended ($ended)" }
         expr {![catch {::fpm::redisCli ping} pong] && $pong eq "PONG"
               && ![catch {::fpm::redisCli info persistence} info] && [string match "*loading:0*" $info]}
     }} failure]} {
@@ -617,7 +618,7 @@ proc ::fpm::loadLines {out} { expr {[file exists $out] ? [llength [split [string
 # when it still runs after 10 seconds.
 proc ::fpm::stop {} {
     variable servers
-    foreach {name pid} $servers { catch {exec kill -[expr {$name eq "haproxy" ? "TERM" : "QUIT"}] $pid} }
+    foreach {name pid} $servers { if {[::site::alive $pid]} { catch {exec kill -[expr {$name eq "haproxy" ? "TERM" : "QUIT"}] $pid} } }
     catch { ::site::await 10 "the servers to stop" {
         expr {![llength [lmap {name pid} $::fpm::servers { expr {[::site::alive $pid] ? $pid : [continue]} }]]}
     } }

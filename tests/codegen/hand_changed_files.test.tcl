@@ -219,10 +219,10 @@ proc mapping {map} {
 }
 set mapsContainer [mapping {0 0 1\n1 100000 65536\n}]
 if {!$namespaces} {
-    puts "skipped: the runs in a user namespace: $inNamespace fails here ([::t::unshareCause $why "no user namespaces"])"
+    puts "skipped: the runs in a user namespace: $inNamespace fails here ([::t::unshareCause $why user])"
 } elseif {[catch {exec {*}$mapsContainer true} why]} {
     set namespaces 0
-    puts "skipped: the runs in a user namespace: one that maps 65534 cannot be made here ([::t::unshareCause $why "no user namespaces"])"
+    puts "skipped: the runs in a user namespace: one that maps 65534 cannot be made here ([::t::unshareCause $why user])"
 } else {
     # A plain user of the container's namespace: its id 1, the host's 100000;
 # the site's folder and its other files its own group.

@@ -125,7 +125,7 @@ proc unreadCause {what whom map} {
 # out its time limit for a namespace that never comes.
 set why ""
 if {[catch {exec unshare --user true} failure]} {
-    set why [::t::unshareCause $failure "no user namespaces"]
+    set why [::t::unshareCause $failure user]
 } else {
     foreach how {mapped covered entered} {
         if {[catch {exec {*}[container $how] sh -c {test ! -e /proc/self/uid_map || test "$0" = mapped} $how} why]} {

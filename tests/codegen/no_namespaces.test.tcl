@@ -2,7 +2,8 @@
 # chroot (whose / is no mount point): a stand-in unshare fails as unshare
 # fails there, a user namespace refused, a mount namespace's propagation
 # too; any other it makes. Each test says that it skips and why, in the
-# suite's words, passes, and leaves nothing in its temporary folder.
+# suite's words and true of this machine, passes, and leaves nothing in
+# its temporary folder.
 set here [file dirname [file normalize [info script]]]
 if {[exec id -u] != 0} {
     puts "skipped: the tests that make namespaces where none can be made: not root"
@@ -46,11 +47,15 @@ foreach name {closed_checkout hand_changed_files namespace_owners site_container
     } {skips passed {}}
     set skips [lsearch -all -inline -glob $lines *skipped:*]
     ::t::check "... its skip lines name the causes in the suite's words, not unshare's, each line whole" {
-        list [expr {[llength [lsearch -all -regexp $skips {`/` is no mount point|no user namespaces}]] > 0}] [lmap line $skips {
+        list [expr {[llength [lsearch -all -regexp $skips {`/` is no mount point|refuses a user namespace|no user namespaces}]] > 0}] [lmap line $skips {
             if {![regexp {unshare: |Operation not permitted|Invalid argument} $line]
                 && [regexp -all {\(} $line] == [regexp -all {\)} $line]} continue
             set line
         }]
     } {1 {}}
+    ::t::check "... none says there are no user namespaces where the kernel's setting allows them" {
+        expr {[exec cat /proc/sys/user/max_user_namespaces] > 0
+            ? [lsearch -all -inline -glob $skips "*no user namespaces*"] : {}}
+    } {}
 }
 file delete -force $stand $tmp

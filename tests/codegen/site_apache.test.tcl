@@ -67,12 +67,12 @@ proc startApache {folder} {
         }
         # Not detached, in a session of its own (NO_DETACH): Apache ends by
         # signalling its process group, which must not be the test's.
-        set pid [exec {*}[apache -DNO_DETACH] >& $::site::dir/apache.out &]
+        set pid [::vltest::spawn $::site::dir/apache.out {*}[apache -DNO_DETACH]]
         if {![catch {::site::await 20 "Apache to answer" {
-            if {![::site::alive $pid]} { error "Apache ended" }
+            if {[set ended [::vltest::ended $pid]] ne ""} { error "Apache ended ($ended)" }
             expr {[::fpm::holds $pid $port] && [::fpm::answers $port]}
         }} failure]} { return [list $pid $port] }
-        catch {exec kill -KILL $pid}
+        ::site::end $pid
         if {![string match "*Address already in use*" [::cg::read $::site::dir/apache.out]]} { break }
     }
     error "$failure:\n[::site::logTail [apacheLog]]\n[::site::logTail $::site::dir/apache.out]"

@@ -98,9 +98,9 @@ proc prepare {n site port} {
 # environment alone: the pid of unshare.
 proc launch {n {key ""}} {
     set c $::site::dir/c$n
-    set unshare [exec env SITE_KEY=[expr {$key eq "" ? $::key : $key}] unshare --pid --fork --mount --mount-proc \
-        [file join $::site::here container_root.sh] $c $::site::dir/shared $::site::sock /usr/local/sbin/shop-container \
-        >& $c/out.[clock milliseconds] &]
+    set unshare [::vltest::spawn $c/out.[clock milliseconds] env SITE_KEY=[expr {$key eq "" ? $::key : $key}] \
+        unshare --pid --fork --mount --mount-proc [file join $::site::here container_root.sh] $c $::site::dir/shared \
+        $::site::sock /usr/local/sbin/shop-container]
     lappend ::unshared $unshare
     return $unshare
 }
@@ -111,7 +111,7 @@ proc start {n} {
     set unshare [launch $n]
     set ::site::port $::ports($n)
     if {[catch {::site::await 60 "container $n to serve" {
-        if {![::site::alive $unshare]} { error "container $n ended" }
+        if {[set ended [::vltest::ended $unshare]] ne ""} { error "container $n ended ($ended)" }
         expr {![catch {::site::request form.php} r] && [status $r] == 200}
     }} failure]} {
         error "$failure:\n[join [lmap f [glob -nocomplain $c/out.* $c/log/php8.2-fpm.log $c/log/nginx/error.log $c/log/shop/php.log] { ::site::logTail $f }] \n]"

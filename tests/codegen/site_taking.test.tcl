@@ -33,13 +33,16 @@ proc loggedSince {logged {path ""}} {
 # the requests go to it from now on. The server's pid.
 proc startHidden {site hidden} {
     set printed [file join $hidden php.out]
-    set pid [exec unshare --mount sh -c {mount -t proc -o hidepid=2 proc /proc && exec "$@"} sh \
+    set pid [::vltest::spawn $printed unshare --mount sh -c {mount -t proc -o hidepid=2 proc /proc && exec "$@"} sh \
         setpriv --reuid=65534 --regid=65534 --clear-groups [::site::program php] -S 127.0.0.1:0 -t $site \
         {*}[::site::phpOptions $hidden] -d session.save_path=$hidden/sessions -d display_errors=0 -d log_errors=1 \
-        -d error_log=$hidden/php-errors.log >& $printed &]
+        -d error_log=$hidden/php-errors.log]
     lappend ::site::pids php $pid
     set listening {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started}
-    ::site::await 20 "the hidden server to listen" { regexp $listening [::cg::read $printed] }
+    ::site::await 20 "the hidden server to listen" {
+        if {[set ended [::vltest::ended $pid]] ne ""} { error "the hidden server ended ($ended): [::cg::read $printed]" }
+        regexp $listening [::cg::read $printed]
+    }
     regexp $listening [::cg::read $printed] -> ::site::port
     return $pid
 }
@@ -112,7 +115,10 @@ session_set_save_handler(new RefusingSessions(), true);}]
         ::t::true "... the taking names a process of the server (a worker, or the server, which takes requests too)" {expr {$worker ne "" && [::site::running $worker php]}}
         exec kill -KILL $worker
         ::site::await 20 "the first sending's end" { info exists ::site::sent(1) }
-        ::t::true "... the killed process stays a zombie, unreaped" {expr {![::site::alive $worker] && [file exists /proc/$worker]}}
+        # Read in /proc: ::site::alive reaps a server of the test's own.
+        ::t::true "... the killed process stays a zombie, unreaped" {
+            expr {![catch {::cg::read /proc/$worker/stat} stat] && [regexp {\) Z } $stat]}
+        }
         set again [order $cookie $token $id Gekillt -timeout 2000]
         ::t::check "a first sending's worker killed: its resend answered within 2 s, with the page of a sending that ended unanswered" {
             refused $again

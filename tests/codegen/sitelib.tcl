@@ -121,14 +121,12 @@ proc ::site::startDatabase {} {
             --auth-root-authentication-method=normal --skip-test-db {*}[serverOptions] >& $dir/install.log} failure]} {
         error "the database's set-up failed: $failure\n[logTail $dir/install.log]"
     }
-    lappend pids mariadbd [exec [program mariadbd] --no-defaults --datadir=$dir/data --socket=$sock \
-        --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions] \
-        >& $dir/mariadb.out &]
-    # A server that ends or never answers fails the test with the end of its
-    # log. Alive, not running mariadbd: under load the child may not have
-    # started its program yet.
+    lappend pids mariadbd [::vltest::spawn $dir/mariadb.out [program mariadbd] --no-defaults --datadir=$dir/data \
+        --socket=$sock --pid-file=$dir/mariadb.pid --skip-networking --log-error=$dir/mariadb.log {*}[serverOptions]]
+    # A server that ends or never answers fails the test with its status
+    # and the end of its log.
     if {[catch {await 60 "the database server" {
-        if {![::site::alive [lindex $::site::pids end]]} { error "the database server ended" }
+        if {[set ended [::vltest::ended [lindex $::site::pids end]]] ne ""} { error "the database server ended ($ended)" }
         expr {[file exists $::site::sock] && ![catch {exec timeout 10 [::site::program mariadb-admin] --no-defaults \
             --socket=$::site::sock -u root ping}]}
     }} failure]} {
@@ -246,7 +244,9 @@ proc ::site::phpLog {} {
 # X-Powered-By on and the further options (-d NAME=VALUE ...). A server
 # that ends first, or says it failed to listen, is started again, at most
 # three times; one that says neither within 20 seconds is stopped. Either
-# way the test fails with what the servers printed. The server's port,
+# way the test fails with how each server ended and what it printed. A
+# server has ended once its status is reaped: under load a child still in
+# its execve reads in /proc as no program at all. The server's port,
 # also in ::site::port; what it prints (a line per request) goes to the
 # file ::site::printed names.
 proc ::site::startWeb {site args} {
@@ -256,10 +256,12 @@ proc ::site::startWeb {site args} {
     variable printed $dir/php-[incr ::site::webs].out
     set failed {}
     for {set try 1} {$try <= 3} {incr try} {
-        set pid [exec [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] -d expose_php=1 {*}$args \
-            -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log >& $printed &]
+        set pid [::vltest::spawn $printed [program php] -S 127.0.0.1:0 -t $site {*}[phpOptions] -d expose_php=1 \
+            {*}$args -d display_errors=0 -d log_errors=1 -d error_log=$dir/php-errors.log]
         set until [expr {[clock milliseconds] + 20000}]
         while {1} {
+            # Its status first: what it printed before it ended is read.
+            set ended [::vltest::ended $pid]
             set out [::cg::read $printed]
             if {[regexp {Development Server \(http://127\.0\.0\.1:([0-9]+)\) started} $out -> port]} {
                 lappend pids php $pid
@@ -275,17 +277,16 @@ proc ::site::startWeb {site args} {
                 }
                 return $port
             }
-            if {[string match "*Failed to listen on*" $out] || ![running $pid php]} { break }
+            if {[string match "*Failed to listen on*" $out] || $ended ne ""} { break }
             if {[clock milliseconds] > $until} {
-                catch {exec kill -KILL $pid}
+                end $pid
                 error "the web server did not say it listens within 20 seconds; it printed:\n$out"
             }
             after 100
         }
-        catch {exec kill -KILL $pid}
-        lappend failed $out
+        lappend failed "[end $pid]: [string trimright $out \n]"
     }
-    error "the web server ended before it listened, three times; it printed:\n[join $failed \n]"
+    error "the web server ended before it listened, three times; each one's end and what it printed:\n[join $failed \n]"
 }
 # Starts the test's round-robin balancer (balancer.py) on a port of the
 # loopback interface that it picks and names once it listens, in front of
@@ -296,11 +297,11 @@ proc ::site::startBalancer {ports} {
     variable dir
     variable pids
     set out $dir/balancer-[incr ::site::webs].out
-    set pid [exec [program python3] [file join $here balancer.py] {*}$ports >& $out &]
+    set pid [::vltest::spawn $out [program python3] [file join $here balancer.py] {*}$ports]
     lappend pids python3 $pid
     set listening {balancer listening on 127\.0\.0\.1:([0-9]+)}
     if {[catch {await 20 "the balancer to listen" {
-        if {![::site::alive $pid]} { error "the balancer ended" }
+        if {[set ended [::vltest::ended $pid]] ne ""} { error "the balancer ended ($ended)" }
         regexp $listening [::cg::read $out]
     }} failure]} {
         error "$failure; it printed:\n[::cg::read $out]"
@@ -317,18 +318,31 @@ proc ::site::children {pid} {
     return $ids
 }
 # True while pid is a running process of the program (not yet another's).
+# A process of ::vltest::spawn runs until its status is reaped; another
+# (a server's worker) while /proc names its program.
 proc ::site::running {pid program} {
+    if {[::vltest::spawned $pid]} { return [expr {[::vltest::ended $pid] eq ""}] }
     if {[catch {open /proc/$pid/cmdline rb} f]} { return 0 }
     set command [lindex [split [read $f] \0] 0]
     close $f
     expr {[file tail $command] eq [file tail $program]}
 }
-# True while the process pid runs (before or after it started its program): not ended, no zombie.
+# True while the process pid runs (before or after it started its program):
+# of ::vltest::spawn, until its status is reaped; another, no zombie.
 proc ::site::alive {pid} {
+    if {[::vltest::spawned $pid]} { return [expr {[::vltest::ended $pid] eq ""}] }
     if {[catch {open /proc/$pid/stat} f]} { return 0 }
     set stat [read $f]
     close $f
     expr {![regexp {\) Z } $stat]}
+}
+# Kills the process pid of ::vltest::spawn while it runs (its pid its own
+# until its status is reaped), waiting (10 s at most) until it has ended:
+# how it ended.
+proc ::site::end {pid} {
+    if {[::vltest::ended $pid] eq ""} { catch {exec kill -KILL $pid} }
+    catch { await 10 "process $pid to end" [string map [list PID $pid] {expr {[::vltest::ended PID] ne ""}}] }
+    ::vltest::ended $pid
 }
 # Stops the web servers and balancers started, each killed when it still
 # runs after 10 seconds; the database server goes on.
@@ -340,7 +354,7 @@ proc ::site::stopWeb {} {
         if {$program eq "mariadbd"} { lappend kept $program $pid } else { lappend stopped $program $pid }
     }
     set pids $kept
-    foreach {program pid} $stopped { catch {exec kill $pid} }
+    foreach {program pid} $stopped { if {[running $pid $program]} { catch {exec kill $pid} } }
     catch { await 10 "the web servers to stop" {
         expr {![llength [lmap {program pid} $stopped { if {![::site::running $pid $program]} continue; set pid }]]}
     } }
@@ -353,7 +367,7 @@ proc ::site::stop {} {
     variable dir
     variable pids
     stopWeb
-    foreach {program pid} $pids { catch {exec kill $pid} }
+    foreach {program pid} $pids { if {[running $pid $program]} { catch {exec kill $pid} } }
     catch { await 30 "the database server to stop" { expr {![file exists $::site::dir/mariadb.pid]} } }
     foreach {program pid} $pids { if {[running $pid $program]} { catch {exec kill -KILL $pid} } }
     set pids {}

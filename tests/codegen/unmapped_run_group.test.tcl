@@ -48,7 +48,7 @@ if {[exec id -u] != 0} {
 } else {
     foreach as [list $noMap [entered]] {
         if {[catch {exec {*}$as sh -c {test "$(id -u):$(id -g)" = 0:65534}} failure]} {
-            set why "a user namespace cannot be made here ([::t::unshareCause $failure "no user namespaces"])"
+            set why "a user namespace cannot be made here ([::t::unshareCause $failure user])"
             break
         }
     }

@@ -97,7 +97,8 @@ check "again into its folder: the same site and output" "" "$(diff -r "$work/sit
 # ("Development Server (http://127.0.0.1:PORT) started"): started again
 # when it ends first or says it failed to listen, at most three times; one
 # that says neither within 20 seconds is stopped. Sets web and port; a
-# failure is counted with what the servers printed.
+# failure is counted with each server's status (wait's, once it has ended:
+# kill -0 fails only once bash has reaped it) and what it printed.
 start_web() {
     local printed="" until
     for _ in 1 2 3; do
@@ -116,7 +117,7 @@ start_web() {
             sleep 0.1
         done
         kill -KILL "$web" 2>/dev/null; wait "$web" 2>/dev/null
-        printed+=$(cat "$work/php.out")$'\n'
+        printed+="status $?: $(cat "$work/php.out")"$'\n'
     done
     failed=$((failed+1)); echo "FAIL the web server ended before it listened, three times (${BASH_SOURCE[0]##*/}:$LINENO): <$printed>"
     return 1

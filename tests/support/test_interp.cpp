@@ -1,6 +1,7 @@
 // The interpreter of the headless tests.
 #include "test_interp.h"
 
+#include "child_process.h"
 #include "client_socket.h"
 
 #include "model/model.h"
@@ -34,6 +35,7 @@ Tcl_Interp* interpreter(char const* argv0)
         std::exit(2);
     }
     addClientSocket(interp);
+    addChildProcess(interp);
     Tcl_SetVar(interp, "::testSupportDir", supportDir(), TCL_GLOBAL_ONLY);
     // Whether the system runs under AddressSanitizer, as the system itself
     // tells it: gcc links the sanitizer's library, clang links it in.

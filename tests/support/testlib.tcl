@@ -8,7 +8,7 @@
 #   ::t::true  NAME SCRIPT                the script's result is a true boolean
 #   ::t::memory                           the process's resident memory in KiB
 #   ::t::sanitized                        1 when the system runs under AddressSanitizer
-#   ::t::unshareCause FAILURE ?REFUSED?   why unshare failed, in the skip lines' words
+#   ::t::unshareCause FAILURE ?user?      why unshare failed, in the skip lines' words
 # Scripts run at global level. ::t::finish prints the count line; vltest
 # calls it once the script has run, a script does not. A failing check
 # prints its name, the file and line of its call (the innermost outside
@@ -127,12 +127,33 @@ proc ::t::sanitized {} { return $::testSanitized }
 
 # The cause of an unshare that failed with the message failure, as a skip
 # line names it: no mount namespace's propagation can be changed where / is
-# no mount point (as in a chroot); refused, the system's refusal of the
-# namespaces asked (as "no user namespaces"); else unshare's first line.
-proc ::t::unshareCause {failure {refused ""}} {
+# no mount point (as in a chroot); with kind user (a user namespace asked),
+# a refusal of it as this machine refuses it (::t::userNamespaceRefusal);
+# else unshare's first line.
+proc ::t::unshareCause {failure {kind ""}} {
     if {[string match "*cannot change root filesystem propagation*" $failure]} { return "`/` is no mount point" }
-    if {$refused ne "" && [string match "*unshare failed:*" $failure]} { return $refused }
+    if {$kind eq "user" && [string match "*unshare failed:*" $failure]} { return [userNamespaceRefusal] }
     return [lindex [split [string trim $failure] \n] 0]
+}
+# Why the kernel refuses this process a user namespace, as measured here:
+# the kernel's settings (none allowed, or none but root's), a seccomp
+# filter, or a chroot, whose process the kernel refuses one: a / that is
+# no mount's root (no line of /proc/self/mountinfo mounts on /) is no
+# mount namespace's root. A chroot onto a mount point is told apart from
+# a booted machine by none of these: the settings allowing them, no filter
+# found, the refusal itself is named.
+proc ::t::userNamespaceRefusal {} {
+    set setting {{path} { expr {[catch {open $path} f] ? "" : [string trim [read $f][close $f]]} }}
+    if {[apply $setting /proc/sys/user/max_user_namespaces] eq "0"} { return "no user namespaces (user.max_user_namespaces is 0)" }
+    if {[exec id -u] != 0 && [apply $setting /proc/sys/kernel/unprivileged_userns_clone] eq "0"} {
+        return "no user namespaces but root's (kernel.unprivileged_userns_clone is 0)"
+    }
+    if {[regexp -line {^Seccomp:\s*2$} [apply $setting /proc/self/status]]} { return "a seccomp filter refuses a user namespace" }
+    set mounts [apply $setting /proc/self/mountinfo]
+    if {$mounts ne "" && ![llength [lsearch -all -inline -index 4 [lmap line [split $mounts \n] { expr {[llength $line] > 4 ? $line : [continue]} }] /]]} {
+        return "a chroot refuses a user namespace: `/` is no mount point"
+    }
+    return "the kernel refuses a user namespace here, though its settings allow them"
 }
 
 proc ::t::finish {} {
