@@ -72,8 +72,8 @@ if (!function_exists('session_store')) {
       $param_split = '/(' . ($separator === '' ? '(?!)' : '[' . preg_quote($separator, '/') . ']+') . ')/';
       $known = array('auth', 'database', 'persistent', 'persistent_id', 'prefix', 'read_timeout', 'retry_interval', 'stream', 'timeout', 'weight');
       $masks = array();
-      /* Ein Passwort roh und dekodiert, dazu jedes Stück ab 4 Zeichen, das phpredis allein nennen kann (getaddrinfo for :Stück); nie ein leerer Schlüssel, bei dem strtr warnt */
-      $hide = function ($secret) use (&$masks) { for ($from = 0; $from + 4 <= strlen($secret); $from++) { for ($to = $from + 4; $to <= strlen($secret); $to++) { $masks[substr($secret, $from, $to - $from)] = '***'; } } if ($secret !== '') { $masks[$secret] = '***'; } };
+      /* Ein Passwort roh und dekodiert, dazu jedes Stück ab 4 Zeichen ohne Leerraum oder Komma an seinen Enden, das phpredis allein nennen kann (getaddrinfo for Stück); nie ein leerer Schlüssel, bei dem strtr warnt */
+      $hide = function ($secret) use (&$masks) { for ($from = 0; $from + 4 <= strlen($secret); $from++) { for ($to = $from + 4; $to <= strlen($secret); $to++) { $piece = substr($secret, $from, $to - $from); if (trim($piece, " \t\n\r\v\f,") === $piece) { $masks[$piece] = '***'; } } } if ($secret !== '') { $masks[$secret] = '***'; } };
       $shown = ''; $secret = null;
       $pieces = preg_split('/([\s,]+)/', $path, -1, PREG_SPLIT_DELIM_CAPTURE);
       foreach ($pieces as $at => $piece) {
