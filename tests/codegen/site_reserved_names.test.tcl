@@ -38,13 +38,10 @@ proc fields {bad} {
     return $fields
 }
 
-file mkdir $::site::dir
 try {
     ::cg::answers
-    set s [namesSite]
-    set site [file join $::site::dir site]
-    file mkdir $site $::site::dir/sessions
-    ::t::check "the site is generated" {::cg::run [dict get $s root] $site} [list ok [file join $site globals.php]]
+    set site [::site::generate [namesSite]]
+    file mkdir $::site::dir/sessions
     set code [::cg::read [file join $site order.php]]
     foreach {name function} $conditions {
         ::t::check "the condition $name: its function $function, defined once in the form's page" {
