@@ -8,7 +8,8 @@ vl_generate(FAMILY zat_templates TABLES templates.tbl
 vl_generate(FAMILY ptrlist TABLES ptr_lists.tbl
   OUTPUTS codegen/object_pointer_list.gen.h)
 vl_generate(FAMILY php_names TABLES php_names.tbl
-  OUTPUTS codegen/php_names.gen.cpp)
+  OUTPUTS codegen/php_names.gen.cpp
+  SOURCES codegen/templates.tbl share/php/mysql_compat.php)
 vl_generate(FAMILY letter_forms TABLES letter_forms.tbl
   OUTPUTS codegen/letter_forms.gen.cpp)
 vl_generate(FAMILY invisible_characters TABLES invisible_characters.tbl

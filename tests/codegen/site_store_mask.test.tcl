@@ -8,7 +8,13 @@
 # html_errors off and on (on, as Debian's php.ini of PHP-FPM has it, PHP
 # quotes the path with & and " as HTML entities). No piece of the
 # password stands in the log, and the line holds the path with every
-# server and parameter, only the password as ***. Then serving.md's line
+# server and parameter, only the password as ***. Then the save paths with
+# the password as a URL's user part, as a stream's passphrase, and raw
+# with a blank or a comma before ?, : or /, with redis away, refusing
+# (its password another) and full (no password, maxmemory 1): no piece of
+# 4 characters or more of the password in any line, and with redis away
+# every other server and parameter in the path the line quotes; the first
+# table's paths refused and full too. Then serving.md's line
 # that percent-encodes a password, run by dash and by bash: its save path
 # signs in to a redis of the test's own with that password on a loopback
 # port, and the session is stored. Every wait is bounded; redis is stopped
@@ -42,6 +48,19 @@ include '@PAGE@';}]
 }
 # The text as PHP's messages quote it with html_errors on.
 proc entities {text} { string map {& &amp; \" &quot; < &lt; > &gt;} $text }
+# Each piece of 4 characters of the password, raw or as html_errors
+# quotes it, that stands in the lines.
+proc piecesIn {lines password} {
+    set text [join $lines \n]
+    set found {}
+    for {set i 0} {$i + 4 <= [string length $password]} {incr i} {
+        set piece [string range $password $i [expr {$i + 3}]]
+        if {[string first $piece $text] >= 0 || [string first [entities $piece] $text] >= 0} { lappend found $piece }
+    }
+    return $found
+}
+# The test's redis, by its own client as its password ($::env(REDISCLI_AUTH)) allows.
+proc redisCli {args} { exec timeout 20 [::site::program redis-cli] -p $::redisPort --no-auth-warning {*}$args }
 
 unset -nocomplain ::env(SITE_KEY)
 try {
@@ -86,18 +105,10 @@ try {
         }
     }
 
-    # serving.md's line that percent-encodes a password, the password on its input.
-    set encode [join [::fpm::readmeBlock {*sed 's/../%&/g'*}] \n]
+    # The redis of the test's own, with a password none of the paths gives.
     set password "Rd1/&\\'\"\${}#, %+q"
-    set bytes [join [lmap c [split [encoding convertto utf-8 $password] ""] { format %%%02x [scan $c %c] }] ""]
-    foreach shell {dash bash} {
-        ::t::check "serving.md's line percent-encodes a password, run by $shell: each byte" \
-            [list exec $shell -c $encode << $password\n] $bytes
-        ::t::check "... and refuses an empty line, printing no save path's password" {
-            list [catch {exec $shell -c $encode << \n} out] $out
-        } {1 {want the password, not an empty line}}
-    }
     set port [::fpm::freePort]
+    set ::redisPort $port
     set conf [file join $::site::dir redis.conf]
     set fd [open $conf w]
     puts $fd "bind 127.0.0.1\nport $port\nrequirepass \"[string map {\\ \\\\ \" \\\"} $password]\"\nsave \"\"\nappendonly no\ndir $::site::dir"
@@ -106,7 +117,82 @@ try {
     set ::env(REDISCLI_AUTH) $password
     ::site::await 20 "redis to answer" {
         if {![::site::alive $redis]} { error "redis ended: [::site::logTail $::site::dir/redis.out]" }
-        expr {![catch {exec [::site::program redis-cli] -p $port ping} pong] && $pong eq "PONG"}
+        expr {![catch {redisCli ping} pong] && $pong eq "PONG"}
+    }
+
+    # {what, the save path with @S@ for the first server's host and port, its password, the path as the line shows it}
+    set spelt [list \
+        "a URL's user part without a user" "tcp://:Ur5pQm8z@@S@" Ur5pQm8z "tcp://:***@@S@" \
+        "a URL's user part with a user, then a parameter" "tcp://webvl:Ur6sXk2w@@S@?timeout=2" Ur6sXk2w \
+            "tcp://webvl:***@@S@?timeout=2" \
+        "a URL's user part, then a second server" "tcp://:Ud3vNq7k@@S@ tcp://127.0.0.1:$other?weight=2" Ud3vNq7k \
+            "tcp://:***@@S@ tcp://127.0.0.1:$other?weight=2" \
+        "a stream's passphrase" "tcp://@S@?stream\[verify_peer\]=0&stream\[passphrase\]=Sp7hRa3q&weight=2" Sp7hRa3q \
+            "tcp://@S@?stream\[verify_peer\]=0&stream\[passphrase\]=***&weight=2" \
+        "a blank before ?" "tcp://@S@?auth=Qb4n ?Rv8qWx&weight=2" "Qb4n ?Rv8qWx" "tcp://@S@?auth=***&weight=2" \
+        "a blank, then a piece with ?" "tcp://@S@?auth=Qa3n Rv8qPm?Wx5z&weight=2" "Qa3n Rv8qPm?Wx5z" \
+            "tcp://@S@?auth=***&weight=2" \
+        "a comma, then a piece with ?" "tcp://@S@?auth=Qc5n,Rv9qPn?Wy6k" "Qc5n,Rv9qPn?Wy6k" "tcp://@S@?auth=***" \
+        "a blank before :, then a ?" "tcp://@S@?auth=Kb2m :Rv7tZp?Hx5w&weight=2" "Kb2m :Rv7tZp?Hx5w" \
+            "tcp://@S@?auth=***&weight=2" \
+        "a comma before :, then a ?" "tcp://@S@?auth=Kc3m,:Rv6tZq?Hn4d" "Kc3m,:Rv6tZq?Hn4d" "tcp://@S@?auth=***" \
+        "a comma before : and a / after it" "tcp://@S@?auth=Ke5m,:Rv3tZs/Hn6d&weight=2" "Ke5m,:Rv3tZs/Hn6d" \
+            "tcp://@S@?auth=***&weight=2" \
+        "a blank before /" "tcp://@S@?auth=Sb1n /Rv5uYx/Gm3e&weight=2" "Sb1n /Rv5uYx/Gm3e" "tcp://@S@?auth=***&weight=2" \
+        "a comma before /, then a second server" "tcp://@S@?auth=Sc2n,/Rv4uYz tcp://127.0.0.1:$other?prefix=p3" \
+            "Sc2n,/Rv4uYz" "tcp://@S@?auth=*** tcp://127.0.0.1:$other?prefix=p3"]
+    # redis away, refusing the path's password, full; each with html_errors off and on.
+    foreach state {away refusing full} {
+        if {$state eq "full"} {
+            redisCli config set maxmemory 1
+            redisCli config set requirepass ""
+            unset ::env(REDISCLI_AUTH)
+        }
+        set server 127.0.0.1:[expr {$state eq "away" ? $closed : $port}]
+        foreach {what path password shown} $spelt {
+            set path [string map [list @S@ $server] $path]
+            set shown [string map [list @S@ $server] $shown]
+            foreach html {0 1} {
+                set lines [runPage $site home.php $path $html]
+                set quoted [expr {$html ? [entities $shown] : $shown}]
+                ::t::check "the password as $what, redis $state (html_errors $html): a line of the site's, no piece of\
+                    4 characters of the password in any line" {
+                    list [expr {[llength [lsearch -all -glob $lines "Sitzung nicht zu *: ihr Speicher redis meldet *"]] > 0}] \
+                        [piecesIn $lines $password]
+                } {1 {}}
+                if {$state eq "away"} {
+                    ::t::check "... the line quoting the path with every other server and parameter" {
+                        expr {[string first "(path: $quoted)" [join $lines \n]] >= 0}
+                    } 1
+                }
+            }
+        }
+        if {$state ne "away"} {
+            set base tcp://$server
+            foreach {what path pieces shown} $cases {
+                set path [string map [list tcp://127.0.0.1:$closed $base] $path]
+                foreach html {0 1} {
+                    set lines [runPage $site home.php $path $html]
+                    ::t::check "the save path's password with $what, redis $state (html_errors $html): no piece of it in the log" {
+                        lmap piece $pieces { if {[string first $piece [join $lines \n]] < 0} continue; set piece }
+                    } {}
+                }
+            }
+        }
+    }
+    redisCli config set requirepass $password
+    set ::env(REDISCLI_AUTH) $password
+    redisCli config set maxmemory 0
+
+    # serving.md's line that percent-encodes a password, the password on its input.
+    set encode [join [::fpm::readmeBlock {*sed 's/../%&/g'*}] \n]
+    set bytes [join [lmap c [split [encoding convertto utf-8 $password] ""] { format %%%02x [scan $c %c] }] ""]
+    foreach shell {dash bash} {
+        ::t::check "serving.md's line percent-encodes a password, run by $shell: each byte" \
+            [list exec $shell -c $encode << $password\n] $bytes
+        ::t::check "... and refuses an empty line, printing no save path's password" {
+            list [catch {exec $shell -c $encode << \n} out] $out
+        } {1 {want the password, not an empty line}}
     }
     set fd [open $::site::dir/store.php w]
     puts $fd [string map [list @PATH@ "tcp://127.0.0.1:$port?auth=[exec dash -c $encode << $password\n]"] {<?php

@@ -138,6 +138,24 @@ def unserved_leaf(grammar):
     return make
 
 
+def site_name_left_out(root, source, name, where):
+    """A function the site's PHP defines, left out of [site]: the fault
+    names the source's line that defines it."""
+    text = (root / source).read_text(encoding="utf-8")
+    line = next(i + 1 for i, r in enumerate(lines_of(text)) if "function %s(" % name in r)
+
+    def make(names):
+        assert "\n%s\n" % name in names, "php_names.tbl has no row %s" % name
+        return (names.replace("\n%s\n" % name, "\n", 1),
+                "%s:%d: %s defines the function %s, which [site] of php_names.tbl lacks"
+                % (Path(source).name, line, where, name))
+    return make
+
+
+# The files a family checks against its tables, as the build hands them.
+SOURCES = {"php_names": ["codegen/templates.tbl", "share/php/mysql_compat.php"]}
+
+
 def cases(root):
     model = (root / "model/model.tbl").read_text(encoding="utf-8")
     kit = ["viewcore/tree/grammar.tbl"] + ["%s/%s_grammar.tbl" % (KIT, v) for v in ("kitView", "kitTwinView", "kitOddView")]
@@ -170,6 +188,10 @@ def cases(root):
          real_view_tables(root, "views/style/metaInformation_visits.tbl"),
          unserved_leaf((root / "views/style/metaInformation_grammar.tbl").read_text(encoding="utf-8"))),
         ("the reference without its end mark", "model_doc", ["docs/model.md", "model/model.tbl"], reference_unended),
+        ("a template's function that [site] lacks", "php_names", ["codegen/php_names.tbl"],
+         site_name_left_out(root, "codegen/templates.tbl", "store_masks", "template SessionStart")),
+        ("a function of mysql_compat.php that [site] lacks", "php_names", ["codegen/php_names.tbl"],
+         site_name_left_out(root, "share/php/mysql_compat.php", "mysql_compat_link", "it")),
     ]
 
 
@@ -212,7 +234,7 @@ def run(root, tmp, name, family, tables, bad):
     if family == "model_doc":  # the document is its source, the table its table
         args = [str(given[1]), "--sources", str(copy)]
     else:
-        args = [str(t) for t in given]
+        args = [str(t) for t in given] + (["--sources"] + [str(root / f) for f in SOURCES[family]] if family in SOURCES else [])
     r = subprocess.run([sys.executable, str(root / "tools/vlgen/vlgen.py"), family, str(case / "out")] + args,
                        capture_output=True, text=True, timeout=120)
     want = "vlgen: %s\n" % expect

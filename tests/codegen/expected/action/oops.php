@@ -65,37 +65,46 @@ if (!function_exists('process_stat')) {
 }
 /* Ein Aufruf des Speichers der Sitzung (session_start, session_write_close), der fehlschlägt, eine Ausnahme wirft (wie RedisException) oder beim Schreiben warnt (session_write_close meldet dann trotzdem Erfolg; eine Notiz oder ein Hinweis auf Veraltetes ist keine Warnung): die Sitzung endet ungeschrieben, ohne Cookie einer Sitzung, die PHP für den Speicher neu machte; was der Speicher meldet, das Passwort seines Pfads (auth=) und jede Kennung einer Sitzung darin (22 und mehr ihrer Zeichen) verdeckt, ist der letzte Fehler, nach einem Erfolg eine Zeile der Site im Log, nie eine Warnung von PHP; was @ unterdrückt oder error_reporting nicht meldet, bleibt ungesagt */
 if (!function_exists('session_store')) {
-   /* Was strtr in dem verdeckt, was der Speicher meldet: sein Pfad, gelesen wie phpredis ihn liest (Server getrennt von Leerraum und Kommas, Parameter nach dem ersten ? von arg_separator.input, Namen dekodiert wie von parse_str), der Wert jedes auth (auch AUTH, %61uth, auth[]) als ***, bis ein Parameter, den phpredis kennt, oder ein Server beginnt; so auch jeder Server allein, das Passwort roh und dekodiert, alles auch wie html_errors es nennt */
+   /* Was strtr in dem verdeckt, was der Speicher meldet: sein Pfad, gelesen wie phpredis ihn liest (Server getrennt von Leerraum und Kommas, Parameter nach dem ersten ? von arg_separator.input, Namen dekodiert wie von parse_str) */
+   /* Als *** verdeckt: der Wert jedes auth (auch AUTH, %61uth, auth[]) und jedes stream[passphrase], bis ein Parameter, den phpredis kennt, oder ein Server beginnt, und das Passwort vor dem @ eines Servers; so auch jeder Server allein, alles auch wie html_errors es nennt */
    function store_masks($path) {
-      $split = '/(' . (ini_get('arg_separator.input') === '' ? '(?!)' : '[' . preg_quote(ini_get('arg_separator.input'), '/') . ']+') . ')/';
-      $shown = ''; $masks = array(); $secret = null;
-      $servers = preg_split('/([\s,]+)/', $path, -1, PREG_SPLIT_DELIM_CAPTURE);
-      foreach ($servers as $at => $server) {
+      $separator = ini_get('arg_separator.input');
+      $param_split = '/(' . ($separator === '' ? '(?!)' : '[' . preg_quote($separator, '/') . ']+') . ')/';
+      $known = array('auth', 'database', 'persistent', 'persistent_id', 'prefix', 'read_timeout', 'retry_interval', 'stream', 'timeout', 'weight');
+      $masks = array();
+      /* Ein Passwort roh und dekodiert, dazu jedes Stück ab 4 Zeichen ohne Leerraum oder Komma an seinen Enden, das phpredis allein nennen kann (getaddrinfo for Stück); nie ein leerer Schlüssel, bei dem strtr warnt */
+      $hide = function ($secret) use (&$masks) { for ($from = 0; $from + 4 <= strlen($secret); $from++) { for ($to = $from + 4; $to <= strlen($secret); $to++) { $piece = substr($secret, $from, $to - $from); if (trim($piece, " \t\n\r\v\f,") === $piece) { $masks[$piece] = '***'; } } } if ($secret !== '') { $masks[$secret] = '***'; } };
+      $shown = ''; $secret = null;
+      $pieces = preg_split('/([\s,]+)/', $path, -1, PREG_SPLIT_DELIM_CAPTURE);
+      foreach ($pieces as $at => $piece) {
          if ($at % 2 === 1) { continue; }
-         $gap = $at > 0 ? $servers[$at - 1] : '';
-         $on = $secret !== null && !preg_match('~^([A-Za-z][-+.A-Za-z0-9]*://|unix:|/|(\[[^\]]*\]|[-.A-Za-z0-9]+):[0-9]+([/?]|$))~', $server);
-         if (!$on) { $masks[(string) $secret] = '***'; $secret = null; }
-         $query = $on ? -1 : strpos($server, '?');
-         $out = $on ? '' : ($query === false ? $server : substr($server, 0, $query + 1));
+         $blank = $at > 0 ? $pieces[$at - 1] : '';
+         /* Nach einem Passwort gehört ein Stück zu ihm, außer es beginnt einen Server (Schema://, unix:, Host:Port) */
+         $goes_on = $secret !== null && !preg_match('~^([A-Za-z][-+.A-Za-z0-9]*://|unix:|(\[[^\]]*\]|[-.A-Za-z0-9]+):[0-9]+([/?]|$))~', $piece);
+         if (!$goes_on && $secret !== null) { $hide($secret); $secret = null; }
+         $server = $goes_on ? '' : $piece;
+         if (preg_match('~^([A-Za-z][-+.A-Za-z0-9]*://([^:@]*:)?)(.*)@~s', $server, $user)) { $hide($user[3]); $server = substr($server, strlen($user[0])); }
+         $query = $goes_on ? -1 : strpos($server, '?');
+         $shown_piece = ($user ? $user[1] . '***@' : '') . ($query === false ? $server : substr($server, 0, $query + 1));
          $cut = false;
-         foreach ($query === false ? array() : preg_split($split, substr($server, $query + 1), -1, PREG_SPLIT_DELIM_CAPTURE) as $i => $param) {
+         foreach ($query === false ? array() : preg_split($param_split, $goes_on ? $piece : substr($server, $query + 1), -1, PREG_SPLIT_DELIM_CAPTURE) as $i => $param) {
             $sep = $i % 2 === 1 ? $param : ($i > 0 ? $sep : '');
             if ($i % 2 === 1) { continue; }
             parse_str(explode('=', $param, 2)[0], $named);
             $name = strtolower((string) key($named));
-            if ($secret !== null && !in_array($name, array('auth', 'database', 'persistent', 'persistent_id', 'prefix', 'read_timeout', 'retry_interval', 'stream', 'timeout', 'weight'), true)) { $secret .= ($i > 0 ? $sep : $gap) . $param; $cut = $cut || $i === 0; continue; }
-            $masks[(string) $secret] = '***'; $secret = null;
-            $eq = $name === 'auth' ? strpos($param, '=') : false;
-            $out .= $sep . ($eq === false ? $param : substr($param, 0, $eq + 1) . '***');
-            if ($eq !== false) { $secret = substr($param, $eq + 1); parse_str($param, $value); array_walk_recursive($value, function ($plain) use (&$masks) { $masks[$plain] = '***'; }); }
+            if ($secret !== null && !in_array($name, $known, true)) { $secret .= ($i > 0 ? $sep : $blank) . $param; $cut = $cut || $i === 0; continue; }
+            if ($secret !== null) { $hide($secret); $secret = null; }
+            $eq = $name === 'auth' || $name === 'stream' && is_array(current($named)) && strtolower((string) key(current($named))) === 'passphrase' ? strpos($param, '=') : false;
+            $shown_piece .= $sep . ($eq === false ? $param : substr($param, 0, $eq + 1) . '***');
+            if ($eq !== false) { $secret = substr($param, $eq + 1); parse_str($param, $value); array_walk_recursive($value, function ($plain) use ($hide) { $hide((string) $plain); }); }
          }
-         if (($cut ? '***' : '') . $out !== $server) { $masks[$server] = ($cut ? '***' : '') . $out; }
-         $shown .= ($cut ? '' : $gap) . $out;
+         /* Ein Stück, das mit dem Passwort davor beginnt, zeigt sein Ende nach *** */
+         if (($cut ? '***' : '') . $shown_piece !== $piece) { $masks[$piece] = ($cut ? '***' : '') . $shown_piece; }
+         $shown .= ($cut ? '' : $blank) . $shown_piece;
       }
-      $masks[(string) $secret] = '***';
-      $masks[$path] = $shown;
+      if ($secret !== null) { $hide($secret); }
+      if ($path !== '') { $masks[$path] = $shown; }
       foreach ($masks as $from => $to) { $masks[htmlspecialchars((string) $from, ENT_COMPAT | ENT_SUBSTITUTE)] = htmlspecialchars($to, ENT_COMPAT | ENT_SUBSTITUTE); }
-      unset($masks['']);
       return $masks;
    }
    function session_store($call) {
