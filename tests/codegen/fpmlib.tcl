@@ -65,6 +65,7 @@
 #   ::fpm::readmeBlock GLOB  the one code block of docs/serving.md with a line like GLOB
 #   ::fpm::ours LINES ?FOLDER? ?POOL?  serving.md's lines with the test's
 #                            values of the operator's own paths and of KEY
+#   ::fpm::pieces SECRET TEXT  the pieces of 4 bytes of SECRET that TEXT holds
 #   ::fpm::installLayer      serving.md's install lines of the PHP layer
 #                            and of the folder of PHP's log, run as written
 #   ::fpm::startServer NAME OUT COMMAND...  a program of the test in the
@@ -128,6 +129,16 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
         /root/shop-dbpassword $::site::dir/dbpassword /root/webshop.sql $::site::dir/webshop.sql] $text
 }
 proc ::fpm::checkCookie {} { return $::fpm::checkCookie }
+# The pieces of the password (each 4 bytes long, the whole of a shorter
+# one) that stand in text.
+proc ::fpm::pieces {password text} {
+    set n [expr {min(4, [string length $password])}]
+    lsort -unique [lmap i [lsearch -all [lrepeat [expr {[string length $password] - $n + 1}] x] x] {
+        set piece [string range $password $i [expr {$i + $n - 1}]]
+        if {[string first $piece $text] < 0} continue
+        set piece
+    }]
+}
 proc ::fpm::serverPort {n} { lindex $::fpm::serverPorts [expr {$n - 1}] }
 # A configuration file of the test: its text, readable by its owner alone.
 proc ::fpm::writeConfig {path text} {

@@ -15,8 +15,13 @@
 # model change, a changed model generated into build/webshop-site: the
 # dump, the copy onto the served files, step 8's lines again. The order
 # and the articles stay, the changed page is served (200), connect.php and
-# dbinit.php are root's, www-data's and 640. Every wait is bounded; the
-# servers are stopped by their process ids.
+# dbinit.php are root's, www-data's and 640. The lines making the database
+# and its users, run twice by bash and by dash over the users there, on a
+# server whose sql_mode holds NO_BACKSLASH_ESCAPES, with passwords holding
+# `\`, `'` and SQL, print nothing; the user logs in with the file's
+# password, both users hold its hash, no database is made; after a DROP
+# DATABASE the lines make it anew. Every wait is bounded; the servers are
+# stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # The passwords of the site's connect.php and dbinit.php, each line's, as
@@ -38,6 +43,11 @@ proc step {pattern site} { ::fpm::ours [::fpm::readmeBlock $pattern] $site }
 # exit status and output.
 proc run {pattern site folder {input /dev/null}} {
     list [catch {exec /bin/dash -c "cd $folder && [step $pattern $site]" < $input 2>@1} out] $out
+}
+# The same by the shell.
+# The mariadb client's default socket is the test's, for a line naming none.
+proc runBy {shell pattern site folder} {
+    list [catch {exec env MYSQL_UNIX_PORT=$::site::sock $shell -c "cd $folder && [step $pattern $site]" < /dev/null 2>@1} out] $out
 }
 # The files' owner, group and permissions.
 proc modes {site} {
@@ -147,6 +157,54 @@ try {
         list [::site::get $r status] [regexp {<title>Home, changed</title>} [::site::get $r body]] [orders] \
             [::site::sql "SELECT COUNT(*) FROM webshop.articles"]
     } [list 200 1 "Eva\tBread\t2" 5]
+
+    # The lines making the database and its users, run twice over the
+    # users already there by bash and by dash, on a server whose sql_mode
+    # holds NO_BACKSLASH_ESCAPES, with passwords holding `\`, `'` and SQL:
+    # they print nothing, so no piece of the password; the user logs in
+    # with the file's password exactly (PHP's mysqli); no database is made.
+    set schemas "SELECT GROUP_CONCAT(schema_name ORDER BY schema_name) FROM information_schema.schemata"
+    set before [::site::sql $schemas]
+    set mode [::site::sql "SELECT @@GLOBAL.sql_mode"]
+    ::site::sql "SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',NO_BACKSLASH_ESCAPES')"
+    set logIn {$m = new mysqli("localhost", "webshop", rtrim(file_get_contents($argv[1]), "\n"), "webshop", 0, $argv[2]);
+        echo $m->query("SELECT CURRENT_USER()")->fetch_row()[0];}
+    set users "SELECT COUNT(DISTINCT authentication_string), COUNT(*) FROM mysql.user WHERE user = 'webshop'"
+    foreach shell {bash /bin/dash} {
+        foreach password [list {x\'; CREATE DATABASE pwned92; -- } {Kx'9 $HOME\1 & "q" {a} #b ,c} "\\'\\\\' OR ''='"] {
+            set f [open $input wb]
+            puts $f $password
+            close $f
+            run "install -m 600 /dev/null /root/shop-dbpassword*" $site $elsewhere $input
+            foreach pattern {"*CREATE DATABASE*" "*CREATE USER*webshop@192.0.2.1*"} {
+                ::t::check "$shell: serving.md's [expr {[string match *DATABASE* $pattern] ? "database lines" : "lines of one database"}] run twice over the user there, NO_BACKSLASH_ESCAPES, [list $password]: nothing printed, no piece of the password" {
+                    lmap twice {1 2} {
+                        lassign [runBy $shell $pattern $site $elsewhere] status out
+                        list $status [string length $out] [::fpm::pieces $password $out]
+                    }
+                } {{0 0 {}} {0 0 {}}}
+            }
+            ::t::check "... the user logs in with the file's password; both users have its hash; no database made" {
+                list [exec php -r $logIn [file join $::site::dir dbpassword] $::site::sock] \
+                    [::site::sql $users] [::site::sql $schemas]
+            } [list webshop@localhost "1\t2" $before]
+        }
+    }
+    # An operator starting over: the database dropped, its user kept.
+    ::site::sql "DROP DATABASE webshop"
+    ::t::check "the database dropped, the user kept: serving.md's database lines make it anew, printing no piece of the password" {
+        lassign [runBy /bin/dash "*CREATE DATABASE*" $site $elsewhere] status out
+        list $status [string length $out] [::fpm::pieces $password $out] [::site::sql $schemas]
+    } [list 0 0 {} $before]
+    ::site::sql "SET GLOBAL sql_mode = '$mode'"
+    set f [open $input wb]
+    puts $f $dbPassword
+    close $f
+    ::t::check "the site's own password again, the tables and articles anew: the site serves" {
+        list [run "install -m 600 /dev/null /root/shop-dbpassword*" $site $elsewhere $input] [run "*CREATE DATABASE*" $site $elsewhere] \
+            [lindex [run "*dbinit.php create*" $site $elsewhere] 0] [run "*INSERT INTO articles*" $site $elsewhere] \
+            [::site::get [::site::request home.php -cookie $cookie] status]
+    } {{0 {}} {0 {}} 0 {0 {}} 200}
 
     set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
     exec kill $mariadb
