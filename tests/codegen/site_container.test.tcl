@@ -4,7 +4,10 @@
 # namespace of its own (container_root.sh), so that the scripts see no
 # other process of the machine. The guide's paths are the containers' own
 # folders, bound over the host's inside the namespace; the sessions'
-# folder is one both share, the database the test's own. nginx has the
+# folder is one both share, the database the test's own. serving.md's
+# commands place the lines of steps 6 and 7 in copies of Debian's files,
+# run twice (by bash in one container, by dash in the other): the same
+# files the second time, the pool's file of mode 600. nginx has the
 # bound of one client and its access-log lines; only its listen line is the
 # test's: 127.0.0.1 and a port of each container. Each container's command
 # is serving.md's, the key only in its environment, one of bytes a shell
