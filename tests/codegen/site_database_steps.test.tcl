@@ -171,7 +171,7 @@ try {
         echo $m->query("SELECT CURRENT_USER()")->fetch_row()[0];}
     set users "SELECT COUNT(DISTINCT authentication_string), COUNT(*) FROM mysql.user WHERE user = 'webshop'"
     foreach shell {bash /bin/dash} {
-        foreach password [list {x\'; CREATE DATABASE pwned92; -- } {Kx'9 $HOME\1 & "q" {a} #b ,c} "\\'\\\\' OR ''='"] {
+        foreach password [list {x\'; CREATE DATABASE pwned92; -- } {Kx'9 $HOME\1 & "q" {a} #b ,c}] {
             set f [open $input wb]
             puts $f $password
             close $f

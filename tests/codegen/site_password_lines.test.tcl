@@ -94,6 +94,7 @@ try {
     set passwords [list $stepFour a/b a&b {a\b} {it's} {say "hi"} {$HOME} {${x}} {{x}} {#x} {a,b} {two words} \
         { lead and trail } {{${touch("MARK")}}} {"; touch("MARK"); $x="} {\1\n\\&} \
         [encoding convertto utf-8 {/&\'"${}#, Grüße}] "caf\xe9"]
+    set hashes {}
     foreach shell {bash /bin/dash} {
         foreach password $passwords {
             file delete -force $site $passwordFile
@@ -116,8 +117,13 @@ try {
             # The SQL that the lines making the user hand mariadb, which its
             # batch mode prints whole where a statement fails: the
             # password's hash, and no piece of the password.
-            set hash [exec php -r {echo "*", strtoupper(sha1(sha1(rtrim(file_get_contents($argv[1]), "\n"), true)));} $passwordFile]
-            foreach create $userLines {
+            # (bash runs step 8's, dash the one database's: site_database_steps
+            # runs both by both on a server.)
+            if {![dict exists $hashes $password]} {
+                dict set hashes $password [exec php -r {echo "*", strtoupper(sha1(sha1(rtrim(file_get_contents($argv[1]), "\n"), true)));} $passwordFile]
+            }
+            set hash [dict get $hashes $password]
+            foreach create [list [lindex $userLines [expr {$shell eq "bash" ? 0 : 1}]]] {
                 file delete -force [file join $::site::dir sql]
                 ::t::check "$shell: serving.md's line making the user [lindex [regexp -inline {webshop@[^ ]*} $create] 0] hands mariadb the hash of [list $password] alone" {
                     set out [run $shell "PATH=$stand:\$PATH; $create" $::site::dir]
