@@ -65,6 +65,9 @@
 #   ::fpm::readmeBlock GLOB  the one code block of docs/serving.md with a line like GLOB
 #   ::fpm::ours LINES ?FOLDER? ?POOL?  serving.md's lines with the test's
 #                            values of the operator's own paths and of KEY
+#   ::fpm::placed LINES      a block's configuration lines, without the
+#                            command placing them
+#   ::fpm::pieces SECRET TEXT  the pieces of 4 bytes of SECRET that TEXT holds
 #   ::fpm::installLayer      serving.md's install lines of the PHP layer
 #                            and of the folder of PHP's log, run as written
 #   ::fpm::startLoad THREADS OUT SWITCHED STOP ?PAGE?  a client asking for
@@ -112,6 +115,12 @@ proc ::fpm::readmeBlock {pattern} {
     if {[llength $found] != 1} { error "docs/serving.md: want one block with a line like '$pattern', found [llength $found]" }
     lindex $found 0
 }
+# The configuration lines of a block: those of its here-document where
+# its first line places them by one, else all of them.
+proc ::fpm::placed {lines} {
+    if {![string match "*<<'EOF'*" [lindex $lines 0]] || [lindex $lines end] ne "EOF"} { return $lines }
+    lrange $lines 1 end-1
+}
 # The PHP layer's file as the test installs it by serving.md's line.
 proc ::fpm::layer {} { file join $::site::dir webvl mysql_compat.php }
 proc ::fpm::socketPath {name} { return /tmp/$::site::stem-$name.sock }
@@ -133,6 +142,16 @@ proc ::fpm::ours {lines {folder -} {pool -}} {
         /root/shop-dbpassword $::site::dir/dbpassword /root/webshop.sql $::site::dir/webshop.sql] $text
 }
 proc ::fpm::checkCookie {} { return $::fpm::checkCookie }
+# The pieces of the password (each 4 bytes long, the whole of a shorter
+# one) that stand in text.
+proc ::fpm::pieces {password text} {
+    set n [expr {min(4, [string length $password])}]
+    lsort -unique [lmap i [lsearch -all [lrepeat [expr {[string length $password] - $n + 1}] x] x] {
+        set piece [string range $password $i [expr {$i + $n - 1}]]
+        if {[string first $piece $text] < 0} continue
+        set piece
+    }]
+}
 proc ::fpm::serverPort {n} { lindex $::fpm::serverPorts [expr {$n - 1}] }
 # A configuration file of the test: its text, readable by its owner alone.
 proc ::fpm::writeConfig {path text} {
@@ -243,7 +262,7 @@ proc ::fpm::poolConfig {n children} {
     variable store
     set d $::site::dir
     set conf $d/fpm-$n.conf
-    set pool [readmeBlock {env\[SITE_KEY\] = KEY}]
+    set pool [placed [readmeBlock {env\[SITE_KEY\] = KEY}]]
     if {$store eq "redis"} {
         set pool [concat [lsearch -all -inline -not -glob $pool {php_admin_value\[session.*}] \
             [lsearch -all -inline -not -glob [readmeBlock {php_admin_value\[session.save_handler\] = redis}] {php_admin_value\[session.save_path\]*}] \
@@ -338,7 +357,7 @@ proc ::fpm::nginxText {name port bound servers {balanced 0}} {
     }
     foreach s $servers {
         lassign $s n folder
-        set site [ours [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"] $folder [socketPath fpm$n]]
+        set site [ours [placed [readmeBlock "*fastcgi_param SCRIPT_FILENAME*"]] $folder [socketPath fpm$n]]
         if {$bound} {
             set php "location ~ \[^/\]\\.php\$ \{\n"
             if {[string first $php $site] < 0} { error "docs/serving.md: no block of the PHP files in nginx's lines" }

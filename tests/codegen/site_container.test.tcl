@@ -4,7 +4,10 @@
 # namespace of its own (container_root.sh), so that the scripts see no
 # other process of the machine. The guide's paths are the containers' own
 # folders, bound over the host's inside the namespace; the sessions'
-# folder is one both share, the database the test's own. nginx has the
+# folder is one both share, the database the test's own. serving.md's
+# commands place the lines of steps 6 and 7 in copies of Debian's files,
+# run twice (by bash in one container, by dash in the other): the same
+# files the second time, the pool's file of mode 600. nginx has the
 # bound of one client and its access-log lines; only its listen line is the
 # test's: 127.0.0.1 and a port of each container. Each container's command
 # is serving.md's, the key only in its environment, one of bytes a shell
@@ -61,23 +64,24 @@ proc prepare {n site port} {
     foreach name {init.d log/nginx lib-nginx www/shop share sbin} { file mkdir $c/$name }
     foreach script {php8.2-fpm nginx} { file copy /etc/init.d/$script $c/init.d/$script }
     exec cp -a $site $c/www/shop/current
-    set pool [lmap line [::fpm::readmeBlock {env\[SITE_KEY\] = KEY}] {
-        expr {$line eq {env[SITE_KEY] = KEY} ? [block {env\[SITE_KEY\] = $SITE_KEY}] : $line}
+    # serving.md's commands placing the lines of steps 6 and 7, run twice
+    # (container 1 by bash, 2 by dash): the files the same the second time.
+    set places [join [lmap pattern {{env\[SITE_KEY\] = KEY} "sed -i 's/^;process_control_timeout*" \
+            "*fastcgi_param SCRIPT_FILENAME*" "sed -i 's/^*# server_tokens off;*"} { block $pattern }] \n]
+    set places [string map [list /etc/php/8.2/fpm $c/fpm /etc/nginx $c/nginx \
+        {env[SITE_KEY] = KEY} [block {env\[SITE_KEY\] = $SITE_KEY}]] $places]
+    set placed {fpm/pool.d/www.conf fpm/php-fpm.conf nginx/sites-available/default nginx/nginx.conf}
+    set shell [expr {$n == 1 ? "bash" : "/bin/dash"}]
+    set runs [lmap twice {1 2} {
+        list [catch {exec $shell -e -c $places 2>@1} out] $out [lmap f $placed { ::cg::read $c/$f }] \
+            [file attributes $c/fpm/pool.d/www.conf -permissions]
     }]
-    set fd [open $c/fpm/pool.d/www.conf a]
-    puts $fd [join $pool \n]
-    close $fd
-    replaceLine $c/fpm/php-fpm.conf {^;process_control_timeout = 0$} [block "process_control_timeout = *"]
+    set got [list [lindex $runs 0 0] [lindex $runs 0 1] [lindex $runs 0 3] [expr {[lindex $runs 0 2] eq [lindex $runs 1 2]}] [lindex $runs 1 0]]
+    ::t::check "container $n: serving.md's commands placing the lines of steps 6 and 7, run twice by $shell: the same files" \
+        [list return -level 0 $got] {0 {} 00600 1 0}
     set nginx $c/nginx/sites-available/default
-    set text [::cg::read $nginx]
-    if {![regsub {\n\troot /var/www/html;\n} $text "\n" text] || ![regsub {\tlocation / \{.*?\n\t\}\n} $text \
-            [literal "[regsub -all -line {^} [block "root /var/www/shop/current;"] "\t"]\n"] text]} {
-        error "$nginx: no root line or location / of Debian's"
-    }
-    write $nginx [string trimright $text \n]
     replaceLine $nginx {^\tlisten 80 default_server;$} "\tlisten 127.0.0.1:$port default_server;"
     replaceLine $nginx {^\tlisten \[::\]:80 default_server;$} ""
-    replaceLine $c/nginx/nginx.conf {^\t# server_tokens off;$} "\t[block {server_tokens *}]"
     # The bound of one client, its refusals out of the logs.
     write $c/nginx/conf.d/bound.conf [join [list [block {limit_conn_zone $binary_remote_addr *}] \
         [block {limit_req_log_level *}] [block {map $limit_req_status$limit_conn_status *}]] \n]

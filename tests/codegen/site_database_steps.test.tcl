@@ -23,7 +23,12 @@
 # switched in. Every answer is 200 or 303, each order kept, the change
 # served. With the database stopped an order's resend gets the kept
 # redirect and the success page the site's 500 page, as docs/serving.md
-# says. Every wait is bounded; the servers are stopped by their process ids.
+# says. The lines making the database and its users, run twice by bash
+# and by dash over the users there, on a server whose sql_mode holds
+# NO_BACKSLASH_ESCAPES, with passwords holding `\`, `'` and SQL, print
+# nothing; the user logs in with the file's password, both users hold its
+# hash, no database is made; after a DROP DATABASE the lines make it anew.
+# Every wait is bounded; the servers are stopped by their process ids.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # The passwords of the site's connect.php and dbinit.php, each line's, as
@@ -58,6 +63,11 @@ proc run {pattern root folder args} {
     set ssh "ssh() { (cd $::home(two) && sh -c \"\$2\"); }"
     list [catch {exec [dict get $o -shell] -c "$ssh; cd $folder && [step $pattern $root [dict get $o -release]]" \
         < [dict get $o -input] 2>@1} out] [string map {"\nchild process exited abnormally" ""} $out]
+}
+# The same by the shell, the mariadb client's default socket the test's,
+# for a line naming none.
+proc runBy {shell pattern root folder} {
+    list [catch {exec env MYSQL_UNIX_PORT=$::site::sock $shell -c "cd $folder && [step $pattern $root]" < /dev/null 2>@1} out] $out
 }
 # The files' owner, group and permissions.
 proc modes {site} {
@@ -280,6 +290,51 @@ try {
     } order
     ::t::check "the client's last answers are the second change's" {lsort -unique [lmap a [lrange [answers $load] end-3 end] { lindex $a 1 }]} \
         [list "Home, change 3"]
+
+    # The lines making the database and its users, run twice over the
+    # users already there by bash and by dash, on a server whose sql_mode
+    # holds NO_BACKSLASH_ESCAPES, with passwords holding `\`, `'` and SQL:
+    # they print nothing, so no piece of the password; the user logs in
+    # with the file's password exactly (PHP's mysqli); no database is made.
+    set schemas "SELECT GROUP_CONCAT(schema_name ORDER BY schema_name) FROM information_schema.schemata"
+    set before [::site::sql $schemas]
+    set mode [::site::sql "SELECT @@GLOBAL.sql_mode"]
+    ::site::sql "SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',NO_BACKSLASH_ESCAPES')"
+    set logIn {$m = new mysqli("localhost", "webshop", rtrim(file_get_contents($argv[1]), "\n"), "webshop", 0, $argv[2]);
+        echo $m->query("SELECT CURRENT_USER()")->fetch_row()[0];}
+    set users "SELECT COUNT(DISTINCT authentication_string), COUNT(*) FROM mysql.user WHERE user = 'webshop'"
+    foreach shell {bash /bin/dash} {
+        foreach password [list {x\'; CREATE DATABASE pwned92; -- } {Kx'9 $HOME\1 & "q" {a} #b ,c}] {
+            writeFile $input $password\n
+            run "install -m 600 /dev/null /root/shop-dbpassword*" $root(one) $readme -input $input
+            foreach pattern {"*CREATE DATABASE*" "*CREATE USER*webshop@192.0.2.1*"} {
+                ::t::check "$shell: serving.md's [expr {[string match *DATABASE* $pattern] ? "database lines" : "lines of one database"}] run twice over the user there, NO_BACKSLASH_ESCAPES, [list $password]: nothing printed, no piece of the password" {
+                    lmap twice {1 2} {
+                        lassign [runBy $shell $pattern $root(one) $readme] status out
+                        list $status [string length $out] [::fpm::pieces $password $out]
+                    }
+                } {{0 0 {}} {0 0 {}}}
+            }
+            ::t::check "... the user logs in with the file's password; both users have its hash; no database made" {
+                list [exec php -r $logIn [file join $::site::dir dbpassword] $::site::sock] \
+                    [::site::sql $users] [::site::sql $schemas]
+            } [list webshop@localhost "1\t2" $before]
+        }
+    }
+    # An operator starting over: the database dropped, its user kept.
+    ::site::sql "DROP DATABASE webshop"
+    ::t::check "the database dropped, the user kept: serving.md's database lines make it anew, printing no piece of the password" {
+        lassign [runBy /bin/dash "*CREATE DATABASE*" $root(one) $readme] status out
+        list $status [string length $out] [::fpm::pieces $password $out] [::site::sql $schemas]
+    } [list 0 0 {} $before]
+    ::site::sql "SET GLOBAL sql_mode = '$mode'"
+    writeFile $input $dbPassword\n
+    ::t::check "the site's own password again, the tables and articles anew: the site serves" {
+        list [run "install -m 600 /dev/null /root/shop-dbpassword*" $root(one) $readme -input $input] \
+            [run "*CREATE DATABASE*" $root(one) $readme] \
+            [::site::dbinit [file join $root(one) current] create] [run "*INSERT INTO articles*" $root(one) $readme] \
+            [::site::get [::site::request home.php] status]
+    } {{0 {}} {0 {}} {Datenbankschema erfolgreich erstellt.} {0 {}} 200}
 
     set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
     lassign [::site::visit home.php] cookie token id

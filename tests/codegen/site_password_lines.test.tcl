@@ -9,8 +9,11 @@
 # the files run, none of it run as code. A file that holds no password or
 # more than one line is refused with the message naming it, both files
 # left byte for byte; so is it by the lines making the database's user,
-# before they run mariadb. The line writing the database's machine writes
-# it into every host line of both, the indented one too.
+# before they run mariadb. Those lines hand mariadb the password's hash
+# (its bytes' SHA-1 of SHA-1, as PHP computes it) and no piece of the
+# password, which a failing statement would print. The line writing the
+# database's machine writes it into every host line of both, the indented
+# one too.
 source [file join [file dirname [info script]] fpmlib.tcl]
 
 # Every password line's text in each file, in hex, "not a plain text" for
@@ -79,15 +82,19 @@ try {
     set makeFile [::fpm::ours [::fpm::readmeBlock "install -m 600 /dev/null /root/shop-dbpassword*"]]
     set lines [::fpm::ours [::fpm::readmeBlock "*sed -i -f - *"] $site]
     set stepFour [exec bash -c [join [::fpm::readmeBlock "*/dev/urandom*"] \n]]
+    set userLines [lmap pattern {"*CREATE USER*webshop@localhost*" "*CREATE USER*webshop@192.0.2.1*"} {
+        ::fpm::ours [::fpm::readmeBlock $pattern]
+    }]
     set stand [file join $::site::dir bin]
     file mkdir $stand
-    writeBytes [file join $stand mariadb] "#!/bin/sh\ntouch [file join $::site::dir ran]\ncat >/dev/null\n"
+    writeBytes [file join $stand mariadb] "#!/bin/sh\ntouch [file join $::site::dir ran]\ncat > [file join $::site::dir sql]\n"
     file attributes [file join $stand mariadb] -permissions 0755
 
     # The passwords, as bytes: step 4's and those of a password manager.
     set passwords [list $stepFour a/b a&b {a\b} {it's} {say "hi"} {$HOME} {${x}} {{x}} {#x} {a,b} {two words} \
         { lead and trail } {{${touch("MARK")}}} {"; touch("MARK"); $x="} {\1\n\\&} \
         [encoding convertto utf-8 {/&\'"${}#, Grüße}] "caf\xe9"]
+    set hashes {}
     foreach shell {bash /bin/dash} {
         foreach password $passwords {
             file delete -force $site $passwordFile
@@ -107,6 +114,24 @@ try {
             ::t::check "... as what connect() of each hands the connection, nothing of it run" {
                 runFiles $site
             } [list $want $want 0]
+            # The SQL that the lines making the user hand mariadb, which its
+            # batch mode prints whole where a statement fails: the
+            # password's hash, and no piece of the password.
+            # (bash runs step 8's, dash the one database's: site_database_steps
+            # runs both by both on a server.)
+            if {![dict exists $hashes $password]} {
+                dict set hashes $password [exec php -r {echo "*", strtoupper(sha1(sha1(rtrim(file_get_contents($argv[1]), "\n"), true)));} $passwordFile]
+            }
+            set hash [dict get $hashes $password]
+            foreach create [list [lindex $userLines [expr {$shell eq "bash" ? 0 : 1}]]] {
+                file delete -force [file join $::site::dir sql]
+                ::t::check "$shell: serving.md's line making the user [lindex [regexp -inline {webshop@[^ ]*} $create] 0] hands mariadb the hash of [list $password] alone" {
+                    set out [run $shell "PATH=$stand:\$PATH; $create" $::site::dir]
+                    set sql [bytes [file join $::site::dir sql]]
+                    list $out [regexp -all "IDENTIFIED BY PASSWORD '[string map {* \\*} $hash]'" $sql] \
+                        [::fpm::pieces $password [string map [list $hash HASH] $sql]]
+                } {{0 {}} 2 {}}
+            }
         }
         # No password, or more than one line: refused, both files unchanged.
         foreach {what content} {"an empty file" "" "an empty line" "\n" "two lines" "a\nb\n"} {
@@ -130,13 +155,13 @@ try {
         # The lines making the database's user, on a stand-in mariadb that
         # notes whether it ran: no file, an empty one or two lines refused
         # before it, so that no user gets an empty password.
-        foreach pattern {"*CREATE USER webshop@localhost*" "*CREATE USER webshop@192.0.2.1*"} {
-            set create [::fpm::ours [::fpm::readmeBlock $pattern]]
+        foreach create $userLines {
+            set pattern [lindex [regexp -inline {webshop@[^ ]*} $create] 0]
             foreach {what content} {"no file" - "an empty file" "" "an empty line" "\n" "two lines" "a\nb\n"} {
                 file delete -force $passwordFile [file join $::site::dir ran]
                 if {$content ne "-"} { writeBytes $passwordFile $content }
                 # Its last line (grep names a missing file first).
-                ::t::check "$shell: serving.md's line making the user [string trimright [lindex [split $pattern @] 1] *] refuses $what, naming the file" {
+                ::t::check "$shell: serving.md's line making the user $pattern refuses $what, naming the file" {
                     lassign [run $shell "PATH=$stand:\$PATH; $create" $::site::dir] status out
                     list $status [lindex [split $out \n] end] [file exists [file join $::site::dir ran]]
                 } [list 1 "$passwordFile: want the password as its one line, and not empty" 0]

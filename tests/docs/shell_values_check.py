@@ -10,13 +10,21 @@ run as they stand by bash and by dash, each file's path a temporary one:
 - docs/model.md's lines that read a password and print its hash: a
   password with blanks at its ends hashed whole, an empty one refused;
 - its lines that write the hash (the drop-in's file, over one of mode 644,
-  and the container command's line): read back by dash byte for byte.
+  and the container command's line): read back by dash byte for byte;
+- the lines that read a secret typed at a terminal (docs/serving.md's
+  database password file and its save path's encoder, docs/model.md's
+  hash line), run on a pseudo-terminal: the screen shows no piece of what
+  is typed, the terminal echoes again after them, the file holds the line.
 
 Prints one line per fault, then the count.
 
 Usage: shell_values_check.py SOURCE-DIR"""
 import os
+import pty
+import select
 import stat
+import termios
+import time
 import subprocess
 import sys
 import tempfile
@@ -58,6 +66,46 @@ def ours(lines, paths):
 def run(shell, script, env=None, stdin=b""):
     return subprocess.run([shell, "-c", script], input=stdin, capture_output=True, timeout=60,
                           env={"PATH": os.environ["PATH"], **(env or {})})
+
+
+def typed(shell, script, line):
+    """Runs the script on a pseudo-terminal and types the line once the
+    terminal's echo is off: what the screen showed, its exit status and
+    whether the terminal echoes again after it; None where the echo is
+    never turned off (in 20 s)."""
+    master, slave = pty.openpty()
+    proc = subprocess.Popen([shell, "-c", script], stdin=slave, stdout=slave, stderr=slave,
+                            start_new_session=True, env={"PATH": os.environ["PATH"]})
+    os.close(slave)
+    shown = b""
+    try:
+        deadline = time.monotonic() + 20
+        while termios.tcgetattr(master)[3] & termios.ECHO:
+            if time.monotonic() > deadline or proc.poll() is not None:
+                proc.kill()
+                return None
+            if select.select([master], [], [], 0.01)[0]:
+                shown += os.read(master, 4096)
+        os.write(master, line)
+        while select.select([master], [], [], 20)[0]:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:  # the terminal's other end closed
+                break
+            if not chunk:
+                break
+            shown += chunk
+        status = proc.wait(timeout=20)
+        return shown, status, bool(termios.tcgetattr(master)[3] & termios.ECHO)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+        os.close(master)
+
+
+def pieces(secret, text):
+    """The pieces of 4 bytes of the secret that stand in the text."""
+    return sorted({secret[i:i + 4] for i in range(len(secret) - 3) if secret[i:i + 4] in text})
 
 
 def read_back(path, name):
@@ -149,6 +197,26 @@ def main(top):
             back = read_back(key_file, "CLUB_PASSWORD_HASH")
             if got.returncode != 0 or back != hashed.encode() or mode(key_file) != f"600 {uid}":
                 fault(f"{shell}: the container's file gives back the hash {back!r}, mode {mode(key_file)}: {got.stderr!r}")
+    # The lines that read a secret typed at a terminal.
+    file_lines = block_with(serving, "install -m 600 /dev/null /root/shop-dbpassword", "docs/serving.md")
+    encoder = block_with(serving, "sed 's/../%&/g'", "docs/serving.md")
+    secret = b"Kx'9 secret $HOME word"
+    with tempfile.TemporaryDirectory() as tmp:
+        password_file = os.path.join(tmp, "shop-dbpassword")
+        for shell in SHELLS:
+            for name, lines in (("serving.md's password file", file_lines), ("serving.md's encoder", encoder),
+                                ("model.md's hash line", made)):
+                if lines is None:
+                    continue
+                got = typed(shell, ours(lines, {"/root/shop-dbpassword": password_file}), secret + b"\n")
+                if got is None:
+                    fault(f"{shell}: {name} leaves the terminal's echo on: the password typed stands on the screen")
+                    continue
+                shown, status, echoes = got
+                if status != 0 or pieces(secret, shown) or not echoes:
+                    fault(f"{shell}: {name} typed: status {status}, the screen {shown!r}, echo after {echoes}")
+            if file_lines is not None and open(password_file, "rb").read() != secret + b"\n":
+                fault(f"{shell}: the password file typed holds {open(password_file, 'rb').read()!r}")
     print(f"{len(faults)} faults")
     return 1 if faults else 0
 
