@@ -321,7 +321,9 @@ try {
             } [list webshop@localhost "1\t2" $before]
         }
     }
-    # An operator starting over: the database dropped, its user kept.
+    # An operator starting over: the database dropped, its user kept; the
+    # tables made anew by the served release's dbinit.php, which has the
+    # changes' new column, so the article is added by its columns' names.
     ::site::sql "DROP DATABASE webshop"
     ::t::check "the database dropped, the user kept: serving.md's database lines make it anew, printing no piece of the password" {
         lassign [runBy /bin/dash "*CREATE DATABASE*" $root(one) $readme] status out
@@ -332,9 +334,10 @@ try {
     ::t::check "the site's own password again, the tables and articles anew: the site serves" {
         list [run "install -m 600 /dev/null /root/shop-dbpassword*" $root(one) $readme -input $input] \
             [run "*CREATE DATABASE*" $root(one) $readme] \
-            [::site::dbinit [file join $root(one) current] create] [run "*INSERT INTO articles*" $root(one) $readme] \
+            [::site::dbinit [file join $root(one) current] create] \
+            [::site::sql "INSERT INTO webshop.articles (name, price) VALUES ('Bread', 3.2)"] \
             [::site::get [::site::request home.php] status]
-    } {{0 {}} {0 {}} {Datenbankschema erfolgreich erstellt.} {0 {}} 200}
+    } {{0 {}} {0 {}} {Datenbankschema erfolgreich erstellt.} {} 200}
 
     set mariadb [lindex $::site::pids [expr {[lsearch $::site::pids mariadbd] + 1}]]
     lassign [::site::visit home.php] cookie token id
