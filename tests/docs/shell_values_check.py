@@ -168,9 +168,11 @@ def main(top):
                 elif open(key_file, "rb").read() != b"old\n":
                     fault(f"{shell}: a refused key ({name}) changed the key file")
 
-            # The hash of a password read as it was typed; none of an empty one.
-            for password in (b"  open sesame \\n ", b""):
-                got = run(shell, "\n".join(made), stdin=password + b"\n")
+            # The hash of a password read as it was typed, also in a UTF-8
+            # locale with a byte that is not UTF-8 at its end; none of an
+            # empty one.
+            for password in (b"  open sesame \\n ", b"caf\xe9", b""):
+                got = run(shell, "\n".join(made), {"LC_ALL": "C.UTF-8"}, stdin=password + b"\n")
                 if password == b"":
                     if got.returncode == 0 or got.stdout.strip():
                         fault(f"{shell}: an empty password gets a hash: {got.stdout!r}")
