@@ -11,17 +11,15 @@ and PHP_TAKEN_VARIABLES / PHP_TAKEN_VARIABLE_COUNT, the variable names as
 they are, sorted bytewise, each with its kind (declared in codegen/escape.h).
 """
 
+from table import TableError
+
 SECTIONS = ("keywords", "site", "functions")
 KINDS = {"superglobal": "true", "site": "false"}
 
 
-class NamesError(Exception):
-    pass
-
-
 def _checked(t, row, name):
     if not name or any(c.isspace() or c in "\"\\" for c in name):
-        raise NamesError("%s:%d: bad name %r" % (t.path.name, row["_line"], name))
+        raise TableError("%s:%d: bad name %r" % (t.path.name, row["_line"], name))
     return name
 
 
@@ -35,7 +33,7 @@ def generate(tables, out):
         for row in t.rows("variables"):
             name = _checked(t, row, row["name"])
             if row["kind"] not in KINDS or name in variables:
-                raise NamesError("%s:%d: bad or repeated variable %r" % (t.path.name, row["_line"], name))
+                raise TableError("%s:%d: bad or repeated variable %r" % (t.path.name, row["_line"], name))
             variables[name] = KINDS[row["kind"]]
     ordered = sorted(names, key=lambda s: s.encode("utf-8"))
     lines = ["// The names generated PHP functions and variables must not take, sorted.",
