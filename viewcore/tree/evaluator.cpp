@@ -1,17 +1,13 @@
 // Dispatch through the visit tables, the generic walker and the shared
-// pass-through visits; a visit asked of a rule that has none, or a
-// segmentation fault inside a visit, names the rules.
+// pass-through visits; a visit asked of a rule that has fewer names it.
 #include "viewcore/tree/evaluator.h"
 
-#include "runtime/address_sanitizer.h"
 #include "viewcore/tree/constructors.h"
 #include "viewcore/tree/view_stack.h"
 
 #include <cassert>
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 
 namespace vt {
 
@@ -25,57 +21,23 @@ struct Tail {
 };
 Tail tail;
 int visitingDepth = 0;
-// The visit that runs now (none outside a run), for the reports below.
-struct VisitNow {
-    int k = 0;
-    NODEPTR n = nullptr;
-};
-VisitNow visitNow;
 
 // The visit tables by visit number: one indexed call per visit.
 VisitProc const* const VISIT_MAPS[5] = {nullptr, VS1MAP, VS2MAP, VS3MAP, VS4MAP};
 
-// Writes the text to the standard error, also from a signal handler.
-void say(char const* text)
-{
-    ssize_t written = write(STDERR_FILENO, text, std::strlen(text));
-    (void)written;
-}
-
-// Writes " visit K of the rule NAME" of a visit, by the means a signal
-// handler may use.
-void sayVisit(int k, NODEPTR n)
-{
-    char digit[] = {' ', 'v', 'i', 's', 'i', 't', ' ', static_cast<char>('0' + k), '\0'};
-    say(digit);
-    int rule = n->_prod;
-    say(" of the rule ");
-    say(static_cast<unsigned>(rule) < static_cast<unsigned>(RULE_COUNT) && *RULES[rule].name ? RULES[rule].name
-                                                                                              : "(no rule's number)");
-}
-
-// Visit k asked of n's rule, which has fewer visits (or none of that
-// number): a visit reached a child by a position (`_descN`) that holds
-// another. Names both rules and ends the process, as an assertion does.
+// Visit k asked of n's rule, which has fewer: a visit reached a child by a
+// position (`_descN`) that holds another, as after a new attribute. Names
+// the rule and ends the process, as an assertion does. (Naming the visit
+// that asked too would cost every visit two stores; a debugger's backtrace
+// shows it.)
 [[noreturn]] __attribute__((noinline, cold)) void noSuchVisit(int k, NODEPTR n)
 {
-    say("webvl:");
-    if (static_cast<unsigned>(k - 1) < 4u)
-        sayVisit(k, n);
-    else
-        say(" a visit out of 1 to 4");
     int rule = n->_prod;
-    if (static_cast<unsigned>(rule) < static_cast<unsigned>(RULE_COUNT)) {
-        char has[] = {',', ' ', 'w', 'h', 'i', 'c', 'h', ' ', 'h', 'a', 's', ' ',
-                      static_cast<char>('0' + visitsOfRule(rule)), '\0'};
-        say(has);
-    }
-    if (visitNow.n) {
-        say(", asked by");
-        sayVisit(visitNow.k, visitNow.n);
-    }
-    say(": a visit reached a child by a position that holds another, as after a new attribute"
-        " (docs/developing.md, \"A new attribute of an element type\")\n");
+    bool known = static_cast<unsigned>(rule) < static_cast<unsigned>(RULE_COUNT);
+    std::fprintf(stderr,
+                 "webvl: visit %d of the rule %s, which has %d: a visit reached a child by a position that holds"
+                 " another, as after a new attribute (docs/developing.md, \"A new attribute of an element type\")\n",
+                 k, known ? RULES[rule].name : "(no rule's number)", known ? visitsOfRule(rule) : 0);
     std::abort();
 }
 
@@ -91,60 +53,25 @@ VisitProc procedure(int k, NODEPTR n)
     return VISIT_MAPS[k][rule];
 }
 
-// A segmentation fault inside a visit: names the visit, then the signal's
-// default action ends the process as before. The sanitizer build leaves
-// the signal to AddressSanitizer, whose report names the visit's function.
-void segmentationFault(int)
-{
-    if (visitNow.n) {
-        say("webvl: a segmentation fault in");
-        sayVisit(visitNow.k, visitNow.n);
-        say(": did a visit reach a child by a position that holds another, as after a new attribute"
-            " (docs/developing.md, \"A new attribute of an element type\")?\n");
-    }
-}
-
-void reportSegmentationFaults()
-{
-    static bool installed = false;
-    if (WEBVL_ASAN || installed)
-        return;
-    installed = true;
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_handler = &segmentationFault;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGSEGV, &action, nullptr);
-}
-
-// One level of visits: the depth, and the visit that ran before.
 struct VisitLevel {
-    VisitNow outer = visitNow;
     VisitLevel() { ++visitingDepth; }
-    ~VisitLevel()
-    {
-        --visitingDepth;
-        visitNow = outer;
-    }
+    ~VisitLevel() { --visitingDepth; }
 };
 
 }  // namespace
 
 namespace {
 
-// Visit k from its procedure on, with the tail visits it asks for.
-__attribute__((noinline)) void run(int k, VisitProc proc, NODEPTR n, void* ctx)
+// The visit from its procedure on, with the tail visits it asks for.
+__attribute__((noinline)) void run(VisitProc proc, NODEPTR n, void* ctx)
 {
     checkViewStack(visitingDepth);
     VisitLevel level;
     for (;;) {
-        visitNow = {k, n};
         proc(n, ctx);
         if (!tail.n)
             return;
         proc = procedure(tail.k, tail.n);
-        k = tail.k;
         n = tail.n;
         ctx = tail.ctx;
         tail.n = nullptr;
@@ -162,7 +89,7 @@ void visit(int k, NODEPTR n, void* ctx)
 {
     VisitProc proc = procedure(k, n);
     if (proc != &_VS0Empty)
-        run(k, proc, n, ctx);
+        run(proc, n, ctx);
 }
 
 void tailVisit(int k, NODEPTR n, void* ctx)
@@ -238,7 +165,6 @@ NODEPTR firstChild(NODEPTR n)
 
 void MOVA_ATTREVAL(NODEPTR root, void* ctx)
 {
-    vt::reportSegmentationFaults();
     vt::visit(1, root, ctx);
 }
 
