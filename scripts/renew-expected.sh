@@ -31,7 +31,7 @@ echo "tests/codegen/templates_listing.txt written"
 echo "changed against HEAD (review with git diff):"
 git status --short -- tests/codegen/templates_listing.txt tests/codegen/expected
 if [ "$listing" = failed ]; then
-    grep -E -A3 'Failure|FAILED' "$run/listing.log" >&2 || cat "$run/listing.log" >&2
+    sed -n '/Failure/,/^\[  FAILED  \]/p' "$run/listing.log" | head -20 >&2
     echo "renew-expected: the listing and the sites are written, but the listing's test fails on them (above)" >&2
     exit 1
 fi
