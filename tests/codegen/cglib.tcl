@@ -139,8 +139,9 @@ proc ::cg::files {dir} {
 # N: got <...>, expected <...>" (the first line that differs, in each
 # file), "NAME: missing" or "NAME: not expected", then "output kept in
 # DIR": a folder that differs is not removed by cleanup. Against the
-# case's expected files a last line says how a meant change renews them.
-# Empty when every file is equal.
+# case's expected files a last line says how a meant change renews them,
+# and the lines come joined as one element, so that a failing check shows
+# them all. Empty when every file is equal.
 proc ::cg::compare {dir case {want ""}} {
     variable here
     variable kept
@@ -164,6 +165,7 @@ proc ::cg::compare {dir case {want ""}} {
         if {$renew} {
             lappend bad "tests/codegen/expected/$case is stale if the generator's or a template's change is meant:\
                 scripts/renew-expected.sh renews it, review it with git diff"
+            set bad [list [join $bad \n]]
         }
     }
     return $bad

@@ -27,9 +27,11 @@ close [open $dir/extra.txt w]
     "start.php line [expr {[llength [split [::cg::read [file join $want start.php]] \n]] + 1}]:\
         got <more>, expected the file's end" \
     "output kept in $dir"]
-::t::check "against a case's expected files, last how to renew them" {lindex [::cg::compare $dir action] end} \
-    "tests/codegen/expected/action is stale if the generator's or a template's change is meant:\
-        scripts/renew-expected.sh renews it, review it with git diff"
+::t::check "against a case's expected files, one text, last how to renew them" {
+    set got [::cg::compare $dir action]
+    list [llength $got] [lindex [split [lindex $got 0] \n] end]
+} [list 1 "tests/codegen/expected/action is stale if the generator's or a template's change is meant:\
+        scripts/renew-expected.sh renews it, review it with git diff"]
 ::cg::cleanup
 ::t::check "... and kept" {file isdirectory $dir} 1
 file delete -force $dir
