@@ -134,15 +134,19 @@ proc ::cg::read {path} {
 proc ::cg::files {dir} {
     lsort [lmap f [glob -nocomplain -tails -directory $dir * .*] { if {$f in {. ..}} continue; set f }]
 }
-# Compares every file of dir with the expected directory of the case;
-# answers one line per differing file, "NAME line N: got <...>, expected
-# <...>" (the first line that differs, in each file), "NAME: missing" or
-# "NAME: not expected", and then "output kept in DIR": a folder that
-# differs is not removed by cleanup. Empty when every file is equal.
-proc ::cg::compare {dir case} {
+# Compares every file of dir with the expected directory of the case (or
+# with the folder want); answers one line per differing file, "NAME line
+# N: got <...>, expected <...>" (the first line that differs, in each
+# file), "NAME: missing" or "NAME: not expected", then "output kept in
+# DIR": a folder that differs is not removed by cleanup. Against the
+# case's expected files a last line says how a meant change renews them,
+# and the lines come joined as one element, so that a failing check shows
+# them all. Empty when every file is equal.
+proc ::cg::compare {dir case {want ""}} {
     variable here
     variable kept
-    set want [file join $here expected $case]
+    set renew [expr {$want eq ""}]
+    if {$renew} { set want [file join $here expected $case] }
     set bad {}
     foreach name [lsort -unique [concat [files $dir] [files $want]]] {
         set a [file join $dir $name]
@@ -158,6 +162,11 @@ proc ::cg::compare {dir case} {
     if {[llength $bad]} {
         lappend kept $dir
         lappend bad "output kept in $dir"
+        if {$renew} {
+            lappend bad "tests/codegen/expected/$case is stale if the generator's or a template's change is meant:\
+                scripts/renew-expected.sh renews it, review it with git diff"
+            set bad [list [join $bad \n]]
+        }
     }
     return $bad
 }

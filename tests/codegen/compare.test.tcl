@@ -1,9 +1,14 @@
 # The comparison with the expected files: a file that differs is told by
 # its first differing line in each of the two files, a missing or an extra
 # file by its name, and the output folder is named and kept for a look.
+# Its fixture is a first run of the action site, not expected/action, so
+# that a template's change fails the tests comparing a site (with how to
+# renew its files), not this one.
 source [file join [file dirname [info script]] cglib.tcl]
 
 set s [::cg::actionSite]
+set want [::cg::freshDir]
+::cg::run [dict get $s root] $want
 set dir [::cg::freshDir]
 ::cg::run [dict get $s root] $dir
 set lines [split [::cg::read $dir/save.php] \n]
@@ -15,13 +20,18 @@ puts -nonewline $fd "\nmore"
 close $fd
 file delete $dir/done.php
 close [open $dir/extra.txt w]
-::t::check "each difference told, the folder named" {::cg::compare $dir action} [list \
+::t::check "each difference told, the folder named" {::cg::compare $dir action $want} [list \
     "done.php: missing" \
     "extra.txt: not expected" \
     "save.php line 3: got <changed>, expected <[lindex $lines 2]>" \
-    "start.php line [expr {[llength [split [::cg::read [file join $::cg::here expected action start.php]] \n]] + 1}]:\
+    "start.php line [expr {[llength [split [::cg::read [file join $want start.php]] \n]] + 1}]:\
         got <more>, expected the file's end" \
     "output kept in $dir"]
+::t::check "against a case's expected files, one text, last how to renew them" {
+    set got [::cg::compare $dir action]
+    list [llength $got] [lindex [split [lindex $got 0] \n] end]
+} [list 1 "tests/codegen/expected/action is stale if the generator's or a template's change is meant:\
+        scripts/renew-expected.sh renews it, review it with git diff"]
 ::cg::cleanup
 ::t::check "... and kept" {file isdirectory $dir} 1
 file delete -force $dir

@@ -42,6 +42,13 @@ proc refusedLine {script} {
     return "Formular der Seite $script abgewiesen: sein Token ist nicht das der Sitzung (von anderswo gesendet oder abgelaufen)"
 }
 proc link {body} { lindex [regexp -inline {<a href="([^"]*)">Zur\u00fcck zum Formular</a>} $body] 1 }
+# A refusal's page: whether it is a whole page of the site's own, its title
+# and its first paragraph's text, so that a failure shows the text.
+proc refusalPage {body} {
+    set whole [string match {<!DOCTYPE html><html><head><title>*</body></html>} $body]
+    regexp {<title>([^<]*)</title></head><body><p>([^<]*)</p>} $body - title text
+    list $whole [expr {[info exists title] ? $title : ""}] [expr {[info exists text] ? $text : ""}]
+}
 
 file mkdir $::site::dir
 try {
@@ -69,10 +76,8 @@ try {
         set r [::site::request $path -cookie $cookie -post $post]
         ::t::check "$what: 403, a page of the site's own in text/html, its headers" {
             list [::site::get $r status] [::site::header $r content-type] [::site::get $r framed] \
-                [::site::header $r x-content-type-options] \
-                [string match "<!DOCTYPE html><html><head><title>Formular abgelehnt</title>*Das Formular wurde von anderswo\
-                    gesendet oder ist abgelaufen.*</body></html>" [::site::get $r body]]
-        } {403 {{text/html; charset=utf-8}} 1 nosniff 1}
+                [::site::header $r x-content-type-options] {*}[refusalPage [::site::get $r body]]
+        } {403 {{text/html; charset=utf-8}} 1 nosniff 1 {Formular abgelehnt} {Das Formular wurde von anderswo gesendet oder ist abgelaufen.}}
         set back [expr {[string match start.php* $path] ? "./start.php?who=a%26b&amp;n=1" : "./$order"}]
         ::t::check "... its link back to the form's page, with the page's parameters" {link [::site::get $r body]} $back
         lappend logged [refusedLine [expr {[string match start.php* $path] ? "/start.php" : "/Bestellung f\u00fcr mich.php"}]]

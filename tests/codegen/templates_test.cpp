@@ -79,8 +79,11 @@ TEST(TemplateTest, EveryTemplatePrintsItsListing)
     if (char const* path = std::getenv("WEBVL_WRITE_LISTING"))
         writeListing(path, &markerArgs);
     auto listing = readListing();
-    ASSERT_EQ(ZAT_TEMPLATE_COUNT, 83);
-    ASSERT_EQ(listing.size(), 2u * 83);
+    ASSERT_EQ(ZAT_TEMPLATE_COUNT, 83)
+        << "codegen/templates.tbl has another count of templates: set it here and below, then renew the listing"
+           " and the expected sites by scripts/renew-expected.sh and review them with git diff";
+    ASSERT_EQ(listing.size(), 2u * 83)
+        << "tests/codegen/templates_listing.txt lists other templates: scripts/renew-expected.sh renews it";
     for (int t = 0; t < ZAT_TEMPLATE_COUNT; ++t) {
         ZatTemplateInfo const& info = ZAT_TEMPLATES[t];
         std::vector<std::string> markers;

@@ -5,8 +5,11 @@ blocks and code spans) with a German word is read as a quote of the site.
 It must be made of the texts of codegen/templates.tbl and of the string
 literals of codegen/ in order. Between them may stand what the site fills
 in at run time ('alice', 13, <label>, "...", the store's own message), but
-no German word. So a sentence changed in its template alone, or a quote
-that the site does not print, fails, named by document and line.
+no German word. The documents' code blocks (scripts, log lines) lend their
+texts too, but none holding a German word: a block quoting an old sentence
+vouches for no quote of it. So a sentence changed in its template alone,
+or a quote that the site does not print, fails, named by document and
+line.
 
 Usage: site_texts_check.py SOURCE_DIR"""
 import re
@@ -57,10 +60,10 @@ def learn_german(texts, english):
 
 def site_texts(root, templates, docs):
     """The fixed texts of the templates' pieces and of codegen's string
-    literals, cut into the runs a visitor may read; then the model's own
-    texts, which the site prints as given: the example's and those of the
-    documents' scripts."""
-    site, model = set(), set()
+    literals, cut into the runs a visitor may read; the model's own texts,
+    which the site prints as given: the example's; and the texts of the
+    documents' code blocks."""
+    site, model, blocks = set(), set(), set()
     for line in templates.split("\n"):
         m = re.match(r"[A-Za-z0-9_]+\t\|(.*)\|$", line)
         if m:
@@ -72,8 +75,8 @@ def site_texts(root, templates, docs):
         model.update(MODEL_CUT.split(path.read_text(encoding="utf-8")))
     for _, text in docs:
         for block in parts(text)[1]:
-            model.update(MODEL_CUT.split(block))
-    return [spaced(t) for t in site if t.strip()], [spaced(t) for t in model if t.strip()]
+            blocks.update(MODEL_CUT.split(block))
+    return [[spaced(t) for t in texts if t.strip()] for texts in (site, model, blocks)]
 
 
 def boundary(text, i):
@@ -172,10 +175,10 @@ def documents(root):
 def faults(root, templates, docs):
     """The quotes the site's texts do not make, each (document, line, the
     first fragment not made, the quote), and the count of quotes."""
-    site, model = site_texts(root, templates, docs)
+    site, model, blocks = site_texts(root, templates, docs)
     prose = [re.sub(r'"[^"]*"', " ", "\n".join(lines)) for _, text in docs for _, lines in parts(text)[0]]
     learn_german(site, [t for t in site if not german(t)] + prose)
-    texts = sorted(set(site + model), key=len, reverse=True)
+    texts = sorted(set(site + model + [t for t in blocks if not german(t)]), key=len, reverse=True)
     found, checked = [], 0
     for name, text in docs:
         for line, quote in quotes(text):
@@ -190,14 +193,16 @@ def faults(root, templates, docs):
 def planted(root, templates, docs):
     """The first sentence of three words or more that a document quotes
     whole, a word put into it in the template alone: every line quoting it
-    must fail. Answers the sentence and the lines that did not fail."""
+    must fail, also with a code block of a document quoting the old
+    sentence. Answers the sentence and the lines that did not fail."""
     for _, text in docs:
         for _, quote in quotes(text):
             if german(quote) and len(quote.split()) >= 3 and not FILLED.search(quote) and quote in templates:
                 first, rest = quote.split(" ", 1)
                 changed = templates.replace(quote, "%s nun %s" % (first, rest))
                 wanted = {(name, line) for name, text in docs for line, q in quotes(text) if q == quote}
-                failed = {(name, line) for name, line, _, _ in faults(root, changed, docs)[0]}
+                sample = ("(a code block)", "    log: %s\n" % quote)
+                failed = {(name, line) for name, line, _, _ in faults(root, changed, docs + [sample])[0]}
                 return quote, sorted(wanted - failed)
     return None, []
 

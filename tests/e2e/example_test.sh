@@ -2,7 +2,8 @@
 # Runs the bundled example through the real executable under xvfb-run, as
 # scripts/run-example.sh does: a copy of the executable beside the
 # example's scripts. Checks that it runs cleanly, makes a picture of every
-# view that has one under docs/ (and no other), and generates the shop's
+# view that has one under docs/ (and no other), each byte for byte the
+# committed one, and generates the shop's
 # site: its file list, and every PHP file passes php -l; README.md shows
 # every picture; without a locale and under LANG=C it writes the same
 # files; run again into its site folder, the files keep their group and
@@ -31,6 +32,10 @@ check "a picture of every view in docs/, no other" "$wanted" "$made"
 for png in $wanted; do
     view=${png%.png}
     check "$png is a non-empty PNG" "PNG" "$(head -c 4 "$work/pictures/$png" 2>/dev/null | tail -c 3)"
+    # This machine's fonts draw the same bytes at every run (the runs below
+    # compare them), so the committed picture is the fresh one.
+    check "docs/$png is the example's drawing (scripts/run-example.sh renews it)" same \
+        "$(cmp -s "$docs/$png" "$work/pictures/$png" && echo same || echo "differs from a fresh run's")"
     check "$view is reported" 1 "$(grep -c "^$view: [0-9]* canvas items (.*), pictures/$png\$" "$out")"
     check "README.md shows $png" 1 "$(grep -c "^  !\[.*\](docs/$png)\$" "$docs/../README.md")"
 done

@@ -204,6 +204,9 @@ PLANTED = [
     ("a family's assertion", "assert len(tables) == 2, 'two tables'", 2, "AssertionError: two tables"),
     ("a family's ValueError that names no table", "return int(tables[0].rows('templates')[0]['name'])", 2,
      "ValueError: invalid literal for int() with base 10: 'PHPGlobals'"),
+    ("an error class a family defines for its own bug", "class Unforeseen(Exception):\n        pass\n"
+     "    raise Unforeseen('a state the family never meant')", 4,
+     "families.planted.generate.<locals>.Unforeseen: a state the family never meant"),
 ]
 
 

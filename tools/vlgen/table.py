@@ -17,7 +17,10 @@ from pathlib import Path
 
 
 class TableError(Exception):
-    pass
+    """A fault of a table, or of a source checked against it, at its row
+    ("<table>:<line>: <fault>"): the one class every family raises for
+    one, which vlgen.py prints as one line. Anything else is a bug of
+    vlgen and ends with its trace."""
 
 
 class Row(dict):

@@ -8,10 +8,12 @@ generate(tables, out) where `tables` is a list of parsed tables (see
 table.py) and `out` is an Output that writes files below OUTDIR. Sources
 after --sources are handed to generate(tables, out, sources) as paths, for
 the families that check hand-written code against their tables. A failing
-check is reported as one line "vlgen: <table>:<line>: <fault>", naming the
-row at fault (a source file's line for a fault of the code), with exit
-status 1. Any other exception is a fault of vlgen itself and ends it with
-its full trace.
+check raises TableError (table.py), the one class of a table's or a
+source's fault, for every family. It is reported as one line "vlgen:
+<table>:<line>: <fault>", naming the row at fault (a source file's line
+for a fault of the code), with exit status 1. Any other exception, one a
+family defines for its own bug too, is a fault of vlgen itself and ends it
+with its full trace.
 """
 import importlib
 import sys
@@ -21,12 +23,6 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from table import TableError, read_table  # noqa: E402
 from output import Output  # noqa: E402
-
-
-def table_fault(e):
-    """Whether e is a fault of the tables or sources, not of vlgen's code:
-    vlgen's own error (TableError) or an error class of a family's module."""
-    return isinstance(e, TableError) or type(e).__module__.startswith("families.")
 
 
 def main(argv):
@@ -47,7 +43,7 @@ def main(argv):
         else:
             module.generate(tables, out)
     except Exception as e:
-        if not table_fault(e):
+        if not isinstance(e, TableError):
             raise
         sys.stderr.write("vlgen: %s\n" % e)
         return 1

@@ -1,11 +1,13 @@
 // Dispatch through the visit tables, the generic walker and the shared
-// pass-through visits.
+// pass-through visits; a visit asked of a rule that has fewer names it.
 #include "viewcore/tree/evaluator.h"
 
 #include "viewcore/tree/constructors.h"
 #include "viewcore/tree/view_stack.h"
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vt {
 
@@ -23,12 +25,31 @@ int visitingDepth = 0;
 // The visit tables by visit number: one indexed call per visit.
 VisitProc const* const VISIT_MAPS[5] = {nullptr, VS1MAP, VS2MAP, VS3MAP, VS4MAP};
 
+// Visit k asked of n's rule, which has fewer: a visit reached a child by a
+// position (`_descN`) that holds another, as after a new attribute. Names
+// the rule and ends the process, as an assertion does. (Naming the visit
+// that asked too would cost every visit two stores; a debugger's backtrace
+// shows it.)
+[[noreturn]] __attribute__((noinline, cold)) void noSuchVisit(int k, NODEPTR n)
+{
+    int rule = n->_prod;
+    bool known = static_cast<unsigned>(rule) < static_cast<unsigned>(RULE_COUNT);
+    std::fprintf(stderr,
+                 "webvl: visit %d of the rule %s, which has %d: a visit reached a child by a position that holds"
+                 " another, as after a new attribute (docs/developing.md, \"A new attribute of an element type\")\n",
+                 k, known ? RULES[rule].name : "(no rule's number)", known ? visitsOfRule(rule) : 0);
+    std::abort();
+}
+
 // The procedure of visit k at n's rule.
 VisitProc procedure(int k, NODEPTR n)
 {
     int rule = n->_prod;
     // 1 <= k <= 4 and 0 <= rule < VISIT_BOUNDS[k], in two comparisons.
-    assert(static_cast<unsigned>(k - 1) < 4u && static_cast<unsigned>(rule) < static_cast<unsigned>(VISIT_BOUNDS[k]));
+    if (__builtin_expect(static_cast<unsigned>(k - 1) >= 4u ||
+                             static_cast<unsigned>(rule) >= static_cast<unsigned>(VISIT_BOUNDS[k]),
+                         0))
+        noSuchVisit(k, n);
     return VISIT_MAPS[k][rule];
 }
 

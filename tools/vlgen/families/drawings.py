@@ -17,6 +17,7 @@ each declaration in draw() as the row it comes from.
 import re
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 KINDS = ("roundedRectangle", "line", "image", "text")
 # Kinds whose option string stands in the figure's row instead of a style.
@@ -28,17 +29,13 @@ ALIGN_Y = {"top": "VisAlignTop", "center": "VisAlignCenter", "bottom": "VisAlign
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
-class Fault(ValueError):
-    pass
-
-
 def where(table, row):
     return "%s:%d" % (table.path.name, row["_line"])
 
 
 def ident(text, at):
     if not IDENT.match(text):
-        raise Fault("%s: %r is no name" % (at, text))
+        raise TableError("%s: %r is no name" % (at, text))
     return text
 
 
@@ -46,9 +43,9 @@ def ints(text, at, count=None):
     try:
         values = [int(v) for v in text.split()]
     except ValueError:
-        raise Fault("%s: %r is no list of integers" % (at, text))
+        raise TableError("%s: %r is no list of integers" % (at, text))
     if count is not None and len(values) != count:
-        raise Fault("%s: %d numbers wanted, got %r" % (at, count, text))
+        raise TableError("%s: %d numbers wanted, got %r" % (at, count, text))
     return values
 
 
@@ -106,10 +103,10 @@ def read(table):
         at = where(table, row)
         name = ident(row["style"], at)
         if name in styles:
-            raise Fault("%s: style %s twice (%s)" % (at, name, style_rows[name]))
+            raise TableError("%s: style %s twice (%s)" % (at, name, style_rows[name]))
         style_rows[name] = at
         if row["kind"] not in KINDS or row["kind"] in INLINE_KINDS:
-            raise Fault("%s: a style is for roundedRectangle or line, not %r" % (at, row["kind"]))
+            raise TableError("%s: a style is for roundedRectangle or line, not %r" % (at, row["kind"]))
         styles[name] = (row["kind"], row["options"])
 
     drawings = {}
@@ -118,37 +115,37 @@ def read(table):
         at = where(table, row)
         name = ident(row["name"], at)
         if name in drawings:
-            raise Fault("%s: drawing %s twice (%s:%d)" % (at, name, table.path.name, drawings[name].row[1]))
+            raise TableError("%s: drawing %s twice (%s:%d)" % (at, name, table.path.name, drawings[name].row[1]))
         drawings[name] = Drawing(name, row["drawnFor"], (table.path, row["_line"]))
         order.append(drawings[name])
 
     def drawing(row):
         at = where(table, row)
         if row["drawing"] not in drawings:
-            raise Fault("%s: no drawing %r in [drawings]" % (at, row["drawing"]))
+            raise TableError("%s: no drawing %r in [drawings]" % (at, row["drawing"]))
         return drawings[row["drawing"]], at
 
     for row in table.rows("figures"):
         d, at = drawing(row)
         points = ints(row["points"], at)
         if not points or len(points) % 2:
-            raise Fault("%s: points come as x y pairs" % at)
+            raise TableError("%s: points come as x y pairs" % at)
         figure = row["figure"]
         if figure in INLINE_KINDS:
             if not row["options"]:
-                raise Fault("%s: an %s figure needs its option string" % (at, figure))
+                raise TableError("%s: an %s figure needs its option string" % (at, figure))
             d.figures.append((figure, literal(row["options"]), points, row["_line"]))
         elif figure in styles:
             if row["options"]:
-                raise Fault("%s: a styled figure takes its options from the style" % at)
+                raise TableError("%s: a styled figure takes its options from the style" % at)
             d.figures.append((styles[figure][0], "style_" + figure, points, row["_line"]))
         else:
-            raise Fault("%s: %r is neither a style nor image or text" % (at, figure))
+            raise TableError("%s: %r is neither a style nor image or text" % (at, figure))
 
     for row in table.rows("containers"):
         d, at = drawing(row)
         if row["alignX"] not in ALIGN_X or row["alignY"] not in ALIGN_Y:
-            raise Fault("%s: alignment %r/%r" % (at, row["alignX"], row["alignY"]))
+            raise TableError("%s: alignment %r/%r" % (at, row["alignX"], row["alignY"]))
         d.containers.append((row["name"], ints(row["corners"], at, 4), row["alignX"], row["alignY"],
                              row["_line"]))
 
@@ -159,7 +156,7 @@ def read(table):
     for row in table.rows("stretch"):
         d, at = drawing(row)
         if row["axis"] not in ("x", "y"):
-            raise Fault("%s: axis %r" % (at, row["axis"]))
+            raise TableError("%s: axis %r" % (at, row["axis"]))
         left, right = ints(row["left"], at, 1)[0], ints(row["right"], at, 1)[0]
         priority = ints(row["priority"], at, 1)[0] if row["priority"] else 0
         quantum = ints(row["quantum"], at, 1)[0] if row["quantum"] else 1
@@ -168,7 +165,7 @@ def read(table):
     used = {f[1] for d in order for f in d.figures}
     unused = sorted(s for s in styles if "style_" + s not in used)
     if unused:
-        raise Fault("%s: a style no figure uses: %s" % (style_rows[unused[0]], ", ".join(unused)))
+        raise TableError("%s: a style no figure uses: %s" % (style_rows[unused[0]], ", ".join(unused)))
     return colors, styles, order
 
 
@@ -234,7 +231,7 @@ def source(styles, order):
 
 def generate(tables, out):
     if len(tables) != 1:
-        raise Fault("%s: the drawings come from one table" % (", ".join(t.path.name for t in tables) or "no table"))
+        raise TableError("%s: the drawings come from one table" % (", ".join(t.path.name for t in tables) or "no table"))
     colors, styles, order = read(tables[0])
     out.write("viewcore/drawing/drawings.gen.h", header(colors, order))
     out.write("viewcore/drawing/drawings.gen.cpp", source(styles, order))

@@ -13,13 +13,9 @@ that matches the standard UTF-8 of one character of the set, and nothing
 else (declared in codegen/invisible_characters.h).
 """
 
-from table import code_point
+from table import TableError, code_point
 
 PROPERTIES = ("Cc", "Zl", "Zp", "Cf", "Default_Ignorable_Code_Point")
-
-
-class InvisibleError(Exception):
-    pass
 
 
 def merged(ranges):
@@ -100,7 +96,7 @@ def read(tables):
         for row in t.rows("ranges"):
             first, last = code_point(t, row, "first"), code_point(t, row, "last")
             if last < first or row["property"] not in PROPERTIES:
-                raise InvisibleError("%s:%d: bad range or property" % (t.path.name, row["_line"]))
+                raise TableError("%s:%d: bad range or property" % (t.path.name, row["_line"]))
             ranges.append((first, last))
     return merged(ranges)
 

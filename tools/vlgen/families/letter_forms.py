@@ -12,11 +12,7 @@ sorted by letter, and MARK_CLASSES / MARK_CLASS_COUNT, sorted by range
 """
 
 
-from table import code_point
-
-
-class LetterFormsError(Exception):
-    pass
+from table import TableError, code_point
 
 
 def _code(t, row, column):
@@ -30,17 +26,17 @@ def generate(tables, out):
         for row in t.rows("letters"):
             letter = _code(t, row, "letter")
             if letter in letters:
-                raise LetterFormsError("%s:%d: letter %04X twice" % (t.path.name, row["_line"], letter))
+                raise TableError("%s:%d: letter %04X twice" % (t.path.name, row["_line"], letter))
             letters[letter] = (_code(t, row, "base"), _code(t, row, "mark"))
         for row in t.rows("marks"):
             first, last = _code(t, row, "first"), _code(t, row, "last")
             if last < first or not row["class"].isdigit() or int(row["class"]) > 254:
-                raise LetterFormsError("%s:%d: bad range or class" % (t.path.name, row["_line"]))
+                raise TableError("%s:%d: bad range or class" % (t.path.name, row["_line"]))
             marks.append((first, last, int(row["class"]), "%s:%d" % (t.path.name, row["_line"])))
     marks.sort()
     for (a, b, _, at), (c, _d, _e, later) in zip(marks, marks[1:]):
         if c <= b:
-            raise LetterFormsError("%s: mark range from %04X overlaps the range %04X-%04X (%s)" % (later, c, a, b, at))
+            raise TableError("%s: mark range from %04X overlaps the range %04X-%04X (%s)" % (later, c, a, b, at))
     marks = [m[:3] for m in marks]
     lines = ["// The letters taken apart and the marks' classes, sorted.",
              '#include "codegen/name_folding.h"', "",

@@ -15,15 +15,12 @@ lines of an attribute as the attribute's row.
 """
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 FAMILIES = ("structure", "content", "form", "param", "database", "style", "action")
 VALUE_CLASSES = ("VLString", "VLInt", "VLBoolean", "VLPoint")
 MULTIPLICITIES = "%!?*"
 FIELD_CLASS = {"value": "ObservedType", "reference": "ObservedRef", "list": "AggregateRelation"}
-
-
-class ModelError(Exception):
-    pass
 
 
 class Attribute:
@@ -36,20 +33,20 @@ class Attribute:
         self.null = row["null"]
         self.where = where
         if not self.role.isidentifier():
-            raise ModelError("%s: bad role %r" % (where, self.role))
+            raise TableError("%s: bad role %r" % (where, self.role))
         if self.kind not in FIELD_CLASS:
-            raise ModelError("%s: bad kind %r" % (where, self.kind))
+            raise TableError("%s: bad kind %r" % (where, self.kind))
         if self.kind == "list":
             if len(self.mult) != 1 or self.mult not in MULTIPLICITIES or self.null:
-                raise ModelError("%s: a list needs a multiplicity and no null flag" % where)
+                raise TableError("%s: a list needs a multiplicity and no null flag" % where)
         else:
             if self.mult or self.null not in ("0", "1"):
-                raise ModelError("%s: a value or reference needs a null flag 0/1 and no multiplicity"
+                raise TableError("%s: a value or reference needs a null flag 0/1 and no multiplicity"
                                  % where)
         if self.kind == "value" and self.cls not in VALUE_CLASSES:
-            raise ModelError("%s: bad value class %r" % (where, self.cls))
+            raise TableError("%s: bad value class %r" % (where, self.cls))
         if self.kind == "reference" and self.cls:
-            raise ModelError("%s: a reference has no class" % where)
+            raise TableError("%s: a reference has no class" % where)
 
     @property
     def field_class(self):
@@ -70,14 +67,14 @@ class Type:
         self.name = row["type"]
         self.where = where
         if not self.name.isidentifier():
-            raise ModelError("%s: bad type name %r" % (where, self.name))
+            raise TableError("%s: bad type name %r" % (where, self.name))
         if row["abstract"] not in ("yes", "no"):
-            raise ModelError("%s: abstract must be yes or no" % where)
+            raise TableError("%s: abstract must be yes or no" % where)
         self.abstract = row["abstract"] == "yes"
         self.supertype = row["supertype"] or None
         self.family = row["family"]
         if self.family not in FAMILIES:
-            raise ModelError("%s: unknown family %r" % (where, self.family))
+            raise TableError("%s: unknown family %r" % (where, self.family))
         self.views = [v for v in row["views"].split(",") if v]
         self.attributes = []   # own, in declaration order
 
@@ -97,7 +94,7 @@ def read_model(tables):
                 ty = Type(row, where)
                 ty.row = (t.path, row["_line"])
                 if ty.name in types:
-                    raise ModelError("%s: type %s stands twice" % (where, ty.name))
+                    raise TableError("%s: type %s stands twice" % (where, ty.name))
                 types[ty.name] = ty
                 order.append(ty)
         if "views" in t.sections:
@@ -108,39 +105,39 @@ def read_model(tables):
                                for row in t.rows("attributes")]
     for ty in order:
         if ty.supertype and ty.supertype not in types:
-            raise ModelError("%s: unknown supertype %s" % (ty.where, ty.supertype))
+            raise TableError("%s: unknown supertype %s" % (ty.where, ty.supertype))
     for row, where, path in attribute_rows:
         a = Attribute(row, where)
         a.row = (path, row["_line"])
         if a.owner not in types:
-            raise ModelError("%s: unknown type %s" % (where, a.owner))
+            raise TableError("%s: unknown type %s" % (where, a.owner))
         if a.kind == "list" and a.cls not in types:
-            raise ModelError("%s: unknown accepted type %s" % (where, a.cls))
+            raise TableError("%s: unknown accepted type %s" % (where, a.cls))
         types[a.owner].attributes.append(a)
     for view, root, where in views:
         if root not in types:
-            raise ModelError("%s: unknown root type %s" % (where, root))
+            raise TableError("%s: unknown root type %s" % (where, root))
     # Supertype chains end, and no role stands twice in a full attribute list.
     for ty in order:
         seen, chain = set(), []
         t = ty
         while t:
             if t.name in seen:
-                raise ModelError("%s: supertype cycle through %s" % (ty.where, t.name))
+                raise TableError("%s: supertype cycle through %s" % (ty.where, t.name))
             seen.add(t.name)
             chain.append(t)
             t = types[t.supertype] if t.supertype else None
         first = {}
         for a in [a for t in reversed(chain) for a in t.attributes]:
             if a.role in first:
-                raise ModelError("%s: the role %s stands twice in the attribute list of %s (%s)"
+                raise TableError("%s: the role %s stands twice in the attribute list of %s (%s)"
                                  % (a.where, a.role, ty.name, first[a.role].where))
             first[a.role] = a
     known = {v for v, _, _ in views}
     for ty in order:
         for v in ty.views:
             if views and v not in known:
-                raise ModelError("%s: unknown view %s" % (ty.where, v))
+                raise TableError("%s: unknown view %s" % (ty.where, v))
     read_model.views = [(v, root) for v, root, _ in views]
     return order, types
 

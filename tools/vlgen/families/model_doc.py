@@ -25,6 +25,7 @@ from types import SimpleNamespace
 
 from families.model import FAMILIES, MULTIPLICITIES, VALUE_CLASSES, read_model
 from families.viewtree import builder_children, full_attributes
+from table import TableError
 
 REFERENCE_BEGIN = ("<!-- The reference below is written from model/model.tbl by "
                    "tools/vlgen/families/model_doc.py. Edit the table, not these lines. -->")
@@ -61,10 +62,6 @@ MULTIPLICITY = {
     "*": "any number",
 }
 NULL = {"0": "no", "1": "yes"}
-
-
-class DocError(Exception):
-    pass
 
 
 def paragraph(text):
@@ -199,14 +196,14 @@ def reference(tables):
         for a in ty.attributes:
             a.meaning = meanings[(ty.name, a.role)]
             if not a.meaning:
-                raise DocError("%s: the attribute %s.%s has no meaning" % (a.where, ty.name, a.role))
+                raise TableError("%s: the attribute %s.%s has no meaning" % (a.where, ty.name, a.role))
             if a.kind == "value" and a.cls not in CLASSES:
-                raise DocError("%s: the value class %s is not described" % (a.where, a.cls))
+                raise TableError("%s: the value class %s is not described" % (a.where, a.cls))
             if a.kind == "list" and a.mult not in MULTIPLICITY:
-                raise DocError("%s: the multiplicity %s is not described" % (a.where, a.mult))
+                raise TableError("%s: the multiplicity %s is not described" % (a.where, a.mult))
     if set(FAMILY_TITLES) != set(FAMILIES) or set(CLASSES) != set(VALUE_CLASSES) \
             or set(MULTIPLICITY) != set(MULTIPLICITIES):
-        raise DocError("model_doc.py describes other families, classes or multiplicities than model.py checks")
+        raise AssertionError("model_doc.py describes other families, classes or multiplicities than model.py checks")
     builder_rows = model.rows("builders") if "builders" in model.sections else []
     needed = required_lists(order, types, views, builder_rows)
     holders = {}
@@ -233,19 +230,19 @@ def reference(tables):
 
 def generate(tables, out, sources=()):
     if len(sources) != 1:
-        raise DocError("model_doc wants the document as its one source")
+        raise TableError("model_doc wants the document as its one source")
     doc = sources[0]
     text = doc.read_text(encoding="utf-8")
     lines = text.split("\n")
     for mark in (REFERENCE_BEGIN, REFERENCE_END):
         at = [i for i, line in enumerate(lines, 1) if line == mark]
         if len(at) != 1:
-            raise DocError("%s:%d: want one line %s, there are %d%s"
+            raise TableError("%s:%d: want one line %s, there are %d%s"
                            % (doc.name, at[1] if at else len(lines), mark, len(at),
                               " (lines %s)" % ", ".join(map(str, at)) if at else ""))
     begin, end = lines.index(REFERENCE_BEGIN), lines.index(REFERENCE_END)
     if end < begin:
-        raise DocError("%s:%d: the reference's end mark stands before its begin mark (line %d)"
+        raise TableError("%s:%d: the reference's end mark stands before its begin mark (line %d)"
                        % (doc.name, end + 1, begin + 1))
     written = lines[:begin + 1] + [""] + reference(tables) + [""] + lines[end:]
     out.write(doc.name, "\n".join(written), head=False)

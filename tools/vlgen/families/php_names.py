@@ -18,17 +18,15 @@ their own ("function name(", not a template's argument) must stand in
 import re
 from table import read_table
 
+from table import TableError
+
 SECTIONS = ("keywords", "site", "functions")
 KINDS = {"superglobal": "true", "site": "false"}
 
 
-class NamesError(Exception):
-    pass
-
-
 def _checked(t, row, name):
     if not name or any(c.isspace() or c in "\"\\" for c in name):
-        raise NamesError("%s:%d: bad name %r" % (t.path.name, row["_line"], name))
+        raise TableError("%s:%d: bad name %r" % (t.path.name, row["_line"], name))
     return name
 
 
@@ -65,7 +63,7 @@ def generate(tables, out, sources=()):
         for row in t.rows("variables"):
             name = _checked(t, row, row["name"])
             if row["kind"] not in KINDS or name in variables:
-                raise NamesError("%s:%d: bad or repeated variable %r" % (t.path.name, row["_line"], name))
+                raise TableError("%s:%d: bad or repeated variable %r" % (t.path.name, row["_line"], name))
             variables[name] = KINDS[row["kind"]]
     _check_site({row["name"].lower() for t in tables for row in t.rows("site")}, sources)
     ordered = sorted(names, key=lambda s: s.encode("utf-8"))

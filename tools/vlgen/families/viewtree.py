@@ -31,7 +31,8 @@ from pathlib import Path
 from families.model import read_model
 from families.rule_names import alias_lines, chain_aliases
 from output import LINE_BACK, line_marked
-from families.visit_kit import KitError, ViewVisits, defined_visits
+from families.visit_kit import ViewVisits, defined_visits
+from table import TableError
 
 REPO = Path(__file__).resolve().parents[3]
 NUMBERING = ("rules", "symbols", "visits2", "visits3", "visits4")
@@ -54,10 +55,6 @@ POINTER_CLASSES = ("ObservedType", "VLRegion", "VisContainerInterface2", "VisCon
 POINTER_STRUCTS = ("VisContainerPosition2",)
 
 
-class GrammarError(Exception):
-    pass
-
-
 class Numbering:
     """The counts of rules and symbols and the visit bounds: bounds[k] is
     the first rule with fewer than k visits (bounds[1] is the rule count)."""
@@ -65,24 +62,24 @@ class Numbering:
     def __init__(self, tables):
         held = [t for t in tables if "numbering" in t.sections]
         if len(held) != 1:
-            raise GrammarError("[numbering] stands in one table, not in %d: %s"
+            raise TableError("[numbering] stands in one table, not in %d: %s"
                                % (len(held), ", ".join(t.path.name for t in held) or "none of the tables"))
         table = held[0]
         where = "%s:%d" % (table.path.name, table.section_lines["numbering"])
         values = {}
         for r in table.rows("numbering"):
             if r["name"] not in NUMBERING or r["name"] in values:
-                raise GrammarError("%s: [numbering]: bad or repeated entry %r" % (r.where, r["name"]))
+                raise TableError("%s: [numbering]: bad or repeated entry %r" % (r.where, r["name"]))
             if not r["value"].isdigit():
-                raise GrammarError("%s: [numbering]: %s %r is no count" % (r.where, r["name"], r["value"]))
+                raise TableError("%s: [numbering]: %s %r is no count" % (r.where, r["name"], r["value"]))
             values[r["name"]] = int(r["value"])
         if set(values) != set(NUMBERING):
-            raise GrammarError("%s: [numbering] needs %s" % (where, ", ".join(n for n in NUMBERING if n not in values)))
+            raise TableError("%s: [numbering] needs %s" % (where, ", ".join(n for n in NUMBERING if n not in values)))
         self.rules = values["rules"]
         self.symbols = values["symbols"]
         self.bounds = {1: self.rules, 2: values["visits2"], 3: values["visits3"], 4: values["visits4"]}
         if not self.rules >= self.bounds[2] >= self.bounds[3] >= self.bounds[4] >= 0:
-            raise GrammarError("%s: [numbering]: the visit bounds must fall" % where)
+            raise TableError("%s: [numbering]: the visit bounds must fall" % where)
 
     def visits_of(self, no):
         return 4 if no < self.bounds[4] else 3 if no < self.bounds[3] else 2 if no < self.bounds[2] else 1
@@ -108,21 +105,21 @@ class Rule:
         try:
             self.no = int(row["no"])
         except ValueError:
-            raise GrammarError("%s: bad rule number" % where)
+            raise TableError("%s: bad rule number" % where)
         self.name = row["name"]
         self.kind = row["kind"]
         if self.kind not in KINDS:
-            raise GrammarError("%s: bad kind %r" % (where, self.kind))
+            raise TableError("%s: bad kind %r" % (where, self.kind))
         self.lhs = row["lhs"]
         self.rhs = row["rhs"].split() if row["rhs"] else []
         self.attrs = []
         for item in row["attrs"].split():
             name, _, ty = item.partition(":")
             if not name or not ty:
-                raise GrammarError("%s: bad attribute %r" % (where, item))
+                raise TableError("%s: bad attribute %r" % (where, item))
             self.attrs.append((name, ty))
         if not 0 <= self.no < numbering.rules:
-            raise GrammarError("%s: rule number out of range" % where)
+            raise TableError("%s: rule number out of range" % where)
         self.list = -1
 
     @property
@@ -130,7 +127,7 @@ class Rule:
         """The element class of an element rule."""
         prefix = "p%s_" % self.view
         if self.kind != "element" or not self.name.startswith(prefix):
-            raise GrammarError("%s: ME* on a rule that is not an element rule" % self.where)
+            raise TableError("%s: ME* on a rule that is not an element rule" % self.where)
         return self.name[len(prefix):]
 
     @property
@@ -149,16 +146,16 @@ class Grammar:
         for row in table.rows("symbols"):
             where = "%s:%d" % (table.path.name, row["_line"])
             if not row["code"].isdigit():
-                raise GrammarError("%s: bad symbol code %r" % (where, row["code"]))
+                raise TableError("%s: bad symbol code %r" % (where, row["code"]))
             code = int(row["code"])
             if row["name"] in self.symbols:
-                raise GrammarError("%s: symbol %s twice" % (where, row["name"]))
+                raise TableError("%s: symbol %s twice" % (where, row["name"]))
             self.symbols[row["name"]] = code
             self.symbol_rows[row["name"]] = where
         roots = [r for r in table.rows("rules") if r["kind"] == "root"]
         self.view = roots[0]["name"][len("pVIEWROOT_"):] if roots else None
         if len(roots) > 1:
-            raise GrammarError("%s:%d: more than one view root" % (table.path.name, roots[1]["_line"]))
+            raise TableError("%s:%d: more than one view root" % (table.path.name, roots[1]["_line"]))
         for row in table.rows("rules"):
             where = "%s:%d" % (table.path.name, row["_line"])
             self.rules.append(Rule(row, where, self.view, numbering))
@@ -175,7 +172,7 @@ def c_type(rule, ty):
         return ty
     if ty.endswith("*") and (ty[:-1] in POINTER_CLASSES or ty[:-1] == "_SZAT0"):
         return ty
-    raise GrammarError("%s: unknown attribute type %s" % (rule.where, ty))
+    raise TableError("%s: unknown attribute type %s" % (rule.where, ty))
 
 
 class World:
@@ -199,7 +196,7 @@ class World:
             if "drawings" in t.sections and "drawnFor" in t.columns.get("drawings", []):
                 self.shared_tables["drawings"] = t
         if self.model is None:
-            raise GrammarError("the model's table is missing")
+            raise TableError("the model's table is missing")
         self.order, self.types = read_model([self.model])
         self.views = [(r["view"], r["root"]) for r in self.model.rows("views")]
         self.builder_rows = self.model.rows("builders") if "builders" in self.model.sections else []
@@ -210,13 +207,13 @@ class World:
             for name, code in g.symbols.items():
                 where = g.symbol_rows[name]
                 if not 0 <= code < self.num.symbols:
-                    raise GrammarError("%s: symbol %s code out of range" % (where, name))
+                    raise TableError("%s: symbol %s code out of range" % (where, name))
                 if code in self.symbol_name:
                     other = self.symbol_name[code]
-                    raise GrammarError("%s: symbol code %d of %s is taken by %s (%s)"
+                    raise TableError("%s: symbol code %d of %s is taken by %s (%s)"
                                        % (where, code, name, other, self.symbol_where[other]))
                 if name in self.symbol_code:
-                    raise GrammarError("%s: symbol %s stands twice (%s)" % (where, name, self.symbol_where[name]))
+                    raise TableError("%s: symbol %s stands twice (%s)" % (where, name, self.symbol_where[name]))
                 self.symbol_where[name] = where
                 self.symbol_name[code] = name
                 self.symbol_code[name] = code
@@ -225,12 +222,12 @@ class World:
         for g in self.grammars:
             for r in g.rules:
                 if r.no in self.rule_by_no:
-                    raise GrammarError("%s: rule number %d taken by %s" % (r.where, r.no, self.rule_by_no[r.no].name))
+                    raise TableError("%s: rule number %d taken by %s" % (r.where, r.no, self.rule_by_no[r.no].name))
                 if r.name in self.rule_by_name:
-                    raise GrammarError("%s: rule %s stands twice" % (r.where, r.name))
+                    raise TableError("%s: rule %s stands twice" % (r.where, r.name))
                 for s in [r.lhs] + r.rhs:
                     if s not in self.symbol_code:
-                        raise GrammarError("%s: unknown symbol %s" % (r.where, s))
+                        raise TableError("%s: unknown symbol %s" % (r.where, s))
                 self.rule_by_no[r.no] = r
                 self.rule_by_name[r.name] = r
         self.check_kinds()
@@ -254,7 +251,7 @@ class World:
         for name in self.visit_tables:
             if name not in [g.view for g in self.grammars]:
                 t = self.visit_tables[name]
-                raise GrammarError("%s:%d: no view %s" % (t.path.name, min(t.section_lines.values(), default=1), name))
+                raise TableError("%s:%d: no view %s" % (t.path.name, min(t.section_lines.values(), default=1), name))
 
     def check_twins(self):
         """The twins of each view's rules: a rule shares its visits with its
@@ -277,7 +274,7 @@ class World:
                 where = "%s:%d" % (t.path.name, row["_line"])
                 other = row["view"]
                 if other == view or not any(g.view == other for g in self.grammars):
-                    raise GrammarError("%s: the twin view is another view, not %r" % (where, other))
+                    raise TableError("%s: the twin view is another view, not %r" % (where, other))
                 # A numbered chain rule pairs by its alias, the name of the slot it fills.
                 for a in sorted((r for r in self.rule_by_name.values() if r.view == view
                                  and view in self.pairing_name(r)), key=lambda r: r.no):
@@ -294,15 +291,15 @@ class World:
                 a = self.rule_by_name.get(row["rule"]) or self.rule_by_pairing_name.get(row["rule"])
                 b = self.rule_by_name.get(row["twin"]) or self.rule_by_pairing_name.get(row["twin"])
                 if a is None or b is None:
-                    raise GrammarError("%s: unknown rule %s" % (where, row["rule"] if a is None else row["twin"]))
+                    raise TableError("%s: unknown rule %s" % (where, row["rule"] if a is None else row["twin"]))
                 if a.view != view or b.view == view:
-                    raise GrammarError("%s: a twin pairs a rule of %s with one of another view" % (where, view))
+                    raise TableError("%s: a twin pairs a rule of %s with one of another view" % (where, view))
                 if a.view in a.name and a.name.replace(a.view, b.view) == b.name:
-                    raise GrammarError("%s: twins %s and %s follow the names' pattern: name %s in [twinview]"
+                    raise TableError("%s: twins %s and %s follow the names' pattern: name %s in [twinview]"
                                        " instead" % (where, a.name, b.name, b.view))
                 fault = twin_fault(a, b)
                 if fault:
-                    raise GrammarError("%s: %s" % (where, fault))
+                    raise TableError("%s: %s" % (where, fault))
                 self.pair_twins(a, b, where)
 
     def check_twin_visits(self):
@@ -317,9 +314,9 @@ class World:
                 sb, wb = vb.served.get((b.no, k), (None, None))
                 declared = va.unlike.get((a.no, k)) or vb.unlike.get((b.no, k))
                 if sa == sb and declared:
-                    raise GrammarError("%s: visit %d of %s and of %s are alike: no row" % (declared, k, a.name, b.name))
+                    raise TableError("%s: visit %d of %s and of %s are alike: no row" % (declared, k, a.name, b.name))
                 if sa != sb and not declared:
-                    raise GrammarError("%s: visit %d of %s is served otherwise than its twin %s's (%s): declare it"
+                    raise TableError("%s: visit %d of %s is served otherwise than its twin %s's (%s): declare it"
                                        " in [twinunlike]" % (wa or wb, k, a.name if wa else b.name,
                                                              b.name if wa else a.name, wb or "the shared walker"))
 
@@ -330,7 +327,7 @@ class World:
     def pair_twins(self, a, b, where):
         for r, twin in ((a, b), (b, a)):
             if r.name in self.twin_of:
-                raise GrammarError("%s: %s has a twin already, %s" % (where, r.name, self.twin_of[r.name].name))
+                raise TableError("%s: %s has a twin already, %s" % (where, r.name, self.twin_of[r.name].name))
             self.twin_of[r.name] = twin
         self.twin_pairs.append((a, b))
 
@@ -341,7 +338,7 @@ class World:
                   "chain": n == 1, "cell": n == 2 and r.rhs[1] == r.lhs, "end": n == 0,
                   "root": n == 1 and r.lhs == "VIEWROOT", "empty": n == 0}[r.kind]
             if not ok or n > 16:
-                raise GrammarError("%s: right-hand side does not fit a %s rule" % (r.where, r.kind))
+                raise TableError("%s: right-hand side does not fit a %s rule" % (r.where, r.kind))
 
     def check_symbols(self):
         by_lhs = {}
@@ -351,9 +348,9 @@ class World:
             if sym == "VIEWROOT":
                 continue
             if len({tuple(r.attrs) for r in rules}) != 1:
-                raise GrammarError("%s: the rules of %s differ in their attributes" % (rules[0].where, sym))
+                raise TableError("%s: the rules of %s differ in their attributes" % (rules[0].where, sym))
             if len({r.visits for r in rules}) != 1:
-                raise GrammarError("%s: the rules of %s differ in their visits" % (rules[0].where, sym))
+                raise TableError("%s: the rules of %s differ in their visits" % (rules[0].where, sym))
         self.by_lhs = by_lhs
 
     def build_lists(self):
@@ -367,7 +364,7 @@ class World:
             ends = [m for m in members if m.kind == "end"]
             cells = sorted([m for m in members if m.kind == "cell"], key=lambda m: m.no)
             if len(ends) != 1 or len(ends) + len(cells) != len(members) or not cells:
-                raise GrammarError("%s: list %s needs one end and its cells" % (r.where, sym))
+                raise TableError("%s: list %s needs one end and its cells" % (r.where, sym))
             r.list = len(self.lists)
             for m in members:
                 m.list = r.list
@@ -670,7 +667,7 @@ def builder_children(world, ty, view, departure, at):
             children.append((name, "keyword", None))
             continue
         if mark or name not in attrs:
-            raise GrammarError("%s: builder of %s in %s: unknown child %r" % (at, ty.name, view, item))
+            raise TableError("%s: builder of %s in %s: unknown child %r" % (at, ty.name, view, item))
         a = attrs[name]
         if a.kind != "list":
             children.append((name, "leaf", a))
@@ -696,22 +693,22 @@ def child_code(world, g, ty, children, lines, prefix, at):
         where = "%s: builder of %s in %s" % (at, ty.name, view)
         if how in ("leaf", "keyword"):
             if not slot_rule or slot_rule.kind != "leaf":
-                raise GrammarError("%s: %s must be a leaf rule of %s" % (where, slot, g.path.name))
+                raise TableError("%s: %s must be a leaf rule of %s" % (where, slot, g.path.name))
             expr = "Mk%s(nullptr)" % slot
         elif how == "required":
             if slot_rule or not world.unit_rules(sym):
-                raise GrammarError("%s: %s must be held by chain rules of %s" % (where, sym, g.path.name))
+                raise TableError("%s: %s must be held by chain rules of %s" % (where, sym, g.path.name))
             expr = "vt::buildRequired(getAttr_%s(), %s)" % (name, tree)
         elif how == "list":
             if not slot_rule or slot_rule.kind != "owner":
-                raise GrammarError("%s: %s must be a list owner of %s" % (where, slot, g.path.name))
+                raise TableError("%s: %s must be a list owner of %s" % (where, slot, g.path.name))
             expr = "vt::buildList(getAttr_%s(), %s, %d, &Mk%sOver)" % (name, tree, slot_rule.list, slot)
         else:
             if not slot_rule or slot_rule.kind != "grouped":
-                raise GrammarError("%s: %s must be a grouped slot of %s" % (where, slot, g.path.name))
+                raise TableError("%s: %s must be a grouped slot of %s" % (where, slot, g.path.name))
             expect = ["%s_%s_%s" % (view, ty.name, n) for n, _, _ in detail]
             if expect != slot_rule.rhs:
-                raise GrammarError("%s: grouped slot %s makes %s, the rule wants %s"
+                raise TableError("%s: grouped slot %s makes %s, the rule wants %s"
                                    % (slot_rule.where, slot, " ".join(expect), " ".join(slot_rule.rhs)))
             inner = child_code(world, g, ty, detail, lines, var + "_", at)
             expr = "Mk%s(nullptr, %s)" % (slot, ", ".join(inner))
@@ -725,11 +722,11 @@ def builder(world, g, ty, departure, row):
     at = "%s:%d" % (row[0].name, row[1])
     rule = world.rule_by_name.get("p%s_%s" % (view, ty.name))
     if rule is None or rule.kind != "element":
-        raise GrammarError("%s: no element rule p%s_%s in %s for the builder" % (at, view, ty.name, g.path.name))
+        raise TableError("%s: no element rule p%s_%s in %s for the builder" % (at, view, ty.name, g.path.name))
     children = builder_children(world, ty, view, departure, at)
     expect = ["%s_%s_%s" % (view, ty.name, name) for name, _, _ in children]
     if expect != rule.rhs:
-        raise GrammarError("%s: builder of %s makes %s, the rule wants %s"
+        raise TableError("%s: builder of %s makes %s, the rule wants %s"
                            % (rule.where, ty.name, " ".join(expect), " ".join(rule.rhs)))
     lines = ["NODEPTR %s::getTreeNode_%s()" % (ty.cls, view), "{"]
     names = child_code(world, g, ty, children, lines, "c", at)
@@ -746,13 +743,13 @@ def builders_source(world, view, root, g):
     for row in world.builder_rows:
         if row["view"] == view:
             if row["type"] in departures:
-                raise GrammarError("%s: builder of %s in %s stands twice (model.tbl:%d)"
+                raise TableError("%s: builder of %s in %s stands twice (model.tbl:%d)"
                                    % (row.where, row["type"], view, departures[row["type"]][1][1]))
             departures[row["type"]] = (row["children"].split() if row["children"] else [],
                                        (world.model.path, row["_line"]))
     for name, (_, (path, line)) in departures.items():
         if name not in world.types or view not in world.types[name].views:
-            raise GrammarError("%s:%d: builder of %s in %s for a class without one" % (path.name, line, name, view))
+            raise TableError("%s:%d: builder of %s in %s for a class without one" % (path.name, line, name, view))
     covered = set()
     for ty in world.order:
         if view in ty.views:
@@ -762,7 +759,7 @@ def builders_source(world, view, root, g):
             covered.add(ty.name)
     for r in g.rules:
         if r.kind == "element" and r.cls not in covered:
-            raise GrammarError("%s: element rule %s has no builder in the model" % (r.where, r.name))
+            raise TableError("%s: element rule %s has no builder in the model" % (r.where, r.name))
     lines += ["void ME%s::startProcessor_%s()" % (root, view), "{",
               '    vt::runView("%s", [this] { return getTreeNode_%s(); }, &MkpVIEWROOT_%s);' % (view, view, view),
               "}", ""]
@@ -837,7 +834,7 @@ def check_sources(world, sources):
         parent = str(path.resolve().parent).replace("\\", "/")
         folder = next((f for f in folders if parent.endswith("/" + f)), None)
         if folder is None:
-            raise GrammarError("%s: a source outside the views' folders" % path.name)
+            raise TableError("%s: a source outside the views' folders" % path.name)
         by_folder.setdefault(folder, []).append(path)
     for folder, paths in by_folder.items():
         defined = defined_visits(paths)
@@ -848,7 +845,7 @@ def check_sources(world, sources):
             registered |= set(vv.registered.values())
         for proc, (path, line) in sorted(defined.items()):
             if proc not in registered:
-                raise GrammarError("%s:%d: visit %s is defined but no visits table registers it"
+                raise TableError("%s:%d: visit %s is defined but no visits table registers it"
                                    % (path.name, line, proc))
 
 
@@ -862,17 +859,14 @@ def check_served_leaves(world):
         for r in sorted(vv.g.rules, key=lambda r: r.no):
             if r.kind == "leaf" and r.attrs and all(vv.registered.get((r.no, k), "_VS0Empty") in SHARED_VISITS
                                                         for k in range(1, r.visits + 1)):
-                raise GrammarError("%s: no visit of %s serves the leaf %s (node attributes %s): its kit row or"
+                raise TableError("%s: no visit of %s serves the leaf %s (node attributes %s): its kit row or"
                                    " [visits] row is missing" % (r.where, vv.view, r.name,
                                                                  " ".join(a for a, _ in r.attrs)))
 
 
 def generate(tables, out, sources=()):
-    try:
-        world = World(tables)
-        check_sources(world, sources)
-    except KitError as e:
-        raise GrammarError(str(e))
+    world = World(tables)
+    check_sources(world, sources)
     twins = twin_members(world)
     for vv in world.view_visits:
         out.write("%s_twin.gen.h" % vv.g.stem, twin_header(vv.g, twins.get(vv.g.view, [])))
@@ -885,7 +879,7 @@ def generate(tables, out, sources=()):
             continue
         if g.view not in [v for v, _ in world.views]:
             root = next(r for r in g.rules if r.kind == "root")
-            raise GrammarError("%s: view %s is not in the model's [views]" % (root.where, g.view))
+            raise TableError("%s: view %s is not in the model's [views]" % (root.where, g.view))
         by_view[g.view] = g
     for g in world.grammars:
         out.write("%s_nodes.gen.h" % g.stem, nodes_header(world, g))
@@ -893,6 +887,6 @@ def generate(tables, out, sources=()):
         out.write("%s_constructors.gen.cpp" % g.stem, constructor_defs(world, g))
     for (view, root), row in zip(world.views, world.model.rows("views")):
         if view not in by_view:
-            raise GrammarError("%s: view %s has no grammar table" % (row.where, view))
+            raise TableError("%s: view %s has no grammar table" % (row.where, view))
         out.write("model/builders_%s.gen.cpp" % view, builders_source(world, view, root, by_view[view]))
     check_served_leaves(world)

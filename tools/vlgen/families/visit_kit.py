@@ -165,6 +165,7 @@ REPO = Path(__file__).resolve().parents[3]
 
 from families.rule_names import chain_aliases
 from output import line_marked
+from table import TableError
 
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 DEFINED = re.compile(r"^void\s+(_VS[0-9][A-Za-z0-9_]*)\s*\(", re.M)
@@ -186,10 +187,6 @@ DRAW_INCLUDES = ["model/elements.gen.h", "viewcore/visits/kit.h"]
 CODEGEN_INCLUDES = ["codegen/list_folds.h", "codegen/visit_support.h"]
 # The columns of a [drawn] row after its rule; a table may leave the last off.
 DRAWN_COLUMNS = ("drawing", "align", "first", "size", "last", "whole", "font", "fill", "header")
-
-
-class KitError(Exception):
-    pass
 
 
 def c_string(text):
@@ -237,7 +234,7 @@ class ViewVisits:
         self.current = None
         for name in sections:
             if name not in [s for s, _ in handlers] + ["twins", "twinview"]:
-                raise KitError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
+                raise TableError("%s:%d: unknown section [%s]" % (table.path.name, table.section_lines[name], name))
 
     # ---- helpers ----------------------------------------------------------
 
@@ -250,7 +247,7 @@ class ViewVisits:
         try:
             return int(row[column])
         except ValueError:
-            raise KitError("%s: bad %s %r" % (where, column, row[column]))
+            raise TableError("%s: bad %s %r" % (where, column, row[column]))
 
     def where(self, row):
         return "%s:%d" % (self.table.path.name, row["_line"]) if "_line" in row else self.table.path.name
@@ -258,24 +255,24 @@ class ViewVisits:
     def rule(self, name, where, kind=None):
         r = self.rules.get(name)
         if r is None:
-            raise KitError("%s: unknown rule %s" % (where, name))
+            raise TableError("%s: unknown rule %s" % (where, name))
         if kind and r.kind not in (kind if isinstance(kind, tuple) else (kind,)):
-            raise KitError("%s: %s is a %s rule, the row needs a %s rule" % (where, name, r.kind, kind))
+            raise TableError("%s: %s is a %s rule, the row needs a %s rule" % (where, name, r.kind, kind))
         return r
 
     def needs(self, r, attrs, where):
         have = {a for a, _ in r.attrs}
         missing = [a for a in attrs if a not in have]
         if missing:
-            raise KitError("%s: %s lacks the node attributes %s" % (where, r.name, " ".join(missing)))
+            raise TableError("%s: %s lacks the node attributes %s" % (where, r.name, " ".join(missing)))
 
     def register(self, r, k, proc, where, signature=None):
         """Registers visit k of r; signature: what serves it, compared with
         its twin's (by default the row being read, the view's name as V)."""
         if not 1 <= k <= r.visits:
-            raise KitError("%s: %s has no visit %d" % (where, r.name, k))
+            raise TableError("%s: %s has no visit %d" % (where, r.name, k))
         if (r.no, k) in self.registered:
-            raise KitError("%s: visit %d of %s stands twice" % (where, k, r.name))
+            raise TableError("%s: visit %d of %s stands twice" % (where, k, r.name))
         self.registered[(r.no, k)] = proc
         if signature is None and self.current is not None:
             section, row = self.current
@@ -308,7 +305,7 @@ class ViewVisits:
             if r.kind == "element" and symbol.startswith(r.lhs + "_") and (best is None or len(r.lhs) > len(best)):
                 best = r.lhs
         if best is None:
-            raise KitError("%s: slot %s of no element" % (where, symbol))
+            raise TableError("%s: slot %s of no element" % (where, symbol))
         return best, symbol[len(best) + 1:]
 
     def element_class(self, symbol):
@@ -331,7 +328,7 @@ class ViewVisits:
         elif fam == "sqltypes":
             self.uses_column_types(row, sql=True)
         else:
-            raise KitError("%s: unknown kit family %r" % (self.where(row), fam))
+            raise TableError("%s: unknown kit family %r" % (self.where(row), fam))
 
     # ---- [visits] ---------------------------------------------------------
 
@@ -341,7 +338,7 @@ class ViewVisits:
         try:
             k = int(row["visit"])
         except ValueError:
-            raise KitError("%s: bad visit %r" % (where, row["visit"]))
+            raise TableError("%s: bad visit %r" % (where, row["visit"]))
         proc = row.get("proc", "") or "_VS%d%s" % (k, row["rule"])
         self.register(r, k, proc, where)
         if row.get("proc", ""):
@@ -356,7 +353,7 @@ class ViewVisits:
         self.includes.update(DRAW_INCLUDES)
         table = self.shared.get("lists")
         if table is None:
-            raise KitError("%s: the distributed lists' table is missing" % where)
+            raise TableError("%s: the distributed lists' table is missing" % where)
         for lrow in table.rows("lists"):
             if lrow["view"] != self.view:
                 continue
@@ -383,12 +380,12 @@ class ViewVisits:
         self.includes.update(DRAW_INCLUDES)
         table = self.shared.get("lists")
         if table is None:
-            raise KitError("%s: the distributed lists' table is missing" % where)
+            raise TableError("%s: the distributed lists' table is missing" % where)
         prefix = "p%s_" % self.view
         owner = row["rule"][len(prefix):] if row["rule"].startswith(prefix) else ""
         lrows = [l for l in table.rows("lists") if l["view"] == self.view and l["owner"] == owner]
         if not lrows:
-            raise KitError("%s: %s is no list slot of the distributed lists' table" % (where, row["rule"]))
+            raise TableError("%s: %s is no list slot of the distributed lists' table" % (where, row["rule"]))
         self.current = ("lists", lrows[0])
         self.list_instance(owner, where)
 
@@ -398,10 +395,10 @@ class ViewVisits:
         where = self.where(row)
         table = self.shared.get("columntypes")
         if table is None:
-            raise KitError("%s: the column types' table is missing" % where)
+            raise TableError("%s: the column types' table is missing" % where)
         types = table.rows("columntypes")
         if len(types) != 9:
-            raise KitError("%s:%d: the column types are nine, not %d"
+            raise TableError("%s:%d: the column types are nine, not %d"
                            % (table.path.name, table.section_lines["columntypes"], len(types)))
         for trow in types:
             tw = "%s:%d" % (table.path.name, trow["_line"])
@@ -444,10 +441,10 @@ class ViewVisits:
         pad = row["pad"].split()
         align = row["align"].split()
         if len(pad) != 2 or not all(p.isdigit() for p in pad):
-            raise KitError("%s: pad is two counts" % where)
+            raise TableError("%s: pad is two counts" % where)
         if len(align) != 2 or align[0] not in ("left", "center", "right", "scale") \
                 or align[1] not in ("top", "center", "bottom", "scale"):
-            raise KitError("%s: align is x (left|center|right|scale) and y (top|center|bottom|scale)" % where)
+            raise TableError("%s: align is x (left|center|right|scale) and y (top|center|bottom|scale)" % where)
         fill = row["fill"]
         fill_expr = c_string(fill)
         if fill == "owner":  # the owner's colour in force (DrawContext::ownerFill)
@@ -483,7 +480,7 @@ class ViewVisits:
             owner, _ = self.owner_of(r.lhs, where)
             role = source.split()[1]
             if self.model_attribute(owner, role, where).kind != "value":
-                raise KitError("%s: %s is no value attribute" % (where, role))
+                raise TableError("%s: %s is no value attribute" % (where, role))
             fallback = "VLString(kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()->getValue())" % (
                 self.element_class(owner), owner, role)
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
@@ -495,14 +492,14 @@ class ViewVisits:
             roles = source.split()[1:]
             for role in roles:
                 if self.model_attribute(r.lhs, role, where).kind != "value":
-                    raise KitError("%s: %s is no value attribute" % (where, role))
+                    raise TableError("%s: %s is no value attribute" % (where, role))
             words = ", ".join("VLString(e->getAttr_%s()->getValue())" % role for role in roles)
             self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
                                  "auto* e = kit::bindElement<%s>(static_cast<%s*>(n));" % (self.element_class(r.lhs), t),
                                  "kit::sizeOwnText<%s>(n, c, %s, kit::joinWords({%s}));" % (t, name, words)], where)
             self.instance(r, 2, ["kit::drawOwnText<%s>(n, kit::ctxOf(cp), %s);" % (t, name)], where)
         else:
-            raise KitError("%s: source is name, simplename, value, valueOr <role>, relative, relativeNull, fixed or own <role>..." % where)
+            raise TableError("%s: source is name, simplename, value, valueOr <role>, relative, relativeNull, fixed or own <role>..." % where)
 
     # ---- flow items -------------------------------------------------------
 
@@ -549,7 +546,7 @@ class ViewVisits:
                                  "kit::%s<%s>(n, c, %s);" % (one, t, self.attribute(r.lhs, where))], where)
             self.instance(r, 2, ["kit::%s<%s>(n, kit::ctxOf(cp));" % (two, t)], where)
         else:
-            raise KitError("%s: item is keyword, value, reference, relative, choice or list" % where)
+            raise TableError("%s: item is keyword, value, reference, relative, choice or list" % where)
 
     # ---- flowed lists, expressions ---------------------------------------
 
@@ -612,10 +609,10 @@ class ViewVisits:
         self.needs(r, ("objPtr", "objId", "VPNumberedElement_number", "pad", "iPreferedSize",
                        "VPSpaceDistribElement_realPad", "VPSpaceDistribElement_required"), where)
         if r.visits != 3:
-            raise KitError("%s: a flow row has three visits" % where)
+            raise TableError("%s: a flow row has three visits" % where)
         align = row.get("align", "") or "scale"
         if align not in ("scale", "center"):
-            raise KitError("%s: align is scale or center" % where)
+            raise TableError("%s: align is scale or center" % where)
         extra = ", ALIGN_CENTER" if align == "center" else ""
         for k in (1, 2, 3):
             self.instance(r, k, ["kit::flowRow<_TP%s, %s, SYM_%s>(%d, n, kit::ctxOf(cp)%s);"
@@ -642,7 +639,7 @@ class ViewVisits:
     def child_rule(self, symbol, where):
         rs = [x for x in self.g.rules if x.lhs == symbol]
         if len(rs) != 1:
-            raise KitError("%s: %s is no slot of one rule" % (where, symbol))
+            raise TableError("%s: %s is no slot of one rule" % (where, symbol))
         return rs[0]
 
     def placed_row(self, row):
@@ -653,11 +650,11 @@ class ViewVisits:
                        "drawingTrafo", "containerInterface2Ptr", "iPreferedSize", "refConnectionFrom"), where)
         draw = self.number(row, "draw", where)
         if draw not in (3, 4) or draw > r.visits:
-            raise KitError("%s: a placed box draws in visit 3 or 4 of its own" % where)
+            raise TableError("%s: a placed box draws in visit 3 or 4 of its own" % where)
         if row["publish"] not in ("yes", "no"):
-            raise KitError("%s: publish is yes or no" % where)
+            raise TableError("%s: publish is yes or no" % where)
         if not IDENT.match(row["drawing"]):
-            raise KitError("%s: bad drawing %r" % (where, row["drawing"]))
+            raise TableError("%s: bad drawing %r" % (where, row["drawing"]))
         self.check_drawing(row["drawing"] + "Drawing", where)
         kind = "kPlaced_" + r.name
         self.emit(["kit::PlacedBox const %s{%sDrawing, %d, %s};"
@@ -669,7 +666,7 @@ class ViewVisits:
                 lines.append(i)
             elif "containerSubElement" in {a for a, _ in c.attrs}:
                 if lines:
-                    raise KitError("%s: the lines of %s come after its slots" % (where, r.name))
+                    raise TableError("%s: the lines of %s come after its slots" % (where, r.name))
                 slots.append((i, c))
             else:
                 others.append(i)
@@ -711,7 +708,7 @@ class ViewVisits:
         r = self.rule(row["rule"], where, "grouped")
         self.needs(r, ("defaultPosition", "lineFrom", "lineTo"), where)
         if row["arrow"] not in ("first", "last"):
-            raise KitError("%s: arrow is first or last" % where)
+            raise TableError("%s: arrow is first or last" % where)
         owner, _ = self.owner_of(r.lhs, where)
         get = "kit::enclosing<%s, SYM_%s>(c)->getAttr_%s()" % (self.element_class(owner), owner, row["reference"])
         self.instance(r, 1, ["kit::DrawContext& c = kit::ctxOf(cp);",
@@ -745,7 +742,7 @@ class ViewVisits:
         r = self.rule(row["rule"], where, "element")
         self.needs(r, ("objPtr", "objId", "pad", "iPreferedSize", "containerInterface2Ptr", "drawingTrafo"), where)
         if not IDENT.match(row["drawing"]):
-            raise KitError("%s: the drawing is a name of drawings.tbl" % where)
+            raise TableError("%s: the drawing is a name of drawings.tbl" % where)
         self.check_drawing(row["drawing"], where)
         t = "_TP" + r.name
         self.instance(r, 1, ["kit::sizeIcon<%s, %s, SYM_%s>(n, kit::ctxOf(cp), %s);"
@@ -760,7 +757,7 @@ class ViewVisits:
         for role in field.split():
             symbol = "%s_%s" % (r.lhs, role)
             if symbol not in r.rhs:
-                raise KitError("%s: %s has no child %s" % (where, r.name, role))
+                raise TableError("%s: %s has no child %s" % (where, r.name, role))
             out.append(r.rhs.index(symbol) + 1)
         return out
 
@@ -769,7 +766,7 @@ class ViewVisits:
         generator is given it."""
         drawings = self.shared.get("drawings")
         if drawings is not None and drawing not in {d["name"] + "Drawing" for d in drawings.rows("drawings")}:
-            raise KitError("%s: no drawing %s in %s" % (where, drawing, drawings.path.name))
+            raise TableError("%s: no drawing %s in %s" % (where, drawing, drawings.path.name))
 
     def check_drawn_names(self, row, where):
         """The names a [drawn] row gives exist: a drawing of the drawings'
@@ -781,7 +778,7 @@ class ViewVisits:
             return
         path = header_path(row["header"], self.g.path.parent)
         if path is None:
-            raise KitError("%s: no header %s" % (where, row["header"]))
+            raise TableError("%s: no header %s" % (where, row["header"]))
         text = path.read_text(encoding="utf-8")
         for column in ("drawing", "font", "fill"):
             if "::" not in row[column]:
@@ -789,9 +786,9 @@ class ViewVisits:
             *spaces, name = row[column].split("::")
             for ns in spaces:
                 if not re.search(r"\bnamespace\s+%s\b" % ns, text):
-                    raise KitError("%s: %s opens no namespace %s" % (where, row["header"], ns))
+                    raise TableError("%s: %s opens no namespace %s" % (where, row["header"], ns))
             if not re.search(r"\b%s\s*\(" % re.escape(name), text):
-                raise KitError("%s: %s declares no %s %s" % (where, row["header"],
+                raise TableError("%s: %s declares no %s %s" % (where, row["header"],
                                "chooser" if column == "drawing" else column, row[column]))
 
     def drawn_row(self, row):
@@ -803,18 +800,18 @@ class ViewVisits:
                        "VPNumberedElement_number", "VPSpaceDistribElement_realPad",
                        "VPSpaceDistribElement_required"), where)
         if r.visits != 3:
-            raise KitError("%s: a drawn list element has three visits" % where)
+            raise TableError("%s: a drawn list element has three visits" % where)
         drawing, align = row["drawing"], row["align"] or "scale"
         if not QUALIFIED.match(drawing):
-            raise KitError("%s: the drawing is a name of drawings.tbl or a chooser ns::name" % where)
+            raise TableError("%s: the drawing is a name of drawings.tbl or a chooser ns::name" % where)
         if align not in ("scale", "left", "center"):
-            raise KitError("%s: align is scale, left or center" % where)
+            raise TableError("%s: align is scale, left or center" % where)
         first = self.children_named(r, row["first"], where)
         size = self.children_named(r, row["size"], where)
         last = self.children_named(r, row["last"], where)
         whole = self.children_named(r, row["whole"], where)
         if len(set(first + size + last)) != len(first + size + last):
-            raise KitError("%s: a child stands in more than one of first, size and last" % where)
+            raise TableError("%s: a child stands in more than one of first, size and last" % where)
         # A child's rules share their node attributes and visits (family
         # viewtree checks it): its symbol record _TS<symbol> holds the fields.
         kids = {i: min((x for x in self.g.rules if x.lhs == sym), key=lambda x: x.no)
@@ -824,15 +821,15 @@ class ViewVisits:
             self.needs(kids[i], ("containerPosition2Ptr",), where)
         for i in whole:
             if i not in slots:
-                raise KitError("%s: whole names a child that is no slot" % where)
+                raise TableError("%s: whole names a child that is no slot" % where)
         for hook, attr in (("font", "font"), ("fill", "color")):
             if row[hook]:
                 if "::" not in row[hook] or not QUALIFIED.match(row[hook]):
-                    raise KitError("%s: %s is a function ns::name" % (where, hook))
+                    raise TableError("%s: %s is a function ns::name" % (where, hook))
                 self.needs(r, (attr,), where)
         named = "::" in drawing or row["font"] or row["fill"]
         if bool(named) != bool(row["header"]):
-            raise KitError("%s: a header stands exactly when the row names a function" % where)
+            raise TableError("%s: a header stands exactly when the row names a function" % where)
         self.check_drawn_names(row, where)
         if row["header"]:
             self.includes.add(row["header"])
@@ -877,7 +874,7 @@ class ViewVisits:
                 if a.role == role:
                     return a
             ty = self.world.types.get(ty.supertype) if ty.supertype else None
-        raise KitError("%s: no attribute %s" % (where, role))
+        raise TableError("%s: no attribute %s" % (where, role))
 
     def readonly_row(self, row):
         """Visit 1 of an element read, not drawn: the element bound and made
@@ -888,9 +885,9 @@ class ViewVisits:
         if r.kind == "leaf":
             sym, role = self.owner_of(r.lhs, where)
             if self.model_attribute(sym, role, where).kind == "value":
-                raise KitError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
+                raise TableError("%s: reading the value of %s changes nothing: no row" % (where, r.name))
         if r.kind != "element":
-            raise KitError("%s: %s does no more than the shared walker: no row" % (where, r.name))
+            raise TableError("%s: %s does no more than the shared walker: no row" % (where, r.name))
         self.register(r, 1, "_VS1" + r.name, where)
         self.readonly.append((r, where))
 
@@ -918,7 +915,7 @@ class ViewVisits:
 
         for r, where in self.readonly:
             if walks_rule(r):
-                raise KitError("%s: %s does no more than the shared walker: no row" % (where, r.name))
+                raise TableError("%s: %s does no more than the shared walker: no row" % (where, r.name))
             self.includes.update(DRAW_INCLUDES)
             body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<_TP%s*>(n);" % r.name]
             if "objPtr" in {a for a, _ in r.attrs}:
@@ -941,14 +938,14 @@ class ViewVisits:
         body = ["kit::DrawContext& c = kit::ctxOf(cp);", "auto* t = static_cast<%s*>(n);" % t]
         if row["bind"] == "element":
             if r.kind != "element":
-                raise KitError("%s: only an element rule binds its element" % where)
+                raise TableError("%s: only an element rule binds its element" % where)
             if "objPtr" in {a for a, _ in r.attrs}:
                 body += ["auto* e = kit::bindElement<%s>(t);" % self.element_class(r.lhs),
                          "kit::Enclose<SYM_%s> in(c, e, t->_ATobjId);" % r.lhs]
             else:
                 body += ["kit::bindHandle(t);", "kit::Enclose<SYM_%s> in(c, nullptr, t->_ATobjId);" % r.lhs]
         elif row["bind"]:
-            raise KitError("%s: bind is element or -" % where)
+            raise TableError("%s: bind is element or -" % where)
         calls = row["calls"].split()
         if calls == ["*"]:
             calls = ["%d:%d" % (i + 1, k) for i, sym in enumerate(r.rhs)
@@ -956,7 +953,7 @@ class ViewVisits:
         for call in calls:
             child, _, visit = call.partition(":")
             if not child.isdigit() or not visit.isdigit() or not 1 <= int(child) <= len(r.rhs):
-                raise KitError("%s: bad call %r" % (where, call))
+                raise TableError("%s: bad call %r" % (where, call))
             body.append("kit::visit(%s, t->_desc%s, c);" % (visit, child))
         self.instance(r, k, body, where)
 
@@ -986,7 +983,7 @@ class ViewVisits:
         elif label:
             how = "kit::LabelFrom::text, %s" % c_string(label)
         else:
-            raise KitError("%s: label is role, path <expression> or a text" % where)
+            raise TableError("%s: label is role, path <expression> or a text" % where)
         widget, values = row["widget"], row["values"]
         name = "kField_" + r.name
         self.emit(["constexpr kit::DialogField %s{%s, %s, %s};" % (
@@ -1007,7 +1004,7 @@ class ViewVisits:
         r = self.rule(row["rule"], where)
         twin = self.world.twin_of.get(r.name)
         if twin is None:
-            raise KitError("%s: %s" % (where, self.world.twin_faults.get(
+            raise TableError("%s: %s" % (where, self.world.twin_faults.get(
                 r.name, "%s has no twin: no rule of the [twinview] view pairs with it by name and no"
                 " [twins] row lists it" % r.name)))
         k = self.number(row, "visit", where)
@@ -1030,7 +1027,7 @@ class ViewVisits:
         if r.kind == "element":
             owners = [o for o, _, _, cells in self.world.lists if any(c.rhs[0] == r.lhs for c in cells)]
             if len(owners) != 1:
-                raise KitError("%s: %s stands in %d lists, owner needs one" % (where, r.name, len(owners)))
+                raise TableError("%s: %s stands in %d lists, owner needs one" % (where, r.name, len(owners)))
             symbol, _ = self.owner_of(owners[0].lhs, where)
             return symbol
         symbol, _ = self.owner_of(r.lhs, where)
@@ -1042,13 +1039,13 @@ class ViewVisits:
         if m:
             i = int(m.group(2))
             if i > len(r.rhs):
-                raise KitError("%s: %s has no child %d" % (where, r.name, i))
+                raise TableError("%s: %s has no child %d" % (where, r.name, i))
             c = self.child_rule(r.rhs[i - 1], where)
             if m.group(1) == "child":
                 return "_TP" + c.name
             lists = [e for o, _, e, _ in self.world.lists if o is c]
             if not lists:
-                raise KitError("%s: child %d of %s is no list" % (where, i, r.name))
+                raise TableError("%s: child %d of %s is no list" % (where, i, r.name))
             return "RULE_" + lists[0].name
         if p == "twin":
             return "%sTwin" % self.view
@@ -1058,12 +1055,12 @@ class ViewVisits:
             return "SYM_" + r.lhs
         if p == "element":
             if r.kind != "element":
-                raise KitError("%s: element names the class of an element rule, %s is a %s rule"
+                raise TableError("%s: element names the class of an element rule, %s is a %s rule"
                                % (where, r.name, r.kind))
             return self.element_class(r.lhs)
         if p == "owner":
             return "SYM_" + self.twin_owner(r, where)
-        raise KitError("%s: unknown template argument %r (node, element, symbol, owner, child<k>, end<k>, twin)"
+        raise TableError("%s: unknown template argument %r (node, element, symbol, owner, child<k>, end<k>, twin)"
                        % (where, p))
 
     def twin_call_argument(self, r, a, where):
@@ -1075,7 +1072,7 @@ class ViewVisits:
             return "kit::enclosing<%s, SYM_%s>(kit::ctxOf(cp))" % (self.element_class(owner), owner)
         if a == "list":
             if r.kind != "owner":
-                raise KitError("%s: list names the list slot of an owner rule, %s is a %s rule"
+                raise TableError("%s: list names the list slot of an owner rule, %s is a %s rule"
                                % (where, r.name, r.kind))
             return "vpList_" + r.lhs
         return a.replace("<twin>", "<%sTwin>" % self.view)
@@ -1087,7 +1084,7 @@ class ViewVisits:
         r = self.rule(row["rule"], where)
         k = self.number(row, "visit", where)
         if not row.get("why", ""):
-            raise KitError("%s: why is the difference in words" % where)
+            raise TableError("%s: why is the difference in words" % where)
         self.unlike[(r.no, k)] = where
 
     # ---- codeGen's folds ---------------------------------------------------
@@ -1097,7 +1094,7 @@ class ViewVisits:
         self.includes.update(CODEGEN_INCLUDES)
         owner = self.rule(row["list"], where, "owner")
         if row["fold"] not in FOLDS:
-            raise KitError("%s: unknown fold %r" % (where, row["fold"]))
+            raise TableError("%s: unknown fold %r" % (where, row["fold"]))
         k = self.number(row, "visit", where)
         for m in self.list_members(owner):
             if m.kind == "cell":
@@ -1119,14 +1116,14 @@ class ViewVisits:
         file and line of each; every fault named at its row or definition."""
         for proc, where in sorted(self.hand.items()):
             if proc not in defined:
-                raise KitError("%s: %s is registered but not defined in %s/" % (where, proc, self.g.folder))
+                raise TableError("%s: %s is registered but not defined in %s/" % (where, proc, self.g.folder))
         for proc in sorted(self.made):
             if proc in defined:
                 path, line = defined[proc]
-                raise KitError("%s:%d: %s is a kit instance and also defined here" % (path.name, line, proc))
+                raise TableError("%s:%d: %s is a kit instance and also defined here" % (path.name, line, proc))
         for proc, where in sorted(self.named.items()):
             if proc not in shared and proc not in defined:
-                raise KitError("%s: %s is neither shared nor defined in %s/" % (where, proc, self.g.folder))
+                raise TableError("%s: %s is neither shared nor defined in %s/" % (where, proc, self.g.folder))
 
 
 class TwinVisit:
@@ -1143,13 +1140,13 @@ class TwinVisit:
     def __init__(self, row, where):
         m = self.TEMPLATE.match(row["template"].replace(" ", ""))
         if not m:
-            raise KitError("%s: the template is a name, with its template arguments in <> or none" % where)
+            raise TableError("%s: the template is a name, with its template arguments in <> or none" % where)
         self.name = m.group(1)
         self.placeholders = m.group(2).split(",") if m.group(2) else ["twin"]
         self.args = [a.strip() for a in row.get("args", "").split(",")] if row.get("args", "") else []
         for a in self.args:
             if not self.ARG.match(a):
-                raise KitError("%s: bad argument %r (a text in double quotes, owner, list or NAME<twin>::member)"
+                raise TableError("%s: bad argument %r (a text in double quotes, owner, list or NAME<twin>::member)"
                                % (where, a))
         self.header = row["header"]
         self.signature = ("twinvisits",) + tuple(sorted((c, v) for c, v in row.items() if c not in ("_line", "rule")))
@@ -1170,12 +1167,12 @@ def check_template(visit, where):
     as the row gives it and as many function parameters as the call has."""
     path = REPO / visit.header
     if not visit.header or not path.is_file():
-        raise KitError("%s: no header %s" % (where, visit.header or "named"))
+        raise TableError("%s: no header %s" % (where, visit.header or "named"))
     text = path.read_text(encoding="utf-8")
     *spaces, name = visit.name.split("::")
     for ns in spaces:
         if not re.search(r"\bnamespace\s+%s\b" % ns, text):
-            raise KitError("%s: %s opens no namespace %s" % (where, visit.header, ns))
+            raise TableError("%s: %s opens no namespace %s" % (where, visit.header, ns))
     found = None
     for m in re.finditer(r"template\s*<((?:[^<>;{}()]|<[^<>;{}()]*>)*)>\s*(?:inline\s+)?[A-Za-z_][\w:<>*&\s]*?\b%s\s*\("
                          % re.escape(name), text):
@@ -1183,8 +1180,8 @@ def check_template(visit, where):
         if found == (len(visit.placeholders), 2 + len(visit.args)):
             return
     if found is None:
-        raise KitError("%s: %s defines no template %s" % (where, visit.header, visit.name))
-    raise KitError("%s: %s takes %d template arguments and %d call arguments, the row gives %d and %d"
+        raise TableError("%s: %s defines no template %s" % (where, visit.header, visit.name))
+    raise TableError("%s: %s takes %d template arguments and %d call arguments, the row gives %d and %d"
                    % (where, visit.name, found[0], found[1], len(visit.placeholders), 2 + len(visit.args)))
 
 

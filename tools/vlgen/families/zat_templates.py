@@ -16,6 +16,7 @@ constructor and maker are marked by #line as its row in [templates].
 import re
 
 from output import LINE_BACK, line_marked
+from table import TableError
 
 MARK = re.compile(r"«([^«»]+)»")
 KINDS = {"pattern": ("_SZAT0*", "p"), "text": ("char const*", "t"), "int": ("int", "i")}
@@ -26,10 +27,6 @@ KEYWORDS = {"class", "default", "delete", "new", "operator", "template", "this",
 def cname(arg):
     """The C++ parameter name of an argument."""
     return arg + "_" if arg in KEYWORDS else arg
-
-
-class TemplateError(Exception):
-    """A fault of the table, at its row."""
 
 
 class Template:
@@ -43,25 +40,25 @@ class Template:
         self.row = (path, row["_line"])
         self.name = row["name"]
         if not re.match(r"^[A-Z][A-Za-z0-9]*$", self.name):
-            raise TemplateError("%s: bad template name %r" % (where, self.name))
+            raise TableError("%s: bad template name %r" % (where, self.name))
         self.args = []
         for item in row["args"].split():
             name, _, kind = item.partition(":")
             kind = kind or "pattern"
             if kind not in KINDS or not re.match(r"^[A-Za-z][A-Za-z0-9]*$", name):
-                raise TemplateError("%s: bad argument %r" % (where, item))
+                raise TableError("%s: bad argument %r" % (where, item))
             if name in [a for a, _ in self.args]:
-                raise TemplateError("%s: argument %s twice" % (where, name))
+                raise TableError("%s: argument %s twice" % (where, name))
             self.args.append((name, kind))
         self.make = row["make"] or "node"
         if self.make not in MAKES:
-            raise TemplateError("%s: bad make %r" % (where, self.make))
+            raise TableError("%s: bad make %r" % (where, self.make))
         if self.make == "static" and self.args:
-            raise TemplateError("%s: a static template takes no arguments" % where)
+            raise TableError("%s: a static template takes no arguments" % where)
         try:
             self.balance = int(row["balance"] or "0")
         except ValueError:
-            raise TemplateError("%s: bad balance %r" % (where, row["balance"]))
+            raise TableError("%s: bad balance %r" % (where, row["balance"]))
         self.pieces = []
 
     def add_row(self, text, where):
@@ -69,7 +66,7 @@ class Template:
         literals, arguments and the marks «NL», «+I», «-I», «LF», «TAB»,
         «[», «]»."""
         if len(text) < 2 or text[0] != "|" or text[-1] != "|":
-            raise TemplateError("%s: a row's text stands between bars" % where)
+            raise TableError("%s: a row's text stands between bars" % where)
         text = text[1:-1]
         names = [a for a, _ in self.args]
         pos = 0
@@ -86,7 +83,7 @@ class Template:
             elif word in names:
                 self.pieces.append(("arg", word))
             else:
-                raise TemplateError("%s: %s has no argument %s" % (where, self.name, word))
+                raise TableError("%s: %s has no argument %s" % (where, self.name, word))
             pos = m.end()
         if pos < len(text):
             self.pieces.append(("lit", text[pos:]))
@@ -106,20 +103,20 @@ class Template:
             elif p[0] == "-I":
                 steps -= 1
             if depth not in (0, 1):
-                raise TemplateError("%s: «[» and «]» of %s do not pair" % (self.where, self.name))
+                raise TableError("%s: «[» and «]» of %s do not pair" % (self.where, self.name))
             if depth and p[0] in ("+I", "-I"):
-                raise TemplateError("%s: %s changes the indentation inside «[» «]»" % (self.where, self.name))
+                raise TableError("%s: %s changes the indentation inside «[» «]»" % (self.where, self.name))
         if depth:
-            raise TemplateError("%s: «[» of %s is not closed" % (self.where, self.name))
+            raise TableError("%s: «[» of %s is not closed" % (self.where, self.name))
         if steps != self.balance:
-            raise TemplateError("%s: %s leaves %+d steps, the table says %+d"
+            raise TableError("%s: %s leaves %+d steps, the table says %+d"
                                 % (self.where, self.name, steps, self.balance))
         if not self.pieces:
-            raise TemplateError("%s: %s has no pieces" % (self.where, self.name))
+            raise TableError("%s: %s has no pieces" % (self.where, self.name))
         used = {p[1] for p in self.pieces if p[0] == "arg"}
         self.kept = [(i, a, k) for i, (a, k) in enumerate(self.args, 1) if a in used]
         if self.make == "nullIfAllNull" and not any(k == "pattern" for _, k in self.args):
-            raise TemplateError("%s: nullIfAllNull needs a pattern argument" % self.where)
+            raise TableError("%s: nullIfAllNull needs a pattern argument" % self.where)
 
     def field(self, name):
         """The record's field (p1, p2, ...) of a kept argument."""
@@ -296,14 +293,14 @@ def read(tables):
         for row in table.rows("templates"):
             t = Template(row, "%s:%d" % (table.path.name, row["_line"]), table.path)
             if t.name in templates:
-                raise TemplateError("%s: template %s twice (%s)" % (t.where, t.name, templates[t.name].where))
+                raise TableError("%s: template %s twice (%s)" % (t.where, t.name, templates[t.name].where))
             templates[t.name] = t
             order.append(t)
         for row in table.rows("pieces"):
             where = "%s:%d" % (table.path.name, row["_line"])
             t = templates.get(row["template"])
             if t is None:
-                raise TemplateError("%s: unknown template %s" % (where, row["template"]))
+                raise TableError("%s: unknown template %s" % (where, row["template"]))
             t.add_row(row["text"], where)
     for t in order:
         t.check()
