@@ -49,7 +49,7 @@ def _check_site(site, sources):
     for path in sources:
         for line, where, name in _defined(path):
             if name.lower() not in site:
-                raise NamesError("%s:%d: %s defines the function %s, which [site] of php_names.tbl lacks"
+                raise TableError("%s:%d: %s defines the function %s, which [site] of php_names.tbl lacks"
                                  % (path.name, line, where, name))
 
 
