@@ -152,6 +152,21 @@ def site_name_left_out(root, source, name, where):
     return make
 
 
+def site_variable_left_out(root, source, name, where, use):
+    """A variable the site's PHP uses at its top level, left out of
+    [variables]: the fault names the source's first line that uses it."""
+    text = (root / source).read_text(encoding="utf-8")
+    line = next(i + 1 for i, r in enumerate(lines_of(text)) if use in r)
+
+    def make(names):
+        row = "\n%s\tsite\n" % name
+        assert row in names, "php_names.tbl has no variable %s" % name
+        return (names.replace(row, "\n", 1),
+                "%s:%d: %s uses the top-level variable $%s, which [variables] of php_names.tbl lacks"
+                % (Path(source).name, line, where, name))
+    return make
+
+
 # The files a family checks against its tables, as the build hands them.
 SOURCES = {"php_names": ["codegen/templates.tbl", "share/php/mysql_compat.php"]}
 
@@ -192,6 +207,15 @@ def cases(root):
          site_name_left_out(root, "codegen/templates.tbl", "store_masks", "template SessionStart")),
         ("a function of mysql_compat.php that [site] lacks", "php_names", ["codegen/php_names.tbl"],
          site_name_left_out(root, "share/php/mysql_compat.php", "mysql_compat_link", "it")),
+        ("a template's top-level variable that [variables] lacks", "php_names", ["codegen/php_names.tbl"],
+         site_variable_left_out(root, "codegen/templates.tbl", "session_started", "template SessionStart",
+                                "|$session_started = ")),
+        ("a global name in a template's closure that [variables] lacks", "php_names", ["codegen/php_names.tbl"],
+         site_variable_left_out(root, "codegen/templates.tbl", "form_taken", "template ActionGuard",
+                                "|global $session_login, $form_taken;")),
+        ("a $GLOBALS key of mysql_compat.php that [variables] lacks", "php_names", ["codegen/php_names.tbl"],
+         site_variable_left_out(root, "share/php/mysql_compat.php", "mysql_compat_link", "it",
+                                "$GLOBALS['mysql_compat_link']")),
     ]
 
 
