@@ -88,7 +88,7 @@ def _check_site(site, variables, scripts, sources):
                                  % (path.name, line, where, name))
         for line, where, name in _used(path, scripts):
             if name not in variables:
-                raise NamesError("%s:%d: %s uses the top-level variable $%s, which [variables] of php_names.tbl lacks"
+                raise TableError("%s:%d: %s uses the top-level variable $%s, which [variables] of php_names.tbl lacks"
                                  % (path.name, line, where, name))
 
 
