@@ -76,9 +76,10 @@ proc prepare {n site port} {
         list [catch {exec $shell -e -c $places 2>@1} out] $out [lmap f $placed { ::cg::read $c/$f }] \
             [file attributes $c/fpm/pool.d/www.conf -permissions]
     }]
-    set got [list [lindex $runs 0 0] [lindex $runs 0 1] [lindex $runs 0 3] [expr {[lindex $runs 0 2] eq [lindex $runs 1 2]}] [lindex $runs 1 0]]
-    ::t::check "container $n: serving.md's commands placing the lines of steps 6 and 7, run twice by $shell: the same files" \
-        [list return -level 0 $got] {0 {} 00600 1 0}
+    set got [list [lindex $runs 0 0] [lindex $runs 0 1] [lindex $runs 0 3] [expr {[lindex $runs 0 2] eq [lindex $runs 1 2]}] [lindex $runs 1 0] \
+        [regexp -all -line {^\s*index } [lindex $runs 0 2 2]]]
+    ::t::check "container $n: serving.md's commands placing the lines of steps 6 and 7, run twice by $shell: the same files, nginx's site with its one index line" \
+        [list return -level 0 $got] {0 {} 00600 1 0 1}
     set nginx $c/nginx/sites-available/default
     replaceLine $nginx {^\tlisten 80 default_server;$} "\tlisten 127.0.0.1:$port default_server;"
     replaceLine $nginx {^\tlisten \[::\]:80 default_server;$} ""

@@ -227,7 +227,10 @@ try {
             ::t::check "... the new dbinit.php gives the new text column char(255), as serving.md says" {
                 list $type [string match "*The model's `DBString` is `$type` there*" [regsub -all {\s+} [::cg::read [file join $::site::here .. .. docs serving.md]] " "]]
             } {char(255) 1}
-            ::site::sql "ALTER TABLE webshop.articles ADD origin $type"
+            ::t::check "... serving.md's line adds the column of that type" {
+                list [run "*ALTER TABLE articles ADD origin*" $root(one) $readme -shell $shell] [::site::sql \
+                    "SELECT column_type FROM information_schema.columns WHERE table_schema = 'webshop' AND table_name = 'articles' AND column_name = 'origin'"]
+            } [list {0 {}} $type]
             ::t::check "... the column added before the switch: the old pages take an order, stored" {
                 list [ordered Old$name] [::site::sql "SELECT customer FROM webshop.orders WHERE customer = 'Old$name'"]
             } [list {303 ./thanks.php?customer=Old2} Old$name]
