@@ -22,7 +22,8 @@ set -euo pipefail
 example=(g++ cmake make python3 tcl8.6-dev tk8.6-dev libgtest-dev libbenchmark-dev xvfb xauth
          ghostscript php8.2-cli php8.2-mysql mariadb-server-core mariadb-client)
 tests=(curl libxml2-utils chromium chromium-driver strace valgrind acl libcap2-bin php8.2-fpm
-       nginx apache2 libapache2-mod-php8.2 php8.2-redis redis-server haproxy iproute2)
+       nginx apache2 libapache2-mod-php8.2 php8.2-redis redis-server haproxy iproute2 openssh-client
+       perl)
 # What docs/serving.md also names, for an operator's
 # machine and not for the tests, which start servers of their own (not
 # installed here): mariadb-server (the database server, started by its
