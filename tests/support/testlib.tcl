@@ -139,9 +139,10 @@ proc ::t::unshareCause {failure {kind ""}} {
 # the kernel's settings (none allowed, or none but root's), a seccomp
 # filter, or a chroot, whose process the kernel refuses one: a / that is
 # no mount's root (no line of /proc/self/mountinfo mounts on /) is no
-# mount namespace's root. A chroot onto a mount point is told apart from
-# a booted machine by none of these: the settings allowing them, no filter
-# found, the refusal itself is named.
+# mount namespace's root. A chroot onto a mount point is told by pid 1's
+# root, which root alone may read, where pid 1 stands outside the chroot.
+# Elsewhere, the settings allowing them and no filter found, the refusal
+# itself is named.
 proc ::t::userNamespaceRefusal {} {
     set setting {{path} { expr {[catch {open $path} f] ? "" : [string trim [read $f][close $f]]} }}
     if {[apply $setting /proc/sys/user/max_user_namespaces] eq "0"} { return "no user namespaces (user.max_user_namespaces is 0)" }
@@ -152,6 +153,12 @@ proc ::t::userNamespaceRefusal {} {
     set mounts [apply $setting /proc/self/mountinfo]
     if {$mounts ne "" && ![llength [lsearch -all -inline -index 4 [lmap line [split $mounts \n] { expr {[llength $line] > 4 ? $line : [continue]} }] /]]} {
         return "a chroot refuses a user namespace: `/` is no mount point"
+    }
+    # pid 1's root, which root may read: another than ours is a chroot.
+    if {![catch {list [file stat /proc/1/root/ one] [file stat / ours]}] &&
+            ([dict get [array get one] dev] != [dict get [array get ours] dev] ||
+             [dict get [array get one] ino] != [dict get [array get ours] ino])} {
+        return "a chroot refuses a user namespace: this process's `/` is not pid 1's"
     }
     return "the kernel refuses a user namespace here, though its settings allow them"
 }
