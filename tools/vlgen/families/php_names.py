@@ -22,10 +22,8 @@ the row or line that first uses it. A template is read whole, its pieces
 in order, its arguments as nothing PHP names.
 """
 import re
-from table import read_table
+from table import TableError, read_table
 from families.php_scopes import top_level_variables
-
-from table import TableError
 
 SECTIONS = ("keywords", "site", "functions")
 KINDS = {"superglobal": "true", "site": "false"}
